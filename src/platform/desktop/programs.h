@@ -1,0 +1,32 @@
+// Starting outside programs, and listing our own in the desktop's menu.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+constexpr int kExecFileNotFound = 2;
+constexpr int kExecPathNotFound = 3;
+constexpr int kExecNotAProgram = 11;
+constexpr int kExecStarted = 32;  // every smaller result is an error
+
+// Starts a program and does not wait for it. No shell is involved.
+//
+// `command` is a program and its options, split at blanks outside double quotes; each of `arguments` follows as it
+// stands. "CALC.EXE", "NOTEPAD.EXE" and "CONTROL.EXE" stand for the desktop's calculator, text editor and settings.
+// Any other bare name is looked for, ignoring case and ".EXE", beside our own program and then on the search path.
+int WinExec(std::string_view command, std::span<const std::string> arguments = {});
+
+// An entry of the desktop's menu that starts our own program.
+struct DesktopEntry {
+    std::string group;
+    std::string title;
+    std::string argument;  // the company's folder
+};
+
+// Replaces the entry with the same argument, if there is one.
+bool addDesktopEntry(const DesktopEntry& entry);
+
+}  // namespace platform
