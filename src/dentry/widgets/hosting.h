@@ -1,0 +1,27 @@
+// What the framework's start and its dialog procedure call to bring the custom controls to life.
+#pragma once
+
+#include <functional>
+
+#include "dentry/grid/columns.h"
+#include "dentry/list/columns.h"
+#include "platform/base/types.h"
+
+namespace dentry {
+
+// The grid, list view, list box, pictures, sketch pad, grey box, scroll picture and bitmap button.
+[[nodiscard]] bool registerControlClasses(platform::HINSTANCE instance);
+void unregisterControlClasses(platform::HINSTANCE instance);
+
+// At WM_INITDIALOG. `fieldStorage` gives the place of a client's record field.
+void bindGrid(platform::HWND grid, GridTable table, const std::function<void*(int field)>& fieldStorage);
+void bindListView(platform::HWND list, ListColumns columns, ListItemCallback rows);
+
+// Grids and lists refit themselves when they are sized, and hold their own scroll bars. Call this once all the
+// dialog's controls have been moved, to bring the footers back under a list's columns.
+void placeListFooters(platform::HWND list);
+
+// The character filter's view of a grid: the kind of the column being edited.
+CellKind currentCellKind(platform::HWND grid);
+
+}  // namespace dentry

@@ -1,0 +1,37 @@
+// The progress window of long operations. There is one at a time.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/base/types.h"
+
+namespace dentry {
+
+// Disables the owner (the application window, unless the owner is a modal dialog) until the meter ends.
+bool STARTMETERDIALOG(std::string_view title, std::int64_t maxParts, bool withCancel, platform::HWND owner);
+
+// Reports progress and keeps the program responsive. Cheap enough to call for every record.
+bool USERCANCELLEDMETER(std::int64_t partsDone);
+
+void ENDMETERDIALOG(bool enableOwner = true);
+void SETMETERWINDOWTEXT(std::string_view title);
+void SETMETERMAXPARTS(std::int64_t maxParts);
+
+// A meter that lasts as long as a scope.
+class Meter {
+public:
+    enum class Cancel { No, Yes };
+
+    Meter(platform::HWND owner, std::string_view title, std::int64_t maxParts, Cancel cancel = Cancel::No) {
+        STARTMETERDIALOG(title, maxParts, cancel == Cancel::Yes, owner);
+    }
+    ~Meter() { ENDMETERDIALOG(); }
+    Meter(const Meter&) = delete;
+    Meter& operator=(const Meter&) = delete;
+
+    // False once the user has cancelled.
+    bool advanceTo(std::int64_t partsDone) { return !USERCANCELLEDMETER(partsDone); }
+};
+
+}  // namespace dentry
