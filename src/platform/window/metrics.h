@@ -1,0 +1,79 @@
+// The sizes, colours and font that all windows share.
+#pragma once
+
+#include "platform/base/types.h"
+
+namespace platform {
+
+// A captioned window is its client area, SM_CXFRAME on all four sides, SM_CYCAPTION and any SM_CYMENU.
+enum SystemMetric {
+    SM_CXSCREEN,
+    SM_CYSCREEN,
+    SM_CXFULLSCREEN,
+    SM_CYFULLSCREEN,
+    SM_CXBORDER,
+    SM_CYBORDER,
+    SM_CXFRAME,
+    SM_CYFRAME,
+    SM_CXDLGFRAME,
+    SM_CYDLGFRAME,
+    SM_CYCAPTION,
+    SM_CYMENU,
+    SM_CXSIZE,
+    SM_CYSIZE,
+    SM_CXVSCROLL,
+    SM_CYVSCROLL,
+    SM_CXHSCROLL,
+    SM_CYHSCROLL,
+    SM_CXICON,
+    SM_CYICON,
+    SM_CXMINTRACK,
+    SM_CYMINTRACK,
+    SM_DEBUG,
+};
+int GetSystemMetrics(SystemMetric metric);
+
+enum SystemColour {
+    COLOR_SCROLLBAR,
+    COLOR_ACTIVECAPTION,
+    COLOR_INACTIVECAPTION,
+    COLOR_CAPTIONTEXT,
+    COLOR_INACTIVECAPTIONTEXT,
+    COLOR_MENU,
+    COLOR_MENUTEXT,
+    COLOR_WINDOW,
+    COLOR_WINDOWFRAME,
+    COLOR_WINDOWTEXT,
+    COLOR_APPWORKSPACE,
+    COLOR_HIGHLIGHT,
+    COLOR_HIGHLIGHTTEXT,
+    COLOR_BTNFACE,
+    COLOR_BTNSHADOW,
+    COLOR_BTNHIGHLIGHT,
+    COLOR_BTNTEXT,
+    COLOR_GRAYTEXT,
+};
+COLORREF GetSysColor(SystemColour colour);
+HBRUSH GetSysColorBrush(SystemColour colour);  // shared: never deleted
+
+// The font of every dialog, and of any control that has been given no other. Shared: never deleted.
+HFONT GetDialogFont();
+constexpr int kDialogFontPixels = 13;
+
+// Four dialog units across are `cx` pixels, and eight down are `cy`.
+constexpr SIZE GetDialogBaseUnits() {
+    return {7, 16};
+}
+
+// What the checks for room and for the processor find: always enough.
+constexpr DWORD WF_PMODE = 0x01, WF_CPU286 = 0x02, WF_CPU386 = 0x04, WF_ENHANCED = 0x20;
+constexpr DWORD GetWinFlags() {
+    return WF_PMODE | WF_CPU386 | WF_ENHANCED;
+}
+constexpr DWORD GetFreeSpace() {
+    return 64 << 20;
+}
+// The percentage of window handles still free.
+int GetFreeSystemResources();
+
+}  // namespace platform
