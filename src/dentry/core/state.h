@@ -1,0 +1,118 @@
+// What the framework keeps: for the library as a whole, for each application window, and for each open dialog.
+// Only the framework's own sources include this.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+#include "dentry/core/tables.h"
+#include "dentry/dialogs.h"
+#include "dentry/frame.h"
+#include "dentry/widgets/colours.h"
+
+namespace dentry {
+
+struct DEntryState;
+
+// An open dialog. Shared, so that it outlives its window for as long as one of its handlers is running.
+struct DialogSlot : DialogTables, std::enable_shared_from_this<DialogSlot> {
+    std::shared_ptr<DEntryState> state;
+    int number = 0;
+    HWND window = kReservedWindow;
+    HWND frame;  // the MDI frame, or the caller's window that stands in for one
+    HWND owner;
+    HWND lastFocus;
+    LRESULT (*savedProcedure)(HWND, UINT, WPARAM, LPARAM) = nullptr;  // of a caller's window
+    HICON icon;
+    HINSTANCE* library = nullptr;  // null for the client's own dialogs
+    SIZE designSize;               // of the client area, and the least it may be
+    SIZE growth;                   // beyond that, at the last layout
+    std::map<std::type_index, std::shared_ptr<void>> objects;
+
+    bool frameHidden = false;  // until the dialog is ready
+    bool openingChild = false;
+    bool lookupRunning = false;  // or a grid's check: the frame leaves the focus alone
+    bool lookupOpen = false;     // the focus has gone to a look-up dialog: nothing is checked or recorded
+    bool closing = false;
+
+    ControlEntry* control(int id);
+    bool growsVertically() const;
+    bool growsHorizontally() const;
+};
+
+struct DisplayFlags {
+    bool colourScheme = false;
+    bool smallScreen = false;    // below 600 by 348, or pictures are switched off
+    bool lowResolution = false;  // below 640 by 480
+    bool fewLines = false;
+    bool monochrome = false;
+    bool noBitmapDrop = true;
+    bool restoringScreens = false;
+};
+
+// The framework's state for one application window.
+struct DEntryState : std::enable_shared_from_this<DEntryState> {
+    StartOptions options;  // `frame` is the application window; the wallpaper's placement may change
+    std::string section;   // of the settings, for the framework's own keys
+    HINSTANCE bitmapModule;
+    HWND mdiClient;
+    LRESULT (*mdiClientProcedure)(HWND, UINT, WPARAM, LPARAM) = nullptr;
+    DisplayFlags display;
+
+    HWND toolbar;
+    int toolbarHeight = 0;
+    TOOLBARMAP toolbarMap;
+    HBITMAP wallpaper;
+
+    ColourTable colours;
+
+    MakeFunctionPtrProc makeFunctionPtr = nullptr;
+    MakeRecPtrProc makeRecPtr = nullptr;
+    GetPopupDlgNoProc getPopupDlgNo = nullptr;
+    std::string* keyBuffer = nullptr;
+    std::string* editTextBuffer = nullptr;
+
+    std::array<std::shared_ptr<DialogSlot>, kDialogCount> slots;
+    std::bitset<kDialogCount> cancelled;
+    bool messageBoxUp = false;
+    bool closing = false;
+
+    bool hosted() const { return static_cast<bool>(options.hostClient); }
+    // Fills the client's edit-text buffer, with at most 50 characters.
+    void setEditText(std::string_view text);
+    // The dialogs that have a window, in the order of their numbers.
+    std::vector<std::shared_ptr<DialogSlot>> openDialogs() const;
+};
+
+// What all application windows share.
+struct LibraryState {
+    std::vector<std::shared_ptr<DEntryState>> started;
+    std::map<HWND, std::weak_ptr<DialogSlot>> slotsByWindow;
+    DialogSlot* opening = nullptr;  // the dialog that kReservedWindow stands for
+    HWND enterWindow;               // the face of the picture button on which Enter went down
+    HICON icon;
+
+    int textHeight = 0;
+    int fieldHeight = 0;
+    SIZE fieldMargins;
+    HFONT fieldFont, fieldBoldFont, buttonFont, childFont, scriptFont, romanFont, smallRomanFont;
+};
+
+LibraryState& library();
+
+// The state of the application that a window belongs to, or null.
+DEntryState* stateOf(HWND window);
+// A dialog's slot, or null for any other window; requireSlot signals JUX then.
+DialogSlot* slotOf(HWND dialog);
+DialogSlot* requireSlot(HWND dialog);
+
+// filterCharacter for an edit control as it stands. `kind` is the field's, or that of the grid's current column.
+char FilterFieldChar(HWND edit, char character, FieldKind kind, bool inGrid);
+
+// Prepares a device context for painting a control of a WM_CTLCOLOR type, and answers with the index of its brush.
+int ChooseCtlColor(const DEntryState& state, HWND dialog, HDC dc, int type, HWND control);
+
+}  // namespace dentry
