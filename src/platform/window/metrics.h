@@ -1,7 +1,7 @@
-// The sizes, colours and font that all windows share.
+// The sizes and font that all windows share.
 #pragma once
 
-#include "platform/base/types.h"
+#include "platform/draw/colours.h"
 
 namespace platform {
 
@@ -32,29 +32,6 @@ enum SystemMetric {
     SM_DEBUG,
 };
 int GetSystemMetrics(SystemMetric metric);
-
-enum SystemColour {
-    COLOR_SCROLLBAR,
-    COLOR_ACTIVECAPTION,
-    COLOR_INACTIVECAPTION,
-    COLOR_CAPTIONTEXT,
-    COLOR_INACTIVECAPTIONTEXT,
-    COLOR_MENU,
-    COLOR_MENUTEXT,
-    COLOR_WINDOW,
-    COLOR_WINDOWFRAME,
-    COLOR_WINDOWTEXT,
-    COLOR_APPWORKSPACE,
-    COLOR_HIGHLIGHT,
-    COLOR_HIGHLIGHTTEXT,
-    COLOR_BTNFACE,
-    COLOR_BTNSHADOW,
-    COLOR_BTNHIGHLIGHT,
-    COLOR_BTNTEXT,
-    COLOR_GRAYTEXT,
-};
-COLORREF GetSysColor(SystemColour colour);
-HBRUSH GetSysColorBrush(SystemColour colour);  // shared: never deleted
 
 // The font of every dialog, and of any control that has been given no other. Shared: never deleted.
 HFONT GetDialogFont();
