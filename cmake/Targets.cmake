@@ -42,3 +42,16 @@ function(tolbane_tests name)
     gtest_discover_tests(${name}_test DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES LABELS ${arg_LABEL} TIMEOUT 600)
 endfunction()
+
+# embed_resources(<target> MODULE <name> TYPE <resource type> FILES <patterns>) compiles files into a library, each
+# as the resource named after it.
+function(embed_resources target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "MODULE;TYPE" "FILES")
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${arg_FILES})
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}_${arg_TYPE}.cpp)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/Embed.cmake)
+    add_custom_command(OUTPUT ${source} DEPENDS ${files} ${script} VERBATIM
+        COMMAND ${CMAKE_COMMAND} -DMODULE=${arg_MODULE} -DTYPE=${arg_TYPE} "-DFILES=${files}" -DOUTPUT=${source}
+                -P ${script})
+    target_sources(${target} PRIVATE ${source})
+endfunction()

@@ -1,0 +1,322 @@
+#include "platform/base/files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <utility>
+
+#include "platform/base/paths.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kChunkSize = 256 * 1024;
+constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kPrivateFolderMode = 0700;
+
+std::function<bool(FileCall)> fileCallGate;
+
+bool allowed(FileCall call) {
+    return !fileCallGate || fileCallGate(call);
+}
+
+std::optional<struct stat> statusOf(std::string_view path) {
+    struct stat status {};
+    if (stat(resolvePath(path).c_str(), &status) != 0) return std::nullopt;
+    return status;
+}
+
+bool sameIdentity(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// The name is checked after the lock is won, since the last writer may have put a new file in its place.
+bool becomeSoleWriter(int descriptor, const struct stat& opened, std::string_view path) {
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) return false;
+    const auto named = statusOf(path);
+    return named && sameIdentity(opened, *named);
+}
+
+int setLock(int descriptor, short kind, std::int64_t offset, std::int64_t length) {
+    struct flock range {
+        .l_type = kind, .l_whence = SEEK_SET, .l_start = offset, .l_len = length
+    };
+    return fcntl(descriptor, F_OFD_SETLK, &range) == 0 ? 0 : errno;
+}
+
+// Makes a rename outlast a power cut. Not every kind of disk can, and the rename stands either way.
+void flushFolderOf(const std::string& path) {
+    const int folder = open(parentFolder(fullPath(path)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
+}
+
+FolderEntry describe(const fs::directory_entry& found) {
+    std::error_code error;
+    FolderEntry entry{.name = found.path().filename(), .isLink = found.is_symlink(error)};
+    struct stat status {};
+    if (stat(found.path().c_str(), &status) != 0) return entry;
+
+    if (S_ISREG(status.st_mode)) entry.kind = FolderEntry::Kind::File;
+    if (S_ISDIR(status.st_mode)) entry.kind = FolderEntry::Kind::Folder;
+    entry.size = status.st_size;
+    entry.modified = localTimeAt(status.st_mtime);
+    return entry;
+}
+
+}  // namespace
+
+File::File(std::string_view path, Access access) : soleWriter_(access != Access::Read) {
+    if (!allowed(FileCall::Open)) return;
+
+    // Without O_NONBLOCK, a pipe lying where a file should be would hang the program.
+    const int flags = O_CLOEXEC | O_NONBLOCK | (soleWriter_ ? O_RDWR : O_RDONLY);
+    descriptor_ = open(resolvePath(path).c_str(), access == Access::Create ? flags | O_CREAT : flags, kNewFileMode);
+
+    struct stat status {};
+    const bool usable = descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode) &&
+                        (!soleWriter_ || becomeSoleWriter(descriptor_, status, path)) &&
+                        (access != Access::Create || resize(0));
+    if (!usable) *this = File();
+}
+
+File::File(File&& other) noexcept {
+    *this = std::move(other);
+}
+
+File& File::operator=(File&& other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+    std::swap(knownSize_, other.knownSize_);
+    std::swap(soleWriter_, other.soleWriter_);
+    return *this;
+}
+
+File::~File() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::optional<std::int64_t> File::size() const {
+    if (knownSize_) return knownSize_;
+
+    struct stat status {};
+    if (!allowed(FileCall::Read) || fstat(descriptor_, &status) != 0) return std::nullopt;
+    if (soleWriter_) knownSize_ = status.st_size;
+    return status.st_size;
+}
+
+std::optional<std::size_t> File::read(std::int64_t offset, void* bytes, std::size_t count) const {
+    if (!allowed(FileCall::Read)) return std::nullopt;
+
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got = pread(descriptor_, static_cast<char*>(bytes) + done, count - done, offset);
+        if (got == 0) break;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        done += static_cast<std::size_t>(got);
+        offset += got;
+    }
+    return done;
+}
+
+bool File::readExactly(std::int64_t offset, void* bytes, std::size_t count) const {
+    return read(offset, bytes, count) == count;
+}
+
+bool File::write(std::int64_t offset, std::string_view bytes) {
+    if (!allowed(FileCall::Write)) return false;
+
+    while (!bytes.empty()) {
+        const ssize_t put = pwrite(descriptor_, bytes.data(), bytes.size(), offset);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+        offset += put;
+        if (knownSize_) knownSize_ = std::max(*knownSize_, offset);
+    }
+    return true;
+}
+
+bool File::resize(std::int64_t size) {
+    if (!allowed(FileCall::Write) || ftruncate(descriptor_, size) != 0) return false;
+    knownSize_ = size;
+    return true;
+}
+
+bool File::flush() {
+    return allowed(FileCall::Flush) && fdatasync(descriptor_) == 0;
+}
+
+int File::lock(std::int64_t offset, std::int64_t length) {
+    return setLock(descriptor_, F_WRLCK, offset, length);
+}
+
+int File::unlock(std::int64_t offset, std::int64_t length) {
+    return setLock(descriptor_, F_UNLCK, offset, length);
+}
+
+ReplacementFile::ReplacementFile(std::string_view target) : target_(fullPath(target)) {
+    const auto old = statusOf(target_);
+    if (old && (!S_ISREG(old->st_mode) || access(target_.c_str(), W_OK) != 0)) return;
+
+    temporary_ = makeTemporaryFile(parentFolder(target_), "~", ".$$$").value_or("");
+    if (temporary_.empty()) return;
+    file_ = File(temporary_, Access::Update);
+    ok_ = file_ && (!old || chmod(temporary_.c_str(), old->st_mode & ACCESSPERMS) == 0 || errno == EPERM);
+}
+
+ReplacementFile::~ReplacementFile() {
+    if (!committed_ && !temporary_.empty()) unlink(temporary_.c_str());
+}
+
+bool ReplacementFile::append(std::string_view bytes) {
+    if (ok_) pending_ += bytes;
+    return pending_.size() < kChunkSize ? ok_ : writePending();
+}
+
+bool ReplacementFile::overwrite(std::int64_t offset, std::string_view bytes) {
+    return ok_ = writePending() && file_.write(offset, bytes);
+}
+
+bool ReplacementFile::writePending() {
+    ok_ = ok_ && file_.write(written_, pending_);
+    written_ = size();
+    pending_.clear();
+    return ok_;
+}
+
+bool ReplacementFile::finish() {
+    if (file_) ok_ = writePending() && file_.flush();
+    file_ = File();
+    return ok_;
+}
+
+bool ReplacementFile::commit() {
+    committed_ = finish() && renameFile(temporary_, target_);
+    if (committed_) flushFolderOf(target_);
+    return committed_;
+}
+
+std::optional<std::string> readFile(std::string_view path) {
+    const File file(path, Access::Read);
+    const auto size = file ? file.size() : std::nullopt;
+    if (!size) return std::nullopt;
+
+    std::string contents(static_cast<std::size_t>(*size), '\0');
+    if (!file.readExactly(0, contents.data(), contents.size())) return std::nullopt;
+    return contents;
+}
+
+bool replaceFile(std::string_view path, std::string_view contents) {
+    ReplacementFile file(path);
+    return file.append(contents) && file.commit();
+}
+
+bool copyFile(std::string_view from, std::string_view to) {
+    const File source(from, Access::Read);
+    if (!source) return false;
+
+    ReplacementFile copy(to);
+    std::string chunk(kChunkSize, '\0');
+    for (;;) {
+        const auto got = source.read(copy.size(), chunk.data(), chunk.size());
+        if (!got || !copy.append({chunk.data(), *got})) return false;
+        if (*got < chunk.size()) return copy.commit();
+    }
+}
+
+bool fileExists(std::string_view path) {
+    const auto status = statusOf(path);
+    return status && S_ISREG(status->st_mode);
+}
+
+bool folderExists(std::string_view path) {
+    const auto status = statusOf(path);
+    return status && S_ISDIR(status->st_mode);
+}
+
+bool isSameFile(std::string_view one, std::string_view other) {
+    const auto first = statusOf(one);
+    const auto second = statusOf(other);
+    return first && second && sameIdentity(*first, *second);
+}
+
+bool removeFile(std::string_view path) {
+    return allowed(FileCall::Remove) && unlink(resolvePath(path).c_str()) == 0;
+}
+
+bool renameFile(std::string_view from, std::string_view to) {
+    return allowed(FileCall::Rename) && rename(resolvePath(from).c_str(), resolvePath(to).c_str()) == 0;
+}
+
+bool linkFile(std::string_view from, std::string_view to) {
+    if (!allowed(FileCall::Rename)) return false;
+    const std::string second = resolvePath(to);
+    unlink(second.c_str());
+    return link(resolvePath(from).c_str(), second.c_str()) == 0 || copyFile(from, to);
+}
+
+std::optional<std::string> makeTemporaryFile(std::string_view folder, std::string_view prefix,
+                                             std::string_view extension) {
+    if (!allowed(FileCall::Open)) return std::nullopt;
+
+    std::string path = joinPath(resolvePath(folder), prefix).append("XXXXXX").append(extension);
+    const int descriptor = mkostemps(path.data(), static_cast<int>(extension.size()), O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    close(descriptor);
+    return path;
+}
+
+bool makeFolders(std::string_view path) {
+    const std::string folder = fullPath(path);
+    if (folder.empty()) return false;
+    if (folderExists(folder)) return true;
+    return makeFolders(parentFolder(folder)) && allowed(FileCall::MakeFolder) &&
+           (mkdir(folder.c_str(), kPrivateFolderMode) == 0 || folderExists(folder));
+}
+
+bool removeEmptyFolder(std::string_view path) {
+    return allowed(FileCall::Remove) && rmdir(resolvePath(path).c_str()) == 0;
+}
+
+bool removeTree(std::string_view path) {
+    if (path.empty() || !allowed(FileCall::Remove)) return false;
+    std::error_code error;
+    fs::remove_all(fullPath(path), error);
+    return !error;
+}
+
+std::optional<std::vector<FolderEntry>> listFolder(std::string_view path) {
+    if (!allowed(FileCall::List)) return std::nullopt;
+
+    std::vector<FolderEntry> entries;
+    std::error_code error;
+    for (fs::directory_iterator found(resolvePath(path), error), end; found != end; found.increment(error))
+        entries.push_back(describe(*found));
+    if (error) return std::nullopt;
+    std::ranges::sort(entries, {}, &FolderEntry::name);
+    return entries;
+}
+
+std::optional<std::int64_t> freeSpace(std::string_view folder) {
+    std::error_code error;
+    const auto space = fs::space(resolvePath(folder), error);
+    if (error) return std::nullopt;
+    return static_cast<std::int64_t>(space.available);
+}
+
+void setFileCallGate(std::function<bool(FileCall)> gate) {
+    fileCallGate = std::move(gate);
+}
+
+}  // namespace platform

@@ -1,0 +1,129 @@
+// Files and folders. Every call reports failure by its result, and can be made to fail from a test.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/clock.h"
+
+namespace platform {
+
+enum class Access {
+    Read,    // never refused on account of a writer
+    Update,  // reads and writes; refused while anybody else has the file open for writing
+    Create,  // as Update, but the file is made if it is missing and emptied if it is not
+};
+
+// An open file, closed when it goes out of scope. It has no current position: every transfer names its offset.
+class File {
+public:
+    File() = default;
+    File(std::string_view path, Access access);
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    ~File();
+
+    explicit operator bool() const { return descriptor_ >= 0; }
+
+    [[nodiscard]] std::optional<std::int64_t> size() const;
+
+    // How many bytes were read: fewer than asked for only at the end of the file.
+    [[nodiscard]] std::optional<std::size_t> read(std::int64_t offset, void* bytes, std::size_t count) const;
+    [[nodiscard]] bool readExactly(std::int64_t offset, void* bytes, std::size_t count) const;
+
+    [[nodiscard]] bool write(std::int64_t offset, std::string_view bytes);
+    [[nodiscard]] bool resize(std::int64_t size);
+
+    // Returns once what was written is on the disk.
+    [[nodiscard]] bool flush();
+
+    // Advisory locks on a stretch of a file open for writing; a length of 0 means "to the end, however far".
+    // They give 0, or at once the system's code for the refusal.
+    [[nodiscard]] int lock(std::int64_t offset, std::int64_t length);
+    int unlock(std::int64_t offset, std::int64_t length);
+
+private:
+    int descriptor_ = -1;
+    mutable std::optional<std::int64_t> knownSize_;
+    bool soleWriter_ = false;  // nobody else can change the size, so it need be asked only once
+};
+
+// A file written beside the one it will replace, so that the path names either the old contents or all of the new.
+// Unless it is committed it is removed again.
+class ReplacementFile {
+public:
+    explicit ReplacementFile(std::string_view target);
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+    ~ReplacementFile();
+
+    // Appending is buffered. A failure is remembered, so it is enough to check commit().
+    bool append(std::string_view bytes);
+    bool overwrite(std::int64_t offset, std::string_view bytes);
+
+    [[nodiscard]] bool ok() const { return ok_; }
+    [[nodiscard]] std::int64_t size() const { return written_ + static_cast<std::int64_t>(pending_.size()); }
+    [[nodiscard]] const std::string& temporaryPath() const { return temporary_; }
+
+    // Puts everything on the disk and closes the file, still under its temporary name.
+    [[nodiscard]] bool finish();
+    [[nodiscard]] bool commit();
+
+private:
+    bool writePending();
+
+    std::string target_;
+    std::string temporary_;
+    File file_;
+    std::string pending_;
+    std::int64_t written_ = 0;
+    bool ok_ = false;
+    bool committed_ = false;
+};
+
+[[nodiscard]] std::optional<std::string> readFile(std::string_view path);
+[[nodiscard]] bool replaceFile(std::string_view path, std::string_view contents);
+[[nodiscard]] bool copyFile(std::string_view from, std::string_view to);
+
+[[nodiscard]] bool fileExists(std::string_view path);
+[[nodiscard]] bool folderExists(std::string_view path);
+[[nodiscard]] bool isSameFile(std::string_view one, std::string_view other);
+
+bool removeFile(std::string_view path);
+[[nodiscard]] bool renameFile(std::string_view from, std::string_view to);  // or folder; replaces a file at `to`
+
+// Gives a file a second name, or makes a copy where the disk cannot do that.
+[[nodiscard]] bool linkFile(std::string_view from, std::string_view to);
+
+// Makes a new empty file with a name of its own, and gives its path.
+[[nodiscard]] std::optional<std::string> makeTemporaryFile(std::string_view folder, std::string_view prefix,
+                                                           std::string_view extension = ".TMP");
+
+// Makes every missing level, for this user only.
+[[nodiscard]] bool makeFolders(std::string_view path);
+bool removeEmptyFolder(std::string_view path);
+bool removeTree(std::string_view path);  // follows no links
+
+struct FolderEntry {
+    enum class Kind { File, Folder, Other };
+
+    std::string name;
+    Kind kind = Kind::Other;  // of what a link leads to
+    bool isLink = false;
+    std::int64_t size = 0;
+    LocalTime modified;
+};
+
+// In order of name.
+[[nodiscard]] std::optional<std::vector<FolderEntry>> listFolder(std::string_view path);
+[[nodiscard]] std::optional<std::int64_t> freeSpace(std::string_view folder);
+
+// The seam for tests: the gate is asked before each call to the system, which fails if it answers false.
+enum class FileCall { Open, Read, Write, Flush, Rename, Remove, MakeFolder, List };
+void setFileCallGate(std::function<bool(FileCall)> gate);
+
+}  // namespace platform
