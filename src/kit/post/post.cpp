@@ -1,0 +1,201 @@
+#include "kit/post/post.h"
+
+#include <cmath>
+
+#include "kit/post/chains.h"
+#include "kit/recfile/ledger.h"
+#include "kit/recfile/rollback.h"
+#include "kit/records/effects.h"
+#include "kit/utils/money.h"
+#include "kit/utils/periods.h"
+
+namespace post {
+namespace {
+
+using namespace recfile;
+using namespace utils;
+using File = DataFileNumber;
+
+// Reads a record, lets `change` alter it and writes it back, unless `change` answers false.
+template <class Record, class Change>
+bool amend(FileControlBlock& file, RecordNo number, Locking locking, Change&& change) {
+    const RecordLock lock(file, number, locking);
+    Record record;
+    return lock && READREC(file, number, record) && change(record) && WRITEREC(file, number, record);
+}
+
+void moveBalance(NominalRecord& account, double amount, PeriodBucket bucket) {
+    accumulate(account.balance, amount);
+    accumulate(account.periods[bucket], amount);
+}
+
+// The posting as it will be stored.
+PostingRecord completed(PostingRecord posting) {
+    posting.account.pad();
+    posting.nominal.pad();
+    posting.details.pad();
+    posting.reference.pad();
+    posting.paymentReference.pad();
+    posting.chequeNumber.pad();
+    posting.net = ROUND(posting.net);
+    posting.tax = ROUND(posting.tax);
+    posting.bankReconciled = posting.vatReconciled = false;
+    posting.paidAtLastClear = 0;
+    posting.nextOfAccount = posting.nextOfNominal = 0;
+
+    switch (effectOf(posting.type).settlement) {
+        case Settlement::AsGiven: break;
+        case Settlement::Outstanding:
+            posting.paymentReference = "";
+            posting.datePaid = 0;
+            posting.paid = false;
+            break;
+        case Settlement::Immediate:
+            posting.amountPaid = grossOf(posting);
+            posting.paid = true;
+            [[fallthrough]];
+        case Settlement::Payment:
+            posting.paymentReference = posting.reference;
+            posting.datePaid = posting.date;
+            break;
+    }
+    return posting;
+}
+
+bool isPostable(const CompanyRecord& company, const PostingRecord& posting) {
+    return isTransactionType(posting.type) && posting.date > 0 && !ISDATEBEYONDFYEAR(company, posting.date) &&
+           std::isfinite(grossOf(posting)) && isPositive(grossOf(posting));
+}
+
+// Enters one posting in the books. Every account is found before the first is changed, and each is read afresh for
+// each change, since one record can play two parts.
+class Poster {
+public:
+    Poster(FileTable& files, const PostingRecord& posting, PeriodBucket bucket, Locking locking)
+        : files_(files), posting_(posting), effect_(effectOf(posting.type)), bucket_(bucket), locking_(locking) {}
+
+    bool post() {
+        const RecordLock numbering(files_[File::Control], 1, locking_);
+        if (!numbering || !READREC(files_[File::Control], 1, control_) || !takeNumber() || !findAccounts()) return false;
+
+        // The control record goes last: until then a crash leaves the posting beyond the last number.
+        Rollback rollback(files_);
+        if (!WRITEREC(files_[File::Postings], number_, posting_) || !enterInAccount() || !enterInNominal() ||
+            !enterInControlAccounts() || !WRITEREC(files_[File::Control], 1, control_))
+            return false;
+        rollback.commit();
+        return true;
+    }
+
+    const ControlRecord& control() const { return control_; }
+    const CustomerSupplierRecord& account() const { return account_; }
+
+private:
+    LedgerType ledger() const { return traitsOf(*effect_.side).ledger; }
+
+    bool takeNumber() {
+        const RecordNo last = control_.lastPosting;
+        const auto onFile = countRecords(files_[File::Postings]);
+        if (last < 0 || last >= kMostPostings || !onFile || *onFile < last) return false;
+        control_.lastPosting = number_ = last + 1;
+        return true;
+    }
+
+    bool findAccounts() {
+        const auto find = [&](LedgerType ledger, std::string_view code, RecordNo& record) {
+            record = FINDACCOUNT(files_, ledger, code).record;
+            return record != 0;
+        };
+        const Code* bankCode = bankCodeOf(posting_);
+        if (effect_.bankIn == BankIn::PettyCash) bankRecord_ = control_.slot(ControlSlot::PettyCash);
+        return (!effect_.joinsAccountChain() || find(ledger(), posting_.account, accountRecord_)) &&
+               (!effect_.joinsNominalChain() || find(LedgerType::Nominal, posting_.nominal, nominalRecord_)) &&
+               (!bankCode || find(LedgerType::Nominal, *bankCode, bankRecord_));
+    }
+
+    bool enterInAccount() {
+        if (!effect_.joinsAccountChain()) return true;
+        const auto enter = [&](CustomerSupplierRecord& account) {
+            if (!appendToChain(files_, account, number_, locking_)) return false;
+            accumulate(account.balance, effect_.balance * grossOf(posting_));
+            if (effect_.turnover != 0) {
+                accumulate(account.turnoverYear, effect_.turnover * posting_.net);
+                accumulate(account.turnoverMonth, effect_.turnover * posting_.net);
+            }
+            if (posting_.type == traitsOf(*effect_.side).invoice) account.lastActive = posting_.date;
+            account_ = account;
+            return true;
+        };
+        return amend<CustomerSupplierRecord>(files_[GETDATAFILENUMBER(ledger())], accountRecord_, locking_, enter);
+    }
+
+    bool enterInNominal() {
+        if (!effect_.joinsNominalChain()) return true;
+        return amend<NominalRecord>(files_[File::Nominal], nominalRecord_, locking_, [&](NominalRecord& account) {
+            moveBalance(account, effect_.nominal * posting_.net, bucket_);
+            return appendToChain(files_, account, number_, locking_);
+        });
+    }
+
+    bool enterInControlAccounts() {
+        const auto move = [&](RecordNo account, double amount) {
+            return isZero(amount) || SETNOMINALBALANCE(files_, account, amount, bucket_, locking_);
+        };
+        const double gross = grossOf(posting_);
+        return move(bankRecord_, effect_.bank * gross) &&
+               (!effect_.side || move(control_.slot(traitsOf(*effect_.side).controlAccount), effect_.control * gross)) &&
+               move(control_.slot(effect_.taxAccount), effect_.tax * posting_.tax);
+    }
+
+    FileTable& files_;
+    const PostingRecord& posting_;
+    const TransactionEffect& effect_;
+    const PeriodBucket bucket_;
+    const Locking locking_;
+
+    ControlRecord control_;
+    CustomerSupplierRecord account_;
+    RecordNo number_ = 0;
+    RecordNo accountRecord_ = 0;
+    RecordNo nominalRecord_ = 0;
+    RecordNo bankRecord_ = 0;
+};
+
+HeldFiles holdFilesFor(FileTable& files, TransactionType type) {
+    const auto side = effectOf(type).side;
+    if (!side) return {files, {File::Control, File::Postings, File::NominalIndex, File::Nominal}, OpenMode::ReadWrite};
+
+    const LedgerType ledger = traitsOf(*side).ledger;
+    return {files,
+            {File::Control, File::Postings, File::NominalIndex, File::Nominal, GETINDEXFILENUMBER(ledger),
+             GETDATAFILENUMBER(ledger)},
+            OpenMode::ReadWrite};
+}
+
+}  // namespace
+
+RecordNo TRANSACTIONPOST(FileTable& files, const CompanyRecord& company, ControlRecord& control, PostingRecord& posting,
+                         CustomerSupplierRecord* account, Locking locking) {
+    const PostingRecord complete = completed(posting);
+    if (!isPostable(company, complete)) return 0;
+
+    const HeldFiles held = holdFilesFor(files, complete.type);
+    Poster poster(files, complete, GETBUCKETNUMBER(company, complete.date), locking);
+    if (!held || !poster.post()) return 0;
+
+    posting = complete;
+    control = poster.control();
+    if (account && effectOf(posting.type).joinsAccountChain()) *account = poster.account();
+    return control.lastPosting;
+}
+
+bool SETNOMINALBALANCE(FileTable& files, RecordNo account, double amount, PeriodBucket bucket, Locking locking) {
+    if (bucket < kBeforeTheYear || bucket > kLastPeriod || !std::isfinite(amount)) return false;
+    const FileHandle open = holdForWriting(files[File::Nominal]);
+    return open && amend<NominalRecord>(files[File::Nominal], account, locking, [&](NominalRecord& record) {
+               moveBalance(record, amount, bucket);
+               return true;
+           });
+}
+
+}  // namespace post

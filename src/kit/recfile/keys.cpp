@@ -1,0 +1,214 @@
+#include "kit/recfile/keys.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "kit/recfile/rollback.h"
+#include "platform/base/text.h"
+
+namespace recfile {
+namespace {
+
+constexpr char kFreeLetter = 'z';
+constexpr std::size_t kBytesAfterKey = 1 + sizeof(RecordNo);  // its zero and the record number
+
+// Once a search has come down to this many entries, one read of them all is cheaper than more probes.
+constexpr RecordNo kEntriesReadAtOnce = 256;
+
+Found failure() {
+    return {.failed = true};
+}
+
+// A key file, held open and counted.
+class KeyFile {
+public:
+    KeyFile(FileControlBlock& file, FileHandle handle) : file_(file), handle_(std::move(handle)) {
+        if (handle_ && keyWidth(file) > 0) count_ = countRecords(file);
+    }
+
+    explicit operator bool() const { return count_.has_value(); }
+    RecordNo count() const { return *count_; }
+
+    // Makes `entries` entries from `first` available to the functions below.
+    [[nodiscard]] bool load(RecordNo first, RecordNo entries) {
+        if (first >= first_ && first + entries <= first_ + loaded_) return true;
+        bytes_.resize(static_cast<std::size_t>(entries) * length());
+        first_ = first;
+        loaded_ = readRecords(file_, first, entries, bytes_.data()) ? entries : 0;
+        return loaded_ == entries;
+    }
+
+    std::string_view bytes(RecordNo first, RecordNo entries) const {
+        if (entries == 0) return {};
+        return std::string_view(bytes_).substr(static_cast<std::size_t>(first - first_) * length(),
+                                               static_cast<std::size_t>(entries) * length());
+    }
+
+    std::string_view key(RecordNo position) const {
+        const std::string_view field = bytes(position, 1).substr(0, keyWidth(file_));
+        return field.substr(0, field.find('\0'));
+    }
+
+    bool isFree(RecordNo position) const {
+        const std::string_view text = key(position);
+        return text.size() == keyWidth(file_) && text.find_first_not_of(kFreeLetter) == std::string_view::npos;
+    }
+
+    IndexEntry entry(RecordNo position) const {
+        RecordNo record = 0;
+        std::memcpy(&record, bytes(position, 1).data() + length() - sizeof record, sizeof record);
+        return {std::string(key(position)), record, position};
+    }
+
+    Found liveEntry(RecordNo position) {
+        if (position < 1 || position > count()) return {};
+        if (!load(position, 1)) return failure();
+        return isFree(position) ? Found{} : Found{entry(position)};
+    }
+
+    [[nodiscard]] bool write(RecordNo first, std::string_view entries) {
+        Rollback rollback(file_);
+        if (!writeRecords(file_, first, static_cast<RecordNo>(entries.size() / length()), entries.data())) return false;
+        rollback.commit();
+        return true;
+    }
+
+private:
+    std::size_t length() const { return static_cast<std::size_t>(file_.recordLength); }
+
+    FileControlBlock& file_;
+    FileHandle handle_;
+    std::optional<RecordNo> count_;
+    std::string bytes_;
+    RecordNo first_ = 1;
+    RecordNo loaded_ = 0;
+};
+
+// The position of the first entry that is not less than the key, which may be one past the last; 0 on failure.
+// Free entries count as greater than every key.
+RecordNo _bsrch(KeyFile& file, std::string_view key) {
+    if (!file) return 0;
+    RecordNo low = 1;
+    RecordNo end = file.count() + 1;
+    while (low < end) {
+        const RecordNo middle = low + (end - low) / 2;
+        if (!(end - low <= kEntriesReadAtOnce ? file.load(low, end - low) : file.load(middle, 1))) return 0;
+        if (!file.isFree(middle) && platform::lstrcmp(file.key(middle), key) < 0)
+            low = middle + 1;
+        else
+            end = middle;
+    }
+    return low;
+}
+
+// Never cut: a key that is too long must not find the account that its beginning names.
+std::string withBlanks(const FileControlBlock& keys, std::string_view key) {
+    key = platform::trimmedRight(key);
+    return platform::padded(key, std::max(key.size(), keyWidth(keys)));
+}
+
+Found firstFrom(KeyFile& file, std::string_view key) {
+    const RecordNo position = _bsrch(file, key);
+    return position == 0 ? failure() : file.liveEntry(position);
+}
+
+Found exactly(KeyFile& file, std::string_view key) {
+    const Found found = firstFrom(file, key);
+    return found.failed || found.key == key ? found : Found{};
+}
+
+Found walkTo(FileControlBlock& keys, Found found) {
+    if (found) keys.keyPosition = found.position;
+    return found;
+}
+
+}  // namespace
+
+Found FINDKEY(FileControlBlock& keys, std::string_view key) {
+    KeyFile file(keys, holdForReading(keys));
+    return exactly(file, withBlanks(keys, key));
+}
+
+Found SEARCHKEY(FileControlBlock& keys, std::string_view key) {
+    KeyFile file(keys, holdForReading(keys));
+    keys.keyPosition = file ? file.count() : 0;
+    return walkTo(keys, firstFrom(file, key));
+}
+
+Found NEXTKEY(FileControlBlock& keys) {
+    return walkTo(keys, keyAt(keys, keys.keyPosition + 1));
+}
+
+Found PREVKEY(FileControlBlock& keys) {
+    return walkTo(keys, keyAt(keys, keys.keyPosition - 1));
+}
+
+Found keyAt(FileControlBlock& keys, RecordNo position) {
+    KeyFile file(keys, holdForReading(keys));
+    return file ? file.liveEntry(position) : failure();
+}
+
+std::optional<std::vector<IndexEntry>> readLiveKeys(FileControlBlock& keys) {
+    auto entries = readEntries(keys);
+    if (entries) std::erase_if(*entries, [free = freeKey(keys)](const IndexEntry& entry) { return entry.key == free; });
+    return entries;
+}
+
+RecordNo ADDKEY(FileControlBlock& keys, std::string_view key, RecordNo record, Locking locking) {
+    const std::string full = withBlanks(keys, key);
+    if (record < 1 || full.size() > keyWidth(keys) || full == freeKey(keys)) return 0;
+
+    KeyFile file(keys, holdForWriting(keys));
+    const RecordLock lock(keys, RecordLock::kWholeFile, locking);
+    const RecordNo position = lock ? _bsrch(file, full) : 0;
+    if (position == 0) return 0;
+
+    RecordNo following = file.count() - position + 1;
+    if (!file.load(position, following) || (following > 0 && file.key(position) == full)) return 0;
+    if (following > 0 && file.isFree(file.count())) --following;  // the last free entry is used up
+    return file.write(position, encodeEntry(keys, full, record).append(file.bytes(position, following))) ? position : 0;
+}
+
+RecordNo DELETEKEY(FileControlBlock& keys, std::string_view key, Locking locking) {
+    KeyFile file(keys, holdForWriting(keys));
+    const RecordLock lock(keys, RecordLock::kWholeFile, locking);
+    const Found found = lock ? exactly(file, withBlanks(keys, key)) : failure();
+    if (!found) return 0;
+
+    const RecordNo following = file.count() - found.position;
+    if (!file.load(found.position + 1, following)) return 0;
+    const std::string moved(file.bytes(found.position + 1, following));
+    return file.write(found.position, moved + encodeEntry(keys, freeKey(keys), found.record)) ? found.position : 0;
+}
+
+RecordNo _FindNewRecNo(FileControlBlock& keys) {
+    KeyFile file(keys, holdForReading(keys));
+    if (!file) return 0;
+    if (file.count() == 0) return 1;
+    if (!file.load(file.count(), 1)) return 0;
+    return file.isFree(file.count()) ? file.entry(file.count()).record : file.count() + 1;
+}
+
+std::optional<std::vector<IndexEntry>> readEntries(FileControlBlock& keys) {
+    KeyFile file(keys, holdForReading(keys));
+    if (!file || !file.load(1, file.count())) return std::nullopt;
+
+    std::vector<IndexEntry> entries;
+    entries.reserve(static_cast<std::size_t>(file.count()));
+    for (RecordNo position = 1; position <= file.count(); ++position) entries.push_back(file.entry(position));
+    return entries;
+}
+
+std::string encodeEntry(const FileControlBlock& keys, std::string_view key, RecordNo record) {
+    return platform::padded(key, keyWidth(keys)).append(1, '\0').append(records::bytesOf(records::Link(record)));
+}
+
+std::size_t keyWidth(const FileControlBlock& keys) {
+    return std::max(static_cast<std::size_t>(keys.recordLength), kBytesAfterKey) - kBytesAfterKey;
+}
+
+std::string freeKey(const FileControlBlock& keys) {
+    return std::string(keyWidth(keys), kFreeLetter);
+}
+
+}  // namespace recfile

@@ -1,0 +1,47 @@
+// Replacing all of a record file at once.
+#pragma once
+
+#include <span>
+
+#include "kit/recfile/file.h"
+#include "platform/base/files.h"
+
+namespace recfile {
+
+// The new contents are written beside the file and renamed into place by commit(), so that a crash leaves either the
+// old file or the new. Until then the old one can be read as usual, and no other program can write it. Inside a
+// Rollback the replacement is undone like any write.
+class Replacement {
+public:
+    explicit Replacement(FileControlBlock& file);
+
+    // A failure is remembered, so it is enough to check commit().
+    bool appendBytes(std::string_view bytes) { return contents_.append(bytes); }
+
+    template <StoredRecord Record>
+    bool append(const Record& record) {
+        return appendBytes(records::bytesOf(record));
+    }
+
+    // Changes a record that was appended earlier.
+    template <StoredRecord Record>
+    bool rewrite(RecordNo number, const Record& record) {
+        return contents_.overwrite(std::int64_t{number - 1} * file_.recordLength, records::bytesOf(record));
+    }
+
+    [[nodiscard]] bool commit();
+
+private:
+    FileControlBlock& file_;
+    FileHandle old_;
+    platform::ReplacementFile contents_;
+};
+
+template <StoredRecord Record>
+[[nodiscard]] bool replaceAll(FileControlBlock& file, const std::vector<Record>& all) {
+    Replacement replacement(file);
+    for (const Record& record : all) replacement.append(record);
+    return replacement.commit();
+}
+
+}  // namespace recfile

@@ -1,0 +1,89 @@
+// Going through records: along a chain of links, or in the order of the file.
+#pragma once
+
+#include <algorithm>
+#include <type_traits>
+#include <unordered_set>
+
+#include "kit/recfile/file.h"
+
+namespace recfile {
+
+enum class WalkEnd {
+    Complete,
+    Stopped,     // by the visitor
+    Unreadable,  // a read failed, or a link led outside the file
+    Looped,      // a link led to a record already passed
+};
+
+[[nodiscard]] constexpr bool isBroken(WalkEnd end) {
+    return end == WalkEnd::Unreadable || end == WalkEnd::Looped;
+}
+
+// The record numbers that a walk has passed.
+class PassedRecords {
+public:
+    // False when the number has been passed before.
+    [[nodiscard]] bool pass(RecordNo number) {
+        if (ascending_.empty() || number > ascending_.back()) {
+            ascending_.push_back(number);
+            return true;
+        }
+        return !std::binary_search(ascending_.begin(), ascending_.end(), number) && others_.insert(number).second;
+    }
+
+private:
+    std::vector<RecordNo> ascending_;  // a sound chain only ever leads forwards
+    std::unordered_set<RecordNo> others_;
+};
+
+// A visitor takes a record's number and the record. It returns nothing, or false to stop the walk.
+template <class Visitor, class Record>
+bool visitRecord(Visitor& visit, RecordNo number, Record& record) {
+    if constexpr (std::is_void_v<decltype(visit(number, record))>) {
+        visit(number, record);
+        return true;
+    } else {
+        return visit(number, record);
+    }
+}
+
+// Follows `link` from record `first` until it is 0. It ends whatever the file holds.
+template <StoredRecord Record, class Visitor>
+[[nodiscard]] WalkEnd walkChain(FileControlBlock& file, RecordNo first, records::Link Record::*link, Visitor&& visit) {
+    if (first == 0) return WalkEnd::Complete;
+    const FileHandle open = holdForReading(file);
+    if (!open) return WalkEnd::Unreadable;
+
+    PassedRecords passed;
+    Record record;
+    for (RecordNo number = first, next = 0; number != 0; number = next) {
+        if (!passed.pass(number)) return WalkEnd::Looped;
+        if (!READREC(file, number, record)) return WalkEnd::Unreadable;
+        next = record.*link;
+        if (!visitRecord(visit, number, record)) return WalkEnd::Stopped;
+    }
+    return WalkEnd::Complete;
+}
+
+// Visits the records from `first` to `last`, reading many at a time: the visitor does not see what it has just
+// written to a record further on.
+template <StoredRecord Record, class Visitor>
+[[nodiscard]] WalkEnd scanRecords(FileControlBlock& file, RecordNo first, RecordNo last, Visitor&& visit) {
+    constexpr RecordNo kAtOnce = 1 + 64 * 1024 / sizeof(Record);
+    if (first > last) return WalkEnd::Complete;
+    const FileHandle open = holdForReading(file);
+    if (!open || first < 1 || file.recordLength != sizeof(Record)) return WalkEnd::Unreadable;
+
+    std::vector<Record> batch;
+    for (RecordNo done = first - 1; done < last;) {
+        const RecordNo count = std::min(last - done, kAtOnce);
+        batch.resize(static_cast<std::size_t>(count));
+        if (!readRecords(file, done + 1, count, batch.data())) return WalkEnd::Unreadable;
+        for (Record& record : batch)
+            if (!visitRecord(visit, ++done, record)) return WalkEnd::Stopped;
+    }
+    return WalkEnd::Complete;
+}
+
+}  // namespace recfile
