@@ -76,7 +76,8 @@ public:
 
     bool post() {
         const RecordLock numbering(files_[File::Control], 1, locking_);
-        if (!numbering || !READREC(files_[File::Control], 1, control_) || !takeNumber() || !findAccounts()) return false;
+        if (!numbering || !READREC(files_[File::Control], 1, control_) || !takeNumber() || !findAccounts())
+            return false;
 
         // The control record goes last: until then a crash leaves the posting beyond the last number.
         Rollback rollback(files_);
@@ -143,7 +144,8 @@ private:
         };
         const double gross = grossOf(posting_);
         return move(bankRecord_, effect_.bank * gross) &&
-               (!effect_.side || move(control_.slot(traitsOf(*effect_.side).controlAccount), effect_.control * gross)) &&
+               (!effect_.side ||
+                move(control_.slot(traitsOf(*effect_.side).controlAccount), effect_.control * gross)) &&
                move(control_.slot(effect_.taxAccount), effect_.tax * posting_.tax);
     }
 

@@ -144,7 +144,8 @@ std::optional<RecordNo> countRecords(FileControlBlock& file) {
     const FileHandle handle = holdForReading(file);
     const auto size = handle && file.recordLength > 0 ? handle->size() : std::nullopt;
     if (!size) return std::nullopt;
-    return static_cast<RecordNo>(std::min<std::int64_t>(*size / file.recordLength, std::numeric_limits<RecordNo>::max()));
+    return static_cast<RecordNo>(
+        std::min<std::int64_t>(*size / file.recordLength, std::numeric_limits<RecordNo>::max()));
 }
 
 RecordNo RECCOUNT(FileControlBlock& file) {
@@ -159,7 +160,8 @@ std::int64_t RECSEEK(FileControlBlock& file, RecordNo number) {
 bool readRecords(FileControlBlock& file, RecordNo first, RecordNo count, void* records) {
     if (first < 1 || count < 0 || file.recordLength <= 0) return false;
     const FileHandle handle = holdForReading(file);
-    return handle && handle->readExactly(offsetOf(file, first), records, static_cast<std::size_t>(lengthOf(file, count)));
+    return handle &&
+           handle->readExactly(offsetOf(file, first), records, static_cast<std::size_t>(lengthOf(file, count)));
 }
 
 bool writeRecords(FileControlBlock& file, RecordNo first, RecordNo count, const void* records) {

@@ -15,12 +15,12 @@ struct DataFile {
 
 // In the order of DataFileNumber. Reading or writing a struct of any other length is refused.
 constexpr std::array<DataFile, kDataFileCount> kDataFiles = {{
-    {"SETUP.DTA", 6294},  {"INVOICE.DTA", 659}, {"INVINDEX.DTA", 12}, {"INVITEM.DTA", 207}, {"STOCK.DTA", 1208},
-    {"STKINDEX.DTA", 19}, {"STKTRANS.DTA", 93}, {"STKCAT.DTA", 26},   {"SALES.DTA", 501},   {"PURCHASE.DTA", 501},
-    {"NOMINAL.DTA", 355}, {"BANK.DTA", 276},    {"POSTING.DTA", 122}, {"SALINDEX.DTA", 11}, {"PURINDEX.DTA", 11},
+    {"SETUP.DTA", 6294},  {"INVOICE.DTA", 659}, {"INVINDEX.DTA", 12}, {"INVITEM.DTA", 207},  {"STOCK.DTA", 1208},
+    {"STKINDEX.DTA", 19}, {"STKTRANS.DTA", 93}, {"STKCAT.DTA", 26},   {"SALES.DTA", 501},    {"PURCHASE.DTA", 501},
+    {"NOMINAL.DTA", 355}, {"BANK.DTA", 276},    {"POSTING.DTA", 122}, {"SALINDEX.DTA", 11},  {"PURINDEX.DTA", 11},
     {"NOMINDEX.DTA", 11}, {"BNKINDEX.DTA", 11}, {"CATEGORY.DTA", 45}, {"ACCOUNT.DTA", 1092}, {"DEPARTM.DTA", 26},
-    {"CURRENCY.DTA", 55}, {"RECUR.DTA", 74},    {"PREPAY.DTA", 57},   {"ACCRUAL.DTA", 57},  {"ASSETS.DTA", 66},
-    {"SAORDER.DTA", 659}, {"SAOINDEX.DTA", 12}, {"SAOITEM.DTA", 207}, {"PUORDER.DTA", 659}, {"PUOINDEX.DTA", 12},
+    {"CURRENCY.DTA", 55}, {"RECUR.DTA", 74},    {"PREPAY.DTA", 57},   {"ACCRUAL.DTA", 57},   {"ASSETS.DTA", 66},
+    {"SAORDER.DTA", 659}, {"SAOINDEX.DTA", 12}, {"SAOITEM.DTA", 207}, {"PUORDER.DTA", 659},  {"PUOINDEX.DTA", 12},
     {"PUOITEM.DTA", 207}, {"ACCESS.DTA", 2126}, {"QUEUE.DTA", 94},
 }};
 

@@ -63,7 +63,8 @@ void UndoLog::undoTo(std::size_t mark) {
 }
 
 std::uint16_t UndoLog::placeOf(FileControlBlock& file, const FileHandle& handle) {
-    auto place = std::ranges::find_if(changed_, [&](const Changed& c) { return c.file == &file && c.handle == handle; });
+    auto place =
+        std::ranges::find_if(changed_, [&](const Changed& c) { return c.file == &file && c.handle == handle; });
     if (place == changed_.end()) place = changed_.insert(place, {&file, handle});
     return static_cast<std::uint16_t>(place - changed_.begin());
 }

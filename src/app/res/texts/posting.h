@@ -1,0 +1,12 @@
+// What the user is told when a posting cannot be made.
+#pragma once
+
+#include "app/shell/rules/outcome.h"
+
+namespace app::msg {
+
+constexpr Msg DateOutsideYear{119, "This date falls outside the current financial year"};
+constexpr Msg FilesBusy{212, "Could not post at this time.\nPlease try again."};
+constexpr Msg PostingFailed{242, "Transaction posting failed."};
+
+}  // namespace app::msg

@@ -1,0 +1,48 @@
+// The application's texts, and how a rule tells its caller what came of it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// A text of the application. Each is a constant in app/res/texts/.
+struct Msg {
+    int number = 0;
+    const char* text = "";
+
+    constexpr bool operator==(const Msg& other) const { return number == other.number; }
+};
+
+struct [[nodiscard]] Outcome {
+    enum class Kind {
+        Done,
+        Refused,    // what was asked is not allowed
+        Failed,     // a file could not be read or written
+        Cancelled,  // by the user, who needs no telling
+    };
+
+    Kind kind = Kind::Done;
+    Msg message;
+    std::string detail;  // shown on a line below the message
+
+    explicit operator bool() const { return kind == Kind::Done; }
+};
+
+inline Outcome done() {
+    return {};
+}
+
+inline Outcome refused(Msg why, std::string_view detail = {}) {
+    return {Outcome::Kind::Refused, why, std::string(detail)};
+}
+
+inline Outcome failed(Msg what, std::string_view detail = {}) {
+    return {Outcome::Kind::Failed, what, std::string(detail)};
+}
+
+inline Outcome cancelled() {
+    return {Outcome::Kind::Cancelled};
+}
+
+}  // namespace app
