@@ -1,15 +1,11 @@
 // The criteria by which a user narrows each list: per field a use flag, a comparison and one or two values.
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-
 #include "kit/records/stored.h"
 
 namespace records {
 
-enum class Comparison : std::uint8_t { Equal, NotEqual, Less, Greater, Between };
+enum class Comparison : Byte { Equal, NotEqual, Less, Greater, Between };
 
 // The value to compare with. Only Between looks at the second.
 template <class Value>
@@ -18,33 +14,33 @@ struct Bounds {
     Value second;
 };
 
-using AmountBounds = Bounds<Stored<double>>;
-using NumberBounds = Bounds<Stored<std::int32_t>>;
-using ShortBounds = Bounds<Stored<std::int16_t>>;
+using AmountBounds = Bounds<Double>;
+using NumberBounds = Bounds<Int32>;
+using ShortBounds = Bounds<Int16>;
 
 struct CustomerSupplierCriteria {
     // Indexes `used` and `comparison`.
     enum Criterion {
-        Reference,
-        Name,
-        Address,
-        Analysis = Address + 5,
-        TurnoverMonth = Analysis + 3,
-        TurnoverYear,
-        CreditLimit,
-        Balance,
+        ByReference,
+        ByName,
+        ByAddress,
+        ByAnalysis = ByAddress + 5,
+        ByTurnoverMonth = ByAnalysis + 3,
+        ByTurnoverYear,
+        ByCreditLimit,
+        ByBalance,
         Count,
     };
 
-    std::array<std::uint8_t, Count> used;
-    std::uint8_t allAccounts;  // ticked in a new company; remembered, but narrows nothing
-    std::uint8_t overCreditLimit;
-    std::array<std::uint8_t, 5> owingInPeriod;  // current, 30, 60, 90 and 120 days
-    std::array<Comparison, Count> comparison;
-    Bounds<Text<7>> reference;
-    Text<31> name;
-    std::array<Text<31>, 5> address;
-    std::array<Bounds<Text<31>>, 3> analysis;
+    std::array<Byte, Count> used{};
+    Byte allAccounts = 0;  // ticked in a new company; remembered, but narrows nothing
+    Byte overCreditLimit = 0;
+    std::array<Byte, 5> owingInPeriod{};  // current, 30, 60, 90 and 120 days
+    std::array<Comparison, Count> comparison{};
+    Bounds<Code> reference;
+    Name name;
+    Address address;
+    std::array<Bounds<Name>, 3> analysis;
     AmountBounds turnoverMonth;
     AmountBounds turnoverYear;
     AmountBounds creditLimit;
@@ -54,12 +50,12 @@ static_assert(sizeof(CustomerSupplierCriteria) == 485 && offsetof(CustomerSuppli
               offsetof(CustomerSupplierCriteria, turnoverMonth) == 421);
 
 struct NominalCriteria {
-    enum Criterion { Code, Name, Balance, Count };
+    enum Criterion { ByCode, ByName, ByBalance, Count };
 
-    std::array<std::uint8_t, Count> used;
-    std::array<Comparison, Count> comparison;
-    Bounds<Text<7>> code;
-    Text<31> name;
+    std::array<Byte, Count> used{};
+    std::array<Comparison, Count> comparison{};
+    Bounds<Code> code;
+    Name name;
     AmountBounds balance;  // compared without their signs
 };
 static_assert(sizeof(NominalCriteria) == 67 && offsetof(NominalCriteria, balance) == 51);
@@ -68,18 +64,18 @@ static_assert(sizeof(NominalCriteria) == 67 && offsetof(NominalCriteria, balance
 struct ProductCriteria {
     static constexpr int Count = 16;
 
-    std::array<std::uint8_t, Count> used;
-    std::array<Comparison, Count> comparison;
+    std::array<Byte, Count> used{};
+    std::array<Comparison, Count> comparison{};
     Bounds<Text<15>> code;
-    Text<31> description;
+    Name description;
     AmountBounds salesPrice;
     AmountBounds costPrice;
-    Stored<std::int16_t> category;
+    Int16 category;
     Text<9> unit;
     Text<17> location;
-    Stored<std::int16_t> department;
-    Bounds<Text<7>> supplier;
-    Stored<std::int16_t> taxCode;
+    Int16 department;
+    Bounds<Code> supplier;
+    Int16 taxCode;
     AmountBounds inStock;
     AmountBounds onOrder;
     AmountBounds allocated;
@@ -93,13 +89,13 @@ static_assert(sizeof(ProductCriteria) == 261 && offsetof(ProductCriteria, catego
 struct InvoiceCriteria {
     static constexpr int Count = 7;
 
-    std::array<std::uint8_t, Count> used;
-    std::array<Comparison, Count> comparison;
+    std::array<Byte, Count> used{};
+    std::array<Comparison, Count> comparison{};
     NumberBounds number;
-    Bounds<Text<7>> account;
+    Bounds<Code> account;
     ShortBounds date;
     AmountBounds total;
-    Stored<std::int16_t> kind;
+    Int16 kind;
 };
 static_assert(sizeof(InvoiceCriteria) == 58 && offsetof(InvoiceCriteria, date) == 36);
 
@@ -107,12 +103,12 @@ static_assert(sizeof(InvoiceCriteria) == 58 && offsetof(InvoiceCriteria, date) =
 struct OrderCriteria {
     static constexpr int Count = 5;
 
-    std::array<std::uint8_t, Count> used;
-    std::uint8_t status;
-    std::array<Comparison, Count> comparison;
-    std::uint8_t unused;
+    std::array<Byte, Count> used{};
+    Byte status = 0;
+    std::array<Comparison, Count> comparison{};
+    Byte unused = 0;
     NumberBounds number;
-    Bounds<Text<7>> account;
+    Bounds<Code> account;
     ShortBounds date;
     AmountBounds total;
 };

@@ -1,9 +1,6 @@
 // A hold that one station has on a job, so that no other starts one that conflicts with it (QUEUE.DTA).
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "kit/records/stored.h"
 
 namespace records {
@@ -17,12 +14,12 @@ struct InterlockRecord {
     Text<33> stationName;
 
     // The request that was granted, as it arrived, up to the first byte of its answer.
-    Stored<std::int16_t> noticeClass;
-    Stored<std::int16_t> kind;
-    Stored<std::int16_t> operation;
+    Int16 noticeClass;
+    Int16 kind;
+    Int16 operation;
     Text<15> key;
-    Stored<std::int32_t> value;
-    std::uint8_t answer;
+    Int32 value;
+    Byte answer = 0;
 };
 static_assert(sizeof(InterlockRecord) == 94 && offsetof(InterlockRecord, operation) == 72 &&
               offsetof(InterlockRecord, value) == 89);

@@ -1,58 +1,54 @@
 // A product (STOCK.DTA) and the movements of its stock (STKTRANS.DTA).
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-
 #include "kit/records/stored.h"
 
 namespace records {
 
 struct ProductMonth {
-    Stored<double> quantity;
-    Stored<double> salesValue;
-    Stored<double> costValue;
+    Double quantity;
+    Double salesValue;
+    Double costValue;
 };
 
 struct ProductBudget {
-    Stored<double> quantity;
-    Stored<double> value;
+    Double quantity;
+    Double value;
 };
 
 struct ProductRecord {
     Text<15> code;
-    Text<31> description;
+    Name description;
     Text<9> unit;
-    Text<7> nominal;
-    Text<7> supplier;
+    Code nominal;
+    Code supplier;
     Text<17> partReference;  // the supplier's
     Text<17> location;
     std::array<Text<15>, 10> components;
-    Stored<double> salesPrice;
-    Stored<double> reorderLevel;
-    std::array<Stored<double>, 3> discountRates;
-    std::array<Stored<double>, 10> componentQuantities;
+    Double salesPrice;
+    Double reorderLevel;
+    std::array<Double, 3> discountRates;
+    std::array<Double, 10> componentQuantities;
     std::array<ProductMonth, 12> thisYear;
     std::array<ProductBudget, 12> budgets;
     std::array<ProductMonth, 12> lastYear;
-    std::uint8_t nonStock;
-    Stored<std::int16_t> department;
-    Stored<std::int16_t> taxCode;
-    Stored<std::int16_t> assemblyLevel;
-    Stored<std::int16_t> linkCount;
-    Stored<std::int16_t> category;
+    Byte nonStock = 0;
+    Int16 department;
+    Int16 taxCode;
+    Int16 assemblyLevel;
+    Int16 linkCount;
+    Int16 category;
 
     // From here to the counter, saving a product keeps what is on disk.
-    Stored<double> lastCostPrice;
-    Stored<double> inStock;
-    Stored<double> onOrder;
-    Stored<double> allocated;
-    Stored<double> reorderQuantity;
-    Stored<std::int16_t> lastIssueDate;
-    Stored<std::int16_t> lastPurchaseDate;
-    Stored<std::int32_t> firstMovement;
-    Stored<std::int32_t> lastMovement;
+    Double lastCostPrice;
+    Double inStock;
+    Double onOrder;
+    Double allocated;
+    Double reorderQuantity;
+    Date lastIssueDate;
+    Date lastPurchaseDate;
+    Link firstMovement;
+    Link lastMovement;
 
     Stored<std::uint32_t> updateCounter;
 };
@@ -82,15 +78,15 @@ constexpr bool formsCostLayer(MovementType type) {
 
 struct StockMovementRecord {
     Text<15> product;
-    Text<31> details;
+    Name details;
     Text<7> reference;
-    Stored<double> quantity;
-    Stored<double> costPrice;
-    Stored<double> salesPrice;
-    Stored<double> quantityUsed;  // how much of an incoming movement has gone out since
+    Double quantity;
+    Double costPrice;
+    Double salesPrice;
+    Double quantityUsed;  // how much of an incoming movement has gone out since
     Stored<MovementType> type;
-    Stored<std::int16_t> date;
-    Stored<std::int32_t> next;  // of the same product; 0 ends the chain
+    Date date;
+    Link next;  // of the same product; 0 ends the chain
 };
 static_assert(sizeof(StockMovementRecord) == 93 && offsetof(StockMovementRecord, type) == 85);
 

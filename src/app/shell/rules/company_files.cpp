@@ -104,9 +104,12 @@ bool writeAll(FileControlBlock& file, const std::vector<Record>& all) {
 
 bool writeFirstRecords(FileTable& files) {
     const DocumentItemRecord freeListHead;
-    return WRITEREC(files[File::Setup], 1, newCompanyRecord()) && WRITEREC(files[File::Control], 1, newControlRecord()) &&
-           writeAll(files[File::Categories], std::vector(kCategoryCount, CategoryRecord{Name(""), Code(""), Code("")})) &&
-           writeAll(files[File::StockCategories], std::vector(kStockCategoryCount, StockCategoryRecord{Text<26>("")})) &&
+    return WRITEREC(files[File::Setup], 1, newCompanyRecord()) &&
+           WRITEREC(files[File::Control], 1, newControlRecord()) &&
+           writeAll(files[File::Categories],
+                    std::vector(kCategoryCount, CategoryRecord{Name(""), Code(""), Code("")})) &&
+           writeAll(files[File::StockCategories],
+                    std::vector(kStockCategoryCount, StockCategoryRecord{Text<26>("")})) &&
            writeAll(files[File::Departments], newDepartments()) && writeAll(files[File::Currencies], newCurrencies()) &&
            WRITEREC(files[File::InvoiceItems], 1, freeListHead) &&
            WRITEREC(files[File::SalesOrderItems], 1, freeListHead) &&

@@ -226,8 +226,7 @@ bool addBankRecord(FileTable& files, const ChartAccount& account, std::string_vi
 }  // namespace
 
 bool SeedDefaultChart(FileTable& files, std::string_view companyName) {
-    const HeldFiles held(files,
-                         {File::Setup, File::Control, File::Categories, File::NominalIndex, File::Nominal},
+    const HeldFiles held(files, {File::Setup, File::Control, File::Categories, File::NominalIndex, File::Nominal},
                          OpenMode::ReadWrite);
     CompanyRecord company;
     ControlRecord control;
