@@ -16,7 +16,7 @@ Merge::Merge(const MergeJob& job, Fields fields, platform::HWND statusLine)
 
 Status Merge::mergeNext(std::string& blocks) {
     if (!fields_.unclosed.empty())
-        return failure(Result::Invalid, "Invalid variable found.\nCannot locate ending bracket.", fields_.unclosed);
+        return {Result::Invalid, "Invalid variable found.\nCannot locate ending bracket.\n" + fields_.unclosed};
     if (job_.recordCount > kMaxSpoolCount) return writeFailed(job_.spoolPath);
 
     std::string none;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/text.h"
+
 namespace layout {
 
 // A data source may answer with a code of its own, which ends the merge and is passed back unchanged.
@@ -32,17 +34,17 @@ struct [[nodiscard]] Status {
     explicit operator bool() const { return result == Result::Ok; }
 };
 
-inline Status failure(Result result, std::string_view text, std::string_view detail) {
-    return {result, std::string(text) + '\n' + std::string(detail)};
+inline Status fileFailure(Result result, std::string_view text, std::string_view path) {
+    return {result, std::string(text) + '\n' + platform::textFromPath(path)};
 }
 inline Status openFailed(std::string_view path) {
-    return failure(Result::OpenFailed, "Error opening file", path);
+    return fileFailure(Result::OpenFailed, "Error opening file", path);
 }
 inline Status readFailed(std::string_view path) {
-    return failure(Result::ReadFailed, "Error reading from file", path);
+    return fileFailure(Result::ReadFailed, "Error reading from file", path);
 }
 inline Status writeFailed(std::string_view path) {
-    return failure(Result::WriteFailed, "Error writing to file", path);
+    return fileFailure(Result::WriteFailed, "Error writing to file", path);
 }
 
 }  // namespace layout

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/byte_stream.h"
+#include "platform/base/paths.h"
 
 namespace layout {
 namespace {
@@ -15,7 +16,7 @@ constexpr std::size_t kPathSize = 144;
 constexpr std::size_t kTitleSize = 32;
 
 std::string_view storable(std::string_view path) {
-    return path.size() < kPathSize ? path : path.substr(path.find_last_of("/\\") + 1);
+    return path.size() < kPathSize ? path : platform::fileName(path);
 }
 
 }  // namespace
