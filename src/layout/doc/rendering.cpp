@@ -27,7 +27,8 @@ int drawText(HDC target, const Copy& copy, const Paragraph& paragraph, int y, co
 int drawPicture(HDC target, const Copy& copy, const Paragraph& paragraph, int y, const RECT& visible) {
     const std::optional<writefile::Picture> picture = writefile::decodePicture(copy.document.textOf(paragraph));
     if (!picture) return 0;
-    const int left = twipsAcross(copy.printer, paragraph.format.leftIndent) + twipsAcross(copy.printer, picture->offset);
+    const int left =
+        twipsAcross(copy.printer, paragraph.format.leftIndent) + twipsAcross(copy.printer, picture->offset);
     RECT area{left, y, left + twipsAcross(copy.printer, picture->width), y + twipsDown(copy.printer, picture->height)};
     if (paragraph.format.alignment == Alignment::Centre) area = area.moved((copy.width - area.width()) / 2, 0);
     if (paragraph.format.alignment == Alignment::Right) area = area.moved(copy.width - area.right, 0);

@@ -42,7 +42,8 @@ Status readSpoolRecords(std::string_view path, const SpoolHeader& header, int fi
     if (Status read = readPart(path, static_cast<std::int64_t>(kSpoolHeaderSize + size * first), blocks); !read)
         return read;
     records.clear();
-    for (int i = 0; i < count; ++i) records.push_back(decodeSpoolRecord(std::string_view(blocks).substr(size * i, size)));
+    for (int i = 0; i < count; ++i)
+        records.push_back(decodeSpoolRecord(std::string_view(blocks).substr(size * i, size)));
     return {};
 }
 
