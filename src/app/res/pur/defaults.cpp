@@ -1,0 +1,14 @@
+// Supplier Defaults.
+#include "app/res/twins/account_defaults.h"
+
+namespace app::res {
+namespace {
+
+Dialog supplierDefaults() {
+    return accountDefaults(dlg::SupplierDefaults, "Supplier Defaults", records::LedgerType::Suppliers, supplierTwin);
+}
+
+const Describe kDialogs{supplierDefaults};
+
+}  // namespace
+}  // namespace app::res
