@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/res/describe.h"
-#include "kit/records/ledger_type.h"
+#include "kit/records/ledgers.h"
 
 namespace app::res {
 

@@ -1,6 +1,7 @@
 // The Financials window, and the categories by which its statements are laid out.
 #include "app/res/ids/code_lists.h"
 #include "app/res/vocabulary.h"
+#include "kit/records/code_lists.h"
 
 namespace app::res {
 namespace {
