@@ -1,0 +1,29 @@
+// The texts that several areas show.
+#pragma once
+
+#include "app/res/texts/posting.h"
+
+namespace app::msg {
+
+constexpr Msg ApplicationTitle{0, "Tolbane"};
+constexpr Msg ErrorCaption{2, "ERROR"};
+constexpr Msg DateIncorrect{8, "Date Incorrect"};
+constexpr Msg InsufficientMemory{9, "Insufficient memory"};
+constexpr Msg InvalidTransactionType{17, "Invalid transaction type"};
+constexpr Msg AccountNotEntered{20, "Account not entered"};
+constexpr Msg OnlyInLedgerFiles{21, "This function only works in ledger files"};
+constexpr Msg UnableToOpenFile{22, "Unable to open file"};
+constexpr Msg TimerError{42, "Too many clocks or timers / Timer Error"};
+constexpr Msg CantFindAccount{48, "Can't find account"};
+constexpr Msg UnableToDeleteFile{52, "Unable to delete file"};
+constexpr Msg ControlAccountNotPermitted{54, "Control Account selection not permitted"};
+constexpr Msg BankAccountNotPermitted{55, "Bank Account selection not permitted"};
+constexpr Msg ErrorReadingFile{121, "Error Reading File"};
+constexpr Msg DiscountTooLarge{185, "Discount may not exceed 99.99"};
+constexpr Msg WarningCaption{661, "Warning"};
+constexpr Msg ApplicationName{809, "Tolbane"};
+constexpr Msg NoText{984, ""};
+constexpr Msg AllFilesFilter{3269, "All Files (*.*)|*.*|"};
+constexpr Msg UnableToWriteFile{9000, "Unable to write file"};
+
+}  // namespace app::msg

@@ -1,0 +1,60 @@
+// Telling and asking the user. An `extra` text goes on a line below the message; an owner may be left empty.
+#pragma once
+
+#include "app/res/texts/common.h"
+#include "app/shell/rules/progress.h"
+#include "platform/window/message_box.h"
+
+namespace app {
+
+using platform::HWND;
+
+void ErrorBox(Msg message, std::string_view extra = {});
+void WarningBox(HWND owner, Msg message, std::string_view extra = {});
+// For field checks: when the user is not in the frame, the warning waits until the frame has come forward.
+void DeferredWarningBox(HWND owner, Msg message, std::string_view extra = {});
+[[noreturn]] void FatalErrorBox(Msg message, std::string_view extra = {});
+
+// True for Yes.
+bool AskYesNo(std::string_view caption, std::string_view question);
+bool AskYesNoById(HWND owner, Msg question, Msg caption = msg::ApplicationTitle);
+
+// Any other box. Answers IDOK, IDYES and so on.
+int showBox(HWND owner, std::string_view text, Msg caption = msg::ApplicationTitle,
+            platform::UINT style = platform::MB_ICONINFORMATION);
+
+// A text with its "%s" and "%d" filled in.
+std::string formatted(const Msg& pattern, ...);
+
+// Ends every action that may have written: flushes the books to disk, announces the changes that the rule noted, and
+// warns of a refusal or failure. True when all went well:
+//
+//     if (showOutcome(dialog, transfer(books(), entered))) dialog.accept();
+bool showOutcome(HWND owner, const Outcome& outcome);
+
+// Shows a rule's progress in the meter, from its first step until this goes out of scope.
+class MeterProgress : public Progress {
+public:
+    enum class Cancel { No, Yes };
+
+    MeterProgress(HWND owner, std::string_view title, Cancel cancel = Cancel::No);
+    ~MeterProgress() override;
+    MeterProgress(const MeterProgress&) = delete;
+    MeterProgress& operator=(const MeterProgress&) = delete;
+
+    void stage(std::string_view title) override;
+    bool step(std::int64_t done, std::int64_t total) override;
+
+private:
+    HWND owner_;
+    std::string title_;
+    Cancel cancel_;
+    std::int64_t total_ = 0;
+    bool shown_ = false;
+};
+
+// For the frame: DeferredWarningBox posts this message, and the function shows the warning.
+constexpr platform::UINT kDeferredWarning = 1154;
+void showDeferredWarning();
+
+}  // namespace app

@@ -1,0 +1,31 @@
+// Small services that many dialogs share.
+#pragma once
+
+#include <initializer_list>
+
+#include "app/shell/rules/rights.h"
+#include "dentry/callbacks.h"
+
+namespace app {
+
+// Gives the dialog the title that belongs to its number, if there is one.
+int HEADER_INIT(const dentry::Event& event);
+
+// Between the buttons of outputChoice() and the company record in memory.
+constexpr unsigned kOutputPreview = 1, kOutputPrinter = 2, kOutputDisplay = 4, kOutputFile = 8, kAllOutputs = 15;
+void SetOutputButtons(dentry::Form dialog, unsigned mask = kAllOutputs);
+void SaveOutputButtons(dentry::Form dialog, unsigned mask = kAllOutputs);
+
+// Names the months of the financial year in the twelve labels from id::FirstPeriodLabel.
+void SetPeriodLabels(dentry::Form dialog);
+
+// Shows the company's words for the lines of an address in the five labels from id::FirstAddressLabel.
+void setAddressLabels(dentry::Form dialog);
+
+// Greys the buttons of the screens that the user may not open. They are given in the order of screensOf().
+void ApplyScreenRights(dentry::Form dialog, RightsModule module, std::initializer_list<int> buttons);
+
+// Whether a command is a double click in a list.
+bool isDoubleClick(const dentry::Event& event, int list);
+
+}  // namespace app

@@ -1,0 +1,59 @@
+// The settings that belong to the person at work: in the company record for the supervisor, and in the user file for
+// everybody else. The setters change them in memory; changeSettings is the way to make that last.
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "app/shell/rules/books.h"
+
+namespace app {
+
+bool IsSupervisor();
+
+// Reads the company record again, lets `change` alter it and the user's settings, and stores both.
+Outcome changeSettings(const std::function<void()>& change);
+// Stores only a named user's own.
+Outcome SaveUserSettings();
+
+// One ledger's record among a set of criteria; empty for a ledger that has none.
+std::span<char> criteriaBytes(ListCriteria& criteria, LedgerType ledger);
+
+// The user's stored criteria. Dialogs edit, and lists obey, the working copy in application().criteria.
+std::span<char> GetCriteriaRecord(LedgerType ledger);
+bool GetCriteriaFlag(LedgerType ledger);
+void SetCriteriaFlag(LedgerType ledger, bool on);
+std::string GetCriteriaFileName(LedgerType ledger);
+void SetCriteriaFileName(LedgerType ledger, std::string_view name);
+
+// Reads the company record again, and makes the working criteria those of the user.
+void LoadCriteriaRecords();
+// The other way, in memory: for use inside changeSettings.
+void keepCriteriaRecords();
+
+enum class QuickCard { Toolbar = 11, Dialogs, Controls };
+bool GetQuickCardSetting(QuickCard card);
+void SetQuickCardSetting(QuickCard card, bool on);
+
+enum class UserOption { Spare = '$', GroupTransactions = '%' };
+bool GetUserDefault(UserOption option);
+void SetUserDefault(UserOption option, bool on);
+
+bool Get3DSetting();
+void Set3DSetting(bool on);
+
+enum class WallpaperOption { Position, Display };
+int GetWallpaperOption(WallpaperOption option);
+void SetWallpaperOption(WallpaperOption option, int value);
+std::string GetWallpaperPath();
+void SetWallpaperPath(std::string_view path);
+// Puts the user's wallpaper behind the windows.
+void showWallpaper();
+
+// Open lists follow every change, whatever the user has chosen in Update Defaults.
+constexpr bool UpdateOptionOn(int /*option*/) {
+    return true;
+}
+void SetUpdateOption(int option, bool on);
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include "app/shell/rules/folders.h"
+
+#include <algorithm>
+
+#include "platform/base/paths.h"
+#include "platform/base/text.h"
+
+namespace app {
+
+using platform::joinPath;
+
+std::string companyFolder(std::string_view company, FolderKind kind) {
+    return joinPath(company, kCompanySubfolders[static_cast<std::size_t>(kind) - 1]);
+}
+
+std::string CompanyFolderPath(const Books& books, std::string_view fileName, FolderKind kind) {
+    return joinPath(companyFolder(books.folder(), kind), fileName);
+}
+
+bool IsCompanySubfolder(std::string_view name) {
+    return std::any_of(kCompanySubfolders.begin(), kCompanySubfolders.end(),
+                       [name](std::string_view known) { return platform::equalIgnoringCase(name, known); });
+}
+
+std::string setupFileOf(std::string_view company) {
+    return joinPath(companyFolder(company, FolderKind::Data), recfile::dataFileName(DataFile::Setup));
+}
+
+}  // namespace app
