@@ -12,9 +12,10 @@ Dialog currencies() {
 }
 
 Dialog currencyEdit() {
-    return codeEntry(dlg::CurrencyEdit, "Edit Currency",
-                     {{"&Country", text(id::Country, kCodeNameLength)},
-                      {"&EC Code", text(id::CountryCode, 2).width(4).card("The country's code on the EC sales list.")}});
+    return codeEntry(
+        dlg::CurrencyEdit, "Edit Currency",
+        {{"&Country", text(id::Country, kCodeNameLength)},
+         {"&EC Code", text(id::CountryCode, 2).width(4).card("The country's code on the EC sales list.")}});
 }
 
 const Describe kDialogs{currencies, currencyEdit};

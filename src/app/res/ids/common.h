@@ -54,10 +54,6 @@ constexpr int List = 236;
 constexpr int Grid = 723;
 constexpr int HiddenList = 1094;
 
-// Where a walk over a ledger window's rows has come to.
-constexpr int WalkSelectedRow = 598;
-constexpr int WalkRow = 293;
-
 // The radio buttons that say where a report goes.
 constexpr int ToDisplay = 450;
 constexpr int ToPrinter = 451;

@@ -134,8 +134,11 @@ Dialog newCompany() {
               column({group("Financial year starts",
                             form({{"&Month", monthChoice()}, {"&Year", digits(id::Year, 4).card("Four digits.")}})),
                       group("Entry in the desktop's menu", desktopEntry())})})
-        .form({{"Data &folder", text(id::Folder, kPathLength).width(50).grows().card(
-                                    "The full path of a folder for this company alone. It is created if need be.")}})
+        .form({{"Data &folder",
+                text(id::Folder, kPathLength)
+                    .width(50)
+                    .grows()
+                    .card("The full path of a folder for this company alone. It is created if need be.")}})
         .buttons({defaultsButton()}, {button(id::Save, "&Create").isDefault(), cancel()});
 }
 

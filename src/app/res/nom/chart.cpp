@@ -8,10 +8,9 @@ namespace {
 using records::LedgerType;
 
 constexpr const char* kSlotNames[] = {
-    "Debtors Control", "Creditors Control", "Default Bank",   "Petty Cash",
-    "Sales Tax",       "Purchase Tax",      "Sales Discount", "Purchase Discount",
-    "Retained P && L", "Default Sales",     "Accruals",       "Prepayments",
-    "Bad Debts",       "Depreciation",      "Mispostings",    "Suspense",
+    "Debtors Control", "Creditors Control", "Default Bank",    "Petty Cash",    "Sales Tax", "Purchase Tax",
+    "Sales Discount",  "Purchase Discount", "Retained P && L", "Default Sales", "Accruals",  "Prepayments",
+    "Bad Debts",       "Depreciation",      "Mispostings",     "Suspense",
 };
 constexpr int kDefaultBankSlot = 2;
 constexpr int kSlotsInColumn = 8;

@@ -15,6 +15,6 @@ records::DateNumber dateIn(dentry::Form dialog, int field);
 void setDate(dentry::Form dialog, int field, records::DateNumber date);
 
 // The check of a grid's date column.
-bool CHECKFEFDATE(const dentry::CellCheck& cell);
+bool CHECKFEFDATE(platform::HWND dialog, platform::HWND grid, int column, dentry::TypedText text);
 
 }  // namespace app

@@ -20,9 +20,6 @@ struct User {
     [[nodiscard]] bool isSupervisor() const;
 };
 
-[[nodiscard]] StoredPassword storedPassword(std::string_view password);
-[[nodiscard]] std::string clearPassword(StoredPassword stored);
-
 // With every right, the company's password, and a copy of the settings in the company record.
 [[nodiscard]] User supervisorOf(const CompanyRecord& company);
 
