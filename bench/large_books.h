@@ -1,0 +1,24 @@
+// Companies of a chosen size to measure on.
+#pragma once
+
+#include "support/temp_company.h"
+
+namespace bench {
+
+// "C00042"
+std::string customerCode(int number);
+
+// The nth invoice of a year's trade, spread over the customers, the months and a few nominal accounts.
+records::PostingRecord nthInvoice(int n, int customers);
+
+void addCustomers(app::Books& books, int customers);
+
+// Adds that many invoices.
+void trade(app::Books& books, int postings, int customers);
+
+// How many times longer `measure` takes on books of the larger size than on the smaller. It gives seconds.
+double growth(int smaller, int larger, const std::function<double(support::TempCompany&)>& measure);
+
+constexpr int kUsualCustomers = 2'000;
+
+}  // namespace bench
