@@ -33,7 +33,8 @@ void addCustomers(app::Books& books, int customers) {
     const auto held = books.holdLedgers();
     for (int n = 0; n < customers; ++n) {
         CustomerSupplierRecord customer{.reference = Code(customerCode(n)), .name = Name("Customer")};
-        require(bool(SAVERECORD(books.files, LedgerType::Customers, customer.reference, customer)), "adding a customer");
+        require(bool(SAVERECORD(books.files, LedgerType::Customers, customer.reference, customer)),
+                "adding a customer");
     }
 }
 

@@ -103,7 +103,8 @@ TEST_F(Posting, TheYearsEndIsTheLastDayThatPosts) {
 }
 
 TEST_F(Posting, NetAndTaxAreRoundedBeforeTheyAreAddedAndCashIsPaidAtOnce) {
-    const PostingRecord paid = books.posting(books.enter({BP, "1200", "7100", 10.005, 1.755, "26/12/26", 1, "R1"})).value();
+    const PostingRecord paid =
+        books.posting(books.enter({BP, "1200", "7100", 10.005, 1.755, "26/12/26", 1, "R1"})).value();
     EXPECT_EQ(books.nominalPence("1200"), -1177);
     EXPECT_EQ(pence(paid.amountPaid), 1177);
     EXPECT_EQ(paid.paymentReference.view(), "R1    ");
@@ -113,10 +114,11 @@ TEST_F(Posting, NetAndTaxAreRoundedBeforeTheyAreAddedAndCashIsPaidAtOnce) {
 TEST_F(Posting, ARefusalChangesNoFile) {
     books.enter({SI, "ACME", "4000", 100});
     const Entry refused[] = {
-        {SI, "NOBODY", "4000", 1},  {SI, "ACME", "0000", 1},   {SR, "ACME", "0000", 1},
-        {BP, "0000", "7100", 1},    {SI, "ACME", "4000", 0},   {SI, "ACME", "4000", -1},
-        {SI, "ACME", "4000", NAN},  {None, "ACME", "4000", 1}, {SI, "ACME", "4000", INFINITY},
-        {SI, "ACME", "4000", 1, 0, "no date"},
+        {SI, "NOBODY", "4000", 1},      {SI, "ACME", "0000", 1},
+        {SR, "ACME", "0000", 1},        {BP, "0000", "7100", 1},
+        {SI, "ACME", "4000", 0},        {SI, "ACME", "4000", -1},
+        {SI, "ACME", "4000", NAN},      {None, "ACME", "4000", 1},
+        {SI, "ACME", "4000", INFINITY}, {SI, "ACME", "4000", 1, 0, "no date"},
     };
     for (const Entry& entry : refused) expectRefused(entry.record());
 

@@ -36,8 +36,8 @@ TEST(Dates, EveryDayFrom1980ToTheLastComesBackFromItsText) {
 
 TEST(Periods, FollowTheFinancialYearIntoAnyDecade) {
     const CompanyRecord april{.firstMonth = 3, .startYear = 128};
-    const std::pair<const char*, PeriodBucket> cases[] = {{"010180", 0},  {"310328", 0},  {"010428", 1},
-                                                          {"310329", 12}, {"010429", 13}};
+    const std::pair<const char*, PeriodBucket> cases[] = {
+        {"010180", 0}, {"310328", 0}, {"010428", 1}, {"310329", 12}, {"010429", 13}};
     for (const auto& [date, bucket] : cases) {
         EXPECT_EQ(GETBUCKETNUMBER(april, day(date)), bucket) << date;
         EXPECT_EQ(ISDATEBEYONDFYEAR(april, day(date)), bucket == 13) << date;

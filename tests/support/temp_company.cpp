@@ -45,7 +45,7 @@ PostingRecord Entry::record() const {
 TempCompany::TempCompany(std::string_view folderName) {
     setFolder(path(folderName));
     EXPECT_TRUE(platform::makeFolders(platform::joinPath(folder(), kDataFolder)));
-    EXPECT_TRUE(CreateCompanyFiles(*this, "Test Company"));
+    EXPECT_TRUE(CreateCompanyFiles(files, "Test Company") && loadCompany() && loadControl());
     control.taxCodes[kStandardTaxCode].rate = 20;
     EXPECT_TRUE(saveControl());
 }
@@ -97,7 +97,8 @@ std::vector<std::string> TempCompany::auditTrail() {
         lines.push_back(line);
     };
     EXPECT_TRUE(loadControl());
-    EXPECT_FALSE(isBroken(recfile::scanRecords<PostingRecord>(files[DataFile::Postings], 1, control.lastPosting, describe)));
+    EXPECT_FALSE(
+        isBroken(recfile::scanRecords<PostingRecord>(files[DataFile::Postings], 1, control.lastPosting, describe)));
     return lines;
 }
 

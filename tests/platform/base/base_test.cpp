@@ -11,7 +11,8 @@ namespace platform {
 namespace {
 
 TEST(Text, KeysSortBlankPunctuationDigitsLettersThenTheRest) {
-    const std::vector<std::string> ascending = {"", " ", "!", "_", "~", "0", "9", "A", "a", "a ", "AB", "b", "Z", "\xA3"};
+    const std::vector<std::string> ascending = {"",  " ", "!",  "_",  "~", "0", "9",
+                                                "A", "a", "a ", "AB", "b", "Z", "\xA3"};
     for (std::size_t i = 0; i < ascending.size(); ++i)
         for (std::size_t j = 0; j < ascending.size(); ++j)
             EXPECT_EQ(lstrcmp(ascending[i], ascending[j]) < 0, i < j) << ascending[i] << " and " << ascending[j];
@@ -25,7 +26,8 @@ TEST(Text, EveryCharacterAndEveryPathSurvivesConversion) {
     EXPECT_EQ(toUtf8("\xA3\x80"), "£€");
 
     EXPECT_EQ(textFromPath("/café/Ж"), "/caf\xE9/<D0><96>");
-    for (const char* path : {"/café/Ж", "/bad\xFF\xC3", "/a<D0>b<3C>"}) EXPECT_EQ(pathFromText(textFromPath(path)), path);
+    for (const char* path : {"/café/Ж", "/bad\xFF\xC3", "/a<D0>b<3C>"})
+        EXPECT_EQ(pathFromText(textFromPath(path)), path);
     EXPECT_EQ(pathFromText("..<2F>x"), "..<2F>x");
 }
 
