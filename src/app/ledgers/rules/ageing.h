@@ -1,0 +1,45 @@
+// How old the amounts are that a customer or supplier has outstanding.
+#pragma once
+
+#include "app/shell/rules/books.h"
+
+namespace app {
+
+constexpr int kAgedPeriods = 5;
+constexpr int kDaysInAgedPeriod = 30;  // the last period also takes everything older
+
+struct AgedBalance {
+    double total = 0;
+    std::array<double, kAgedPeriods> periods{};
+    bool complete = true;  // false when the account's postings could not all be read
+
+    // For each period, what is at least that old.
+    [[nodiscard]] std::array<double, kAgedPeriods> cumulative() const;
+
+    // Takes one posting of the account into account, if it is an item that can be outstanding and is not dated later.
+    void add(const PostingRecord& posting, LedgerSide side, DateNumber asAt);
+    void add(const AgedBalance& other);
+};
+
+// What remains to be paid or allocated, without a sign.
+[[nodiscard]] double outstandingOf(const PostingRecord& posting);
+
+// A limit of zero is no limit.
+[[nodiscard]] bool isOverCreditLimit(const CustomerSupplierRecord& account);
+
+// As at today unless given a date.
+[[nodiscard]] AgedBalance AgeAccountItems(Books& books, LedgerSide side, const CustomerSupplierRecord& account,
+                                          DateNumber asAt = 0);
+
+// One line of the work file from which the aged analysis window draws its rows.
+struct AgedRecord {
+    Code reference;
+    Text<4> marker;  // a star when over the credit limit
+    Double total;
+    std::array<Double, kAgedPeriods> periods;
+};
+static_assert(sizeof(AgedRecord) == 59);
+
+[[nodiscard]] AgedRecord agedRecord(const CustomerSupplierRecord& account, const AgedBalance& aged);
+
+}  // namespace app

@@ -1,0 +1,26 @@
+// Which records of a ledger meet the user's criteria.
+#pragma once
+
+#include "app/shell/rules/books.h"
+
+namespace app {
+
+// "=", "!=", "<", ">" and "<>"; empty for a value that is none of them.
+[[nodiscard]] std::string_view comparisonText(Comparison comparison);
+
+// For Equal and NotEqual, "SM*" stands for every text that begins so, and "$LTD" for every text whose capitals
+// contain it. Case is otherwise ignored, and Between leaves out both ends.
+[[nodiscard]] bool textMeets(std::string_view text, Comparison comparison, std::string_view first,
+                             std::string_view second = {});
+[[nodiscard]] bool amountMeets(double amount, Comparison comparison, double first, double second = 0);
+
+[[nodiscard]] bool TestCriteria(Books& books, LedgerSide side, const CustomerSupplierCriteria& criteria,
+                                const CustomerSupplierRecord& account);
+[[nodiscard]] bool TestCriteria(const NominalCriteria& criteria, const NominalRecord& account);
+
+// The positions in the ledger's key file of the records that its list shows. Without criteria, and in a ledger that
+// is never narrowed, that is all of them.
+[[nodiscard]] std::vector<RecordNo> listedPositions(Books& books, LedgerType ledger, const ListCriteria* criteria);
+[[nodiscard]] bool isListed(Books& books, LedgerType ledger, const ListCriteria* criteria, RecordNo position);
+
+}  // namespace app

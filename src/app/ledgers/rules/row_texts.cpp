@@ -1,0 +1,124 @@
+#include "app/ledgers/rules/row_texts.h"
+
+#include <cmath>
+
+#include "app/shell/rules/posting_value.h"
+#include "kit/utils/dates.h"
+#include "platform/base/text.h"
+
+namespace app {
+namespace {
+
+using namespace utils;
+
+constexpr std::string_view kInRed = "\r255,0,0";
+
+std::string magnitude(double amount) {
+    return amountText(std::abs(amount));
+}
+
+// The text for an enumerator that came from a file, and so may be none of them.
+template <class Enum, std::size_t Count>
+std::string_view textOf(Enum value, const std::string_view (&texts)[Count]) {
+    return static_cast<std::size_t>(value) < Count ? texts[static_cast<std::size_t>(value)] : "";
+}
+
+std::string postingCells(RecordNo number, const PostingRecord& posting) {
+    return joinCells({std::to_string(number), TransactionTypeCode(posting.type), DATENUMBERTOFULLSTRING(posting.date),
+                      posting.reference.str(), posting.details.str()});
+}
+
+std::string_view unpaidMark(const PostingRecord& posting) {
+    if (!isPositive(outstandingOf(posting))) return " ";
+    return isPositive(posting.amountPaid) ? "p" : "*";
+}
+
+}  // namespace
+
+std::string joinCells(std::initializer_list<std::string_view> cells) {
+    std::string row;
+    for (const std::string_view cell : cells) row.append(cell) += '\t';
+    if (!row.empty()) row.pop_back();
+    return row;
+}
+
+std::string debitAndCreditCells(double value) {
+    return joinCells({isPositive(value) ? magnitude(value) : "", isNegative(value) ? magnitude(value) : ""});
+}
+
+std::string ledgerRow(const CustomerSupplierRecord& account) {
+    return joinCells({account.reference.str(), account.name.str(), account.contact.str(), account.telephone.str(),
+                      isZero(account.creditLimit) ? "" : magnitude(account.creditLimit),
+                      amountText(account.balance).append(isOverCreditLimit(account) ? kInRed : "")});
+}
+
+std::string ledgerRow(const NominalRecord& account) {
+    return joinCells({account.code.str(), account.name.str(), debitAndCreditCells(account.balance)});
+}
+
+std::string ledgerRow(const ProductRecord& product) {
+    return joinCells({product.code.str(), product.description.str(), product.unit.str(), amountText(product.inStock),
+                      amountText(product.salesPrice)});
+}
+
+std::string bankRow(const NominalRecord& account) {
+    return joinCells({account.code.str(), account.name.str(), amountText(account.balance)});
+}
+
+std::string invoiceRow(const DocumentRecord& invoice) {
+    constexpr std::string_view kKinds[] = {"Inv", "Inv", "Srv", "Crd"};
+    return joinCells({platform::format("%6d", invoice.number.get()), textOf(invoice.kind, kKinds),
+                      DATENUMBERTOFULLSTRING(invoice.date), invoice.name.str(), amountText(invoice.total()),
+                      invoice.printed ? "      Y" : "", invoice.posted ? "   Y" : ""});
+}
+
+std::string orderRow(const DocumentRecord& order, LedgerSide side) {
+    constexpr std::string_view kSales[] = {"",         "PART",     "FULL",     "CANCEL",  "PART (U)",
+                                           "PART (P)", "PART (F)", "PART/CAN", "COMPLETE"};
+    constexpr std::string_view kPurchases[] = {"",    "N/A",      "ON-ORDER", "CANCEL",  "N/A",
+                                               "N/A", "PART DEL", "PART/CAN", "COMPLETE"};
+    const std::string_view status = textOf(order.status, side == LedgerSide::Customer ? kSales : kPurchases);
+    return joinCells({platform::format("%6d", order.number.get()), DATENUMBERTOFULLSTRING(order.date), order.name.str(),
+                      amountText(order.total()), std::string("  ").append(status)});
+}
+
+std::string orderLineRow(const DocumentItemRecord& item, LedgerSide side) {
+    const std::string start = joinCells({item.product.blank() ? "M" : item.product.str(), item.description.str(),
+                                         amountText(item.quantity), amountText(item.delivered)});
+    if (side == LedgerSide::Customer) return joinCells({start, amountText(item.allocated), amountText(item.toDeliver)});
+    const double discount = ROUND(item.unitPrice * item.discount * 0.01);
+    return joinCells({start, amountText(item.toDeliver), amountText(item.unitPrice - discount)});
+}
+
+std::string assetRow(const AssetRecord& asset) {
+    return joinCells({asset.description.str(), amountText(asset.cost), amountText(asset.cost - asset.currentValue),
+                      amountText(asset.currentValue)});
+}
+
+std::string balanceRow(const CustomerSupplierRecord& account) {
+    return joinCells({account.reference.str(), account.name.str(), isOverCreditLimit(account) ? "*" : " ",
+                      amountText(account.turnoverYear), magnitude(account.creditLimit), amountText(account.balance)});
+}
+
+std::string agedRow(const AgedRecord& aged) {
+    std::string row = joinCells({aged.reference.str(), aged.marker.str(), amountText(aged.total)});
+    for (const double amount : aged.periods) row += '\t' + amountText(amount);
+    return row;
+}
+
+std::string historyRow(RecordNo number, const PostingRecord& posting, std::optional<double> groupTotal) {
+    const bool invoice = posting.type == TransactionType::SI || posting.type == TransactionType::PI;
+    const std::string total = groupTotal ? magnitude(*groupTotal) : "";
+    return joinCells({postingCells(number, posting), magnitude(grossOf(posting)), unpaidMark(posting),
+                      invoice ? "" : total, invoice ? total : ""});
+}
+
+std::string amountOutstandingRow(const PostingRecord& posting) {
+    return joinCells({"", "", "", "", "Amount Outstanding", amountText(outstandingOf(posting)), "", "", ""});
+}
+
+std::string nominalHistoryRow(RecordNo number, const PostingRecord& posting, double value) {
+    return joinCells({postingCells(number, posting), debitAndCreditCells(value)});
+}
+
+}  // namespace app
