@@ -10,25 +10,27 @@ using namespace drawing;
 
 namespace {
 
+constexpr COLORREF kInk = RGB(28, 32, 38);
+
 // In the order of SystemColour: a light, neutral scheme with one accent.
 constexpr std::array kScheme{
     RGB(230, 230, 230),  // scroll bar
-    RGB(214, 218, 223),  // background
-    RGB(48, 110, 180),   // active caption
-    RGB(200, 204, 209),  // inactive caption
-    RGB(239, 239, 239),  // menu
+    RGB(205, 210, 217),  // background
+    RGB(52, 101, 164),   // active caption
+    RGB(218, 222, 228),  // inactive caption
+    RGB(240, 241, 243),  // menu
     kWhite,              // window
     RGB(160, 164, 170),  // window frame
-    kBlack,              // menu text
-    kBlack,              // window text
+    kInk,              // menu text
+    kInk,              // window text
     kWhite,              // caption text
-    RGB(214, 218, 223),  // workspace
-    RGB(48, 110, 180),   // highlight
+    RGB(205, 210, 217),  // workspace
+    RGB(52, 101, 164),   // highlight
     kWhite,              // highlighted text
-    RGB(239, 239, 239),  // button face
-    RGB(171, 171, 171),  // button shadow
+    RGB(240, 241, 243),  // button face
+    RGB(184, 189, 196),  // button shadow
     RGB(140, 140, 140),  // disabled text
-    kBlack,              // button text
+    kInk,              // button text
     kWhite,              // button highlight
 };
 static_assert(kScheme.size() == COLOR_BTNHIGHLIGHT + 1);

@@ -1,0 +1,98 @@
+#include "platform/desktop/programs.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "platform/desktop/seam.h"
+#include "platform/draw/qt_bridge.h"
+
+namespace platform {
+namespace {
+
+// What the desktops call the tools that our settings know by one name, in the order they are tried.
+QStringList equivalents(const QString& name) {
+    if (name == "calc") return {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"};
+    if (name == "control") {
+        return {"gnome-control-center", "systemsettings", "xfce4-settings-manager", "mate-control-center",
+                "cinnamon-settings", "lxqt-config"};
+    }
+    if (name == "notepad") {
+        return {"gnome-text-editor", "gedit", "kwrite", "kate", "mousepad", "pluma", "xed", "featherpad", "xdg-open"};
+    }
+    return {};
+}
+
+QFileInfo ownProgram() {
+    return QFileInfo(QFileInfo("/proc/self/exe").canonicalFilePath());
+}
+
+// Empty when there is no such program.
+QString locate(const QString& name) {
+    if (name.contains('/')) return QFileInfo::exists(name) ? name : QString();
+    QString bare = name.toLower();
+    if (bare.endsWith(".exe")) bare.chop(qstrlen(".exe"));
+
+    for (const QFileInfo& sibling : ownProgram().dir().entryInfoList(QDir::Files | QDir::Executable)) {
+        if (sibling.fileName().toLower() == bare) return sibling.filePath();
+    }
+    const QStringList tools = equivalents(bare);
+    for (const QString& candidate : tools.isEmpty() ? QStringList{name, bare} : tools) {
+        if (QString path = QStandardPaths::findExecutable(candidate); !path.isEmpty()) return path;
+    }
+    return {};
+}
+
+// A value of a desktop entry: one line, whatever it holds.
+QString entryValue(QString text) {
+    return text.replace('\\', "\\\\").replace('\n', "\\n").replace('\r', "\\r");
+}
+
+// One argument of an entry's command, safe from being split or expanded.
+QString quoted(QString argument) {
+    argument.replace(QRegularExpression(R"((["`$\\]))"), R"(\\1)").replace('%', "%%");
+    return '"' + argument + '"';
+}
+
+}  // namespace
+
+int WinExec(std::string_view command, std::span<const std::string> arguments) {
+    QStringList words = QProcess::splitCommand(QFile::decodeName(std::string(command).c_str()));
+    if (words.isEmpty()) return kExecFileNotFound;
+    for (const std::string& argument : arguments) words << QFile::decodeName(argument.c_str());
+
+    if (const auto answer = desktopSeam().run) {
+        std::vector<std::string> list;
+        for (const QString& word : words) list.push_back(QFile::encodeName(word).toStdString());
+        return answer(list);
+    }
+    const QString name = words.takeFirst();
+    const QString program = locate(name);
+    if (program.isEmpty()) return QFileInfo(name).dir().exists() ? kExecFileNotFound : kExecPathNotFound;
+    return QProcess::startDetached(program, words) ? kExecStarted : kExecNotAProgram;
+}
+
+bool addDesktopEntry(const DesktopEntry& entry) {
+    constexpr int kNameDigits = 12;
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
+    const QByteArray argument = QByteArray::fromStdString(entry.argument);
+    const QString key = QCryptographicHash::hash(argument, QCryptographicHash::Sha256).toHex().left(kNameDigits);
+    const QString command = quoted(ownProgram().filePath()) + ' ' + quoted(QFile::decodeName(argument));
+    const QStringList lines{"[Desktop Entry]",
+                            "Type=Application",
+                            "Name=" + entryValue(toQString(entry.title)),
+                            "Comment=" + entryValue(toQString(entry.group)),
+                            "Exec=" + entryValue(command),
+                            "Icon=tolbane",
+                            "Categories=Office;Finance;",
+                            ""};
+
+    QSaveFile file(folder.filePath("tolbane-" + key + ".desktop"));
+    return folder.mkpath(".") && file.open(QIODevice::WriteOnly) && file.write(lines.join('\n').toUtf8()) > 0 &&
+           file.commit();
+}
+
+}  // namespace platform
