@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/base/types.h"
+#include "platform/window/dialog_template.h"
 
 namespace controls {
 
@@ -13,7 +14,7 @@ using namespace platform;
 // Its percentage is window word 0.
 constexpr std::string_view kPercentageBarClass = "~TPBar";
 
-// Registers the class; it is done when the library loads, and calling it again does no harm.
+// The library does this when it loads; calling it again does no harm.
 void registerPercentageBar();
 
 // Shows a new percentage in a control of the class at once.
@@ -23,6 +24,9 @@ void setBarPercentage(HWND control, int percent);
 constexpr int kBarFirstLine = 100;
 constexpr int kBarSecondLine = 101;
 constexpr int kBarControl = 102;
+
+// Two lines of text, a bar and Cancel.
+DialogTemplate progressDialogTemplate();
 
 constexpr int kBarAgain = 0;
 constexpr int kBarNotCreated = 1;

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "platform/base/paths.h"
 #include "platform/desktop/seam.h"
 #include "platform/draw/qt_bridge.h"
 
@@ -77,7 +78,7 @@ int WinExec(std::string_view command, std::span<const std::string> arguments) {
 
 bool addDesktopEntry(const DesktopEntry& entry) {
     constexpr int kNameDigits = 12;
-    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
+    const QDir folder(QFile::decodeName(joinPath(userDataFolder(), "applications").c_str()));
     const QByteArray argument = QByteArray::fromStdString(entry.argument);
     const QString key = QCryptographicHash::hash(argument, QCryptographicHash::Sha256).toHex().left(kNameDigits);
     const QString command = quoted(ownProgram().filePath()) + ' ' + quoted(QFile::decodeName(argument));

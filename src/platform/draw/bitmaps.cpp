@@ -60,7 +60,7 @@ QRectF scaled(const QRect& area, double x, double y) {
 }
 
 std::string_view resourceBytes(HINSTANCE module, std::string_view type, std::string_view name) {
-    return FindResource(module, name, type);
+    return FindResource(module, name, type).value_or("");
 }
 
 }  // namespace

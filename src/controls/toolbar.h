@@ -1,0 +1,25 @@
+// A toolbar made from a dialog template, and kept against one edge of its parent.
+#pragma once
+
+#include "platform/window/dialog.h"
+
+namespace controls {
+
+using namespace platform;
+
+// Bars on one edge are not stacked: each lies against the edge itself.
+enum class Edge { Top, Bottom, Left, Right };
+
+struct ToolbarPlacement {
+    Edge edge = Edge::Top;
+    bool raised = false;
+    HWND fill;  // is given what the bars leave of the parent's client area
+};
+
+// The bar passes its commands on to the parent. `procedure` sees its messages first, and keeps those it answers.
+HWND CREATETOOLBAR(HWND parent, const DialogTemplate& bar, const ToolbarPlacement& placement, DLGPROC procedure = {});
+
+// Gives the bar a dialog's keyboard; true when it took the message.
+bool TRANSLATETOOLBARMESSAGE(HWND bar, const MSG& message);
+
+}  // namespace controls
