@@ -85,7 +85,8 @@ private:
         for (const Paper& paper : kPapers) paper_->addItem(paper.name, paper.size);
         paper_->setCurrentIndex(std::max(paper_->findData(QSize(settings.dmPaperWidth, settings.dmPaperLength)), 0));
         form_->addRow("Paper si&ze:", paper_);
-        orientation_ = addChoice("&Orientation:", {"Portrait", "Landscape"}, settings.dmOrientation - DMORIENT_PORTRAIT);
+        orientation_ =
+            addChoice("&Orientation:", {"Portrait", "Landscape"}, settings.dmOrientation - DMORIENT_PORTRAIT);
         sides_ = addChoice("&Sides:", {"One-sided", "Two-sided, long edge", "Two-sided, short edge"},
                            settings.dmDuplex - DMDUP_SIMPLEX);
         colour_ = new QCheckBox("Print in co&lour");

@@ -18,8 +18,8 @@ namespace {
 QStringList equivalents(const QString& name) {
     if (name == "calc") return {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"};
     if (name == "control") {
-        return {"gnome-control-center", "systemsettings", "xfce4-settings-manager", "mate-control-center",
-                "cinnamon-settings", "lxqt-config"};
+        return {"gnome-control-center", "systemsettings",    "xfce4-settings-manager",
+                "mate-control-center",  "cinnamon-settings", "lxqt-config"};
     }
     if (name == "notepad") {
         return {"gnome-text-editor", "gedit", "kwrite", "kate", "mousepad", "pluma", "xed", "featherpad", "xdg-open"};

@@ -72,7 +72,8 @@ int MulDiv(int value, int multiplier, int divisor) {
     if (divisor == 0) return 0;
     const std::int64_t product = std::int64_t{value} * multiplier;
     const std::int64_t by = std::abs(std::int64_t{divisor});
-    const std::int64_t size = std::min<std::int64_t>((std::abs(product) + by / 2) / by, std::numeric_limits<int>::max());
+    const std::int64_t size =
+        std::min<std::int64_t>((std::abs(product) + by / 2) / by, std::numeric_limits<int>::max());
     return static_cast<int>((product < 0) != (divisor < 0) ? -size : size);
 }
 

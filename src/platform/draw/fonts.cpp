@@ -133,7 +133,8 @@ double Font::width(std::string_view text) {
     double total = 0;
     for (const char& letter : text) {
         float& advance = font.advances[static_cast<BYTE>(letter)];
-        if (advance < 0) advance = static_cast<float>(QFontMetricsF(font.font).horizontalAdvance(printable({&letter, 1})));
+        if (advance < 0)
+            advance = static_cast<float>(QFontMetricsF(font.font).horizontalAdvance(printable({&letter, 1})));
         total += advance;
     }
     return total;

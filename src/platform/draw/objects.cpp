@@ -21,8 +21,8 @@ constexpr std::array kScheme{
     RGB(240, 241, 243),  // menu
     kWhite,              // window
     RGB(160, 164, 170),  // window frame
-    kInk,              // menu text
-    kInk,              // window text
+    kInk,                // menu text
+    kInk,                // window text
     kWhite,              // caption text
     RGB(205, 210, 217),  // workspace
     RGB(52, 101, 164),   // highlight
@@ -30,7 +30,7 @@ constexpr std::array kScheme{
     RGB(240, 241, 243),  // button face
     RGB(184, 189, 196),  // button shadow
     RGB(140, 140, 140),  // disabled text
-    kInk,              // button text
+    kInk,                // button text
     kWhite,              // button highlight
 };
 static_assert(kScheme.size() == COLOR_BTNHIGHLIGHT + 1);

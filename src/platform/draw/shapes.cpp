@@ -130,7 +130,7 @@ void drawSector(HDC dc, const RECT& box, POINT start, POINT end, Inside inside) 
     if (sweep <= 0) sweep += kFullTurn;
 
     QPainterPath path;
-    inside == Inside::Filled && sweep < kFullTurn ? path.moveTo(ellipse.center()) : path.arcMoveTo(ellipse, from);
+    inside == Inside::Filled&& sweep < kFullTurn ? path.moveTo(ellipse.center()) : path.arcMoveTo(ellipse, from);
     path.arcTo(ellipse, from, sweep);
     if (inside == Inside::Filled) path.closeSubpath();
     drawPath(context, path, inside);

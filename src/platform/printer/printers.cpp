@@ -130,10 +130,10 @@ private:
                                                                      : "sides=one-sided";
         const QString colour = settings_.dmColor ? "print-color-mode=auto" : "print-color-mode=monochrome";
         QProcess spooler;
-        spooler.start("lp", {"-d", toQString(name_), "-t", job.writer->title(), "-n",
-                             QString::number(std::max(settings_.dmCopies, 1)), "-o", "media=" + pageSize().key(), "-o",
-                             "print-scaling=none", "-o", "collate=true", "-o", sides, "-o", colour, "--",
-                             job.file->fileName()});
+        spooler.start(
+            "lp", {"-d", toQString(name_), "-t", job.writer->title(), "-n",
+                   QString::number(std::max(settings_.dmCopies, 1)), "-o", "media=" + pageSize().key(), "-o",
+                   "print-scaling=none", "-o", "collate=true", "-o", sides, "-o", colour, "--", job.file->fileName()});
         return spooler.waitForFinished() && spooler.exitStatus() == QProcess::NormalExit && spooler.exitCode() == 0;
     }
 
