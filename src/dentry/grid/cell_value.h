@@ -9,6 +9,8 @@
 
 namespace dentry {
 
+struct FieldFormat;
+
 // A view of a column's storage. Setting it changes no cell until the cell or its line is updated.
 class CellValue {
 public:
@@ -29,11 +31,15 @@ public:
     // What a cell shows for the value: amounts right-aligned in the storage width.
     std::string cellText() const;
 
+    void setDecimals(int places) { decimals_ = places; }
     void* data() const { return storage_; }
 
 private:
+    FieldFormat format() const;
+
     CellKind kind_ = CellKind::None;
     int width_ = 0;
+    int decimals_ = 2;
     void* storage_ = nullptr;
 };
 

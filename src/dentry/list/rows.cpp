@@ -1,0 +1,153 @@
+#include "dentry/list/rows.h"
+
+#include <numeric>
+
+#include "platform/base/text.h"
+
+namespace dentry {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kMostRowsSearchedForLetter = 256;
+
+// The first row for which the test holds, given that it holds for all after that one.
+template <class Test>
+int firstRowWhere(int count, Test holds) {
+    int low = 0;
+    for (int high = count; low < high;) {
+        const int middle = std::midpoint(low, high);
+        if (holds(middle)) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
+}  // namespace
+
+void ListRows::compareBy(const ListColumns& columns) {
+    if (columns.empty()) return;
+    const auto cellOf = [&](auto column) { return SortCell{static_cast<int>(column - columns.begin()), column->kind()}; };
+
+    auto sorted = std::ranges::find_if(columns, &ListColumn::sorted);
+    if (sorted == columns.end()) sorted = columns.begin();
+    first_ = cellOf(sorted);
+
+    const auto thenBy = std::ranges::find(columns, sorted->thenBy, &ListColumn::id);
+    second_ = thenBy == columns.end() ? std::nullopt : std::optional(cellOf(thenBy));
+}
+
+std::optional<int> ListRows::search(ListItem item, int after) const {
+    const int start = has(after) ? after + 1 : 0;
+    for (int step = 0; step < count(); ++step) {
+        const int row = (start + step) % count();
+        if (rows_[row].item == item) return row;
+    }
+    return {};
+}
+
+std::optional<int> ListRows::find(ListItem item) const {
+    if (order_ != Order::ByItem) return search(item);
+    if (item == 0) return {};
+    const int row = firstRowWhere(count(), [&](int at) { return rows_[at].item >= item; });
+    return this->item(row) == item ? std::optional(row) : std::nullopt;
+}
+
+ListRows::Key ListRows::readKey(ListItem item, int row) const {
+    const std::string text = fetch_(item, row).value_or("");
+    const auto valueOf = [&](SortCell cell) { return sortValue(cell.kind, cellOfRow(text, cell.index).text); };
+    return {valueOf(first_), second_ ? valueOf(*second_) : SortValue{}};
+}
+
+bool ListRows::precedes(const Key& left, const Key& right) const {
+    auto order = compareValues(left.first, right.first);
+    if (order == 0 && second_) order = compareValues(left.second, right.second);
+    return order_ == Order::Descending ? order > 0 : order < 0;
+}
+
+int ListRows::add(ListItem item) {
+    Row added{item};
+    int place = count();
+    if (order_ == Order::ByItem) {
+        place = firstRowWhere(count(), [&](int row) { return item == 0 || rows_[row].item > item; });
+    } else if (compared() && count() > 0) {
+        added.key = std::make_unique<Key>(readKey(item, -1));
+        place = firstRowWhere(count(), [&](int at) {
+            Row& row = rows_[at];
+            if (!row.key) row.key = std::make_unique<Key>(readKey(row.item, at));
+            return precedes(*added.key, *row.key);
+        });
+    }
+    rows_.insert(place, std::move(added));
+    return place;
+}
+
+void ListRows::insert(int row, ListItem item) {
+    rows_.insert(row, {item});
+}
+
+void ListRows::setItem(int row, ListItem item) {
+    rows_[row].item = item;
+    rows_[row].key.reset();
+}
+
+void ListRows::erase(int row) {
+    select(row, false);
+    rows_.erase(row);
+}
+
+void ListRows::assign(std::span<const ListItem> items) {
+    replaceRows(items, false);
+}
+
+void ListRows::sort() {
+    std::vector<ListItem> items(count());
+    for (int row = 0; row < count(); ++row) items[row] = rows_[row].item;
+    replaceRows(items, true);
+}
+
+void ListRows::replaceRows(std::span<const ListItem> items, bool placed) {
+    std::vector<Row> rows(items.size());
+    for (int row = 0; row < std::ssize(items); ++row) {
+        rows[row].item = items[row];
+        if (compared()) rows[row].key = std::make_unique<Key>(readKey(items[row], placed ? row : -1));
+    }
+    if (compared()) {
+        std::ranges::stable_sort(rows, [&](const Row& a, const Row& b) { return precedes(*a.key, *b.key); });
+    } else if (order_ == Order::ByItem && !placed) {
+        std::ranges::stable_sort(rows, {}, &Row::item);
+    }
+
+    rows_ = {};
+    selectedCount_ = 0;
+    for (Row& row : rows) rows_.insert(count(), std::move(row));
+}
+
+bool ListRows::select(int row, bool selected) {
+    if (!has(row) || rows_[row].selected == selected) return false;
+    rows_[row].selected = selected;
+    selectedCount_ += selected ? 1 : -1;
+    return true;
+}
+
+std::optional<int> ListRows::rowStartingWith(char letter, int from) const {
+    const std::string wanted = toUpper(std::string_view(&letter, 1));
+    const auto initial = [&](int row) { return toUpper(fetch_(item(row), row).value_or("").substr(0, 1)); };
+    if (has(from + 1) && initial(from + 1) == wanted) return from + 1;
+
+    const int first = firstRowWhere(count(), [&](int row) { return lstrcmp(initial(row), wanted) >= 0; });
+    if (has(first) && initial(first) == wanted) return first;
+
+    // The rows are in some other order, or there is no such row: look only a little way on.
+    for (int step = 1; step <= std::min(count(), kMostRowsSearchedForLetter); ++step) {
+        const int row = (from + step) % count();
+        if (initial(row) == wanted) return row;
+    }
+    return {};
+}
+
+}  // namespace dentry
