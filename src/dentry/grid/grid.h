@@ -39,7 +39,7 @@ enum class RecordMode {
     Refresh,    // the value into the cell
 };
 
-// Values. An unknown column is reported, and gives a harmless scratch value.
+// Values. An unknown column is reported, and gives a value that reads as nothing and takes nothing.
 CellValue FEFGETPTR(HWND grid, int column);
 bool FEFSETCURRENTLINEPTRS(HWND grid, int line);  // loads the values from that line; the cursor stays
 void FEFFLUSHPTRS(HWND grid);                     // loads them from the current line
@@ -94,6 +94,9 @@ double gridTotal(HWND grid, int column);
 
 // What a cell shows, without padding; empty when there is no such cell.
 std::string gridCellText(HWND grid, int line, int column);
+
+// Where a cell is, or would be if it were in view, in the grid's window.
+platform::RECT gridCellRect(HWND grid, int line, int index);
 
 // The bound columns; none before the dialog is set up.
 const std::vector<GridColumn>& gridColumns(HWND grid);

@@ -72,6 +72,17 @@ std::string_view Sheet::cell(int line, int column) const {
     return std::string_view(lines_[line]).substr(offsets_[column], columns()[column].storageWidth);
 }
 
+double Sheet::total(int column) const {
+    double sum = 0;
+    double amount = 0;
+    const CellValue value(CellKind::SignedAmount, 0, &amount);
+    for (int line = 0; line < lineCount(); ++line) {
+        value.setText(cell(line, column));
+        sum += amount;
+    }
+    return sum;
+}
+
 bool Sheet::addLine() {
     for (int line = lineCount() - 1; blankLines_ > 0; --line) {
         if (isBlankLine(line)) eraseLine(line);

@@ -43,6 +43,7 @@ public:
     bool isRealLine(int line) const;
     // Padded; empty for a line that does not exist.
     std::string_view cell(int line, int column) const;
+    double total(int column) const;
 
     // These fail when the sheet is full. Adding a line first drops those that are wholly blank.
     bool addLine();

@@ -84,6 +84,8 @@ public:
     void selectAll(bool selected = true) const;
 
     const ListColumns& columns() const;
+    // Where a cell is in the list's window; the headings are row -1. Empty for a column that is hidden.
+    platform::RECT cellRect(int row, int column) const;
 
 private:
     HWND list_;

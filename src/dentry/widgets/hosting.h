@@ -21,7 +21,4 @@ void bindListView(platform::HWND list, ListColumns columns, ListItemCallback row
 // dialog's controls have been moved, to bring the footers back under a list's columns.
 void placeListFooters(platform::HWND list);
 
-// The character filter's view of a grid: the kind of the column being edited.
-CellKind currentCellKind(platform::HWND grid);
-
 }  // namespace dentry
