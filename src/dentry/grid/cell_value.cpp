@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dentry/core/field_kind.h"
+#include "kit/utils/money.h"
 #include "platform/base/text.h"
 
 namespace dentry {
@@ -51,7 +52,7 @@ int CellValue::number() const {
 
 std::string CellValue::text() const {
     const std::string shown = cellText();
-    return std::string(isTextKind(kind_) ? trimRight(shown) : trim(shown));
+    return std::string(isTextKind(kind_) ? trimmedRight(shown) : trimmed(shown));
 }
 
 void CellValue::setAmount(double amount) const {
@@ -67,7 +68,7 @@ void CellValue::setText(std::string_view text) const {
     if (kind_ == CellKind::YesNo) {
         setNumber(text.starts_with('Y'));
     } else if (kind_ == CellKind::Hours) {
-        if (const auto hours = parseHours(text)) parseField(storage_, format(), formatFixed(*hours, decimals_));
+        if (const auto hours = parseHours(text)) setAmount(utils::ROUND(*hours, decimals_));
     } else {
         parseField(storage_, format(), text);
     }
@@ -77,12 +78,13 @@ std::string CellValue::cellText() const {
     if (!storage_) return {};
     if (kind_ == CellKind::YesNo) return number() ? "Y" : "N";
     if (isTextKind(kind_)) return loadText(storage_, format());
-    if (isAmountKind(kind_)) return padLeft(formatFixed(amount(), decimals_), width_);
+    // Adding zero turns a negative zero into a plain one.
+    if (isAmountKind(kind_)) return platform::format("%*.*f", width_, decimals_, amount() + 0.0);
     return formatField(storage_, format(), false);
 }
 
 bool sameCellValue(CellKind kind, std::string_view before, std::string_view after) {
-    if (isTextKind(kind)) return trimRight(before) == trimRight(after);
+    if (isTextKind(kind)) return trimmedRight(before) == trimmedRight(after);
 
     std::vector<std::byte> scratch(CellValue::sizeOf(kind, 0));
     if (scratch.empty()) return false;

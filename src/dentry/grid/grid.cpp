@@ -89,7 +89,7 @@ void FEFUPDATELINE(HWND window) {
 
 std::string gridCellText(HWND window, int line, int column) {
     std::string text;
-    withColumn(window, column, [&](GridWindow& grid, int index) { text = trim(grid.sheet.cell(line, index)); });
+    withColumn(window, column, [&](GridWindow& grid, int index) { text = trimmed(grid.sheet.cell(line, index)); });
     return text;
 }
 
@@ -239,7 +239,7 @@ void FEFSETEDITTEXT(HWND window, std::string_view text) {
     const auto grid = GridWindow::of(window);
     if (!grid) return;
     const std::string copy(text);
-    grid->setEditorText(trimRight(copy));
+    grid->setEditorText(trimmedRight(copy));
     FEFRECORDCELL(window, copy);
 }
 

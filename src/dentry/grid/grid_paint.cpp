@@ -67,7 +67,7 @@ void GridWindow::paintRow(HDC dc, int line, const TableColours& colours) const {
         FillRect(dc, cell, column.displayOnly() ? blend(paper, colours.rule, 28) : paper);
         FillRect(dc, {cell.left, cell.bottom - 1, cell.right, cell.bottom}, colours.rule);
         drawRightRule(dc, cell, colours.rule);
-        if (whole) drawCellText(dc, cell, trim(sheet.cell(line, index)), alignmentOf(column), colours.text);
+        if (whole) drawCellText(dc, cell, trimmed(sheet.cell(line, index)), alignmentOf(column), colours.text);
     }
 }
 

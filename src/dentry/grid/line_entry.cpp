@@ -17,7 +17,7 @@ constexpr double kLargestAmount = 99999999.99;
 
 std::string LineEntry::currentText() const {
     if (editing_) return view_.editorText();
-    return std::string(trim(sheet_.cell(sheet_.cursor.line, sheet_.cursor.column)));
+    return std::string(trimmed(sheet_.cell(sheet_.cursor.line, sheet_.cursor.column)));
 }
 
 bool LineEntry::beginEditing(bool fromHome) {
@@ -42,13 +42,13 @@ bool LineEntry::endEditing() {
 void LineEntry::showCell() {
     GridCursor& cursor = sheet_.cursor;
     cursor.top = std::clamp(cursor.top, std::max(0, cursor.line - view_.visibleRows() + 1), std::max(0, cursor.line));
-    view_.setEditorText(trim(sheet_.cell(cursor.line, cursor.column)));
+    view_.setEditorText(trimmed(sheet_.cell(cursor.line, cursor.column)));
     view_.placeEditor();
 }
 
 void LineEntry::recordCell() {
     const std::string text = currentText();
-    if (!isBlank(text)) ensureLine();
+    if (!trimmed(text).empty()) ensureLine();
     sheet_.record(sheet_.cursor.line, sheet_.cursor.column, text);
     view_.linesChanged();
 }
@@ -103,10 +103,10 @@ void LineEntry::cleanUp() {
 
 bool LineEntry::checkCell() {
     const GridColumn& column = sheet_.currentColumn();
-    std::string text(trimRight(currentText()));
-    if (column.kind() == CellKind::Amount && std::abs(parseDouble(text)) > kLargestAmount) return false;
+    std::string text(trimmedRight(currentText()));
+    if (column.kind() == CellKind::Amount && std::abs(leadingNumber(text)) > kLargestAmount) return false;
     if (checkingCell_ || !column.check) return true;
-    if (sameCellValue(column.kind(), trim(sheet_.cell(sheet_.cursor.line, sheet_.cursor.column)), text)) return true;
+    if (sameCellValue(column.kind(), trimmed(sheet_.cell(sheet_.cursor.line, sheet_.cursor.column)), text)) return true;
     if (!ensureLine()) return false;
 
     if (std::ssize(text) < column.storageWidth) text.resize(column.storageWidth, ' ');
@@ -142,7 +142,7 @@ bool LineEntry::leaveLine(LineEvent event) {
 // --- The moves ---
 
 bool LineEntry::onEmptyFirstCell() const {
-    return sheet_.cursor.column == sheet_.firstEnabled() && isBlank(currentText());
+    return sheet_.cursor.column == sheet_.firstEnabled() && trimmed(currentText()).empty();
 }
 
 bool LineEntry::onLastLine() const {

@@ -60,11 +60,11 @@ void Sheet::enable(int column, bool enabled) {
 }
 
 bool Sheet::isBlankLine(int line) const {
-    return hasLine(line) && isBlank(lines_[line]);
+    return hasLine(line) && trimmed(lines_[line]).empty();
 }
 
 bool Sheet::isRealLine(int line) const {
-    return !isBlank(cell(line, 0));
+    return !trimmed(cell(line, 0)).empty();
 }
 
 std::string_view Sheet::cell(int line, int column) const {
@@ -128,8 +128,7 @@ void Sheet::loadLine(int line) {
 
 void Sheet::refreshCell(int line, int column) {
     if (!hasLine(line) || !values_[column].data()) return;
-    std::string text = values_[column].cellText();
-    text.resize(columns()[column].storageWidth, ' ');
+    const std::string text = padded(values_[column].cellText(), columns()[column].storageWidth);
 
     blankLines_ -= isBlankLine(line);
     lines_[line].replace(offsets_[column], text.size(), text);

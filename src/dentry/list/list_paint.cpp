@@ -94,7 +94,7 @@ void ListWindow::paintRow(HDC dc, int row, const TableColours& colours) const {
         FrameRect(dc, selected ? band.inflated(-1, -1) : band, blend(colours.paper, colours.accent, 45));
     }
 
-    if (kind == RowKind::Heading) drawCellText(dc, band, trim(cellOfRow(text, 0).text), Align::Centre, ink);
+    if (kind == RowKind::Heading) drawCellText(dc, band, trimmed(cellOfRow(text, 0).text), Align::Centre, ink);
     if (kind != RowKind::Cells) return;
     for (int index = 0; index < std::ssize(columns_); ++index) {
         const RECT place = cellRect(row, index);
@@ -102,7 +102,7 @@ void ListWindow::paintRow(HDC dc, int row, const TableColours& colours) const {
         const RowCell cell = cellOfRow(text, index);
         const bool coloured = colours.coloured && !selected && !cell.colour.empty();
         const bool isText = columns_[index].kind() == ListKind::Text;
-        drawCellText(dc, place, isText ? trimRight(cell.text) : trim(cell.text), alignmentOf(columns_[index]),
+        drawCellText(dc, place, isText ? trimmedRight(cell.text) : trimmed(cell.text), alignmentOf(columns_[index]),
                      coloured ? GETRGBCOLOR(cell.colour) : ink);
     }
 }

@@ -1,27 +1,11 @@
 #include "dentry/list/row_text.h"
 
+#include "kit/utils/dates.h"
 #include "platform/base/text.h"
 
 namespace dentry {
 
 using namespace platform;
-
-namespace {
-
-constexpr int kFirstYearOfLastCentury = 60;
-
-// A number that rises with the date in "DD/MM/YY"; 0 for anything else.
-int dateOrder(std::string_view date) {
-    if (date.size() < std::string_view("DD/MM/YY").size()) return 0;
-    const int day = parseInt(date.substr(0, 2));
-    const int month = parseInt(date.substr(3, 2));
-    int year = parseInt(date.substr(6));
-    if (day == 0) return 0;
-    if (year < 100) year += year < kFirstYearOfLastCentury ? 2000 : 1900;
-    return (year * 100 + month) * 100 + day;
-}
-
-}  // namespace
 
 RowCell cellOfRow(std::string_view row, int index) {
     for (; index > 0; --index) {
@@ -37,10 +21,10 @@ RowCell cellOfRow(std::string_view row, int index) {
 
 SortValue sortValue(ListKind kind, std::string_view cell) {
     switch (kind) {
-        case ListKind::Amount: return {parseDouble(cell)};
+        case ListKind::Amount: return {leadingNumber(cell)};
         case ListKind::Integer:
-        case ListKind::Long: return {static_cast<double>(parseInt(cell))};
-        case ListKind::Date: return {static_cast<double>(dateOrder(trim(cell)))};
+        case ListKind::Long: return {static_cast<double>(leadingInteger(cell))};
+        case ListKind::Date: return {static_cast<double>(utils::DATESTRINGTONUMBER(cell))};
         case ListKind::Text: break;
     }
     return {0, std::string(cell)};

@@ -135,8 +135,8 @@ bool ListRows::select(int row, bool selected) {
 }
 
 std::optional<int> ListRows::rowStartingWith(char letter, int from) const {
-    const std::string wanted = toUpper(std::string_view(&letter, 1));
-    const auto initial = [&](int row) { return toUpper(fetch_(item(row), row).value_or("").substr(0, 1)); };
+    const std::string wanted = upperCase(std::string_view(&letter, 1));
+    const auto initial = [&](int row) { return upperCase(fetch_(item(row), row).value_or("").substr(0, 1)); };
     if (has(from + 1) && initial(from + 1) == wanted) return from + 1;
 
     const int first = firstRowWhere(count(), [&](int row) { return lstrcmp(initial(row), wanted) >= 0; });

@@ -24,7 +24,7 @@ struct ColourTable {
     std::array<platform::HBRUSH, kColourCount> brushes{};
 };
 
-ColourTable buildColourTable(platform::COLORREF background, bool schemeOn);
+ColourTable buildColourTable(platform::COLORREF background, bool schemeOn, bool lowResolution = false);
 void releaseColourTable(ColourTable& table);
 
 // Lets the user pick the background colour, stores it and switches the colour scheme. False when cancelled.
