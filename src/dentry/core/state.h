@@ -12,6 +12,7 @@
 #include "dentry/dialogs.h"
 #include "dentry/frame.h"
 #include "dentry/widgets/colours.h"
+#include "dentry/widgets/meter_state.h"
 
 namespace dentry {
 
@@ -93,6 +94,7 @@ struct LibraryState {
     std::map<HWND, std::weak_ptr<DialogSlot>> slotsByWindow;
     DialogSlot* opening = nullptr;  // the dialog that kReservedWindow stands for
     HWND enterWindow;               // the face of the picture button on which Enter went down
+    MeterState meter;
     HICON icon;
 
     int textHeight = 0;

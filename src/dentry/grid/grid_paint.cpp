@@ -52,7 +52,8 @@ void GridWindow::paintHeadings(HDC dc, const TableAreas& areas, const TableColou
         const RECT cell{edges_[index], areas.headings.top, edges_[index + 1], areas.headings.bottom - 1};
         if (index + 1 < sheet.shownColumns()) drawRightRule(dc, cell, colours.rule);
         const bool current = entry.editing() && index == sheet.cursor.column;
-        headingFont_.draw(dc, cell, column.heading, alignmentOf(column), current ? colours.accent : colours.headingText);
+        headingFont_.draw(dc, cell, column.heading, alignmentOf(column),
+                          current ? colours.accent : colours.headingText);
     }
 }
 

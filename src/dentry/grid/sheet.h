@@ -58,8 +58,8 @@ public:
     // Drops every line whose first cell is blank, but for the one to keep.
     Dropped dropUnrealLines(int keep = -1);
 
-    void loadLine(int line);                                   // the cells into the values
-    void refreshCell(int line, int column);                    // the value into the cell
+    void loadLine(int line);                 // the cells into the values
+    void refreshCell(int line, int column);  // the value into the cell
     void refreshLine(int line);
     void record(int line, int column, std::string_view text);  // the text into the value, and that into the cell
 

@@ -31,7 +31,8 @@ void drawSortMark(HDC dc, const RECT& cell, int headingWidth, Align align, bool 
     const Owned brush(CreateSolidBrush(colour));
     const Selected fill(dc, brush);
     const Selected outline(dc, GetStockObject(NULL_PEN));
-    Polygon(dc, std::array<POINT, 3>{{{x - kSortMarkRadius, y - rise}, {x + kSortMarkRadius, y - rise}, {x, y + rise}}});
+    Polygon(dc,
+            std::array<POINT, 3>{{{x - kSortMarkRadius, y - rise}, {x + kSortMarkRadius, y - rise}, {x, y + rise}}});
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ int firstRowWhere(int count, Test holds) {
 
 void ListRows::compareBy(const ListColumns& columns) {
     if (columns.empty()) return;
-    const auto cellOf = [&](auto column) { return SortCell{static_cast<int>(column - columns.begin()), column->kind()}; };
+    const auto cellOf = [&](auto column) {
+        return SortCell{static_cast<int>(column - columns.begin()), column->kind()};
+    };
 
     auto sorted = std::ranges::find_if(columns, &ListColumn::sorted);
     if (sorted == columns.end()) sorted = columns.begin();

@@ -25,7 +25,8 @@ struct Artwork {
 
 Artwork chooseArtwork(const ButtonFace& face, const ButtonPictures& pictures) {
     if (!face.enabled && pictures.disabled) return {pictures.disabled};
-    return {face.pressed && pictures.down ? pictures.down : pictures.up, face.enabled ? Shade::Normal : Shade::Disabled};
+    return {face.pressed && pictures.down ? pictures.down : pictures.up,
+            face.enabled ? Shade::Normal : Shade::Disabled};
 }
 
 // The picture's own size, made smaller if need be to fit the room.
@@ -106,7 +107,9 @@ void drawSmall(HDC dc, const ButtonFace& face, const Artwork& artwork) {
 void drawPictureButton(HDC dc, const ButtonFace& face, const ButtonPictures& pictures, ButtonLayout layout,
                        bool rounded, bool sunken) {
     const SavedDC saved(dc);
-    SelectObject(dc, layout == ButtonLayout::Small ? HBUTTONFONT : layout == ButtonLayout::Wide ? HFIELDFONT : HCHILDFONT);
+    SelectObject(dc, layout == ButtonLayout::Small  ? HBUTTONFONT
+                     : layout == ButtonLayout::Wide ? HFIELDFONT
+                                                    : HCHILDFONT);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(face.enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
 

@@ -12,10 +12,9 @@ namespace dentry {
 namespace {
 
 constexpr std::array<COLORREF, kColourCount> kDefaultColours = {
-    RGB(255, 0, 0),     RGB(0, 255, 128),   RGB(0, 0, 255),     RGB(0, 0, 0),       RGB(255, 255, 255),
-    RGB(192, 192, 192), RGB(128, 0, 0),     RGB(128, 64, 0),    RGB(0, 0, 128),     RGB(255, 128, 128),
-    RGB(194, 255, 194), RGB(128, 128, 255), RGB(0, 128, 0),     RGB(255, 128, 0),   RGB(255, 0, 128),
-    RGB(255, 255, 128), RGB(255, 255, 0),   RGB(194, 255, 194),
+    RGB(255, 0, 0), RGB(0, 255, 128), RGB(0, 0, 255),   RGB(0, 0, 0),       RGB(255, 255, 255), RGB(192, 192, 192),
+    RGB(128, 0, 0), RGB(128, 64, 0),  RGB(0, 0, 128),   RGB(255, 128, 128), RGB(194, 255, 194), RGB(128, 128, 255),
+    RGB(0, 128, 0), RGB(255, 128, 0), RGB(255, 0, 128), RGB(255, 255, 128), RGB(255, 255, 0),   RGB(194, 255, 194),
 };
 
 constexpr std::string_view kBackgroundKey = "RGB";

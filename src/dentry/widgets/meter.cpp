@@ -1,5 +1,7 @@
 #include "dentry/widgets/meter.h"
 
+#include <utility>
+
 #include "controls/percentage_bar.h"
 #include "dentry/core/state.h"
 #include "dentry/services.h"
@@ -85,7 +87,8 @@ bool USERCANCELLEDMETER(std::int64_t partsDone) {
     MeterState& meter = library().meter;
     if (!meter.window || meter.cancelled || GetTickCount() < meter.nextPump) return meter.cancelled;
     if (partsDone != 0) {
-        showPercentage(meter, meter.maxParts == 0 ? kComplete : static_cast<int>(partsDone * kComplete / meter.maxParts));
+        showPercentage(meter,
+                       meter.maxParts == 0 ? kComplete : static_cast<int>(partsDone * kComplete / meter.maxParts));
     }
     dispatchWaitingMessages(meter);
     return meter.cancelled;

@@ -61,8 +61,8 @@ void loadCompanyPicture(HWND window, std::string_view name) {
     const DEntryState* const state = stateOf(window);
     const std::string file = pathFromText(name) + ".bmp";
     const bool inFolder = state && !name.empty() && isBareFileName(file);
-    setBitmap(window, inFolder ? LoadBitmapFile(joinPath(joinPath(state->options.dataFolder, "BITMAP"), file))
-                               : HBITMAP{});
+    setBitmap(window,
+              inFolder ? LoadBitmapFile(joinPath(joinPath(state->options.dataFolder, "BITMAP"), file)) : HBITMAP{});
 }
 
 void paintPictureFile(HWND window) {

@@ -40,7 +40,8 @@ void drawCellText(HDC dc, const RECT& cell, std::string_view text, Align align, 
     const UINT side = align == Align::Right ? DT_RIGHT : align == Align::Centre ? DT_CENTER : DT_LEFT;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);
-    DrawText(dc, text, cell.inflated(-kCellInset, 0), side | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    DrawText(dc, text, cell.inflated(-kCellInset, 0),
+             side | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 TableAreas tableAreas(HWND control) {
