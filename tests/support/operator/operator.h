@@ -29,6 +29,15 @@ using platform::POINT;
 enum Held : unsigned { kNone = 0, kShift = 1, kControl = 2, kAlt = 4 };
 enum class MouseButton { Left, Right, Middle };
 
+// A row of a list view.
+struct ListRow {
+    HWND list;
+    int index = -1;
+
+    std::string cell(std::string_view heading) const;
+    bool selected() const;
+};
+
 class Operator {
 public:
     // Starts a message loop that gives every dialog its keyboard. There is one operator at a time.
@@ -57,7 +66,7 @@ public:
     // The mouse; points are in the window's client area.
     Operator& click(HWND window);
     Operator& click(HWND window, POINT at, MouseButton button = MouseButton::Left, unsigned held = kNone);
-    Operator& doubleClick(HWND window, POINT at, MouseButton button = MouseButton::Left);
+    Operator& doubleClick(HWND window, POINT at, MouseButton button = MouseButton::Left, unsigned held = kNone);
     Operator& mouseDown(HWND window, POINT at, MouseButton button = MouseButton::Left, unsigned held = kNone);
     Operator& mouseMove(HWND window, POINT at);
     Operator& mouseUp(HWND window, POINT at, MouseButton button = MouseButton::Left, unsigned held = kNone);
@@ -82,6 +91,25 @@ public:
     Operator& activate(std::string_view title);
     // Uses the front window's close box.
     Operator& closeWindow();
+
+    // List views and grids: these need the target test_tables. A row is found by the whole text of any one of its
+    // cells, in the list of that id or else in any list of the front window. Lines of a grid count from 0.
+    Operator& select(std::string_view cellText, int list = 0);  // clicks the row unless it is selected already
+    Operator& deselect(std::string_view cellText, int list = 0);
+    Operator& open(std::string_view cellText, int list = 0);  // double-clicks it
+    Operator& sortBy(std::string_view heading, unsigned held = kNone);
+    ListRow row(std::string_view cellText, int list = 0) const;
+    bool hasRow(std::string_view cellText, int list = 0) const;
+    std::vector<std::string> rows(int list = 0) const;  // each with '|' between its cells
+    std::vector<std::string> column(std::string_view heading, int list = 0) const;
+    // Types a new line: a text for each cell that can be edited, "" to leave one as it is. Then tabs on to the next
+    // line, unless a box or a refusal stops it.
+    Operator& gridLine(const std::vector<std::string_view>& cells);
+    Operator& clickCell(int line, std::string_view heading);
+    // Clicks a cell and types over it. The focus stays there.
+    Operator& fillCell(int line, std::string_view heading, std::string_view text);
+    std::string cell(int line, std::string_view heading) const;
+    std::vector<std::string> gridLines() const;  // the shown cells, with '|' between; blank lines are left out
 
     // The text of the message box in front; empty when there is none.
     std::string boxText() const;
