@@ -128,8 +128,8 @@ std::vector<RecordNo> listedPositions(Books& books, LedgerType ledger, const Lis
     return positions;
 }
 
-bool isListed(Books& books, LedgerType ledger, const ListCriteria* criteria, RecordNo position) {
-    const recfile::Found entry = keyAt(books[recfile::GETINDEXFILENUMBER(ledger)], position);
+bool isListed(Books& books, LedgerType ledger, const ListCriteria* criteria, std::string_view key) {
+    const recfile::Found entry = FINDACCOUNT(books.files, ledger, key);
     return entry && (!criteria || entryMeets(books, ledger, *criteria, entry.record));
 }
 

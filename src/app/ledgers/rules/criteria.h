@@ -21,6 +21,6 @@ namespace app {
 // The positions in the ledger's key file of the records that its list shows. Without criteria, and in a ledger that
 // is never narrowed, that is all of them.
 [[nodiscard]] std::vector<RecordNo> listedPositions(Books& books, LedgerType ledger, const ListCriteria* criteria);
-[[nodiscard]] bool isListed(Books& books, LedgerType ledger, const ListCriteria* criteria, RecordNo position);
+[[nodiscard]] bool isListed(Books& books, LedgerType ledger, const ListCriteria* criteria, std::string_view key);
 
 }  // namespace app

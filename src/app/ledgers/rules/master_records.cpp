@@ -1,0 +1,202 @@
+#include "app/ledgers/rules/master_records.h"
+
+#include <algorithm>
+
+#include "app/res/texts/ledgers.h"
+#include "app/shell/rules/control_accounts.h"
+#include "kit/recfile/rollback.h"
+#include "kit/utils/money.h"
+#include "platform/base/text.h"
+
+namespace app {
+namespace {
+
+using namespace recfile;
+
+bool isNominalOrBank(LedgerType ledger) {
+    return ledger == LedgerType::Nominal || ledger == LedgerType::Bank;
+}
+
+HeldFiles holdFilesOf(Books& books, LedgerType ledger) {
+    using enum DataFile;
+    if (isNominalOrBank(ledger)) return {books.files, {NominalIndex, Nominal, BankIndex, Bank}, OpenMode::ReadWrite};
+    return {books.files, {GETINDEXFILENUMBER(ledger), GETDATAFILENUMBER(ledger)}, OpenMode::ReadWrite};
+}
+
+template <class... Texts>
+void padAll(Texts&... texts) {
+    (texts.pad(), ...);
+}
+
+void padTexts(CustomerSupplierRecord& account) {
+    padAll(account.reference, account.name, account.contact, account.telephone, account.fax, account.terms,
+           account.defaultNominal, account.taxId);
+    for (Name& line : account.address) line.pad();
+    for (Name& field : account.analysis) field.pad();
+}
+
+void padTexts(BankRecord& bank) {
+    padAll(bank.code, bank.name, bank.accountNumber, bank.accountName, bank.sortCode, bank.nextCheque, bank.nextDeposit,
+           bank.nextWithdrawal);
+    for (Name& line : bank.address) line.pad();
+}
+
+std::optional<Msg> createdByAnother(LedgerType ledger) {
+    switch (ledger) {
+        case LedgerType::Customers: return msg::CustomerCreatedByAnother;
+        case LedgerType::Suppliers: return msg::SupplierCreatedByAnother;
+        case LedgerType::Nominal: return msg::NominalCreatedByAnother;
+        case LedgerType::Bank: return msg::BankCreatedByAnother;
+        default: return std::nullopt;
+    }
+}
+
+// What every save has in common. `prepare` is given the record to be written and the one on disk, if there is one; it
+// may change the first, write a partner record, or refuse.
+template <class Record, class Prepare>
+Outcome save(Books& books, LedgerType ledger, std::string_view key, Record& record, const SaveRequest& request,
+             Prepare&& prepare) {
+    if (platform::trimmedRight(key).empty()) return refused(msg::AccountNotEntered);
+    const HeldFiles held = holdFilesOf(books, ledger);
+    Record stored;
+    const Found onFile = FINDACCOUNT(books.files, ledger, key, stored);
+    if (!held || onFile.failed) return failed(msg::FilesBusy);
+
+    if (onFile && stored.updateCounter != record.updateCounter && !(request.mayOverwrite && request.mayOverwrite()))
+        return cancelled();
+    if (const auto clash = createdByAnother(ledger); clash && onFile && request.isNew) return refused(*clash);
+
+    Rollback rollback(books.files);
+    Record written = record;
+    if (Outcome prepared = prepare(written, onFile ? &stored : nullptr); !prepared) return prepared;
+    const Found saved = SAVERECORD(books.files, ledger, key, written);
+    if (!saved) return failed(msg::FilesBusy);
+    rollback.commit();
+
+    record = written;
+    books.noteChange({ledger, onFile ? ChangeAction::Changed : ChangeAction::Added, saved.key, saved.position});
+    return done();
+}
+
+Outcome ensureBankRecord(Books& books, const NominalRecord& account) {
+    const Found onFile = FINDACCOUNT(books.files, LedgerType::Bank, account.code);
+    if (onFile) return done();
+
+    BankRecord bank{.code = account.code, .name = account.name};
+    padTexts(bank);
+    return !onFile.failed && SAVERECORD(books.files, LedgerType::Bank, bank.code, bank) ? done()
+                                                                                        : failed(msg::FilesBusy);
+}
+
+// An existing account is written in place, so that its counter does not move and its own window sees no conflict.
+Outcome makeBankNominal(Books& books, const Code& code, std::string_view name, bool newBank) {
+    NominalRecord account{.code = code};
+    const Found onFile = FINDACCOUNT(books.files, LedgerType::Nominal, code, account);
+    if (onFile.failed) return failed(msg::FilesBusy);
+    if (Outcome allowed = checkBankConversion(account); newBank && !allowed) return allowed;
+
+    account.name = name;
+    account.kind = NominalRecord::Bank;
+    const bool written = onFile ? WRITEREC(books[DataFile::Nominal], onFile.record, account)
+                                : static_cast<bool>(SAVERECORD(books.files, LedgerType::Nominal, code, account));
+    return written ? done() : failed(msg::FilesBusy);
+}
+
+bool removeKey(Books& books, LedgerType ledger, std::string_view key) {
+    const Found onFile = FINDACCOUNT(books.files, ledger, key);
+    return onFile ? DELETERECORD(books.files, ledger, key) != 0 : !onFile.failed;
+}
+
+}  // namespace
+
+CustomerSupplierRecord newAccount(const CompanyRecord& company, LedgerSide side) {
+    const AccountDefaults& defaults =
+        side == LedgerSide::Customer ? company.customerDefaults : company.supplierDefaults;
+    return {.terms = defaults.terms,
+            .defaultNominal = defaults.nominal,
+            .currency = defaults.currency,
+            .settlementDiscount = defaults.settlementDiscount,
+            .creditLimit = defaults.creditLimit,
+            .dueDays = defaults.dueDays,
+            .department = defaults.department,
+            .taxCode = defaults.taxCode};
+}
+
+Outcome checkNominalCode(std::string_view code) {
+    code = platform::trimmedRight(code);
+    if (code.size() < kShortestNominalCode) return refused(msg::CodeTooShort);
+    return std::ranges::all_of(code, platform::isDigit) ? done() : refused(msg::CodeNotNumeric);
+}
+
+Outcome checkBankConversion(const NominalRecord& account) {
+    if (account.isControl()) return refused(msg::ControlAccountNotPermitted);
+    return account.firstPosting == 0 && utils::isZero(account.balance) ? done() : refused(msg::NominalCannotBeBank);
+}
+
+Outcome saveAccount(Books& books, LedgerSide side, CustomerSupplierRecord& account, const SaveRequest& request) {
+    padTexts(account);
+    const auto keepTurnovers = [](CustomerSupplierRecord& written, const CustomerSupplierRecord* stored) {
+        if (!stored) return done();
+        written.turnoverYear = stored->turnoverYear;
+        written.turnoverMonth = stored->turnoverMonth;
+        written.turnoverLastYear = stored->turnoverLastYear;
+        return done();
+    };
+    return save(books, traitsOf(side).ledger, account.reference, account, request, keepTurnovers);
+}
+
+Outcome saveNominal(Books& books, NominalRecord& account, const SaveRequest& request) {
+    if (Outcome code = checkNominalCode(account.code); !code) return code;
+    padAll(account.code, account.name);
+    const auto keepKind = [&](NominalRecord& written, const NominalRecord* stored) {
+        if (stored) written.kind = stored->kind;  // it may have become a bank or control account meanwhile
+        return written.isBank() ? ensureBankRecord(books, written) : done();
+    };
+    return save(books, LedgerType::Nominal, account.code, account, request, keepKind);
+}
+
+Outcome saveBank(Books& books, BankRecord& bank, std::string_view nominalName, const SaveRequest& request) {
+    if (Outcome code = checkNominalCode(bank.code); !code) return code;
+    padTexts(bank);
+    return save(books, LedgerType::Bank, bank.code, bank, request, [&](BankRecord&, const BankRecord* stored) {
+        return makeBankNominal(books, bank.code, nominalName, stored == nullptr);
+    });
+}
+
+Outcome saveProduct(Books& books, ProductRecord& product, const SaveRequest& request) {
+    product.code.pad();
+    return save(books, LedgerType::Products, product.code, product, request, [](auto&, auto*) { return done(); });
+}
+
+bool mayDelete(Books& books, LedgerType ledger, std::string_view key) {
+    if (ledger == LedgerType::Products) return true;
+    if (!isNominalOrBank(ledger)) {
+        CustomerSupplierRecord account;
+        return FINDACCOUNT(books.files, ledger, key, account) && account.firstPosting == 0;
+    }
+    NominalRecord account;
+    const Found found = FINDACCOUNT(books.files, LedgerType::Nominal, key, account);
+    if (!found) return ledger == LedgerType::Bank && !found.failed;
+    return account.firstPosting == 0 && !FindControlAccount(books.control, found.record) &&
+           !NominalHasActivity(books, account);
+}
+
+Outcome deleteRecord(Books& books, LedgerType ledger, std::string_view key) {
+    const HeldFiles held = holdFilesOf(books, ledger);
+    const Found onFile = FINDACCOUNT(books.files, ledger, key);
+    if (!held || onFile.failed) return failed(msg::FilesBusy);
+    if (!onFile) return done();
+    if (!mayDelete(books, ledger, key)) return refused(msg::RecordNotDeleted);
+
+    Rollback rollback(books.files);
+    const LedgerType partner = ledger == LedgerType::Bank ? LedgerType::Nominal : LedgerType::Bank;
+    if ((isNominalOrBank(ledger) && !removeKey(books, partner, key)) || !removeKey(books, ledger, key))
+        return failed(msg::RecordNotDeleted);
+    rollback.commit();
+
+    for (const ChangeAction action : {ChangeAction::DeletionBegins, ChangeAction::Deleted})
+        books.noteChange({ledger, action, onFile.key, onFile.position});
+    return done();
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+// Making, saving and deleting customers, suppliers, nominal accounts, bank accounts and products.
+#pragma once
+
+#include <functional>
+
+#include "app/shell/rules/books.h"
+#include "kit/records/product.h"
+
+namespace app {
+
+constexpr std::size_t kShortestNominalCode = 4;
+
+// An account with nothing in it but the company's defaults.
+[[nodiscard]] CustomerSupplierRecord newAccount(const CompanyRecord& company, LedgerSide side);
+
+// Nominal and bank codes are four to six digits.
+Outcome checkNominalCode(std::string_view code);
+
+// Only an ordinary account that has never been used may become a bank account.
+Outcome checkBankConversion(const NominalRecord& account);
+
+struct SaveRequest {
+    bool isNew = false;                  // its key was not on file when the user began it
+    std::function<bool()> mayOverwrite;  // asked when somebody else has saved the record since it was read
+};
+
+// Each stores the record, whole or not at all, keeping what postings maintain as it is on disk. Afterwards the
+// caller's copy matches the disk. A bank account and the nominal account of its code are kept in step.
+Outcome saveAccount(Books& books, LedgerSide side, CustomerSupplierRecord& account, const SaveRequest& request);
+Outcome saveNominal(Books& books, NominalRecord& account, const SaveRequest& request);
+Outcome saveBank(Books& books, BankRecord& bank, std::string_view nominalName, const SaveRequest& request);
+Outcome saveProduct(Books& books, ProductRecord& product, const SaveRequest& request);
+
+// False for an account that has been posted to, and for a control account.
+[[nodiscard]] bool mayDelete(Books& books, LedgerType ledger, std::string_view key);
+
+// A bank account and its nominal account go together. A record that has already gone counts as deleted.
+Outcome deleteRecord(Books& books, LedgerType ledger, std::string_view key);
+
+}  // namespace app
