@@ -113,7 +113,7 @@ Item taxCode(Number id);                      // grid columns only
 Item yesNo(Number id);                        // grid columns only
 Item combo(Number id, int width = 20);
 Item checkBox(Number id, std::string_view text);
-Item radio(Number id, std::string_view text);  // those in one row or column form a set
+Item radio(Number id, std::string_view text);  // a run of them, with nothing in between, is a set
 
 // Storage without a control, for Dialog::keeps.
 Item storedAmount(Number id);
