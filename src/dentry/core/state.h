@@ -7,12 +7,14 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <utility>
 
 #include "dentry/core/tables.h"
 #include "dentry/dialogs.h"
 #include "dentry/frame.h"
 #include "dentry/widgets/colours.h"
 #include "dentry/widgets/meter_state.h"
+#include "platform/window/hooks.h"
 
 namespace dentry {
 
@@ -26,7 +28,7 @@ struct DialogSlot : DialogTables, std::enable_shared_from_this<DialogSlot> {
     HWND frame;  // the MDI frame, or the caller's window that stands in for one
     HWND owner;
     HWND lastFocus;
-    LRESULT (*savedProcedure)(HWND, UINT, WPARAM, LPARAM) = nullptr;  // of a caller's window
+    WNDPROC savedProcedure = nullptr;  // of a caller's window
     HICON icon;
     HINSTANCE* library = nullptr;  // null for the client's own dialogs
     SIZE designSize;               // of the client area, and the least it may be
@@ -37,7 +39,9 @@ struct DialogSlot : DialogTables, std::enable_shared_from_this<DialogSlot> {
     bool openingChild = false;
     bool lookupRunning = false;  // or a grid's check: the frame leaves the focus alone
     bool lookupOpen = false;     // the focus has gone to a look-up dialog: nothing is checked or recorded
+    bool checking = false;       // a field check is running: the focus that it moves starts no other
     bool closing = false;
+    bool accepted = false;  // it was closed, and not by Cancel
 
     ControlEntry* control(int id);
     bool growsVertically() const;
@@ -60,7 +64,7 @@ struct DEntryState : std::enable_shared_from_this<DEntryState> {
     std::string section;   // of the settings, for the framework's own keys
     HINSTANCE bitmapModule;
     HWND mdiClient;
-    LRESULT (*mdiClientProcedure)(HWND, UINT, WPARAM, LPARAM) = nullptr;
+    WNDPROC mdiClientProcedure = nullptr;
     DisplayFlags display;
 
     HWND toolbar;
@@ -95,6 +99,8 @@ struct LibraryState {
     DialogSlot* opening = nullptr;  // the dialog that kReservedWindow stands for
     HWND enterWindow;               // the face of the picture button on which Enter went down
     MeterState meter;
+    HHOOK keyboardHook;
+    HHOOK messageHook;
     HICON icon;
 
     int textHeight = 0;
@@ -104,6 +110,23 @@ struct LibraryState {
 };
 
 LibraryState& library();
+
+// The property of the application window that holds its state.
+constexpr std::string_view kStateProperty = "DENTRY";
+constexpr std::string_view kFrameworkDialogClass = "~KDialog";
+
+// Holds a flag up for a scope.
+class Raised {
+public:
+    explicit Raised(bool& flag) : flag_(flag), before_(std::exchange(flag, true)) {}
+    ~Raised() { flag_ = before_; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+
+private:
+    bool& flag_;
+    bool before_;
+};
 
 // The state of the application that a window belongs to, or null.
 DEntryState* stateOf(HWND window);

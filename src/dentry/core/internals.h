@@ -1,0 +1,85 @@
+// What the files of the framework's core call in one another.
+#pragma once
+
+#include "dentry/core/state.h"
+#include "platform/window/dialog.h"
+
+namespace dentry {
+
+// start.cpp
+// The file of one of the client's resource modules.
+std::string modulePath(const DEntryState& state, std::string_view shortName);
+
+// field_values.cpp
+[[nodiscard]] bool AllocFieldStorage(DialogSlot& slot);
+void PrepareFieldControls(DialogSlot& slot);
+void ShowFieldValue(const DialogSlot& slot, const ControlEntry& field);
+void ReadFieldValue(const DialogSlot& slot, const ControlEntry& field);
+// The field of this id; when there is none, null, after a complaint that names the caller.
+ControlEntry* requireField(HWND dialog, int id, std::string_view caller);
+
+// Setting an edit field's text clears its modify flag; this puts the flag back at the end of a scope.
+class KeptModifyFlag {
+public:
+    explicit KeptModifyFlag(HWND edit);
+    ~KeptModifyFlag();
+    KeptModifyFlag(const KeptModifyFlag&) = delete;
+    KeptModifyFlag& operator=(const KeptModifyFlag&) = delete;
+
+private:
+    HWND edit_;
+    WPARAM modified_;
+};
+
+// field_controls.cpp
+void SubclassFieldControls(const DialogSlot& slot);
+void UnsubclassFieldControls(const DialogSlot& slot);
+// Gives a control the focus, and selects all of an edit field's text.
+void focusAndSelect(HWND control);
+
+// field_events.cpp
+void HandleFieldNotification(DialogSlot& slot, const Event& event);
+
+// lookups.cpp
+// Posts kOpenLookup for each field that this button serves.
+void requestLookups(DialogSlot& slot, int buttonId);
+void runLookup(DialogSlot& slot, int popupType, int fieldId, int columnId);
+
+// dialog_layout.cpp
+void measureDialog(DialogSlot& slot);
+void placeFooters(const DialogSlot& slot);
+void LayoutDialogControls(DialogSlot& slot);
+// Keeps a window that holds the dialog to the sizes that its controls can follow.
+void limitSize(const DialogSlot& slot, HWND window, MINMAXINFO& limits);
+
+// slots.cpp
+// Makes the window of a dialog whose slot is reserved.
+HWND createModeless(DialogSlot& slot, const DialogTemplate& layout, HWND parent);
+// Gives up the dialog's number. Its tables and storage go with the last of its windows and running handlers.
+void FreeDialogSlot(DialogSlot& slot);
+
+// mdi_frames.cpp
+// Opens a dialog in a new MDI frame, or in `callersFrame` if there is one.
+[[nodiscard]] bool openInFrame(DialogSlot& slot, const DialogTemplate& layout, HWND callersFrame);
+void closeFrame(DialogSlot& slot);
+void showFrame(DialogSlot& slot, int showCommand);
+void bringFrameForward(const DialogSlot& slot);
+void CloseComboDropDowns(const DialogSlot& slot);
+// The dialog or other window that function keys are meant for.
+HWND activeTarget(const DEntryState& state);
+
+// screens.cpp
+// Forgets every remembered position when the screen is not the size it was.
+void checkScreenSize(const DEntryState& state);
+bool rememberPosition(const DialogSlot& slot);
+std::optional<RECT> rememberedPosition(const DialogSlot& slot);  // on the screen
+
+// mdi_client.cpp
+void fitMdiClient(const DEntryState& state);
+LRESULT MDICLIENTHOOKPROC(HWND client, UINT message, WPARAM wParam, LPARAM lParam);
+
+// hooks.cpp
+LRESULT KEYBOARDFILTERFUNC(int code, WPARAM key, LPARAM flags);
+LRESULT MESSAGEFILTERFUNC(int code, WPARAM wParam, LPARAM lParam);
+
+}  // namespace dentry

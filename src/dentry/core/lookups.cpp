@@ -1,0 +1,117 @@
+// Look-ups: a finder dialog of the client chooses the key for an edit field or a grid cell.
+
+#include <algorithm>
+#include <deque>
+
+#include "dentry/core/internals.h"
+#include "dentry/fields.h"
+#include "dentry/grid/grid.h"
+#include "dentry/services.h"
+#include "platform/controls/edit.h"
+#include "platform/window/input.h"
+
+namespace dentry {
+
+namespace {
+
+struct Finder {
+    HINSTANCE* library = nullptr;
+    int dialogNumber = 0;
+};
+
+// The chosen key is left in the client's key buffer.
+DialogResult openFinder(DialogSlot& slot, const Finder& finder, std::string_view typed) {
+    DEntryState& state = *slot.state;
+    state.setEditText(typed);
+    *state.keyBuffer = *state.editTextBuffer;
+    const Raised running(slot.lookupRunning);
+    const Raised open(slot.lookupOpen);
+    return ADDENTRY(finder.library, slot.window, finder.dialogNumber, state.options.frame);
+}
+
+// The finder may have written to other fields too. What the user had changed in them stays changed.
+void showAllKeepingEdits(const DialogSlot& slot) {
+    std::deque<KeptModifyFlag> kept;
+    for (const ControlEntry& field : slot.controls) {
+        if (controlOf(field.kind()) == FieldControl::Edit) kept.emplace_back(GetDlgItem(slot.window, field.id));
+    }
+    SHOWDIALOG(slot.window);
+}
+
+void lookUpForEdit(DialogSlot& slot, const Finder& finder, const ControlEntry& field) {
+    const HWND edit = GetDlgItem(slot.window, field.id);
+    const DialogResult result = openFinder(slot, finder, GetWindowText(edit));
+    if (result == DialogResult::NotOpened || slot.closing) return;
+    if (result == DialogResult::Cancelled) return focusAndSelect(edit);
+
+    if (field.data) parseField(field.data, field.format(), *slot.state->keyBuffer);
+    showAllKeepingEdits(slot);
+    SendMessage(edit, EM_SETMODIFY, true);
+    SetFocus(edit);
+    focusAndSelect(GetNextDlgTabItem(slot.window, edit));
+}
+
+void lookUpForCell(DialogSlot& slot, const Finder& finder, HWND grid, int column) {
+    const HWND editor = FEFGETEDITHANDLE(grid);
+    const bool editing = (GetFocus() == grid || GetFocus() == editor) && FEFGETCURRENTID(grid) == column;
+    const std::string typed = editing ? FEFGETEDITTEXT(grid) : gridCellText(grid, FEFGETCURRENTLINE(grid), column);
+    const DialogResult result = openFinder(slot, finder, typed);
+    if (slot.closing) return;
+
+    const std::string key = *slot.state->keyBuffer;
+    if (FEFGETLINECOUNT(grid) == 0) FEFADDLINE(grid);
+    SetFocus(editor);
+    if (!editing) {
+        FEFSETXPOS(grid, column);
+        FEFSHOWCELL(grid);
+    }
+    if (result == DialogResult::Accepted) {
+        SetWindowText(editor, key.substr(0, key.find_last_not_of(' ') + 1));
+        FEFCELLMOVE(grid, CellMove::NextCell);
+    } else {
+        SetWindowText(editor, typed);
+        selectText(editor);
+    }
+}
+
+std::optional<int> popupTypeOf(const ControlEntry& field, int columnId) {
+    if (controlOf(field.kind()) == FieldControl::Edit) return field.type.popupType();
+    for (const GridColumn& column : field.gridTable.columns) {
+        if (column.id == columnId) return FieldType{static_cast<std::uint16_t>(column.type)}.popupType();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void requestLookups(DialogSlot& slot, int buttonId) {
+    for (const LookupEntry& lookup : slot.lookups) {
+        if (lookup.buttonId != buttonId || !IsWindowVisible(GetDlgItem(slot.window, buttonId))) continue;
+        const ControlEntry* field = slot.control(lookup.fieldId);
+        if (!field) continue;
+        if (const std::optional<int> popupType = popupTypeOf(*field, lookup.columnId)) {
+            PostMessage(slot.window, kOpenLookup, *popupType, MAKELPARAM(lookup.fieldId, lookup.columnId));
+        } else {
+            JUX();
+        }
+    }
+}
+
+void runLookup(DialogSlot& slot, int popupType, int fieldId, int columnId) {
+    const DEntryState& state = *slot.state;
+    const ControlEntry* field = slot.control(fieldId);
+    if (!field || slot.closing || slot.lookupOpen) return;
+    if (!state.getPopupDlgNo || !state.keyBuffer || !state.editTextBuffer) return;
+
+    Finder finder;
+    finder.library = state.getPopupDlgNo(popupType, finder.dialogNumber);
+    if (!finder.library) return;
+
+    if (columnId == 0) {
+        lookUpForEdit(slot, finder, *field);
+    } else {
+        lookUpForCell(slot, finder, GetDlgItem(slot.window, fieldId), columnId);
+    }
+}
+
+}  // namespace dentry
