@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "kit/utils/money.h"
+#include "kit/utils/record_text.h"
 #include "platform/base/types.h"
 
 namespace dentry {
@@ -21,10 +23,14 @@ int DENTRYMESSAGEBOX(HWND owner, std::string_view text, std::string_view caption
 // Whether there is room for another window; tells the user when not.
 bool DECHECKRESOURCES(HWND owner);
 
+using utils::CLEANUP;
+using utils::FILLUP;
+using utils::ROUND;
+using utils::STRINGCHAR;
+
 // Writes exactly `count` bytes, zeros once the source has ended, and answers with the place after them.
 char* LSTRNCPY(char* destination, std::string_view source, int count);
 std::string SPC(int count);
-std::string STRINGCHAR(int count, char character);
 // The number that a text begins with, or 0.
 double LATOF(std::string_view text);
 std::int32_t LATOL(std::string_view text);

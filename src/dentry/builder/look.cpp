@@ -5,6 +5,7 @@
 #include "dentry/grid/grid.h"
 #include "dentry/list/list_view.h"
 #include "dentry/widgets/bitmap_button.h"
+#include "dentry/widgets/table_metrics.h"
 #include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
@@ -39,13 +40,8 @@ constexpr SIZE kPictureButton{40, 29};
 constexpr int kPictureButtonPadding = 8;
 
 // In pixels.
-constexpr int kColumnCharacter = 8;
-constexpr int kColumnPadding = 12;
 constexpr int kListBoxRow = 19;
-constexpr int kListRow = 21;
-constexpr int kGridRow = 25;
-constexpr int kHeadingsRow = 28;
-constexpr int kListBorders = 4;
+constexpr int kListBoxBorders = 4;
 
 // In characters.
 constexpr int kShortText = 12;
@@ -67,6 +63,11 @@ constexpr int toPixels(int unitsAcross) {
     return unitsAcross * GetDialogBaseUnits().cx / 4;
 }
 
+// Bold type is about a seventh wider.
+constexpr int inBold(int width) {
+    return width + width / 7;
+}
+
 SIZE textPixels(std::string_view text, int wrapAt, UINT format) {
     const ClientDC dc;
     const Selected font(dc, GetDialogFont());
@@ -75,8 +76,7 @@ SIZE textPixels(std::string_view text, int wrapAt, UINT format) {
 
 SIZE labelSize(const Node& node) {
     const SIZE text = toUnits(textPixels(node.text, 0, DT_LEFT));
-    // Bold type is about a seventh wider.
-    const int natural = (node.kind() == FieldKind::Heading ? text.cx + text.cx / 7 : text.cx) + kTextSlack;
+    const int natural = (node.kind() == FieldKind::Heading ? inBold(text.cx) : text.cx) + kTextSlack;
     return {node.width > 0 ? node.width * kCharacter + kTextSlack : natural,
             std::max({kFieldHeight, text.cy, node.lines * kTextLine})};
 }
@@ -105,13 +105,13 @@ SIZE buttonSize(const Node& node) {
 }
 
 SIZE columnsSize(const Node& node) {
-    int width = GetSystemMetrics(SM_CXVSCROLL) + kListBorders;
+    int width = 2 * kTableBorder + kTableScrollBar;
     for (const Column& column : node.columns) {
         const Node& field = column.field.node();
-        if (!field.hidden() && !field.optional) width += designWidth(column) * kColumnCharacter + kColumnPadding;
+        if (!field.hidden() && !field.optional) width += designWidth(column) * kTableCharacter + 2 * kCellInset;
     }
     const int row = node.shape == Shape::Grid ? kGridRow : kListRow;
-    const SIZE size = toUnits({width, kHeadingsRow + node.lines * row});
+    const SIZE size = toUnits({width, 2 * kTableBorder + kTableHeading + node.lines * row});
     return {std::max(size.cx, node.width * kCharacter), size.cy};
 }
 
@@ -156,7 +156,7 @@ SIZE sizeOf(const Node& node) {
         case Shape::Button:
         case Shape::PictureButton: return buttonSize(node);
         case Shape::ListBox:
-            return {node.width * kCharacter + kFieldPadding, toUnits({0, node.lines * kListBoxRow + kListBorders}).cy};
+            return {node.width * kCharacter + kFieldPadding, toUnits({0, node.lines * kListBoxRow + kListBoxBorders}).cy};
         case Shape::ListView:
         case Shape::Grid: return columnsSize(node);
         case Shape::Custom: return toUnits(node.pixels);
@@ -180,7 +180,7 @@ int designWidth(const Column& column) {
     if (field.kind() == FieldKind::Code) ++width;  // capitals are wider than digits
     if (storageOf({field.kind()}) == Storage::Double) width = std::min(width, kAmountColumn);
     if (field.width > 0) width = field.width;
-    return std::max(width, dividedUp(toPixels(textWidth(column.heading) + kTextSlack), kColumnCharacter));
+    return std::max(width, dividedUp(toPixels(inBold(textWidth(column.heading))), kTableCharacter));
 }
 
 int maximumWidth(const Column& column) {

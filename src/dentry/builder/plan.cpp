@@ -174,6 +174,7 @@ private:
     Box lookupButton(const Node& field, std::string_view text, LookupEntry lookup) {
         Node node = button(field.lookupButton, text).card("Opens a list to choose from. F4 does the same.").node();
         node.type.set(FieldType::kHidden, field.hidden());
+        node.type.set(FieldType::kDisplayOnly, field.displayOnly());
         Box box = leaf(node);
         lookup.buttonId = idOf(box);
         plan_.lookups.push_back(lookup);

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "dentry/services.h"
-#include "kit/utils/rounding.h"
 #include "platform/base/text.h"
 
 namespace dentry {
@@ -18,7 +17,6 @@ constexpr int kQuantityDecimals = 3;
 constexpr int kMoneyDecimals = 2;
 constexpr int kSideWidth = 3;  // " DR" or " CR"
 constexpr int kMinutesInHour = 60;
-constexpr double kNegligible = 5e-9;
 
 enum class Characters { Any, Digits, Alphanumeric };
 
@@ -84,12 +82,8 @@ bool contains(std::string_view text, char character) {
     return text.find(character) != std::string_view::npos;
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-char capital(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+std::string formatFixed(double value, int decimals) {
+    return format("%.*f", decimals, value);
 }
 
 bool isEditingKey(char character) {
@@ -109,7 +103,7 @@ std::string formatAmount(double value, const FieldFormat& format) {
 }
 
 std::string formatBalance(double value, int width) {
-    const char* side = value < -kNegligible ? " CR" : value > kNegligible ? " DR" : "   ";
+    const char* side = utils::isNegative(value) ? " CR" : utils::isPositive(value) ? " DR" : "   ";
     return rightAligned(formatFixed(std::abs(value), kMoneyDecimals), width - kSideWidth, 2) + side;
 }
 
@@ -119,15 +113,15 @@ bool accepts(FieldKind kind, bool inGrid, const Typing& typing, char character) 
     const std::string_view before = typing.text.substr(0, start);
     const std::string_view after = typing.text.substr(end);
 
-    if (kind == YesNo) return contains("YN", capital(character));
+    if (kind == YesNo) return contains("YN", upperCase(character));
     if (kind == Quantity && inGrid) {
-        if (before.empty()) return capital(character) == 'T' && !after.starts_with('T');
-        return capital(before.front()) == 'T' && isDigit(character);
+        if (before.empty()) return upperCase(character) == 'T' && !after.starts_with('T');
+        return upperCase(before.front()) == 'T' && isDigit(character);
     }
 
     const KindRule rule = ruleOf(kind);
     if (contains(rule.once, character)) return !contains(before, character) && !contains(after, character);
-    const bool letter = capital(character) >= 'A' && capital(character) <= 'Z';
+    const bool letter = upperCase(character) >= 'A' && upperCase(character) <= 'Z';
     return rule.characters == Characters::Any || isDigit(character) || contains(rule.others, character) ||
            (letter && rule.characters == Characters::Alphanumeric);
 }
@@ -185,16 +179,13 @@ void storeNumber(void* data, Storage storage, double value) {
 std::string loadText(const void* data, const FieldFormat& format) {
     if (storageOf(format) != Storage::Text) return {};
     const char* characters = static_cast<const char*>(data);
-    std::string text(characters, std::find(characters, characters + storageSize(format) - 1, '\0'));
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+    return std::string(trimmedRight({characters, std::find(characters, characters + storageSize(format) - 1, '\0')}));
 }
 
 void storeText(void* data, const FieldFormat& format, std::string_view text) {
     if (storageOf(format) != Storage::Text) return;
-    std::string padded(text);
-    padded.resize(storageSize(format) - 1, ' ');
-    std::memcpy(data, padded.c_str(), padded.size() + 1);
+    const std::string filled = padded(text, storageSize(format) - 1);
+    std::memcpy(data, filled.c_str(), filled.size() + 1);
 }
 
 std::string formatField(const void* data, const FieldFormat& format, bool focused) {
@@ -202,8 +193,8 @@ std::string formatField(const void* data, const FieldFormat& format, bool focuse
     if (storage == Storage::Text) return loadText(data, format);
 
     double value = loadNumber(data, storage);
-    if (format.kind == Balance) value = utils::ROUND(value, kMoneyDecimals);
-    const bool zero = std::abs(value) < kNegligible;
+    if (format.kind == Balance) value = ROUND(value, kMoneyDecimals);
+    const bool zero = utils::isZero(value);
     if (zero) value = 0;  // never "-0.00"
 
     switch (format.kind) {
@@ -223,14 +214,14 @@ void parseField(void* data, const FieldFormat& format, std::string_view text) {
     const auto keep = [&](double value) { storeNumber(data, storage, value); };
     switch (format.kind) {
         case Amount:
-        case SignedAmount: return keep(utils::ROUND(LATOF(text), format.decimals));
-        case Quantity: return keep(utils::ROUND(LATOF(text), kQuantityDecimals));
+        case SignedAmount: return keep(ROUND(LATOF(text), format.decimals));
+        case Quantity: return keep(ROUND(LATOF(text), kQuantityDecimals));
         case Integer:
         case Long: return keep(LATOL(text));
         case Hundredths: return keep(LATOF(text) * 100);
         case Balance: {
             const bool credit = text.find("CR") != std::string_view::npos;
-            return keep(utils::ROUND(credit ? -LATOF(text) : LATOF(text), kMoneyDecimals));
+            return keep(ROUND(credit ? -LATOF(text) : LATOF(text), kMoneyDecimals));
         }
         case Hours:
             if (const std::optional<double> hours = parseHours(text)) keep(*hours);
@@ -241,19 +232,19 @@ void parseField(void* data, const FieldFormat& format, std::string_view text) {
 
 std::optional<double> parseHours(std::string_view text) {
     const std::size_t colon = text.find(':');
-    if (colon == std::string_view::npos) return utils::ROUND(LATOF(text), kQuantityDecimals);
+    if (colon == std::string_view::npos) return ROUND(LATOF(text), kQuantityDecimals);
 
     const double minutes = LATOF(text.substr(colon + 1));
     if (minutes >= kMinutesInHour) return std::nullopt;
-    const double fraction = utils::ROUND(minutes / kMinutesInHour, 2);
-    return utils::ROUND(LATOF(text.substr(0, colon)) + fraction, kQuantityDecimals);
+    const double fraction = ROUND(minutes / kMinutesInHour, 2);
+    return ROUND(LATOF(text.substr(0, colon)) + fraction, kQuantityDecimals);
 }
 
 char filterCharacter(FieldKind kind, bool inGrid, const Typing& typing, char character) {
     if (isEditingKey(character)) return character;
     if (!accepts(kind, inGrid, typing, character)) return 0;
     const bool inCapitals = inGrid && (kind == Quantity || kind == Code || kind == ProductCode || kind == YesNo);
-    return inCapitals ? capital(character) : character;
+    return inCapitals ? upperCase(character) : character;
 }
 
 }  // namespace dentry

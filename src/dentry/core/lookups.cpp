@@ -7,6 +7,7 @@
 #include "dentry/fields.h"
 #include "dentry/grid/grid.h"
 #include "dentry/services.h"
+#include "platform/base/text.h"
 #include "platform/controls/edit.h"
 #include "platform/window/input.h"
 
@@ -66,7 +67,7 @@ void lookUpForCell(DialogSlot& slot, const Finder& finder, HWND grid, int column
         FEFSHOWCELL(grid);
     }
     if (result == DialogResult::Accepted) {
-        SetWindowText(editor, key.substr(0, key.find_last_not_of(' ') + 1));
+        SetWindowText(editor, trimmedRight(key));
         FEFCELLMOVE(grid, CellMove::NextCell);
     } else {
         SetWindowText(editor, typed);

@@ -151,8 +151,6 @@ void FreeDialogSlot(DialogSlot& slot) {
 
     state.cancelled[slot.number] = !slot.accepted;
     state.slots[slot.number] = nullptr;
-    const bool wasLast = std::all_of(state.slots.begin(), state.slots.end(), [](const auto& other) { return !other; });
-    if (wasLast && slot.library) FreeLibrary(std::exchange(*slot.library, {}));
 }
 
 DialogResult ADDENTRY(HINSTANCE* library, HWND owner, int dialogNumber, HWND application) {
