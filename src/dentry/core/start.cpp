@@ -181,7 +181,7 @@ HWND DEINIT(const StartOptions& options) {
     checkScreenSize(*state);
     LOADLOGO(options.wallpaper, options.wallpaperPlacement, options.wallpaperShown, options.frame);
     state->display = measureDisplay(state->options);
-    state->colours = buildColourTable(options.background, state->display.colourScheme);
+    state->colours = buildColourTable(options.background, state->display.colourScheme, state->display.lowResolution);
 
     const bool first = library().started.empty();
     if ((first && !registerClasses(options)) || !makeMdiClient(*state)) {
