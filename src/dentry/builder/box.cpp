@@ -46,7 +46,10 @@ std::vector<Span> across(const Box& row) {
     std::vector<Span> spans;
     for (const Box& child : row.children) {
         const bool fills = &child == &row.children.back() && isArrangement(child);
-        const Claim claim = child.growsAcross ? kGrows : child.type == Type::Spring ? kSprings : fills ? kFills : kNoClaim;
+        const Claim claim = child.growsAcross            ? kGrows
+                            : child.type == Type::Spring ? kSprings
+                            : fills                      ? kFills
+                                                         : kNoClaim;
         spans.push_back({child.least.cx, claim});
     }
     return spans;

@@ -171,10 +171,8 @@ Item close() {
     return cancel("Close");
 }
 Item pictureButton(Number id, std::string_view text, std::string_view picture) {
-    return Item(Node{.shape = Shape::PictureButton,
-                     .id = id.value,
-                     .text = std::string(text),
-                     .picture = std::string(picture)});
+    return Item(Node{
+        .shape = Shape::PictureButton, .id = id.value, .text = std::string(text), .picture = std::string(picture)});
 }
 Item pictureBar(Items buttons) {
     return arrangementOfOneLine(Shape::PictureBar, std::move(buttons));

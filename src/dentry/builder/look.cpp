@@ -100,7 +100,8 @@ int editWidth(const Node& node) {
 SIZE buttonSize(const Node& node) {
     const int text = std::max(textWidth(node.text), node.width * kCharacter);
     if (node.shape == Shape::Button) return {std::max(text + kButtonPadding, kButtonWidth), kButtonHeight};
-    if (node.style & kButtonWide) return {std::max(text + kButtonPadding + kButtonPicture, kButtonWidth), kButtonHeight};
+    if (node.style & kButtonWide)
+        return {std::max(text + kButtonPadding + kButtonPicture, kButtonWidth), kButtonHeight};
     return {std::max(text + kPictureButtonPadding, kPictureButton.cx), kPictureButton.cy};
 }
 
@@ -124,7 +125,8 @@ DialogItem classAndStyle(const Node& node) {
     switch (node.shape) {
         case Shape::Edit: return editItem(node);
         case Shape::Combo:
-            return {.className = "ComboBox", .style = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, .cy = kDropDownHeight};
+            return {
+                .className = "ComboBox", .style = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, .cy = kDropDownHeight};
         case Shape::Tick:
         case Shape::Button: return {.className = "Button", .style = WS_TABSTOP};
         case Shape::Group: return {.className = "Button", .style = BS_GROUPBOX};
@@ -150,13 +152,13 @@ SIZE sizeOf(const Node& node) {
         case Shape::Label: return labelSize(node);
         case Shape::Paragraph: return paragraphSize(node);
         case Shape::Edit: return {editWidth(node), kFieldHeight + std::max(node.lines - 1, 0) * kTextLine};
-        case Shape::Combo:
-            return {std::max(node.width * kCharacter + kFieldPadding, 2 * kComboArrow), kFieldHeight};
+        case Shape::Combo: return {std::max(node.width * kCharacter + kFieldPadding, 2 * kComboArrow), kFieldHeight};
         case Shape::Tick: return {std::max(textWidth(node.text), node.width * kCharacter) + kTickBox, kTickHeight};
         case Shape::Button:
         case Shape::PictureButton: return buttonSize(node);
         case Shape::ListBox:
-            return {node.width * kCharacter + kFieldPadding, toUnits({0, node.lines * kListBoxRow + kListBoxBorders}).cy};
+            return {node.width * kCharacter + kFieldPadding,
+                    toUnits({0, node.lines * kListBoxRow + kListBoxBorders}).cy};
         case Shape::ListView:
         case Shape::Grid: return columnsSize(node);
         case Shape::Custom: return toUnits(node.pixels);

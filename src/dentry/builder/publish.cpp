@@ -38,7 +38,8 @@ int typeWordOf(const Node& node) {
     const bool recognisedOnlyPlain =
         node.kind() == FieldKind::ListView || node.kind() == FieldKind::Grid || node.kind() == FieldKind::Graph;
     if (recognisedOnlyPlain) return static_cast<int>(node.kind());
-    return node.type.word | (node.popupType == 0 ? 0 : (node.popupType - FieldType::kNoPopup) << FieldType::kPopupShift);
+    return node.type.word |
+           (node.popupType == 0 ? 0 : (node.popupType - FieldType::kNoPopup) << FieldType::kPopupShift);
 }
 
 int cellWidthOf(const Node& field) {
@@ -66,7 +67,8 @@ int totalIdOf(const Node& field) {
 
 // The order in which a grid keeps its columns: the shown ones first.
 std::vector<Column> gridOrder(std::vector<Column> columns) {
-    std::stable_partition(columns.begin(), columns.end(), [](const Column& each) { return !each.field.node().hidden(); });
+    std::stable_partition(columns.begin(), columns.end(),
+                          [](const Column& each) { return !each.field.node().hidden(); });
     return columns;
 }
 
@@ -106,7 +108,8 @@ private:
     }
 
     DialogTemplate dialogTemplate() const {
-        DialogTemplate dialog{.caption = description_.title, .style = windowStyle(), .cx = plan_.size.cx, .cy = plan_.size.cy};
+        DialogTemplate dialog{
+            .caption = description_.title, .style = windowStyle(), .cx = plan_.size.cx, .cy = plan_.size.cy};
         const bool defaultChosen = std::any_of(plan_.controls.begin(), plan_.controls.end(), [](const auto& control) {
             return control.node.shape == Shape::Button && control.node.style & BS_DEFPUSHBUTTON;
         });
@@ -223,7 +226,8 @@ private:
 
     int lookupTable() {
         std::vector<Row> rows;
-        for (const LookupEntry& lookup : plan_.lookups) rows.push_back({lookup.buttonId, lookup.fieldId, lookup.columnId});
+        for (const LookupEntry& lookup : plan_.lookups)
+            rows.push_back({lookup.buttonId, lookup.fieldId, lookup.columnId});
         return addTable(kLookupsResource, rows);
     }
 

@@ -43,7 +43,8 @@ void LayoutDialogControls(DialogSlot& slot) {
         if (row.resize == ResizeCode::Fixed) continue;
         const HWND control = GetDlgItem(slot.window, row.id);
         RECT place = resized(rectInParent(control), row.resize, before, growth);
-        if (hasColumns(row)) place.bottom = place.top + resized({0, 0, 0, row.designHeight}, row.resize, {}, growth).height();
+        if (hasColumns(row))
+            place.bottom = place.top + resized({0, 0, 0, row.designHeight}, row.resize, {}, growth).height();
         MoveWindow(control, place);
     }
     placeFooters(slot);

@@ -166,7 +166,8 @@ void SubclassFieldControls(const DialogSlot& slot) {
 void UnsubclassFieldControls(const DialogSlot& slot) {
     for (const ControlEntry& row : slot.controls) {
         const HWND control = GetDlgItem(slot.window, row.id);
-        if (const Subclass* subclass = subclassFor(control)) SubclassWindow(control, stockProcedure(subclass->className));
+        if (const Subclass* subclass = subclassFor(control))
+            SubclassWindow(control, stockProcedure(subclass->className));
     }
 }
 

@@ -62,7 +62,8 @@ constexpr KindRule kRules[] = {
 };
 
 KindRule ruleOf(FieldKind kind) {
-    const auto* found = std::find_if(std::begin(kRules), std::end(kRules), [&](auto& rule) { return rule.kind == kind; });
+    const auto* found =
+        std::find_if(std::begin(kRules), std::end(kRules), [&](auto& rule) { return rule.kind == kind; });
     return found != std::end(kRules) ? *found : KindRule{kind, FieldControl::Other, Storage::None};
 }
 

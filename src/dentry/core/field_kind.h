@@ -18,7 +18,7 @@ enum class FieldKind : std::uint8_t {
     Date = 6,
     ListBox = 7,
     ListView = 8,
-    Heading = 9,  // a label in bold
+    Heading = 9,      // a label in bold
     KeptChoice = 10,  // not emptied by RESETCTRLS
     Hundredths = 11,
     NoControl = 12,

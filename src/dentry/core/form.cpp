@@ -96,7 +96,8 @@ void Form::set(int id, std::string_view value) const {
 }
 
 void Form::store(int id, double value) const {
-    if (const ControlEntry* field = storedField(window_, id)) storeNumber(field->data, storageOf(field->format()), value);
+    if (const ControlEntry* field = storedField(window_, id))
+        storeNumber(field->data, storageOf(field->format()), value);
 }
 
 void Form::store(int id, int value) const {

@@ -46,8 +46,8 @@ RECT wallpaperPlace(WallpaperPlacement placement, SIZE picture, const RECT& clie
 
 void paintBackground(const DEntryState& state, HDC dc) {
     const RECT client = GetClientRect(state.mdiClient);
-    const Selected brush(dc,
-                         state.display.colourScheme ? GetStockObject(WHITE_BRUSH) : GetSysColorBrush(COLOR_APPWORKSPACE));
+    const Selected brush(
+        dc, state.display.colourScheme ? GetStockObject(WHITE_BRUSH) : GetSysColorBrush(COLOR_APPWORKSPACE));
     PatBlt(dc, client);
 
     const SIZE size = state.wallpaper ? bitmapSize(state.wallpaper) : SIZE{};
@@ -56,7 +56,8 @@ void paintBackground(const DEntryState& state, HDC dc) {
         return drawBitmap(dc, wallpaperPlace(state.options.wallpaperPlacement, size, client), state.wallpaper);
     }
     for (int x = 0; x < client.right; x += size.cx) {
-        for (int y = 0; y < client.bottom; y += size.cy) drawBitmap(dc, {x, y, x + size.cx, y + size.cy}, state.wallpaper);
+        for (int y = 0; y < client.bottom; y += size.cy)
+            drawBitmap(dc, {x, y, x + size.cx, y + size.cy}, state.wallpaper);
     }
 }
 

@@ -206,7 +206,8 @@ void closeFrame(DialogSlot& slot) {
 
 void CloseComboDropDowns(const DialogSlot& slot) {
     for (const ControlEntry& row : slot.controls) {
-        if (controlOf(row.kind()) == FieldControl::ComboBox) SendDlgItemMessage(slot.window, row.id, CB_SHOWDROPDOWN, 0);
+        if (controlOf(row.kind()) == FieldControl::ComboBox)
+            SendDlgItemMessage(slot.window, row.id, CB_SHOWDROPDOWN, 0);
     }
 }
 
@@ -256,7 +257,8 @@ void DEMINIMISEALL(HWND frame) {
 
 void MAINWINDOWMINMAX(MINMAXINFO& info, HWND frame) {
     const DEntryState* state = stateOf(frame);
-    if (const auto least = state ? roomForMaximised(*state) : std::nullopt) info.ptMinTrackSize = {least->cx, least->cy};
+    if (const auto least = state ? roomForMaximised(*state) : std::nullopt)
+        info.ptMinTrackSize = {least->cx, least->cy};
 }
 
 void FIXACTIVECOMBOBOXMOVEBUG(HWND frame) {

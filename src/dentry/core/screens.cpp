@@ -60,7 +60,8 @@ void checkScreenSize(const DEntryState& state) {
 bool rememberPosition(const DialogSlot& slot) {
     if (IsZoomed(slot.frame) || IsIconic(slot.frame)) return false;
     const RECT place = GetWindowRect(slot.frame);
-    write(*slot.state, positionKey(slot.number), format("%d,%d,%d,%d", place.left, place.top, place.right, place.bottom));
+    write(*slot.state, positionKey(slot.number),
+          format("%d,%d,%d,%d", place.left, place.top, place.right, place.bottom));
     return true;
 }
 
