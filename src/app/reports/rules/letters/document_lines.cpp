@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/ledgers/rules/ageing.h"
 #include "app/res/texts/letters.h"
 #include "kit/utils/money.h"
 
@@ -16,10 +17,6 @@ using utils::ROUND;
 
 constexpr std::string_view kNotPaid = "*";
 constexpr std::string_view kPartPaid = "p";
-
-double outstandingOf(const PostingRecord& posting) {
-    return ROUND(posting.net - posting.amountPaid + posting.tax);
-}
 
 bool isPartPaid(const PostingRecord& posting) {
     return isPositive(posting.amountPaid) && isPositive(outstandingOf(posting));

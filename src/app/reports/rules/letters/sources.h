@@ -1,0 +1,40 @@
+// The data sources that answer a merge: letters and labels, statements, and a remittance advice.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/reports/rules/letters/merge_state.h"
+#include "layout/format/job.h"
+
+namespace app::letters {
+
+enum class SourceId { Ledger = 1, Statement = 2, Document = 3 };
+
+// One merge. It belongs to whoever starts the merge, and its address is the caller data.
+struct LayoutJobBlock {
+    SourceId source;
+    LayoutMergeState state;
+    std::vector<RecordNo> accounts;  // their numbers in the data file, in the order of printing
+    StatementOptions statement;
+    RemittanceAdvice remittance;
+
+    bool repeating = false;
+    Outcome outcome;  // why the source ended the merge, if it did
+
+    int recordCount() const { return source == SourceId::Document ? 1 : static_cast<int>(accounts.size()); }
+};
+
+// Each gives nothing when the variables cannot be loaded.
+std::optional<LayoutJobBlock> ledgerJob(Books& books, LedgerSide side, std::vector<RecordNo> accounts);
+std::optional<LayoutJobBlock> statementJob(Books& books, std::vector<RecordNo> customers, DateNumber from, DateNumber to,
+                                           GroupDetails groupDetails);
+std::optional<LayoutJobBlock> remittanceJob(Books& books, RemittanceAdvice advice);
+
+// Every account of a ledger, in order of reference; nothing when its keys cannot be read.
+std::optional<std::vector<RecordNo>> everyAccount(Books& books, LedgerSide side);
+
+// A LayoutCallback for the job whose address is the request's caller data.
+layout::Result answerRequest(const layout::Request& request, std::string& value);
+
+}  // namespace app::letters
