@@ -77,7 +77,8 @@ private:
                                   {Down, "Down:", &g.down, s.down, Count},
                                   {Laser, "Laser Labels", &g.laser, s.laser, Flag}}};
         if (!askWith({sheet, labels})) return false;
-        for (POINT* margin : {&g.sheetMargin, &g.labelMargin}) *margin = {std::max(margin->x, 0), std::max(margin->y, 0)};
+        for (POINT* margin : {&g.sheetMargin, &g.labelMargin})
+            *margin = {std::max(margin->x, 0), std::max(margin->y, 0)};
         g.label = {std::max(g.label.cx, 1), std::max(g.label.cy, 1)};
         g.full = {std::max(g.full.cx, g.label.cx), std::max(g.full.cy, g.label.cy)};
         return true;

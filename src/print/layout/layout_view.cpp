@@ -168,7 +168,8 @@ Result TPrnLayout::OpenSpoolFile(const std::string& path) {
     if (!read || header.kind != job_.kind) return report(notOfKind(job_.kind, path));
 
     // A path too long for the header was stored as its name alone.
-    if (isBareFileName(header.layoutPath)) header.layoutPath = joinPath(parentFolder(job_.layoutPath), header.layoutPath);
+    if (isBareFileName(header.layoutPath))
+        header.layoutPath = joinPath(parentFolder(job_.layoutPath), header.layoutPath);
     if (!fileExists(header.layoutPath)) return report({Result::Ok, openFailed(header.layoutPath).message});
 
     if (!isSameFile(path, job_.spoolPath)) removeOwnSpoolFile();

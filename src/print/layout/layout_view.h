@@ -12,7 +12,8 @@ namespace print {
 
 class TPrnLayout : public TPrnView {
 public:
-    TPrnLayout(const LayoutRequest& request, std::string_view title, layout::SpoolKind kind = layout::SpoolKind::Layout);
+    TPrnLayout(const LayoutRequest& request, std::string_view title,
+               layout::SpoolKind kind = layout::SpoolKind::Layout);
     ~TPrnLayout() override;
 
     // Merges, and then prints, saves or previews.

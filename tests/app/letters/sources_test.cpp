@@ -48,6 +48,8 @@ constexpr std::string_view kLine = "{DATE}{DETAILS}{MARK}D{DEBIT-S1}{CREDIT-S1}{
 class Statement : public testing::Test {
 protected:
     Statement() {
+        books.company.outstandingItemsOnly = 0;
+        books.company.groupStatementItems = 0;
         books.addCustomer("ACME");
         books.addCustomer("IDLE");
     }

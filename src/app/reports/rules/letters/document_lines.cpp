@@ -97,7 +97,8 @@ std::vector<PostingRecord> grouped(const std::vector<PostingRecord>& items, cons
              {&PostingRecord::net, &PostingRecord::tax, &PostingRecord::amountPaid, &PostingRecord::paidAtLastClear})
             accumulate(groups.back().*amount, item.*amount);
     }
-    if (options.outstandingOnly) std::erase_if(groups, [](const PostingRecord& group) { return !isPositive(group.net); });
+    if (options.outstandingOnly)
+        std::erase_if(groups, [](const PostingRecord& group) { return !isPositive(group.net); });
     return groups;
 }
 

@@ -171,7 +171,8 @@ std::string valueOf(LayoutMergeState& state, const LayoutVariableDef& variable) 
     if (const auto place = placeInRun(variable, Rule::DigitWord, kDigitWords))
         return digitWord(numberIn<double>(field), *place);
     for (const Rule firstLine : {Rule::FirstAddress + 1, Rule::SecondAddress + 1}) {
-        if (const auto line = placeInRun(variable, firstLine, kAddressLines)) return addressLine(state, firstLine, *line);
+        if (const auto line = placeInRun(variable, firstLine, kAddressLines))
+            return addressLine(state, firstLine, *line);
     }
     return plainValue(state, variable, field);
 }

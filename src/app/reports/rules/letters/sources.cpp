@@ -44,10 +44,11 @@ Result readAccount(LayoutJobBlock& job, int record, DateNumber agedAt, std::vect
         return unreadable(job, {});
 
     AgedBalance aged;
-    const post::WalkEnd end = post::walkPostings(state.books.files, account, [&](RecordNo, const PostingRecord& posting) {
-        postings.push_back(posting);
-        aged.add(posting, side, agedAt);
-    });
+    const post::WalkEnd end =
+        post::walkPostings(state.books.files, account, [&](RecordNo, const PostingRecord& posting) {
+            postings.push_back(posting);
+            aged.add(posting, side, agedAt);
+        });
     if (isBroken(end)) return unreadable(job, account.reference.str());
 
     state.cells.aged[0] = aged.total;
@@ -113,13 +114,14 @@ Result closeRecord(LayoutJobBlock& job) {
 }  // namespace
 
 std::optional<LayoutJobBlock> ledgerJob(Books& books, LedgerSide side, std::vector<RecordNo> accounts) {
-    auto job = newJob(books, SourceId::Ledger, side == LedgerSide::Customer ? DocumentKind::Sales : DocumentKind::Purchase);
+    auto job =
+        newJob(books, SourceId::Ledger, side == LedgerSide::Customer ? DocumentKind::Sales : DocumentKind::Purchase);
     if (job) job->accounts = std::move(accounts);
     return job;
 }
 
-std::optional<LayoutJobBlock> statementJob(Books& books, std::vector<RecordNo> customers, DateNumber from, DateNumber to,
-                                           GroupDetails groupDetails) {
+std::optional<LayoutJobBlock> statementJob(Books& books, std::vector<RecordNo> customers, DateNumber from,
+                                           DateNumber to, GroupDetails groupDetails) {
     auto job = newJob(books, SourceId::Statement, DocumentKind::Statement);
     if (!job) return job;
     job->accounts = std::move(customers);

@@ -27,8 +27,8 @@ struct LayoutJobBlock {
 
 // Each gives nothing when the variables cannot be loaded.
 std::optional<LayoutJobBlock> ledgerJob(Books& books, LedgerSide side, std::vector<RecordNo> accounts);
-std::optional<LayoutJobBlock> statementJob(Books& books, std::vector<RecordNo> customers, DateNumber from, DateNumber to,
-                                           GroupDetails groupDetails);
+std::optional<LayoutJobBlock> statementJob(Books& books, std::vector<RecordNo> customers, DateNumber from,
+                                           DateNumber to, GroupDetails groupDetails);
 std::optional<LayoutJobBlock> remittanceJob(Books& books, RemittanceAdvice advice);
 
 // Every account of a ledger, in order of reference; nothing when its keys cannot be read.
