@@ -1,0 +1,19 @@
+// Remembers each report's printer: its name in the settings file, and its paper and so on in PRINTER.DTA.
+#pragma once
+
+#include "platform/desktop/common_dialogs.h"
+
+namespace print {
+
+using namespace platform;
+
+// The report's own printer, or else the application's, or else the system's: the first that still exists.
+PRINTDLG InitPrinter(std::string_view application, std::string_view report);
+
+// No handle when the printer cannot be opened.
+HDC CreatePrinterDC(const PRINTDLG& choice);
+
+// Failure is silent: the choice is simply not remembered.
+void StorePrinter(std::string_view application, std::string_view report, const PRINTDLG& choice);
+
+}  // namespace print

@@ -1,0 +1,45 @@
+// The comma-separated texts in which colours, fonts, printers and lengths are kept in the settings file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/draw/fonts.h"
+#include "platform/printer/printers.h"
+
+namespace print {
+
+using namespace platform;
+
+// A field counts only when a comma follows it: it is then taken off the text, which at the end is the last field.
+bool NextIntField(std::string_view& text, int& value);
+bool NextNameField(std::string_view& text, std::string& name);
+
+// All the numbers of a text, the last one too; none for an empty text.
+std::vector<int> parseNumbers(std::string_view text);
+std::string formatNumbers(const std::vector<int>& numbers);
+
+// A part that is missing counts as 0.
+COLORREF ParseRGB(std::string_view text);
+
+struct FontSetting {
+    LOGFONT font;
+    COLORREF colour = 0;
+
+    bool operator==(const FontSetting&) const = default;
+};
+
+// The size is kept in points, and is turned into the context's units and back. A text that is cut short or has no
+// sensible size gives nothing.
+std::optional<FontSetting> ParseFontSetting(HDC dc, std::string_view text);
+std::string FormatFontSetting(HDC dc, const FontSetting& setting);
+
+int pointsOf(HDC dc, const LOGFONT& font);
+int heightForPoints(HDC dc, int points);
+
+// The key "DefaultPrinter".
+std::optional<DEVNAMES> parsePrinterSetting(std::string_view text);
+std::string formatPrinterSetting(const DEVNAMES& printer);
+
+}  // namespace print
