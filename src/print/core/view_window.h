@@ -14,11 +14,11 @@ using namespace platform;
 
 // Made with std::make_shared. A shown view is owned by its window, and by each operation that is running on it, so
 // it is deleted once, after the last of them: closing the window in the middle of one is safe.
-class ViewWindow : public std::enable_shared_from_this<ViewWindow> {
+class TPrnWindow : public std::enable_shared_from_this<TPrnWindow> {
 public:
-    ViewWindow(const ViewWindow&) = delete;
-    ViewWindow& operator=(const ViewWindow&) = delete;
-    virtual ~ViewWindow();
+    TPrnWindow(const TPrnWindow&) = delete;
+    TPrnWindow& operator=(const TPrnWindow&) = delete;
+    virtual ~TPrnWindow();
 
     // No handle before the view is shown, and after it is closed.
     HWND frameWindow() const { return frame_; }
@@ -37,7 +37,7 @@ public:
     static LRESULT frameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
-    ViewWindow(HWND owner, std::string_view application);
+    TPrnWindow(HWND owner, std::string_view application);
 
     // Creates the frame, still hidden, and gives the view to it.
     bool createFrame(std::string_view className, DWORD style, HMENU menu);

@@ -139,7 +139,7 @@ bool ReportFile::take(Offset& at, T& value) {
 }
 
 Status ReportFile::invalid() const {
-    return failure(Result::Invalid, "Invalid report file", path_);
+    return fileFailure(Result::Invalid, "Invalid report file", path_);
 }
 
 Status ReportFile::open(std::string_view path) {

@@ -5,7 +5,7 @@
 
 namespace print {
 
-using layout::failure;
+using layout::fileFailure;
 using layout::openFailed;
 using layout::readFailed;
 using layout::Result;

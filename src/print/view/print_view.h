@@ -21,7 +21,7 @@ struct Margins {
     int bottom = 0;
 };
 
-class TPrnView : public ViewWindow {
+class TPrnView : public TPrnWindow {
 public:
     // Opens the preview. The view then lives as long as its window.
     Result Show();
