@@ -105,6 +105,16 @@ LRESULT CPBARDLGPROC(const std::shared_ptr<CPBarEntry> entry, HWND dialog, UINT 
     }
 }
 
+DialogTemplate progressDialogTemplate() {
+    constexpr DWORD kLine = WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
+    return {.cx = 236,
+            .cy = 76,
+            .items = {{"Static", "", kBarFirstLine, kLine, 8, 6, 220, 12},
+                      {"Static", "", kBarSecondLine, kLine, 8, 19, 220, 12},
+                      {std::string(kPercentageBarClass), "", kBarControl, WS_VISIBLE | WS_BORDER, 8, 35, 220, 12},
+                      {"Button", "Cancel", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 93, 55, 50, 14}}};
+}
+
 DLGPROC procedureFor(std::shared_ptr<CPBarEntry> entry) {
     return [entry](HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         return CPBARDLGPROC(entry, dialog, message, wParam);
@@ -127,17 +137,6 @@ void setBarPercentage(HWND control, int percent) {
     if (SetWindowLong(control, kPercentWord, percent) == percent) return;
     InvalidateRect(control, false);
     UpdateWindow(control);
-}
-
-DialogTemplate progressDialogTemplate() {
-    constexpr DWORD kLine = WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
-    registerPercentageBar();
-    return {.cx = 236,
-            .cy = 76,
-            .items = {{"Static", "", kBarFirstLine, kLine, 8, 6, 220, 12},
-                      {"Static", "", kBarSecondLine, kLine, 8, 19, 220, 12},
-                      {std::string(kPercentageBarClass), "", kBarControl, WS_VISIBLE | WS_BORDER, 8, 35, 220, 12},
-                      {"Button", "Cancel", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 93, 55, 50, 14}}};
 }
 
 int CREATEPERCENTAGEBAR(HWND owner, const PBarWorkProc& work, int interval) {

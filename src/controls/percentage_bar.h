@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "platform/base/types.h"
-#include "platform/window/dialog_template.h"
 
 namespace controls {
 
@@ -24,9 +23,6 @@ void setBarPercentage(HWND control, int percent);
 constexpr int kBarFirstLine = 100;
 constexpr int kBarSecondLine = 101;
 constexpr int kBarControl = 102;
-
-// Two lines of text, a bar and Cancel.
-DialogTemplate progressDialogTemplate();
 
 constexpr int kBarAgain = 0;
 constexpr int kBarNotCreated = 1;

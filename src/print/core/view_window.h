@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/draw/objects.h"
+#include "platform/window/scroll.h"
 #include "platform/window/window.h"
 #include "print/format/result.h"
 
@@ -35,6 +36,7 @@ public:
     bool menuOpen() const { return menuOpen_; }
 
     static LRESULT frameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT childProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
     TPrnWindow(HWND owner, std::string_view application);
@@ -47,6 +49,9 @@ protected:
 
     // The default is the handling that both kinds share.
     virtual LRESULT onFrameMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // For the window inside the frame, if the view has one.
+    virtual LRESULT onChildMessage(HWND child, UINT message, WPARAM wParam, LPARAM lParam);
 
     // Shows the status's message over the view, and gives its result.
     Result report(const Status& status) const;
@@ -64,15 +69,18 @@ private:
     Owned<HBRUSH> backgroundBrush_;
 };
 
+// How small the user may make a view that has no toolbar.
+POINT leastViewSize();
+
 // One direction of a window that scrolls. Its bar shows only when there is something to scroll.
 struct ScrollAxis {
     int position = 0;
     int limit = 0;
     int page = 0;
 
-    void fit(HWND window, int bar, int total, int visible);
+    void fit(HWND window, ScrollBarKind bar, int total, int visible);
     // Carries out a scroll bar's request; true when the position changed.
-    bool scroll(HWND window, int bar, UINT code, int thumb, int line);
+    bool scroll(HWND window, ScrollBarKind bar, UINT code, int thumb, int line);
 };
 
 // Turns an arrow or paging key into the window's scroll message; false for other keys.

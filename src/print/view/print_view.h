@@ -37,7 +37,6 @@ public:
     bool IsPrinter() const { return isPrinter_; }
 
     void onKey(UINT key) override;
-    static LRESULT pageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
     TPrnView(HWND owner, std::string_view application, std::string_view report);
@@ -112,6 +111,7 @@ protected:
 
 private:
     LRESULT onFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT onChildMessage(HWND child, UINT message, WPARAM wParam, LPARAM lParam) override;
     bool createWindows();
     void openPrinter();
     void enableCommand(int id, bool enabled) const;
@@ -140,8 +140,7 @@ private:
     void PaintPage(HDC screen);
 
     void print();
-    HWND openProgressDialog(HWND owner);
-    Status printJob(HWND progressDialog, const std::string& documentName);
+    Result printJob(const std::string& name);
 
     common::CountedString reportName_;
     PRINTDLG printDlg_;

@@ -1,0 +1,41 @@
+// The file view: a report as plain text, scrolling under its heading.
+#pragma once
+
+#include "print/core/shown_report.h"
+#include "print/core/view_window.h"
+#include "print/format/report_lines.h"
+
+namespace print {
+
+class TPrnDisplay final : public TPrnWindow {
+public:
+    // The report has yet to be read.
+    TPrnDisplay(HWND owner, std::string_view application, std::unique_ptr<ShownReport> report);
+
+    // Opens the view, which then lives as long as its window.
+    Result Run();
+
+    void onKey(UINT key) override;
+
+private:
+    LRESULT onFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void onCommand(int id);
+    void SaveAs();
+    void Open();
+    Result Recreate(HWND barOwner);
+
+    void OnSize();
+    void OnScroll(UINT message, UINT code, int thumb);
+    void readScreen();
+    int bodyTop() const;
+    void DrawContents(HDC dc) const;
+
+    std::unique_ptr<ShownReport> report_;
+    ReportLines lines_;
+    std::vector<std::string> screenLines_;
+    SIZE cell_;
+    ScrollAxis across_;  // characters
+    ScrollAxis down_;    // lines
+};
+
+}  // namespace print

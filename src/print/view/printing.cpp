@@ -1,0 +1,135 @@
+// The print view's printer, and the Print command.
+
+#include "controls/percentage_bar.h"
+#include "platform/base/paths.h"
+#include "platform/base/text.h"
+#include "platform/draw/colours.h"
+#include "platform/draw/dc.h"
+#include "platform/window/dialog.h"
+#include "print/core/printer_choice.h"
+#include "print/core/services.h"
+#include "print/view/print_view.h"
+
+namespace print {
+
+void TPrnView::openPrinter() {
+    dc_.reset(CreatePrinterDC(printDlg_));
+    isPrinter_ = static_cast<bool>(dc_);
+    if (!isPrinter_) dc_.reset(CreateDisplayIC());
+    enablePrinting();
+}
+
+bool TPrnView::ChoosePrinter() {
+    PRINTDLG choice = printDlg_;
+    choice.owner = dialogOwner();
+    if (!EnoughResources() || !PrintDlg(choice)) return false;
+    const SIZE paper{GetPhysicalPageWidth(), GetPhysicalPageHeight()};
+    printDlg_ = choice;
+    openPrinter();
+    RecalcLayout();
+    if (paper != SIZE{GetPhysicalPageWidth(), GetPhysicalPageHeight()}) resetScrolling();
+    return true;
+}
+
+void TPrnView::PrinterChanged() {
+    openPrinter();
+    if (isPrinter_) return;
+    printDlg_ = InitPrinter(appName(), reportName());
+    openPrinter();
+}
+
+std::string TPrnView::GetDriverName() const {
+    return isPrinter_ ? printDlg_.printer.driver : "DISPLAY";
+}
+
+std::string TPrnView::GetDeviceDescription() const {
+    return isPrinter_ ? printDlg_.printer.device + " on " + printDlg_.printer.port : "Display";
+}
+
+int TPrnView::GetPageWidth() const {
+    return GetDeviceCaps(dc_, HORZRES);
+}
+
+int TPrnView::GetPageHeight() const {
+    return GetDeviceCaps(dc_, VERTRES);
+}
+
+int TPrnView::GetPageOffsetX() const {
+    return GetDeviceCaps(dc_, PHYSICALOFFSETX);
+}
+
+int TPrnView::GetPageOffsetY() const {
+    return GetDeviceCaps(dc_, PHYSICALOFFSETY);
+}
+
+int TPrnView::GetPhysicalPageWidth() const {
+    return GetDeviceCaps(dc_, PHYSICALWIDTH);
+}
+
+int TPrnView::GetPhysicalPageHeight() const {
+    return GetDeviceCaps(dc_, PHYSICALHEIGHT);
+}
+
+Margins TPrnView::unprintableMargins() const {
+    const int left = TPrnView::GetPageOffsetX();
+    const int top = TPrnView::GetPageOffsetY();
+    return {left, GetPhysicalPageWidth() - left - TPrnView::GetPageWidth(), top,
+            GetPhysicalPageHeight() - top - TPrnView::GetPageHeight()};
+}
+
+bool TPrnView::IsPageInRange(int page, int fromPage, int toPage) {
+    return (fromPage == kOpenEnd || fromPage <= page) && (toPage == kOpenEnd || page <= toPage);
+}
+
+void TPrnView::showPrintProgress(HWND progressDialog, std::string_view pageText, int percent) {
+    SetDlgItemText(progressDialog, controls::kBarSecondLine, pageText);
+    controls::setBarPercentage(GetDlgItem(progressDialog, controls::kBarControl), percent);
+}
+
+void TPrnView::print() {
+    const auto keptAlive = shared_from_this();
+    cancelled_ = false;
+    printDlg_.setupOnly = false;
+    if (!ChoosePrinter() || cancelled_) return;
+    repaintPage();
+
+    const std::string title = GetTitle();
+    const std::string name = title.empty() ? "<Unknown>" : textFromPath(fileName(title));
+    const Status failed{Result::WriteFailed, "Error printing to " + GetDeviceDescription()};
+    const JobStart start = StartDoc(dc_, "Kest - " + name, dialogOwner());
+    if (start == JobStart::Failed) report(failed);
+    if (start != JobStart::Started) return;
+
+    const Result result = printJob(name);
+    if (result != Result::Ok || cancelled_) AbortDoc(dc_);
+    if (!cancelled_ && (result == Result::WriteFailed || (result == Result::Ok && !EndDoc(dc_)))) report(failed);
+}
+
+// Sends the pages, with the owner disabled behind a progress dialog that can cancel them.
+Result TPrnView::printJob(const std::string& name) {
+    const HWND dialog = controls::CREATEPERCENTAGEBAR(dialogOwner());
+    SetWindowText(dialog, "Printing");
+    SetDlgItemText(dialog, controls::kBarFirstLine, "Printing report " + name + " to " + GetDeviceDescription());
+    SetAbortProc(dc_, [this, dialog] {
+        if (controls::QUERYPERCENTAGEBARABORT(dialog)) cancelled_ = true;
+        return !cancelled_;
+    });
+
+    const SavedDC saved(dc_);
+    const Margins unprintable = unprintableMargins();
+    SetViewportOrg(dc_, GetPageOffsetX() - unprintable.left, GetPageOffsetY() - unprintable.top);
+    IntersectClipRect(dc_, {0, 0, GetPageWidth(), GetPageHeight()});
+    SelectObject(dc_, GetStockObject(SYSTEM_FONT));
+    SetBkMode(dc_, TRANSPARENT);
+    SetTextColor(dc_, kBlack);
+
+    printing_ = true;
+    const Result result = printDlg_.pageRange ? PrintPages(dialog, dc_, printDlg_.fromPage, printDlg_.toPage)
+                                              : PrintPages(dialog, dc_, kOpenEnd, kOpenEnd);
+    printing_ = false;
+    SetAbortProc(dc_, nullptr);
+    controls::DESTROYPERCENTAGEBAR(dialog);
+    return result;
+}
+
+}  // namespace print
