@@ -119,7 +119,7 @@ void LoadStoredDevMode(std::string_view application, std::string_view report, PR
                            .dmPaperLength = mode.paperLength,
                            .dmCopies = mode.copies,
                            .dmColor = mode.colour != StoredMode::kMonochrome,
-                           .dmDuplex = Duplex{mode.duplex}};
+                           .dmDuplex = Duplex{mode.duplex.get()}};
     }
 }
 

@@ -48,7 +48,7 @@ private:
 
     // report_saving.cpp
     void SaveReportAs();
-    Result SaveAsWrite(const std::string& target);
+    Status SaveAsWrite(const std::string& target, const Progress& progress);
 
     std::unique_ptr<ShownReport> report_;
     ReportStyle style_;

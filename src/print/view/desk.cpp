@@ -21,6 +21,11 @@ constexpr int kScrollStep = 10;   // pixels
 constexpr double kMostZoom = 4;
 constexpr double kLeastZoom = 1.0 / 64;
 
+bool setsOffWhite(COLORREF colour) {
+    constexpr int kPalest = 225;
+    return std::min({GetRValue(colour), GetGValue(colour), GetBValue(colour)}) <= kPalest;
+}
+
 COLORREF darker(COLORREF colour) {
     const auto dim = [](int part) { return part * 3 / 4; };
     return RGB(dim(GetRValue(colour)), dim(GetGValue(colour)), dim(GetBValue(colour)));
@@ -135,9 +140,7 @@ HBRUSH TPrnView::GetPageBrush() const {
 }
 
 void TPrnView::PaintDesk(HDC screen) const {
-    // The standard colour is too pale to set off a white page.
-    const bool ownColour = IsColourOn() && colour() != GetSysColor(COLOR_BTNFACE);
-    const COLORREF desk = ownColour ? colour() : GetSysColor(COLOR_APPWORKSPACE);
+    const COLORREF desk = IsColourOn() && setsOffWhite(colour()) ? colour() : GetSysColor(COLOR_APPWORKSPACE);
     const SIZE size = drawnPageSize();
     const RECT page = RECT{0, 0, size.cx, size.cy}.moved(pageCorner().x - kPageBorder, pageCorner().y - kPageBorder);
     common::FillClientWithColour(pageWindow_, screen, desk);
