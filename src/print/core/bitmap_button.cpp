@@ -76,7 +76,9 @@ void draw(const BitmapButton& self, const DRAWITEMSTRUCT& item) {
     drawFace(item);
     const bool pushed = item.itemState & ODS_SELECTED;
     const bool greyed = item.itemState & ODS_DISABLED;
-    const HBITMAP picture = greyed && self.disabled ? self.disabled : pushed && self.pressed ? self.pressed : self.normal;
+    const HBITMAP picture = greyed && self.disabled  ? self.disabled
+                            : pushed && self.pressed ? self.pressed
+                                                     : self.normal;
     const SIZE size = bitmapSize(picture);
     SelectObject(dc, library().smallFont);
 

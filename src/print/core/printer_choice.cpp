@@ -78,7 +78,8 @@ std::vector<PrinterRecord> readStore() {
     const std::string contents = readFile(storePath()).value_or("");
     std::vector<PrinterRecord> store;
     if (!contents.starts_with(bytesOf(kVersion))) return store;
-    for (std::string_view rest = std::string_view(contents).substr(sizeof kVersion); rest.size() >= sizeof(RecordHead);) {
+    for (std::string_view rest = std::string_view(contents).substr(sizeof kVersion);
+         rest.size() >= sizeof(RecordHead);) {
         const auto head = storedAt<RecordHead>(rest);
         rest.remove_prefix(sizeof head);
         if (rest.size() < head.length) break;
@@ -114,12 +115,13 @@ void LoadStoredDevMode(std::string_view application, std::string_view report, PR
     for (const PrinterRecord& record : readStore()) {
         if (!record.head.sameKey(wanted) || record.mode.size() < sizeof(StoredMode)) continue;
         const auto mode = storedAt<StoredMode>(record.mode);
-        choice.settings = {.dmOrientation = mode.orientation == DMORIENT_LANDSCAPE ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT,
-                           .dmPaperWidth = mode.paperWidth,
-                           .dmPaperLength = mode.paperLength,
-                           .dmCopies = mode.copies,
-                           .dmColor = mode.colour != StoredMode::kMonochrome,
-                           .dmDuplex = Duplex{mode.duplex.get()}};
+        choice.settings = {
+            .dmOrientation = mode.orientation == DMORIENT_LANDSCAPE ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT,
+            .dmPaperWidth = mode.paperWidth,
+            .dmPaperLength = mode.paperLength,
+            .dmCopies = mode.copies,
+            .dmColor = mode.colour != StoredMode::kMonochrome,
+            .dmDuplex = Duplex{mode.duplex.get()}};
     }
 }
 

@@ -26,7 +26,11 @@ HMENU fileViewMenu() {
     return CreateMenu({
         {"&File",
          0,
-         {{"&Open...", cmd::Open}, {"&Save", cmd::Save}, {"Save &As...", cmd::SaveAs}, {}, {"E&xit\tCtrl+X", cmd::Exit}}},
+         {{"&Open...", cmd::Open},
+          {"&Save", cmd::Save},
+          {"Save &As...", cmd::SaveAs},
+          {},
+          {"E&xit\tCtrl+X", cmd::Exit}}},
         {"&Help", 0, {{"&About File View...", cmd::About}}},
     });
 }
@@ -118,9 +122,7 @@ LRESULT TPrnDisplay::onFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_SIZE:
             if (!IsIconic(frameWindow())) OnSize();
             return 0;
-        case WM_GETMINMAXINFO:
-            fromParam<MINMAXINFO>(lParam)->ptMinTrackSize = leastViewSize();
-            return 0;
+        case WM_GETMINMAXINFO: fromParam<MINMAXINFO>(lParam)->ptMinTrackSize = leastViewSize(); return 0;
         case WM_CLOSE: SavePlacement(); break;
     }
     return TPrnWindow::onFrameMessage(message, wParam, lParam);

@@ -148,7 +148,9 @@ Status ReportFile::open(std::string_view path) {
     *this = std::move(fresh);
     file_ = platform::File(path_, platform::Access::Read);
     if (!file_) return openFailed(path_);
-    size_ = file_.size().value_or(0);
+    const std::optional<Offset> size = file_.size();
+    if (!size) return readFailed(path_);
+    size_ = *size;
 
     if (!take(bodyStart_, header_)) return readFailed(path_);
     const bool terminated = header_.magic.bytes[header_.magic.kWidth] == '\0';

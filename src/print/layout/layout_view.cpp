@@ -9,6 +9,7 @@
 #include "platform/draw/dc.h"
 #include "platform/window/paint.h"
 #include "print/core/commands.h"
+#include "print/format/conversions.h"
 #include "print/layout/layout_library.h"
 
 namespace print {
@@ -143,9 +144,10 @@ void TPrnLayout::saveAs() {
 }
 
 void TPrnLayout::saveTo(const SaveTarget& target) {
-    if (isSameFile(target.path, job_.layoutPath) || isSameFile(target.path, job_.spoolPath))
-        report(sameFileRefused());
-    else if (target.format == SaveFormat::Write)
+    for (const std::string& source : {job_.layoutPath, job_.spoolPath}) {
+        if (report(checkDistinct(source, target.path)) != Result::Ok) return;
+    }
+    if (target.format == SaveFormat::Write)
         SaveWriteDocument(target.path);
     else
         CopyReportFile(dialogOwner(), job_.spoolPath, target.path);

@@ -40,7 +40,8 @@ public:
         }
         for (const auto* part : {&heading.headers, &heading.titles}) {
             for (const ReportRecord& line : *part) {
-                drawRow(fontClassOf(line.kind), top + line.row() * metrics_.heightOf(line), line.alignment(), line.text());
+                drawRow(fontClassOf(line.kind), top + line.row() * metrics_.heightOf(line), line.alignment(),
+                        line.text());
             }
         }
         int y = metrics_.columnHeadingsTop(heading);
@@ -93,7 +94,9 @@ private:
 
     void DrawBoxes(const ReportRecord& record, int y, FontClass heightOf) const {
         const BoxShade shade = record.boxes().shade;
-        const COLORREF colour = shade == BoxShade::LightGrey ? kLightGrey : shade == BoxShade::DarkGrey ? kDarkGrey : kBlack;
+        const COLORREF colour = shade == BoxShade::LightGrey  ? kLightGrey
+                                : shade == BoxShade::DarkGrey ? kDarkGrey
+                                                              : kBlack;
         for (const ColumnPair pair : record.pairs(style_.columns.size())) {
             const auto [left, right] = std::minmax(style_.columns[pair.first].x, style_.columns[pair.second].x);
             FillRect(dc_, {left, y, right, y + metrics_.lineHeight(heightOf)}, colour);
@@ -116,11 +119,10 @@ private:
         });
         if (item == pendingAttributes_.end()) return setting;
         const FontSetting& model = style_.font(fontClassOf(item->fontOf));
-        const bool applies = item->fontOf == ReportRecordKind{} ||
-                             (allows(item->bold, model.font.lfWeight > FW_NORMAL) &&
-                              allows(item->italic, model.font.lfItalic) &&
-                              allows(item->strikeOut, model.font.lfStrikeOut) &&
-                              allows(item->underline, model.font.lfUnderline));
+        const bool applies =
+            item->fontOf == ReportRecordKind{} ||
+            (allows(item->bold, model.font.lfWeight > FW_NORMAL) && allows(item->italic, model.font.lfItalic) &&
+             allows(item->strikeOut, model.font.lfStrikeOut) && allows(item->underline, model.font.lfUnderline));
         if (!applies) return setting;
         if (item->takeColour) setting.colour = model.colour;
         LOGFONT& font = setting.font;
@@ -162,7 +164,9 @@ private:
             }
             if (pieces[i].empty() || pieces[i].starts_with('\n')) continue;
             const int width = GetTextExtent(dc_, pieces[i]).cx;
-            const int left = column.x - (column.flags & kCentred ? width / 2 : column.flags & kRightAligned ? width : 0);
+            const int left = column.x - (column.flags & kCentred        ? width / 2
+                                         : column.flags & kRightAligned ? width
+                                                                        : 0);
             if (ruled) {
                 stroke({left, y - kRuleAbove}, {left + width, y - kRuleAbove}, style_.totalRuleWidth, current_->colour);
             }

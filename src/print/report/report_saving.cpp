@@ -58,7 +58,8 @@ private:
         for (int index = 0; const std::string& line : heading_.lines()) {
             const std::string_view text = trimmedRight(line);
             const FontClass font = index++ < heading_.rowCount() ? FontClass::Header : FontClass::Title;
-            if (const Result result = addLine_(text.empty() ? " " : text, style_.font(font).font); result != Result::Ok) {
+            if (const Result result = addLine_(text.empty() ? " " : text, style_.font(font).font);
+                result != Result::Ok) {
                 return result;
             }
         }

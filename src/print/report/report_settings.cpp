@@ -56,7 +56,8 @@ void TPrnReport::loadMargins() {
     if (stored.size() <= kInCm) return;
     const auto scaled = [&](LayoutNumber margin, LayoutNumber storedUnits, DeviceCapability units) {
         const bool scalable = stored.size() >= kLayoutNumbers && stored[storedUnits] > 0;
-        const int value = scalable ? MulDiv(stored[margin], GetDeviceCaps(dc(), units), stored[storedUnits]) : stored[margin];
+        const int value =
+            scalable ? MulDiv(stored[margin], GetDeviceCaps(dc(), units), stored[storedUnits]) : stored[margin];
         return std::clamp(value, 0, GetPhysicalPageWidth() + GetPhysicalPageHeight());
     };
     margins_ = {scaled(kLeft, kUnitsAcross, LOGPIXELSX), scaled(kRight, kUnitsAcross, LOGPIXELSX),
@@ -70,7 +71,8 @@ void TPrnReport::SaveReportSettings() const {
     const FontSetting standard = GetDefaultReportFont();
     for (const FontChoice& choice : kFontChoices) {
         const FontSetting& font = style_.font(choice.font);
-        if (font != standard || !readSetting(choice.name).empty()) writeSetting(choice.name, FormatFontSetting(dc(), font));
+        if (font != standard || !readSetting(choice.name).empty())
+            writeSetting(choice.name, FormatFontSetting(dc(), font));
     }
     writeSetting(kLayoutKey, formatNumbers({margins_.left, margins_.right, margins_.top, margins_.bottom, layoutInCm_,
                                             GetDeviceCaps(dc(), LOGPIXELSX), GetDeviceCaps(dc(), LOGPIXELSY)}));
@@ -82,11 +84,12 @@ bool TPrnReport::leavesRoom() const {
 
 void TPrnReport::ChooseReportFont(FontClass font) {
     FontSetting& setting = style_.fonts[static_cast<int>(font)];
-    CHOOSEFONT request{.owner = dialogOwner(),
-                       .title = format("Choose %s Font", std::ranges::find(kFontChoices, font, &FontChoice::font)->name),
-                       .font = setting.font,
-                       .points = pointsOf(dc(), setting.font),
-                       .colour = setting.colour};
+    CHOOSEFONT request{
+        .owner = dialogOwner(),
+        .title = format("Choose %s Font", std::ranges::find(kFontChoices, font, &FontChoice::font)->name),
+        .font = setting.font,
+        .points = pointsOf(dc(), setting.font),
+        .colour = setting.colour};
     if (!ChooseFont(request)) return;
     setting = {request.font, request.colour};
     setting.font.lfHeight = heightForPoints(dc(), request.points);
@@ -95,8 +98,10 @@ void TPrnReport::ChooseReportFont(FontClass font) {
 
 void TPrnReport::choosePageLayout() {
     const Margins least = unprintableMargins();
-    const auto margin = [this](int id, const char* label, const char* name, int& value, int limit, DeviceCapability most) {
-        return LayoutField{id, label, &value, limit, LayoutField::Kind::Length, {{name, limit, GetDeviceCaps(dc(), most)}}};
+    const auto margin = [this](int id, const char* label, const char* name, int& value, int limit,
+                               DeviceCapability most) {
+        return LayoutField{
+            id, label, &value, limit, LayoutField::Kind::Length, {{name, limit, GetDeviceCaps(dc(), most)}}};
     };
     const PageLayoutForm form{
         .groups = {{"Margins",

@@ -28,7 +28,8 @@ TEXTMETRIC metricsOf(HDC printer, const FontSetting& setting) {
 Result PRINTREPORT(HWND owner, std::string_view reportFile, OutputMode mode, std::string_view application) {
     auto report = std::make_unique<ShownReport>(reportFile);
     if (!startLibrary()) return Result::NoResources;
-    if (mode == OutputMode::FileView) return std::make_shared<TPrnDisplay>(owner, application, std::move(report))->Run();
+    if (mode == OutputMode::FileView)
+        return std::make_shared<TPrnDisplay>(owner, application, std::move(report))->Run();
     if (const Status status = report->read(); !status) return ErrorBox(owner, status);
     return std::make_shared<TPrnReport>(owner, application, std::move(report))->run(mode);
 }

@@ -52,12 +52,14 @@ DialogTemplate templateFor(const PageLayoutForm& form) {
     constexpr DWORD kRadio = WS_VISIBLE | BS_RADIOBUTTON;
     constexpr int kRadioLeft = 2 * kMargin + kLabelWidth, kRadioWidth = 36;
     items.push_back({"Static", "Measurements", 0, WS_VISIBLE | SS_LEFT, 2 * kMargin, y, kLabelWidth, kFieldHeight});
-    items.push_back({"Button", "&inch", kInch, kRadio | WS_GROUP | WS_TABSTOP, kRadioLeft, y, kRadioWidth, kFieldHeight});
+    items.push_back(
+        {"Button", "&inch", kInch, kRadio | WS_GROUP | WS_TABSTOP, kRadioLeft, y, kRadioWidth, kFieldHeight});
     items.push_back({"Button", "&cm", kCm, kRadio, kRadioLeft + kRadioWidth, y, kRadioWidth, kFieldHeight});
     y += kRow + kGap;
 
     const auto button = [&](const char* text, int id, int x, DWORD type) {
-        items.push_back({"Button", text, id, WS_VISIBLE | WS_TABSTOP | WS_GROUP | type, x, y, kButtonWidth, kButtonHeight});
+        items.push_back(
+            {"Button", text, id, WS_VISIBLE | WS_TABSTOP | WS_GROUP | type, x, y, kButtonWidth, kButtonHeight});
     };
     button("&Default", kDefault, kMargin, BS_PUSHBUTTON);
     button("OK", IDOK, kWidth - kMargin - 2 * kButtonWidth - kGap, BS_DEFPUSHBUTTON);

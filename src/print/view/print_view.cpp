@@ -54,8 +54,8 @@ RECT largeButtonPlace(int index) {
 // The large buttons are added at the left; there is room for eight.
 DialogTemplate toolbarTemplate() {
     const auto small = [](const char* text, int id, int x) {
-        return DialogItem{std::string(kBitmapButtonClass), text, id, WS_VISIBLE | kPictureOnly | kKeepOnSmallScreen,
-                          x, 8, 17, 15};
+        return DialogItem{
+            std::string(kBitmapButtonClass), text, id, WS_VISIBLE | kPictureOnly | kKeepOnSmallScreen, x, 8, 17, 15};
     };
     return {.style = WS_CHILD | WS_VISIBLE,
             .cx = 440,

@@ -90,8 +90,9 @@ TEST_F(Drawing, ExclusiveOrUndoesItselfAndACopyMayOverlap) {
 }
 
 TEST_F(Drawing, ArtworkIsSharpAndTransparentAtAnySize) {
-    const Owned picture(createBitmapFromBytes("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
-                                              "<rect x='1' y='1' width='2' height='2' fill='red'/></svg>"));
+    const Owned picture(
+        createBitmapFromBytes("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
+                              "<rect x='1' y='1' width='2' height='2' fill='red'/></svg>"));
     const Owned memory(CreateCompatibleDC(dc));
     SelectObject(memory, picture);
     StretchBlt(dc, {0, 0, 80, 80}, memory, {0, 0, 4, 4});
@@ -105,7 +106,10 @@ TEST_F(Drawing, TextIsWrappedAlignedAndShortenedInsideItsBox) {
     EXPECT_EQ(measureText(dc, "one two three\nfour", GetTextExtent(dc, "one two").cx, DT_WORDBREAK).cy, 3 * line);
     EXPECT_EQ(measureText(dc, "&Save && go", 0, DT_SINGLELINE), GetTextExtent(dc, "Save & go"));
 
-    DrawText(dc, "\xA3" "1,234,567.89", {10, 10, 60, 40}, DT_SINGLELINE | DT_RIGHT | DT_NOCLIP | DT_END_ELLIPSIS);
+    DrawText(dc,
+             "\xA3"
+             "1,234,567.89",
+             {10, 10, 60, 40}, DT_SINGLELINE | DT_RIGHT | DT_NOCLIP | DT_END_ELLIPSIS);
     EXPECT_GE(inked().left, 10);
     EXPECT_NEAR(inked().right, 59, 2);
 }

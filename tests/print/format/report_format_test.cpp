@@ -1,7 +1,7 @@
-#include "print/sample_report.h"
 #include "print/format/conversions.h"
 #include "print/format/paginator.h"
 #include "print/format/report_lines.h"
+#include "print/sample_report.h"
 #include "support/file_faults.h"
 #include "support/temp_home.h"
 
@@ -95,8 +95,8 @@ TEST_F(Report, PagesBreakByHeightOrKeepThingsTogether) {
 }
 
 TEST_F(Report, PagingBackGivesTheSamePagesUnderTheirOwnHeadings) {
-    Paginator paginator = paged(start() + details(7) + encodeRecord(PageBreak) + encodeRecord(ColumnHeadingLine, "Later") +
-                                    details(9, 8), 5);
+    Paginator paginator = paged(
+        start() + details(7) + encodeRecord(PageBreak) + encodeRecord(ColumnHeadingLine, "Later") + details(9, 8), 5);
     Page page;
     ASSERT_TRUE(paginator.BuildPage(999, page));
     EXPECT_EQ(page.number, 3);
@@ -118,7 +118,8 @@ TEST_F(Report, TextRepeatsTheHeadingAfterEachFormFeed) {
         "Date: 26/12/26                          \r\n"
         "                Acme Ltd                \r\n"
         "Code    Name                    Amount  \r\n";
-    const std::string secondHeading = heading.substr(0, 42) + platform::padded("Second", 39) + "!\r\n" + heading.substr(84);
+    const std::string secondHeading =
+        heading.substr(0, 42) + platform::padded("Second", 39) + "!\r\n" + heading.substr(84);
     const std::string renamed =
         encodeRow(HeaderLine, 1, Alignment::Left, "Second") + encodeRow(HeaderLine, 1, Alignment::Right, "!");
     EXPECT_EQ(asText(start() + details(1) + renamed + encodeRule(kWholeWidth) + details(2, 2), 5),
@@ -130,7 +131,8 @@ TEST_F(Report, TextRepeatsTheHeadingAfterEachFormFeed) {
 
 TEST(Csv, PadsButNeverCutsAndDoublesQuotes) {
     EXPECT_EQ(ToCsvLine("\t20\tPlant\t1000.00\t", kColumns), R"("20    ","Plant       ",   1000.00)");
-    EXPECT_EQ(ToCsvLine("\t1234567\t12\" pipe, long one\t\t", kColumns), R"("1234567","12"" pipe, long one",          )");
+    EXPECT_EQ(ToCsvLine("\t1234567\t12\" pipe, long one\t\t", kColumns),
+              R"("1234567","12"" pipe, long one",          )");
     const ReportColumn odd[] = {{0, kTextColumn, 0}, {5, kTextColumn, 1}, {9, kAmountColumn, 0}, {12, 0, 0}};
     EXPECT_EQ(ToCsvLine("\tA\tB\t1\textra\tmore", odd), R"("A",1)");
 }
