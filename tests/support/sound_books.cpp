@@ -33,13 +33,13 @@ public:
         return all;
     }
 
-    // Gives the sum of the ledger's balances.
+    // Gives the sum of the ledger's balances. What was paid before a clear of the audit trail went with it.
     long long checkLedger(LedgerSide side) {
         long long total = 0;
         for (const auto& account : liveRecords<CustomerSupplierRecord>(traitsOf(side).ledger)) {
             long long balance = 0;
             checkChain(account, account.reference, onAccountChains_, [&](const PostingRecord& posting) {
-                balance += effectOf(posting.type).balance * pence(utils::grossOf(posting));
+                balance += effectOf(posting.type).balance * pence(utils::grossOf(posting) - posting.paidAtLastClear);
                 return effectOf(posting.type).side == side && posting.account == account.reference;
             });
             require(balance == pence(account.balance), account.reference.str() + " does not equal its postings");

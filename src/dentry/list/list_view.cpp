@@ -162,6 +162,12 @@ void ListView::selectAll(bool selected) const {
     ListBox{list_}.select(-1, selected);
 }
 
+void ListView::invertSelection() const {
+    const std::vector<int> wereSelected = selectedRows();
+    selectAll();
+    for (const int row : wereSelected) select(row, false);
+}
+
 const ListColumns& ListView::columns() const {
     static const ListColumns kNone;
     const auto list = ListWindow::of(list_);

@@ -82,6 +82,7 @@ public:
     std::vector<ListItem> selectedItems() const;
     void select(int row, bool selected = true) const;
     void selectAll(bool selected = true) const;
+    void invertSelection() const;
 
     const ListColumns& columns() const;
     // Where a cell is in the list's window; the headings are row -1. Empty for a column that is hidden.

@@ -15,6 +15,7 @@ constexpr int Consolidation = 117;
 constexpr int TaxCodeEdit = 119;
 constexpr int Departments = 120;
 constexpr int DepartmentEdit = 121;
+constexpr int ConsolidationStatus = 122;
 constexpr int NewCompanyDefaults = 124;
 constexpr int NewCompanyContinue = 125;
 constexpr int LogOn = 126;
@@ -171,6 +172,8 @@ constexpr int DefinitionOpen = 173;
 
 // DOC.
 constexpr int DataMedic = 21;
+constexpr int ErrorCorrection = 22;
+constexpr int EditTransaction = 23;
 constexpr int MedicErrors = 262;
 constexpr int MedicWarnings = 263;
 constexpr int MedicComments = 264;

@@ -1,0 +1,48 @@
+#include "app/shell/dialogs/report_output.h"
+
+#include "app/shell/dialogs/boxes.h"
+#include "app/shell/dialogs/dialog_helpers.h"
+#include "platform/base/files.h"
+#include "platform/base/paths.h"
+#include "platform/base/text.h"
+#include "platform/window/input.h"
+#include "print/print.h"
+
+namespace app {
+namespace {
+
+print::OutputMode modeOf(const OutputDefaults& output) {
+    using enum print::OutputMode;
+    return output.printer ? Printer : output.file ? SaveToFile : output.display ? FileView : Preview;
+}
+
+}  // namespace
+
+void SAVEPRINTHISTORY() {
+    const OutputDefaults chosen = books().company.output;
+    if (!books().loadCompany() || bytesOf(books().company.output) == bytesOf(chosen)) return;
+
+    // A choice that cannot be remembered, as in a read-only company, must not stand in the way of the report.
+    books().company.output = chosen;
+    if (books().saveCompany()) books().noteChange({LedgerType::Company, ChangeAction::SettingsChanged});
+}
+
+bool printReport(Form dialog, const ReportMaker& write) {
+    SaveOutputButtons(dialog);
+    const print::OutputMode mode = modeOf(books().company.output);
+    SAVEPRINTHISTORY();
+
+    const auto path = makeTemporaryFile(temporaryFolder(), "KES");
+    const auto written = [&] {
+        const WaitCursor wait;
+        return path ? write(*path) : failed(msg::UnableToOpenFile, textFromPath(temporaryFolder()));
+    };
+    if (!showOutcome(dialog, written())) {
+        if (path) removeFile(*path);
+        return false;
+    }
+    print::PRINTREPORT(frame(), *path, mode, kSettingsSection);
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+// Sending a report where the user wants it.
+#pragma once
+
+#include <functional>
+
+#include "app/shell/dialogs/application.h"
+
+namespace app {
+
+// Stores the output choice of the company record in memory, and nothing else of it.
+void SAVEPRINTHISTORY();
+
+// Writes a report to the path that it is given.
+using ReportMaker = std::function<Outcome(const std::string& path)>;
+
+// Has the report written to a temporary file, and then shown, printed or saved as the dialog's outputChoice() says,
+// which is remembered. False, and the user has been told why, when there is no report.
+bool printReport(Form dialog, const ReportMaker& write);
+
+}  // namespace app

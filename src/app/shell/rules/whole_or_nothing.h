@@ -1,0 +1,22 @@
+// The frame around an operation that makes several changes to the books.
+#pragma once
+
+#include "app/res/texts/posting.h"
+#include "app/shell/rules/books.h"
+#include "kit/recfile/rollback.h"
+
+namespace app {
+
+// Runs `work` with the ledgers held and the control record fresh, and undoes all that it wrote unless it is done.
+template <class Work>
+Outcome wholeOrNothing(Books& books, Work&& work) {
+    const recfile::HeldFiles held = books.holdLedgers();
+    if (!held || !books.loadControl()) return failed(msg::FilesBusy);
+
+    recfile::Rollback rollback(books.files);
+    Outcome outcome = work();
+    if (outcome) rollback.commit();
+    return outcome;
+}
+
+}  // namespace app
