@@ -1,4 +1,4 @@
-// The class "Edit": a field of one line, or of many. Lines end in "\r\n".
+// The class "Edit": a field of one line, or of many. Lines end in "\r\n", which counts as one position.
 #pragma once
 
 #include "platform/window/messages.h"
@@ -18,8 +18,8 @@ constexpr UINT EM_LIMITTEXT = WM_USER + 21;        // w: the most that can be ty
 constexpr UINT EM_SETPASSWORDCHAR = WM_USER + 28;  // w: non-zero hides the text
 constexpr UINT EM_SETREADONLY = WM_USER + 31;      // w: read-only
 
-// Setting the text clears the modify flag and sends EN_CHANGE at once. Pasted text arrives as WM_CHAR messages, so
-// whatever filters typing filters it too.
+// Setting the text clears the modify flag and sends EN_CHANGE at once. Text pasted into a field of one line arrives
+// as WM_CHAR messages, so whatever filters typing filters it too.
 constexpr int EN_SETFOCUS = 0x100, EN_KILLFOCUS = 0x200, EN_CHANGE = 0x300;
 
 inline void selectText(HWND edit, int start = 0, int end = -1) {

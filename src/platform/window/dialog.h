@@ -12,8 +12,7 @@ inline constexpr std::string_view kDialogClass = "#32770";
 
 constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7;
 
-// Answers 0 to leave a message to the default handling; any other answer is the message's result. So a handler
-// of WM_COMPAREITEM or WM_CHARTOITEM is always taken at its word.
+// Answers 0 to leave a message to the default handling; any other answer is the message's result.
 using DLGPROC = std::function<LRESULT(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)>;
 
 // Modeless: the message loop offers its messages to IsDialogMessage. `value` is the lParam of WM_INITDIALOG.

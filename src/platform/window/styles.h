@@ -29,7 +29,7 @@ constexpr DWORD WS_OVERLAPPEDWINDOW = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | 
 
 constexpr DWORD DS_MODALFRAME = 0x80;
 
-constexpr UINT CS_VREDRAW = 0x01;  // a window is wholly repainted after any change of size
+constexpr UINT CS_VREDRAW = 0x01;  // with or without these two, a window is wholly repainted after any change of size
 constexpr UINT CS_HREDRAW = 0x02;
 constexpr UINT CS_DBLCLKS = 0x08;
 

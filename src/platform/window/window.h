@@ -12,8 +12,9 @@
 
 namespace platform {
 
-// Connects to the display, once. Without one it says so on the error stream and answers false.
-[[nodiscard]] bool startWindowSystem();
+// Connects to the display, once; whatever needs a window does this first. Without a display it says so in one line
+// and ends the program.
+void startWindowSystem();
 
 // Class names ignore case. The stock classes are "Button", "Edit", "Static", "ListBox", "ComboBox", "ScrollBar",
 // "MDIClient" and kDialogClass.

@@ -111,7 +111,7 @@ public:
     std::string cell(int line, std::string_view heading) const;
     std::vector<std::string> gridLines() const;  // the shown cells, with '|' between; blank lines are left out
 
-    // The text of the message box in front; empty when there is none.
+    // The text of the message box in front, which then counts as expected; empty when there is none.
     std::string boxText() const;
     // Expects a box whose text contains `text`, and presses one of its buttons.
     Operator& answer(std::string_view text, std::string_view button = "OK");
@@ -145,6 +145,12 @@ public:
 protected:
     // For an extension's own actions: false, and a failure, when an unanswered box is in the way.
     bool ready(std::string_view action);
+    void scrollIntoView(HWND control);
+
+private:
+    void pressControl(HWND button);
+    void fillControl(HWND field, std::string_view text);
+    void chooseIn(HWND list, std::string_view item);
 };
 
 }  // namespace support

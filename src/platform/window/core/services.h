@@ -80,6 +80,11 @@ void setMdiChildState(const WindowPtr& child, DWORD state);  // WS_MINIMIZE, WS_
 void mdiChildrenChanged(HWND client);
 void mdiChildGone(HWND client, HWND child);
 
+// dialog_keys.cpp
+// The controls from one with WS_GROUP up to the next, in order, that `control` is among.
+std::vector<HWND> groupOf(HWND control);
+void focusControl(HWND control);  // and selects a field's text
+
 // dialog.cpp
 int runModal(HWND dialog, const std::vector<HWND>& heldUp);
 
