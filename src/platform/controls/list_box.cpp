@@ -191,7 +191,8 @@ private:
         if (!hasStrings()) return rows_.find(after, [&](const auto& row) { return row.data == item; });
         const std::string_view wanted = fromParam<const char>(item);
         return rows_.find(after, [&](const auto& row) {
-            return lstrcmpi(std::string_view(row.text).substr(0, whole ? std::string::npos : wanted.size()), wanted) == 0;
+            return lstrcmpi(std::string_view(row.text).substr(0, whole ? std::string::npos : wanted.size()), wanted) ==
+                   0;
         });
     }
 

@@ -99,8 +99,8 @@ bool forwardMouse(HWND control, QWidget* widget, UINT message, LPARAM lParam) {
         case WM_LBUTTONDBLCLK:
             if (!takeFocusByClick(control)) return true;
             SetCapture(control);
-            sendMouse(control, widget, message == WM_LBUTTONDOWN ? QEvent::MouseButtonPress : QEvent::MouseButtonDblClick,
-                      lParam);
+            sendMouse(control, widget,
+                      message == WM_LBUTTONDOWN ? QEvent::MouseButtonPress : QEvent::MouseButtonDblClick, lParam);
             return true;
         case WM_MOUSEMOVE:
             if (GetCapture() == control) sendMouse(control, widget, QEvent::MouseMove, lParam);

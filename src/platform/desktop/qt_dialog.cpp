@@ -1,9 +1,11 @@
 #include "platform/desktop/qt_dialog.h"
 
-#include <QApplication>
 #include <QWindow>
 
 #include "platform/desktop/seam.h"
+#include "platform/window/core/window_record.h"
+#include "platform/window/input.h"
+#include "platform/window/paint.h"
 
 namespace platform {
 
@@ -13,9 +15,12 @@ DesktopSeam& desktopSeam() {
 }
 
 bool runOver(HWND, QDialog& dialog) {
-    if (QWidget* over = QApplication::activeWindow()) {
+    // The layer's own queue stands still meanwhile.
+    UpdateWindow(GetActiveWindow());
+    SetCursor(LoadCursor(IDC_ARROW));
+    if (const core::WindowPtr over = core::find(GetActiveWindow())) {
         dialog.winId();
-        dialog.windowHandle()->setTransientParent(over->windowHandle());
+        dialog.windowHandle()->setTransientParent(over->frame->windowHandle());
     }
     return dialog.exec() == QDialog::Accepted;
 }

@@ -36,7 +36,9 @@ Qt::KeyboardModifiers modifiersOf(unsigned held) {
 }
 
 Qt::MouseButton qtButton(MouseButton button) {
-    return button == MouseButton::Left ? Qt::LeftButton : button == MouseButton::Right ? Qt::RightButton : Qt::MiddleButton;
+    return button == MouseButton::Left    ? Qt::LeftButton
+           : button == MouseButton::Right ? Qt::RightButton
+                                          : Qt::MiddleButton;
 }
 
 QWindow* desktopWindowOf(HWND window) {

@@ -147,7 +147,8 @@ void Operator::chooseIn(HWND list, std::string_view item) {
     if (!list || !ready("choosing from a list")) return;
     const bool isCombo = isOfClass(list, "ComboBox");
     const std::string wanted(item);
-    const auto row = static_cast<int>(SendMessage(list, isCombo ? CB_FINDSTRING : LB_FINDSTRING, -1, toParam(wanted.c_str())));
+    const auto row =
+        static_cast<int>(SendMessage(list, isCombo ? CB_FINDSTRING : LB_FINDSTRING, -1, toParam(wanted.c_str())));
     ASSERT_GE(row, 0) << "The list has no \"" << item << '"';
     ASSERT_TRUE(core::takesInput(list)) << "The list with \"" << item << "\" is disabled";
     scrollIntoView(list);
@@ -357,9 +358,8 @@ bool Operator::ticked(std::string_view caption) const {
 }
 
 bool Operator::shows(std::string_view text) const {
-    return std::ranges::any_of(visibleIn(front()), [&](HWND control) {
-        return GetWindowText(control).find(text) != std::string::npos;
-    });
+    return std::ranges::any_of(visibleIn(front()),
+                               [&](HWND control) { return GetWindowText(control).find(text) != std::string::npos; });
 }
 
 }  // namespace support

@@ -48,8 +48,17 @@ RECT placeOf(const DialogTemplate& dialog, HWND owner) {
 bool createControls(HWND dialog, const DialogTemplate& layout, DialogState& state) {
     for (const DialogItem& item : layout.items) {
         const RECT r = pixelsOf(item.x, item.y, item.cx, item.cy);
-        const HWND control = CreateWindow({item.className, item.text, item.style | WS_CHILD, r.left, r.top, r.width(),
-                                           r.height(), dialog, item.id, {}, GetWindowInstance(dialog)});
+        const HWND control = CreateWindow({item.className,
+                                           item.text,
+                                           item.style | WS_CHILD,
+                                           r.left,
+                                           r.top,
+                                           r.width(),
+                                           r.height(),
+                                           dialog,
+                                           item.id,
+                                           {},
+                                           GetWindowInstance(dialog)});
         if (!control) return false;
         SendMessage(control, WM_SETFONT, toParam(GetDialogFont()));
         if (SendMessage(control, WM_GETDLGCODE) & DLGC_DEFPUSHBUTTON) state.defaultId = item.id;
@@ -118,8 +127,17 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 HWND CreateDialogIndirect(HINSTANCE module, const DialogTemplate& layout, HWND owner, DLGPROC procedure, LPARAM value) {
     const RECT r = placeOf(layout, owner);
     const std::string_view className = layout.className.empty() ? kDialogClass : layout.className;
-    const HWND dialog = CreateWindow({className, layout.caption, layout.style & ~WS_VISIBLE, r.left, r.top, r.width(),
-                                      r.height(), owner, 0, {}, module});
+    const HWND dialog = CreateWindow({className,
+                                      layout.caption,
+                                      layout.style & ~WS_VISIBLE,
+                                      r.left,
+                                      r.top,
+                                      r.width(),
+                                      r.height(),
+                                      owner,
+                                      0,
+                                      {},
+                                      module});
     if (!dialog) return {};
 
     const auto state = std::make_shared<DialogState>(DialogState{std::move(procedure)});
@@ -130,7 +148,10 @@ HWND CreateDialogIndirect(HINSTANCE module, const DialogTemplate& layout, HWND o
         return {};
     }
     initialise(dialog, value);
-    if (layout.style & WS_VISIBLE && !state->result) ShowWindow(dialog, SW_SHOW);
+    if (layout.style & WS_VISIBLE && !state->result) {
+        ShowWindow(dialog, SW_SHOW);
+        if (layout.style & WS_CHILD && GetFocus() == owner) SetFocus(dialog);
+    }
     return IsWindow(dialog) ? dialog : HWND{};
 }
 

@@ -131,7 +131,8 @@ void listInMenu(Client& c) {
     for (std::size_t i = 0; i < itemsBefore; ++i) DeleteMenu(menu, GetMenuItemCount(menu) - 1, MF_BYPOSITION);
     if (!wanted.empty()) AppendMenu(menu, {});
     int id = c.menu.idFirstChild;
-    for (const std::string& text : wanted) AppendMenu(menu, {text.substr(1), id++, {}, text[0] == '*' ? MF_CHECKED : 0});
+    for (const std::string& text : wanted)
+        AppendMenu(menu, {text.substr(1), id++, {}, text[0] == '*' ? MF_CHECKED : 0});
     c.listed = std::move(wanted);
 }
 

@@ -151,7 +151,9 @@ void core::refreshSizeLimits(HWND topLevel) {
     if (!w || w->dying || !w->has(WS_THICKFRAME)) return;
     const MINMAXINFO limits = sizeLimits(topLevel);
     if (!IsWindow(topLevel)) return;
-    const auto widgetSize = [&](POINT size) { return toQRect(inside({0, 0, size.x, size.y}, desktopEdges(*w))).size(); };
+    const auto widgetSize = [&](POINT size) {
+        return toQRect(inside({0, 0, size.x, size.y}, desktopEdges(*w))).size();
+    };
     w->frame->setMinimumSize(widgetSize(limits.ptMinTrackSize).boundedTo(w->frame->size()));
     w->frame->setMaximumSize(widgetSize(limits.ptMaxTrackSize).expandedTo(w->frame->size()));
 }

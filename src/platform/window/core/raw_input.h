@@ -9,7 +9,7 @@
 namespace platform::core {
 
 struct RawInput {
-    MSG message;  // `hwnd` is the top-level window that it arrived at
+    MSG message;      // `hwnd` is the top-level window that it arrived at
     WPARAM held = 0;  // MK_... bits and kAltHeld
     char character = 0;
 };

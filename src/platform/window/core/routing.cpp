@@ -155,8 +155,12 @@ std::optional<MSG> takeMouse(const RawInput& input) {
         return message;
     }
     if (raw.message != WM_LBUTTONDOWN) return std::nullopt;
-    return MSG{hit.window, twice ? WM_NCLBUTTONDBLCLK : WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit.part),
-               MAKELPARAM(raw.pt.x, raw.pt.y), raw.time, raw.pt};
+    return MSG{hit.window,
+               twice ? WM_NCLBUTTONDBLCLK : WM_NCLBUTTONDOWN,
+               static_cast<WPARAM>(hit.part),
+               MAKELPARAM(raw.pt.x, raw.pt.y),
+               raw.time,
+               raw.pt};
 }
 
 }  // namespace

@@ -122,7 +122,9 @@ LRESULT core::scrollBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             ValidateRect(window);
             w->control->setEnabled(!w->has(WS_DISABLED));
             return 0;
-        case WM_MOUSEWHEEL: requestLines(w->parent, vertical ? WM_VSCROLL : WM_HSCROLL, window, HIWORD(wParam)); return 0;
+        case WM_MOUSEWHEEL:
+            requestLines(w->parent, vertical ? WM_VSCROLL : WM_HSCROLL, window, HIWORD(wParam));
+            return 0;
         default: return DefWindowProc(window, message, wParam, lParam);
     }
 }

@@ -90,9 +90,8 @@ bool RegisterClass(const WNDCLASS& windowClass) {
 }
 
 bool UnregisterClass(std::string_view name) {
-    const bool inUse = std::ranges::any_of(windowSystem().windows, [&](const auto& entry) {
-        return isOfClass(entry.first, name);
-    });
+    const bool inUse =
+        std::ranges::any_of(windowSystem().windows, [&](const auto& entry) { return isOfClass(entry.first, name); });
     return !inUse && windowSystem().classes.erase(classKey(name)) > 0;
 }
 
