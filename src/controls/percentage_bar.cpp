@@ -107,6 +107,7 @@ LRESULT CPBARDLGPROC(const std::shared_ptr<CPBarEntry> entry, HWND dialog, UINT 
 
 DialogTemplate progressDialogTemplate() {
     constexpr DWORD kLine = WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
+    registerPercentageBar();
     return {.cx = 236,
             .cy = 76,
             .items = {{"Static", "", kBarFirstLine, kLine, 8, 6, 220, 12},
@@ -120,9 +121,6 @@ DLGPROC procedureFor(std::shared_ptr<CPBarEntry> entry) {
         return CPBARDLGPROC(entry, dialog, message, wParam);
     };
 }
-
-// Code that only places the class in a template relies on it being there from the start.
-[[maybe_unused]] const bool kRegisteredAtLoad = (registerPercentageBar(), true);
 
 }  // namespace
 

@@ -13,7 +13,7 @@ using namespace platform;
 // Its percentage is window word 0.
 constexpr std::string_view kPercentageBarClass = "~TPBar";
 
-// The library does this when it loads; calling it again does no harm.
+// Call it before placing a bar in a dialog of your own. Calling it again does no harm.
 void registerPercentageBar();
 
 // Shows a new percentage in a control of the class at once.

@@ -23,7 +23,8 @@ TEST_F(Controls, AModalBarRunsItsWorkToTheEndOrUntilCancelled) {
     int steps = 0;
     int wanted = 3;
     const auto work = [&] {
-        result = CREATEPERCENTAGEBAR(frame, [&](HWND, bool) { return ++steps == wanted ? kBarFinished : kBarAgain; }, 1);
+        result = CREATEPERCENTAGEBAR(
+            frame, [&](HWND, bool) { return ++steps == wanted ? kBarFinished : kBarAgain; }, 1);
     };
     user.run(work);
     EXPECT_TRUE(user.waitUntil([&] { return result == 0; }));

@@ -44,7 +44,8 @@ protected:
 
     // Each page ends in a form feed.
     std::string textOfPdf(std::string_view name) const {
-        EXPECT_EQ(std::system(("pdftotext -layout '" + home.path(name) + "' '" + home.path("pdf.txt") + "'").c_str()), 0);
+        EXPECT_EQ(std::system(("pdftotext -layout '" + home.path(name) + "' '" + home.path("pdf.txt") + "'").c_str()),
+                  0);
         return readFile(home.path("pdf.txt")).value_or("");
     }
 
@@ -104,16 +105,18 @@ TEST_F(ReportView, AFailedJobIsReportedAndACancelledOneIsNot) {
     desktopSeam().print = [](PRINTDLG&) { return true; };
     answerFile("missing/job.pdf");
     show(start() + details(3), OutputMode::Printer).answer("Error printing to PDF");
+    desktopSeam().file = nullptr;
     show(start() + details(3), OutputMode::Printer).cancelDesktopDialog();
     EXPECT_FALSE(user.running());
     EXPECT_FALSE(fileExists(path));
 }
 
 TEST_F(ReportView, ClosingTheViewsInTheMiddleOfAPrintAbortsIt) {
-    RegisterClass({.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-                       if (message == WM_USER) PRINTCLOSE();
-                       return DefWindowProc(window, message, wParam, lParam);
-                   },
+    RegisterClass({.lpfnWndProc =
+                       [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+                           if (message == WM_USER) PRINTCLOSE();
+                           return DefWindowProc(window, message, wParam, lParam);
+                       },
                    .lpszClassName = "Closer"});
     const HWND closer = CreateWindow({"Closer"});
     answerFile("job.pdf");
@@ -145,8 +148,10 @@ TEST_F(ReportView, MarginsAndFontsAreCheckedAndRemembered) {
 }
 
 TEST_F(ReportView, SaveAsWritesEachFormatUnderItsOwnExtension) {
-    const std::tuple<int, const char*, std::string_view> cases[] = {
-        {1, "out.RPT", "KEST"}, {2, "out.WRI", "\tL0001\tWidgets"}, {3, "out.TXT", "L0001   Widgets"}, {4, "out.CSV", "\"L0001 \","}};
+    const std::tuple<int, const char*, std::string_view> cases[] = {{1, "out.RPT", "KEST"},
+                                                                    {2, "out.WRI", "\tL0001\tWidgets"},
+                                                                    {3, "out.TXT", "L0001   Widgets"},
+                                                                    {4, "out.CSV", "\"L0001 \","}};
     for (const auto& [filter, name, expected] : cases) {
         answerFile("out", filter);
         show(start() + details(1), OutputMode::SaveToFile);
