@@ -3,9 +3,25 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <vector>
 
 namespace dentry {
+
+// The first of `count` places for which the test holds, given that it holds for all after that one.
+template <class Test>
+int firstWhere(int count, Test holds) {
+    int low = 0;
+    for (int high = count; low < high;) {
+        const int middle = std::midpoint(low, high);
+        if (holds(middle)) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
 
 template <class T>
 class BlockList {
@@ -17,6 +33,15 @@ public:
         return blocks_[block][index - starts_[block]];
     }
     const T& operator[](int index) const { return const_cast<BlockList&>(*this)[index]; }
+
+    // As the function of this name, for a test that is given a value and its index.
+    template <class Test>
+    int firstWhere(Test holds) {
+        const auto holdsIn = [&](int block, int offset) { return holds(blocks_[block][offset], starts_[block] + offset); };
+        const int block = dentry::firstWhere(std::ssize(blocks_), [&](int at) { return holdsIn(at, 0); }) - 1;
+        if (block < 0) return 0;
+        return starts_[block] + dentry::firstWhere(std::ssize(blocks_[block]), [&](int at) { return holdsIn(block, at); });
+    }
 
     void insert(int index, T value) {
         if (blocks_.empty()) addBlock(0, 0, {});

@@ -1,7 +1,5 @@
 #include "dentry/list/rows.h"
 
-#include <numeric>
-
 #include "platform/base/text.h"
 
 namespace dentry {
@@ -11,21 +9,6 @@ using namespace platform;
 namespace {
 
 constexpr int kMostRowsSearchedForLetter = 256;
-
-// The first row for which the test holds, given that it holds for all after that one.
-template <class Test>
-int firstRowWhere(int count, Test holds) {
-    int low = 0;
-    for (int high = count; low < high;) {
-        const int middle = std::midpoint(low, high);
-        if (holds(middle)) {
-            high = middle;
-        } else {
-            low = middle + 1;
-        }
-    }
-    return low;
-}
 
 }  // namespace
 
@@ -55,19 +38,21 @@ std::optional<int> ListRows::search(ListItem item, int after) const {
 std::optional<int> ListRows::find(ListItem item) const {
     if (order_ != Order::ByItem) return search(item);
     if (item == 0) return {};
-    const int row = firstRowWhere(count(), [&](int at) { return rows_[at].item >= item; });
+    const int row = firstWhere(count(), [&](int at) { return rows_[at].item >= item; });
     return this->item(row) == item ? std::optional(row) : std::nullopt;
 }
 
-ListRows::Key ListRows::readKey(ListItem item, int row) const {
-    const std::string text = fetch_(item, row).value_or("");
+void ListRows::readKey(Row& row, int place) const {
+    const std::string text = fetch_(row.item, place).value_or("");
     const auto valueOf = [&](SortCell cell) { return sortValue(cell.kind, cellOfRow(text, cell.index).text); };
-    return {valueOf(first_), second_ ? valueOf(*second_) : SortValue{}};
+    row.key = std::make_unique<Key>(Key{valueOf(first_), second_ ? valueOf(*second_) : SortValue{}});
+    row.number = row.key->first.number;
 }
 
-bool ListRows::precedes(const Key& left, const Key& right) const {
-    auto order = compareValues(left.first, right.first);
-    if (order == 0 && second_) order = compareValues(left.second, right.second);
+bool ListRows::precedes(const Row& left, const Row& right) const {
+    if (left.number != right.number) return (left.number < right.number) != (order_ == Order::Descending);
+    auto order = compareValues(left.key->first, right.key->first);
+    if (order == 0 && second_) order = compareValues(left.key->second, right.key->second);
     return order_ == Order::Descending ? order > 0 : order < 0;
 }
 
@@ -75,13 +60,12 @@ int ListRows::add(ListItem item) {
     Row added{item};
     int place = count();
     if (order_ == Order::ByItem) {
-        place = firstRowWhere(count(), [&](int row) { return item == 0 || rows_[row].item > item; });
+        place = firstWhere(count(), [&](int row) { return item == 0 || rows_[row].item > item; });
     } else if (compared() && count() > 0) {
-        added.key = std::make_unique<Key>(readKey(item, -1));
-        place = firstRowWhere(count(), [&](int at) {
-            Row& row = rows_[at];
-            if (!row.key) row.key = std::make_unique<Key>(readKey(row.item, at));
-            return precedes(*added.key, *row.key);
+        readKey(added, -1);
+        place = rows_.firstWhere([&](Row& row, int at) {
+            if (!row.key) readKey(row, at);
+            return precedes(added, row);
         });
     }
     rows_.insert(place, std::move(added));
@@ -116,10 +100,10 @@ void ListRows::replaceRows(std::span<const ListItem> items, bool placed) {
     std::vector<Row> rows(items.size());
     for (int row = 0; row < std::ssize(items); ++row) {
         rows[row].item = items[row];
-        if (compared()) rows[row].key = std::make_unique<Key>(readKey(items[row], placed ? row : -1));
+        if (compared()) readKey(rows[row], placed ? row : -1);
     }
     if (compared()) {
-        std::ranges::stable_sort(rows, [&](const Row& a, const Row& b) { return precedes(*a.key, *b.key); });
+        std::ranges::stable_sort(rows, [&](const Row& a, const Row& b) { return precedes(a, b); });
     } else if (order_ == Order::ByItem && !placed) {
         std::ranges::stable_sort(rows, {}, &Row::item);
     }
@@ -141,7 +125,7 @@ std::optional<int> ListRows::rowStartingWith(char letter, int from) const {
     const auto initial = [&](int row) { return upperCase(fetch_(item(row), row).value_or("").substr(0, 1)); };
     if (has(from + 1) && initial(from + 1) == wanted) return from + 1;
 
-    const int first = firstRowWhere(count(), [&](int row) { return lstrcmp(initial(row), wanted) >= 0; });
+    const int first = firstWhere(count(), [&](int row) { return lstrcmp(initial(row), wanted) >= 0; });
     if (has(first) && initial(first) == wanted) return first;
 
     // The rows are in some other order, or there is no such row: look only a little way on.

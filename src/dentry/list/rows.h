@@ -61,12 +61,13 @@ private:
     struct Row {
         ListItem item = 0;
         bool selected = false;
+        double number = 0;         // of the key's first value: close at hand, as it settles most comparisons
         std::unique_ptr<Key> key;  // read when first compared, and kept, so that filling reads each row only once
     };
 
     bool compared() const { return order_ == Order::Ascending || order_ == Order::Descending; }
-    Key readKey(ListItem item, int row) const;
-    bool precedes(const Key& left, const Key& right) const;
+    void readKey(Row& row, int place) const;
+    bool precedes(const Row& left, const Row& right) const;
     void replaceRows(std::span<const ListItem> items, bool placed);
 
     Fetch fetch_;
