@@ -1,5 +1,7 @@
 #include "bench/figure.h"
+#include "bench/large_books.h"
 #include "dentry/list/rows.h"
+#include "kit/utils/dates.h"
 #include "platform/base/text.h"
 
 namespace bench {
@@ -7,36 +9,38 @@ namespace {
 
 using namespace dentry;
 
-// A ledger's row, with codes and balances in no order.
-std::optional<std::string> ledgerRow(ListItem item, int) {
-    const unsigned scattered = item * 2654435761u;
-    return platform::format("C%05u\tCustomer number %u\t%.2f\t%.2f", scattered % 100'000, item,
-                            scattered % 999'983 / 100.0, 1000.0);
+std::string postingRow(recfile::FileControlBlock& postings, ListItem number) {
+    records::PostingRecord posting;
+    require(READREC(postings, number, posting), "reading a posting");
+    return platform::format("%s\t%s\t%.2f", posting.account.str().c_str(),
+                            utils::DATENUMBERTOFULLSTRING(posting.date).c_str(), double{posting.net});
 }
 
-// Fills a sorted list a row at a time, sorts it by balance, and selects every row.
-double listWork(int count) {
-    return seconds(
-        [&] {
-            ListColumns columns{{.id = 1, .type = static_cast<int>(ListKind::Text)},
-                                {.id = 2, .type = static_cast<int>(ListKind::Text)},
-                                {.id = 3, .type = static_cast<int>(ListKind::Amount)}};
-            ListRows rows(ledgerRow);
-            rows.compareBy(columns);
-            rows.setOrder(ListRows::Order::Ascending);
-            for (int item = 1; item <= count; ++item) rows.add(item);
+// Fills a list of all postings a row at a time in order of account, sorts it by amount, and selects every row.
+void workList(recfile::FileControlBlock& postings) {
+    ListColumns columns{{.id = 1, .type = static_cast<int>(ListKind::Text)},
+                        {.id = 2, .type = static_cast<int>(ListKind::Date)},
+                        {.id = 3, .type = static_cast<int>(ListKind::Amount)}};
+    ListRows rows([&](ListItem item, int) { return postingRow(postings, item); });
+    rows.compareBy(columns);
+    rows.setOrder(ListRows::Order::Ascending);
+    const int count = RECCOUNT(postings);
+    for (int number = 1; number <= count; ++number) rows.add(number);
 
-            columns.back().type |= ListColumn::kSorted;
-            rows.compareBy(columns);
-            rows.sort();
+    columns.back().type |= ListColumn::kSorted;
+    rows.compareBy(columns);
+    rows.sort();
 
-            for (int row = 0; row < count; ++row) rows.select(row, true);
-            require(rows.selectedCount() == count, "selecting");
-        },
-        7);
+    for (int row = 0; row < count; ++row) rows.select(row, true);
+    require(rows.selectedCount() == count, "selecting every row");
 }
 
-const Figure kListGrowth("list-growth", 15, [] { return listWork(100'000) / listWork(10'000); });
+const Figure kListGrowth("list-growth", 15, [] {
+    return growth(10'000, 100'000, [](app::Books& books) {
+        const auto held = books.holdLedgers();
+        return seconds([&] { workList(books[app::DataFile::Postings]); }, 5);
+    });
+});
 
 }  // namespace
 }  // namespace bench

@@ -10,6 +10,15 @@
 #include "platform/window/scroll.h"
 
 namespace dentry {
+namespace {
+
+// Whether a modal window has opened over it, from which the focus will come back.
+bool isCovered(HWND window) {
+    while (GetWindowStyle(window) & WS_CHILD) window = GetParent(window);
+    return !IsWindowEnabled(window);
+}
+
+}  // namespace
 
 void GridWindow::editorGainedFocus() {
     if (!entry.editing()) entry.beginEditing(false);
@@ -17,7 +26,7 @@ void GridWindow::editorGainedFocus() {
 
 // While these last, what was typed stays in the editor, neither checked nor recorded.
 bool GridWindow::checksAreSuspended(HWND taker) const {
-    if (entry.validating() || losingFocus_ || taker == window_ || taker == scrollBar_) return true;
+    if (entry.validating() || losingFocus_ || taker == window_ || taker == scrollBar_ || isCovered(window_)) return true;
     DialogSlot* const slot = slotOf(dialog());
     if (!slot || slot->closing || slot->lookupOpen || slot->lookupRunning || slot->state->messageBoxUp) return true;
 
