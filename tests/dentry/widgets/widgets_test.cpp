@@ -126,9 +126,9 @@ TEST(BitmapFileTest, CountsAndOffsetsMustFitTheFile) {
 }
 
 TEST_F(WidgetsTest, APictureFileFollowsItsText) {
-    const std::string folder = joinPath(home.path(), "BITMAP");
+    const std::string folder = joinPath(home.folder(), "BITMAP");
     ASSERT_TRUE(makeFolders(folder) && replaceFile(joinPath(folder, "logo.bmp"), kBitmap));
-    stateOf(frame)->options.dataFolder = home.path();
+    stateOf(frame)->options.dataFolder = home.folder();
 
     const HWND picture = open(Dialog(10, "Picture").add(pictureFile(First, 50, 50))).control(First);
     for (const auto& [name, width] : {std::pair{"LOGO", 3}, {"missing", 0}, {"../BITMAP/logo", 0}}) {
