@@ -54,7 +54,7 @@ bool GridWindow::editorLosingFocus(HWND taker) {
 
 void GridWindow::tab() {
     const bool backwards = isKeyDown(VK_SHIFT);
-    const bool atEnd = !backwards && sheet.cursor.column >= sheet.lastEnabled();
+    const bool atEnd = !backwards && data.cursor.column >= data.lastEnabled();
     if (!entry.tab(backwards) && atEnd && (GetWindowStyle(window_) & kGridTabOutAtEnd)) leaveGrid(false);
 }
 
@@ -62,7 +62,7 @@ void GridWindow::pressLookupButtons(bool down) {
     const DialogSlot* const slot = slotOf(dialog());
     if (!slot) return;
     for (const LookupEntry& lookup : slot->lookups) {
-        if (lookup.fieldId != GetDlgCtrlID(window_) || lookup.columnId != sheet.currentColumn().id) continue;
+        if (lookup.fieldId != GetDlgCtrlID(window_) || lookup.columnId != data.currentColumn().id) continue;
         SendDlgItemMessage(dialog(), lookup.buttonId, BM_SETSTATE, down);
         if (!down) PostMessage(dialog(), WM_COMMAND, lookup.buttonId);
     }
@@ -70,7 +70,7 @@ void GridWindow::pressLookupButtons(bool down) {
 
 // False for a key that is the edit control's own.
 bool GridWindow::keyDown(UINT key) {
-    const GridColumn& column = sheet.currentColumn();
+    const GridColumn& column = data.currentColumn();
     switch (key) {
         case VK_TAB: tab(); return true;
         case VK_PRIOR: scroll(SB_PAGEUP, 0); return true;
@@ -94,7 +94,7 @@ void GridWindow::keyUp(UINT key) {
 }
 
 LRESULT GridWindow::handleEditor(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!sheet.bound()) return CallWindowProc(editProcedure_, editor_, message, wParam, lParam);
+    if (!data.bound()) return CallWindowProc(editProcedure_, editor_, message, wParam, lParam);
     switch (message) {
         case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_SETFONT: wParam = toParam(HFIELDFONT); break;
@@ -109,7 +109,7 @@ LRESULT GridWindow::handleEditor(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CHAR: {
             if (wParam == VK_ESCAPE) SendMessage(dialog(), WM_COMMAND, IDCANCEL);
             if (wParam == VK_ESCAPE || wParam == VK_TAB) return 0;
-            const auto kind = static_cast<FieldKind>(sheet.currentColumn().kind());
+            const auto kind = static_cast<FieldKind>(data.currentColumn().kind());
             wParam = static_cast<BYTE>(FilterFieldChar(editor_, static_cast<char>(wParam), kind, true));
             if (wParam == 0) return 0;
             break;

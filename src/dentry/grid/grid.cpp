@@ -15,7 +15,7 @@ namespace {
 template <class Action>
 bool withColumn(HWND window, int column, Action act) {
     const auto grid = GridWindow::of(window);
-    const auto index = grid ? grid->sheet.indexOf(column) : std::nullopt;
+    const auto index = grid ? grid->data.indexOf(column) : std::nullopt;
     if (index) act(*grid, *index);
     return index.has_value();
 }
@@ -29,14 +29,14 @@ void bindGrid(HWND window, GridTable table, const std::function<void*(int field)
 const std::vector<GridColumn>& gridColumns(HWND window) {
     static const std::vector<GridColumn> kNone;
     const auto grid = GridWindow::of(window);
-    return grid ? grid->sheet.columns() : kNone;
+    return grid ? grid->data.columns() : kNone;
 }
 
 // --- Values and cells ---
 
 CellValue FEFGETPTR(HWND window, int column) {
     CellValue value;
-    if (!withColumn(window, column, [&](GridWindow& grid, int index) { value = grid.sheet.value(index); })) {
+    if (!withColumn(window, column, [&](GridWindow& grid, int index) { value = grid.data.value(index); })) {
         DEntryErrorBox("FEFGetPtr - hFEFWnd = " + std::to_string(window.index) + ", id=" + std::to_string(column));
     }
     return value;
@@ -44,38 +44,38 @@ CellValue FEFGETPTR(HWND window, int column) {
 
 bool FEFSETCURRENTLINEPTRS(HWND window, int line) {
     const auto grid = GridWindow::of(window);
-    if (grid) grid->sheet.loadLine(line);
-    return grid && grid->sheet.hasLine(line);
+    if (grid) grid->data.loadLine(line);
+    return grid && grid->data.hasLine(line);
 }
 
 void FEFFLUSHPTRS(HWND window) {
-    if (const auto grid = GridWindow::of(window)) grid->sheet.loadLine(grid->sheet.cursor.line);
+    if (const auto grid = GridWindow::of(window)) grid->data.loadLine(grid->data.cursor.line);
 }
 
 void FEFRECORDCELL(HWND window, TypedText text, RecordMode mode) {
     const auto grid = GridWindow::of(window);
     if (!grid) return;
-    Sheet& sheet = grid->sheet;
+    GridData& data = grid->data;
     const std::string typed = text ? std::string(*text) : grid->entry.currentText();
-    if (mode != RecordMode::Refresh) sheet.value(sheet.cursor.column).setText(typed);
-    if (mode != RecordMode::Load) sheet.refreshCell(sheet.cursor.line, sheet.cursor.column);
+    if (mode != RecordMode::Refresh) data.value(data.cursor.column).setText(typed);
+    if (mode != RecordMode::Load) data.refreshCell(data.cursor.line, data.cursor.column);
     grid->linesChanged();
 }
 
 void FEFSETCELL(HWND window, int column, std::string_view text) {
     withColumn(window, column, [&](GridWindow& grid, int index) {
-        grid.sheet.record(grid.sheet.cursor.line, index, text);
+        grid.data.record(grid.data.cursor.line, index, text);
         grid.linesChanged();
     });
 }
 
 void FEFUPDATECELL(HWND window, int column) {
-    if (const auto grid = GridWindow::of(window)) FEFUPDATELINECELL(window, grid->sheet.cursor.line, column);
+    if (const auto grid = GridWindow::of(window)) FEFUPDATELINECELL(window, grid->data.cursor.line, column);
 }
 
 void FEFUPDATELINECELL(HWND window, int line, int column) {
     withColumn(window, column, [&](GridWindow& grid, int index) {
-        grid.sheet.refreshCell(line, index);
+        grid.data.refreshCell(line, index);
         grid.linesChanged();
     });
 }
@@ -83,31 +83,31 @@ void FEFUPDATELINECELL(HWND window, int line, int column) {
 void FEFUPDATELINE(HWND window) {
     const auto grid = GridWindow::of(window);
     if (!grid) return;
-    grid->sheet.refreshLine(grid->sheet.cursor.line);
+    grid->data.refreshLine(grid->data.cursor.line);
     grid->linesChanged();
 }
 
 std::string gridCellText(HWND window, int line, int column) {
     std::string text;
-    withColumn(window, column, [&](GridWindow& grid, int index) { text = trimmed(grid.sheet.cell(line, index)); });
+    withColumn(window, column, [&](GridWindow& grid, int index) { text = trimmed(grid.data.cell(line, index)); });
     return text;
 }
 
 double gridTotal(HWND window, int column) {
     double total = 0;
-    withColumn(window, column, [&](GridWindow& grid, int index) { total = grid.sheet.total(index); });
+    withColumn(window, column, [&](GridWindow& grid, int index) { total = grid.data.total(index); });
     return total;
 }
 
 void FEFSETDECIMALPLACES(HWND window, int column, int places) {
-    withColumn(window, column, [&](GridWindow& grid, int index) { grid.sheet.value(index).setDecimals(places); });
+    withColumn(window, column, [&](GridWindow& grid, int index) { grid.data.value(index).setDecimals(places); });
 }
 
 bool FEFSETENABLEFIELD(HWND window, int column, bool enable) {
     bool shown = false;
     withColumn(window, column, [&](GridWindow& grid, int index) {
-        shown = index < grid.sheet.shownColumns();
-        if (shown) grid.sheet.enable(index, enable);
+        shown = index < grid.data.shownColumns();
+        if (shown) grid.data.enable(index, enable);
         grid.linesChanged();
     });
     return shown;
@@ -117,12 +117,12 @@ bool FEFSETENABLEFIELD(HWND window, int column, bool enable) {
 
 int FEFGETLINECOUNT(HWND window) {
     const auto grid = GridWindow::of(window);
-    return grid ? grid->sheet.lineCount() : 0;
+    return grid ? grid->data.lineCount() : 0;
 }
 
 int FEFGETCURRENTLINE(HWND window) {
     const auto grid = GridWindow::of(window);
-    return grid ? std::min(grid->sheet.cursor.line, grid->sheet.lineCount() - 1) : -1;
+    return grid ? std::min(grid->data.cursor.line, grid->data.lineCount() - 1) : -1;
 }
 
 bool FEFISITANEWLINE(HWND window) {
@@ -160,30 +160,30 @@ void FEFRESET(HWND window) {
 
 int FEFGETCURRENTID(HWND window) {
     const auto grid = GridWindow::of(window);
-    return grid ? grid->sheet.currentColumn().id : 0;
+    return grid ? grid->data.currentColumn().id : 0;
 }
 
 int FEFGETFIRSTXPOS(HWND window) {
     const auto grid = GridWindow::of(window);
-    return grid ? grid->sheet.firstEnabled() : 0;
+    return grid ? grid->data.firstEnabled() : 0;
 }
 
 int FEFGETLASTXPOS(HWND window) {
     const auto grid = GridWindow::of(window);
-    return grid ? grid->sheet.lastEnabled() : 0;
+    return grid ? grid->data.lastEnabled() : 0;
 }
 
 void FEFSETXPOS(HWND window, int column) {
     withColumn(window, column, [](GridWindow& grid, int index) {
-        if (index <= grid.sheet.lastEnabled()) grid.sheet.cursor.column = index;
+        if (index <= grid.data.lastEnabled()) grid.data.cursor.column = index;
     });
 }
 
 void FEFSETPOS(HWND window, int index, int row) {
     const auto grid = GridWindow::of(window);
-    if (!grid || index < 0 || index >= grid->sheet.shownColumns() || row < 0) return;
-    grid->sheet.cursor.column = index;
-    grid->sheet.cursor.line = grid->sheet.cursor.top + row;
+    if (!grid || index < 0 || index >= grid->data.shownColumns() || row < 0) return;
+    grid->data.cursor.column = index;
+    grid->data.cursor.line = grid->data.cursor.top + row;
     grid->entry.showCell();
     grid->focusEditor();
 }
@@ -191,15 +191,15 @@ void FEFSETPOS(HWND window, int index, int row) {
 void FEFSETACTUALLINE(HWND window, int line) {
     const auto grid = GridWindow::of(window);
     if (!grid) return;
-    grid->sheet.cursor.line = std::max(0, line);
-    grid->sheet.cursor.top = 0;
+    grid->data.cursor.line = std::max(0, line);
+    grid->data.cursor.top = 0;
     grid->linesChanged();
 }
 
 void FEFRECORDPOSITION(HWND window, bool save) {
     const auto grid = GridWindow::of(window);
     if (!grid) return;
-    GridCursor& cursor = grid->sheet.cursor;
+    GridCursor& cursor = grid->data.cursor;
     if (save) {
         grid->keptCursor = cursor;
     } else {
@@ -268,16 +268,16 @@ void FEFCHECKSCROLLBAR(HWND window) {
 // --- Flags ---
 
 void FEFSETMODIFYFLAG(HWND window) {
-    if (const auto grid = GridWindow::of(window)) grid->sheet.modified = true;
+    if (const auto grid = GridWindow::of(window)) grid->data.modified = true;
 }
 
 void FEFRESETMODIFYFLAG(HWND window) {
-    if (const auto grid = GridWindow::of(window)) grid->sheet.modified = false;
+    if (const auto grid = GridWindow::of(window)) grid->data.modified = false;
 }
 
 bool isGridModified(HWND window) {
     const auto grid = GridWindow::of(window);
-    return grid && grid->sheet.modified;
+    return grid && grid->data.modified;
 }
 
 bool FEFISVALIDATIONACTIVE(HWND window) {

@@ -28,7 +28,7 @@ void GridWindow::paint() {
     const TableAreas areas = tableAreas(window_);
     const TableColours colours = tableColours(window_);
     drawTableFrame(dc, areas, colours);
-    if (!sheet.bound()) {
+    if (!data.bound()) {
         drawCellText(dc, areas.headings, "*** FEF cell struct not initialised ***", Align::Centre, colours.text);
         return;
     }
@@ -36,10 +36,10 @@ void GridWindow::paint() {
 
     // The part of a row that is left over at the bottom is ruled, but shows no line.
     IntersectClipRect(dc, areas.rows);
-    for (int row = 0; row <= visibleRows(); ++row) paintRow(dc, sheet.cursor.top + row, colours);
+    for (int row = 0; row <= visibleRows(); ++row) paintRow(dc, data.cursor.top + row, colours);
 
     if (entry.editing()) {
-        RECT cursor = cellRect(sheet.cursor.line, sheet.cursor.column);
+        RECT cursor = cellRect(data.cursor.line, data.cursor.column);
         --cursor.bottom;
         FillRect(dc, cursor, colours.accent);
         FillRect(dc, cursor.inflated(-2, -2), colours.paper);
@@ -47,28 +47,28 @@ void GridWindow::paint() {
 }
 
 void GridWindow::paintHeadings(HDC dc, const TableAreas& areas, const TableColours& colours) const {
-    for (int index = 0; index < sheet.shownColumns(); ++index) {
-        const GridColumn& column = sheet.columns()[index];
+    for (int index = 0; index < data.shownColumns(); ++index) {
+        const GridColumn& column = data.columns()[index];
         const RECT cell{edges_[index], areas.headings.top, edges_[index + 1], areas.headings.bottom - 1};
-        if (index + 1 < sheet.shownColumns()) drawRightRule(dc, cell, colours.rule);
-        const bool current = entry.editing() && index == sheet.cursor.column;
+        if (index + 1 < data.shownColumns()) drawRightRule(dc, cell, colours.rule);
+        const bool current = entry.editing() && index == data.cursor.column;
         headingFont_.draw(dc, cell, column.heading, alignmentOf(column),
                           current ? colours.accent : colours.headingText);
     }
 }
 
 void GridWindow::paintRow(HDC dc, int line, const TableColours& colours) const {
-    const bool whole = line < sheet.cursor.top + visibleRows();
-    const bool current = line == sheet.cursor.line && entry.editing();
+    const bool whole = line < data.cursor.top + visibleRows();
+    const bool current = line == data.cursor.line && entry.editing();
     const COLORREF paper = current ? blend(colours.paper, colours.accent, 9) : colours.paper;
 
-    for (int index = 0; index < sheet.shownColumns(); ++index) {
-        const GridColumn& column = sheet.columns()[index];
+    for (int index = 0; index < data.shownColumns(); ++index) {
+        const GridColumn& column = data.columns()[index];
         const RECT cell = cellRect(line, index);
         FillRect(dc, cell, column.displayOnly() ? blend(paper, colours.rule, 28) : paper);
         FillRect(dc, {cell.left, cell.bottom - 1, cell.right, cell.bottom}, colours.rule);
         drawRightRule(dc, cell, colours.rule);
-        if (whole) drawCellText(dc, cell, trimmed(sheet.cell(line, index)), alignmentOf(column), colours.text);
+        if (whole) drawCellText(dc, cell, trimmed(data.cell(line, index)), alignmentOf(column), colours.text);
     }
 }
 

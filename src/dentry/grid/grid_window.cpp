@@ -36,11 +36,11 @@ GridWindow::GridWindow(HWND window) : window_(window), scrollBar_(prepareTableWi
 
 std::shared_ptr<GridWindow> GridWindow::of(HWND window) {
     auto grid = GetWindowData<GridWindow>(window);
-    return grid && grid->sheet.bound() ? grid : nullptr;
+    return grid && grid->data.bound() ? grid : nullptr;
 }
 
 void GridWindow::bind(GridTable table, const std::function<void*(int field)>& fieldStorage) {
-    if (!sheet.bind(std::move(table), fieldStorage)) JUX();
+    if (!data.bind(std::move(table), fieldStorage)) JUX();
     layOut();
 }
 
@@ -65,10 +65,10 @@ void GridWindow::send(int code, int value) const {
 void GridWindow::layOut() {
     const TableAreas areas = tableAreas(window_);
     MoveWindow(scrollBar_, areas.scrollBar);
-    if (!sheet.bound()) return;
+    if (!data.bound()) return;
 
     std::vector<ColumnNeeds> needs;
-    for (const GridColumn& column : std::span(sheet.columns()).first(sheet.shownColumns())) {
+    for (const GridColumn& column : std::span(data.columns()).first(data.shownColumns())) {
         needs.push_back({.width = column.displayWidth,
                          .maxWidth = column.maxWidth,
                          .headingPixels = headingFont_.width(column.heading),
@@ -80,8 +80,8 @@ void GridWindow::layOut() {
     }
     edges_.back() = std::max(edges_.back(), areas.rows.right);
 
-    sheet.cursor.top = std::clamp(sheet.lineCount() - visibleRows(), 0, sheet.cursor.top);
-    sheet.cursor.top = std::max(sheet.cursor.top, sheet.cursor.line - visibleRows() + 1);
+    data.cursor.top = std::clamp(data.lineCount() - visibleRows(), 0, data.cursor.top);
+    data.cursor.top = std::max(data.cursor.top, data.cursor.line - visibleRows() + 1);
     moveEditor();
     linesChanged();
 }
@@ -97,7 +97,7 @@ int GridWindow::columnWidth(int column) const {
 
 RECT GridWindow::cellRect(int line, int column) const {
     if (columnWidth(column) == 0) return {};
-    const int top = kTableBorder + kTableHeading + (line - sheet.cursor.top) * kGridRow;
+    const int top = kTableBorder + kTableHeading + (line - data.cursor.top) * kGridRow;
     return {edges_[column], top, edges_[column + 1], top + kGridRow};
 }
 
@@ -114,13 +114,13 @@ void GridWindow::setEditorText(std::string_view text) {
 }
 
 void GridWindow::moveEditor() {
-    RECT inside = cellRect(sheet.cursor.line, sheet.cursor.column).inflated(-kEditorInset.cx, -kEditorInset.cy);
+    RECT inside = cellRect(data.cursor.line, data.cursor.column).inflated(-kEditorInset.cx, -kEditorInset.cy);
     --inside.bottom;
     MoveWindow(editor_, inside);
 }
 
 void GridWindow::placeEditor() {
-    const GridColumn& column = sheet.currentColumn();
+    const GridColumn& column = data.currentColumn();
     const DWORD style = GetWindowStyle(editor_) & ~ES_RIGHT;
     SetWindowStyle(editor_, isAmountKind(column.kind()) ? style | ES_RIGHT : style);
     SendMessage(editor_, EM_LIMITTEXT, column.inputLimit != 0 ? column.inputLimit : column.storageWidth);
@@ -136,14 +136,14 @@ void GridWindow::focusEditor() {
 }
 
 void GridWindow::linesChanged() {
-    SetScrollRange(scrollBar_, SB_CTL, 0, std::max(0, sheet.lineCount() - 1));
+    SetScrollRange(scrollBar_, SB_CTL, 0, std::max(0, data.lineCount() - 1));
     SetScrollPage(scrollBar_, SB_CTL, visibleRows());
-    SetScrollPos(scrollBar_, SB_CTL, sheet.cursor.line);
+    SetScrollPos(scrollBar_, SB_CTL, data.cursor.line);
     InvalidateRect(window_, false);
 }
 
 void GridWindow::deleteCurrentLine() {
-    if (GetFocus() != editor_ || !sheet.hasLine(sheet.cursor.line)) return;
+    if (GetFocus() != editor_ || !data.hasLine(data.cursor.line)) return;
     entry.deleteLine();
     post(kGridLineDeleted);
 }
@@ -152,7 +152,7 @@ void GridWindow::reset() {
     // The handler may go on to load new lines; an editor that keeps the focus starts again when it has finished.
     if (entry.editing()) PostMessage(window_, kResumeEditing);
     entry.abandonEditing();
-    sheet.clear();
+    data.clear();
     entry.showCell();
     if (GetFocus() != editor_) ShowWindow(editor_, SW_HIDE);
 }
@@ -187,12 +187,12 @@ bool GridWindow::runLineCheck(GridLineCheck check, LineEvent event) {
 }
 
 void GridWindow::announceCell() {
-    post(kGridCellChanged, sheet.currentColumn().id);
+    post(kGridCellChanged, data.currentColumn().id);
 }
 
 // Sent, not posted: the totals must be right before the command that took the focus runs.
 void GridWindow::announceDroppedLines() {
-    sheet.modified = true;
+    data.modified = true;
     send(kGridLineDeleted);
 }
 
@@ -206,7 +206,7 @@ void GridWindow::reportFull() {
 // --- The focus, the mouse and the scroll bar ---
 
 void GridWindow::takeFocus(HWND loser) {
-    if (!sheet.bound()) {
+    if (!data.bound()) {
         SetFocus(loser);
     } else if (entry.editing()) {
         focusEditor();
@@ -233,7 +233,7 @@ void GridWindow::click(POINT at) {
     const int row = (at.y - rows.top) / kGridRow;
     const int column = static_cast<int>(std::ranges::upper_bound(edges_, at.x) - edges_.begin()) - 1;
     if (rows.contains(at) && row < visibleRows() && columnWidth(column) > 0) {
-        entry.selectCell(sheet.cursor.top + row, column);
+        entry.selectCell(data.cursor.top + row, column);
     }
     if (arriving) {
         focusEditor();
@@ -247,7 +247,7 @@ void GridWindow::scroll(UINT request, int thumb) {
     focusEditor();
     if (GetFocus() != editor_) return;
 
-    const int line = sheet.cursor.line;
+    const int line = data.cursor.line;
     switch (request) {
         case SB_LINEUP: entry.move(CellMove::Up); break;
         case SB_LINEDOWN: entry.move(CellMove::Down); break;
@@ -268,7 +268,7 @@ LRESULT GridWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (!focusByMouse_) takeFocus(HWND::from(wParam));
             return 0;
         case WM_COMMAND:
-            if (commandCode(lParam) == EN_CHANGE && !settingText_) sheet.modified = true;
+            if (commandCode(lParam) == EN_CHANGE && !settingText_) data.modified = true;
             return 0;
         case WM_CTLCOLOR:
             if (commandControl(lParam) != editor_) return 0;
@@ -283,12 +283,12 @@ LRESULT GridWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             send(kGridLeft, LOWORD(lParam));
             return 0;
     }
-    if (sheet.bound()) {
+    if (data.bound()) {
         switch (message) {
             case WM_LBUTTONDOWN: click(pointFromParam(lParam)); return 0;
             case WM_VSCROLL: scroll(wParam, LOWORD(lParam)); return 0;
             case WM_MOUSEWHEEL:
-                if (sheet.lineCount() > 1) scroll(SB_THUMBPOSITION, sheet.cursor.line + HIWORD(wParam));
+                if (data.lineCount() > 1) scroll(SB_THUMBPOSITION, data.cursor.line + HIWORD(wParam));
                 return 0;
             case kResumeEditing:
                 if (GetFocus() == editor_) editorGainedFocus();

@@ -40,8 +40,8 @@ public:
     void announceDroppedLines() override;
     void reportFull() override;
 
-    Sheet sheet;
-    LineEntry entry{sheet, *this};
+    GridData data;
+    LineEntry entry{data, *this};
     GridCursor keptCursor;  // while a handler visits other lines
 
 private:

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dentry/grid/grid.h"
-#include "dentry/grid/sheet.h"
+#include "dentry/grid/grid_data.h"
 
 namespace dentry {
 
@@ -30,7 +30,7 @@ public:
 
 class LineEntry {
 public:
-    LineEntry(Sheet& sheet, GridView& view) : sheet_(sheet), view_(view) {}
+    LineEntry(GridData& data, GridView& view) : data_(data), view_(view) {}
 
     // While editing, the editor holds the current cell's text; otherwise the line does.
     bool editing() const { return editing_; }
@@ -77,7 +77,7 @@ private:
     bool stepAlong(int step);
     bool stepDown(int column);
 
-    Sheet& sheet_;
+    GridData& data_;
     GridView& view_;
     bool editing_ = false;
     bool checkingCell_ = false;

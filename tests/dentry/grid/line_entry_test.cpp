@@ -22,7 +22,7 @@ protected:
                          column(Gross, CellKind::Amount, 12, GridColumn::kDisplayOnly)},
                         [](HWND, HWND, LineEvent) { return true; }};
         for (GridColumn& each : table.columns) each.check = [](HWND, HWND, int, TypedText) { return true; };
-        EXPECT_TRUE(sheet.bind(table, {}));
+        EXPECT_TRUE(data.bind(table, {}));
         entry.beginEditing(true);
     }
 
@@ -35,17 +35,17 @@ protected:
 
     Lines lines() {
         Lines all;
-        for (int line = 0; line < sheet.lineCount(); ++line) {
-            sheet.loadLine(line);
-            all.push_back(sheet.value(0).text() + '|' + sheet.value(2).text() + '|' + sheet.value(3).text());
+        for (int line = 0; line < data.lineCount(); ++line) {
+            data.loadLine(line);
+            all.push_back(data.value(0).text() + '|' + data.value(2).text() + '|' + data.value(3).text());
         }
         return all;
     }
 
-    std::pair<int, int> at() const { return {sheet.cursor.line, sheet.currentColumn().id}; }
+    std::pair<int, int> at() const { return {data.cursor.line, data.currentColumn().id}; }
 
-    Sheet sheet;
-    LineEntry entry{sheet, *this};
+    GridData data;
+    LineEntry entry{data, *this};
     std::string editor;
     Lines log;
     std::optional<LineEvent> refusedEvent;
@@ -70,7 +70,7 @@ private:
 
 TEST_F(LineEntryTest, TabWalksTheEditableCellsAndLeavesOnAnEmptyLine) {
     typeLine("4000", "Goods", "12.5");
-    EXPECT_EQ(sheet.cell(0, 3), "       12.50");
+    EXPECT_EQ(data.cell(0, 3), "       12.50");
     EXPECT_EQ(at(), std::pair(1, +Code));
     EXPECT_EQ(log, (Lines{"4000  ", "Goods     ", "12.5        "}));
 
@@ -80,7 +80,7 @@ TEST_F(LineEntryTest, TabWalksTheEditableCellsAndLeavesOnAnEmptyLine) {
 
     entry.tab(true);
     EXPECT_EQ(at(), std::pair(0, +Net));
-    EXPECT_EQ(sheet.lineCount(), 1);
+    EXPECT_EQ(data.lineCount(), 1);
     for (int step = 0; step < 3; ++step) entry.tab(true);
     EXPECT_EQ(log, (Lines{"out", "back out"}));
 }
@@ -143,13 +143,13 @@ TEST_F(LineEntryTest, AClickLoadsItsLineAndBeginsANewOneOnlyAfterARealOne) {
     EXPECT_FALSE(entry.selectCell(0, 1));
 
     EXPECT_TRUE(entry.selectCell(0, 3));
-    EXPECT_EQ(sheet.value(2).text(), "Goods");
+    EXPECT_EQ(data.value(2).text(), "Goods");
     EXPECT_EQ(editor, "10.00");
-    EXPECT_EQ(sheet.lineCount(), 2);
+    EXPECT_EQ(data.lineCount(), 2);
 
     EXPECT_FALSE(entry.selectCell(2, 2));
     EXPECT_TRUE(entry.selectCell(2, 0));
-    EXPECT_EQ(sheet.lineCount(), 3);
+    EXPECT_EQ(data.lineCount(), 3);
 }
 
 TEST_F(LineEntryTest, AClickFindsItsLineThoughOneAboveIsDropped) {
@@ -170,21 +170,21 @@ TEST_F(LineEntryTest, InsertCopiesTheValuesAndDeleteLeavesOneLine) {
     entry.deleteLine();
     EXPECT_EQ(editor, "4000");
     entry.deleteLine();
-    EXPECT_EQ(sheet.lineCount(), 1);
-    EXPECT_TRUE(sheet.isBlankLine(0));
+    EXPECT_EQ(data.lineCount(), 1);
+    EXPECT_TRUE(data.isBlankLine(0));
     EXPECT_EQ(editor, "");
 }
 
 TEST_F(LineEntryTest, AFullGridRefusesAnotherLineAndTravelKeepsTheCursorInView) {
-    for (int line = 0; line < Sheet::kMaxLines; ++line) typeLine("4000", "", "1");
+    for (int line = 0; line < GridData::kMaxLines; ++line) typeLine("4000", "", "1");
     EXPECT_EQ(log.back(), "full");
-    EXPECT_EQ(at(), std::pair(Sheet::kMaxLines - 1, +Net));
+    EXPECT_EQ(at(), std::pair(GridData::kMaxLines - 1, +Net));
     EXPECT_FALSE(entry.insertLine());
 
     entry.travelTo(-5);
     entry.travelTo(10);
-    EXPECT_EQ(sheet.cursor.line, 10);
-    EXPECT_EQ(sheet.cursor.top, 8);
+    EXPECT_EQ(data.cursor.line, 10);
+    EXPECT_EQ(data.cursor.top, 8);
 }
 
 TEST(CellValueTest, TypedTextIsNormalisedByKind) {
@@ -215,10 +215,10 @@ TEST(CellValueTest, TextsAreComparedAsTheyWouldBeStored) {
     EXPECT_FALSE(sameCellValue(CellKind::YesNo, "Y", "N"));
 }
 
-TEST(SheetTest, ATableThatBreaksTheRulesIsReported) {
-    Sheet sheet;
-    EXPECT_FALSE(sheet.bind({{column(Code, CellKind::Text, 500), column(Net, CellKind::Amount, 12)}}, {}));
-    EXPECT_FALSE(sheet.bind({{column(Code, CellKind::None, 5)}}, {}));
+TEST(GridDataTest, ATableThatBreaksTheRulesIsReported) {
+    GridData data;
+    EXPECT_FALSE(data.bind({{column(Code, CellKind::Text, 500), column(Net, CellKind::Amount, 12)}}, {}));
+    EXPECT_FALSE(data.bind({{column(Code, CellKind::None, 5)}}, {}));
 }
 
 }  // namespace

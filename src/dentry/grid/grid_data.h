@@ -17,7 +17,7 @@ struct GridCursor {
     int top = 0;     // the first line in view
 };
 
-class Sheet {
+class GridData {
 public:
     static constexpr int kMaxLines = 4096;
     static constexpr int kMaxLineWidth = 511;
@@ -45,7 +45,7 @@ public:
     std::string_view cell(int line, int column) const;
     double total(int column) const;
 
-    // These fail when the sheet is full. Adding a line first drops those that are wholly blank.
+    // These fail when the grid is full. Adding a line first drops those that are wholly blank.
     bool addLine();
     bool insertLine(int before);
     void eraseLine(int line);

@@ -1,4 +1,4 @@
-#include "dentry/grid/sheet.h"
+#include "dentry/grid/grid_data.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@ namespace dentry {
 
 using namespace platform;
 
-bool Sheet::bind(GridTable table, const std::function<void*(int field)>& fieldStorage) {
-    *this = Sheet();
+bool GridData::bind(GridTable table, const std::function<void*(int field)>& fieldStorage) {
+    *this = GridData();
     table_ = std::move(table);
 
     bool sound = true;
@@ -30,49 +30,49 @@ bool Sheet::bind(GridTable table, const std::function<void*(int field)>& fieldSt
     return sound && lineWidth_ <= kMaxLineWidth;
 }
 
-std::optional<int> Sheet::indexOf(int columnId) const {
+std::optional<int> GridData::indexOf(int columnId) const {
     const auto found = std::ranges::find(columns(), columnId, &GridColumn::id);
     if (found == columns().end()) return {};
     return static_cast<int>(found - columns().begin());
 }
 
-int Sheet::shownColumns() const {
+int GridData::shownColumns() const {
     return static_cast<int>(std::ranges::find(columns(), false, &GridColumn::shown) - columns().begin());
 }
 
-int Sheet::firstEnabled() const {
+int GridData::firstEnabled() const {
     for (int column = 0; column < shownColumns(); ++column) {
         if (!columns()[column].displayOnly()) return column;
     }
     return 0;
 }
 
-int Sheet::lastEnabled() const {
+int GridData::lastEnabled() const {
     for (int column = shownColumns() - 1; column > 0; --column) {
         if (!columns()[column].displayOnly()) return column;
     }
     return 0;
 }
 
-void Sheet::enable(int column, bool enabled) {
+void GridData::enable(int column, bool enabled) {
     int& type = table_.columns[column].type;
     type = enabled ? type & ~GridColumn::kDisplayOnly : type | GridColumn::kDisplayOnly;
 }
 
-bool Sheet::isBlankLine(int line) const {
+bool GridData::isBlankLine(int line) const {
     return hasLine(line) && trimmed(lines_[line]).empty();
 }
 
-bool Sheet::isRealLine(int line) const {
+bool GridData::isRealLine(int line) const {
     return !trimmed(cell(line, 0)).empty();
 }
 
-std::string_view Sheet::cell(int line, int column) const {
+std::string_view GridData::cell(int line, int column) const {
     if (!hasLine(line)) return {};
     return std::string_view(lines_[line]).substr(offsets_[column], columns()[column].storageWidth);
 }
 
-double Sheet::total(int column) const {
+double GridData::total(int column) const {
     double sum = 0;
     double amount = 0;
     const CellValue value(CellKind::SignedAmount, 0, &amount);
@@ -83,34 +83,34 @@ double Sheet::total(int column) const {
     return sum;
 }
 
-bool Sheet::addLine() {
+bool GridData::addLine() {
     for (int line = lineCount() - 1; blankLines_ > 0; --line) {
         if (isBlankLine(line)) eraseLine(line);
     }
     return insertLine(lineCount());
 }
 
-bool Sheet::insertLine(int before) {
+bool GridData::insertLine(int before) {
     if (!bound() || lineCount() == kMaxLines) return false;
     lines_.emplace(lines_.begin() + std::clamp(before, 0, lineCount()), lineWidth_, ' ');
     ++blankLines_;
     return true;
 }
 
-void Sheet::eraseLine(int line) {
+void GridData::eraseLine(int line) {
     if (!hasLine(line)) return;
     blankLines_ -= isBlankLine(line);
     lines_.erase(lines_.begin() + line);
 }
 
-void Sheet::clear() {
+void GridData::clear() {
     lines_.clear();
     blankLines_ = 0;
     cursor = {.column = firstEnabled()};
     modified = false;
 }
 
-Sheet::Dropped Sheet::dropUnrealLines(int keep) {
+GridData::Dropped GridData::dropUnrealLines(int keep) {
     Dropped dropped;
     for (int line = lineCount() - 1; line >= 0; --line) {
         if (line == keep || isRealLine(line)) continue;
@@ -121,12 +121,12 @@ Sheet::Dropped Sheet::dropUnrealLines(int keep) {
     return dropped;
 }
 
-void Sheet::loadLine(int line) {
+void GridData::loadLine(int line) {
     if (!hasLine(line)) return;
     for (int column = 0; column < std::ssize(values_); ++column) values_[column].setText(cell(line, column));
 }
 
-void Sheet::refreshCell(int line, int column) {
+void GridData::refreshCell(int line, int column) {
     if (!hasLine(line) || !values_[column].data()) return;
     const std::string text = padded(values_[column].cellText(), columns()[column].storageWidth);
 
@@ -135,11 +135,11 @@ void Sheet::refreshCell(int line, int column) {
     blankLines_ += isBlankLine(line);
 }
 
-void Sheet::refreshLine(int line) {
+void GridData::refreshLine(int line) {
     for (int column = 0; column < std::ssize(values_); ++column) refreshCell(line, column);
 }
 
-void Sheet::record(int line, int column, std::string_view text) {
+void GridData::record(int line, int column, std::string_view text) {
     values_[column].setText(text);
     refreshCell(line, column);
 }
