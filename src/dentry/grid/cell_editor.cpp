@@ -26,7 +26,8 @@ void GridWindow::editorGainedFocus() {
 
 // While these last, what was typed stays in the editor, neither checked nor recorded.
 bool GridWindow::checksAreSuspended(HWND taker) const {
-    if (entry.validating() || losingFocus_ || taker == window_ || taker == scrollBar_ || isCovered(window_)) return true;
+    if (entry.validating() || losingFocus_ || taker == window_ || taker == scrollBar_ || isCovered(window_))
+        return true;
     DialogSlot* const slot = slotOf(dialog());
     if (!slot || slot->closing || slot->lookupOpen || slot->lookupRunning || slot->state->messageBoxUp) return true;
 

@@ -272,7 +272,7 @@ bool LineEntry::selectCell(int line, int column) {
     // Only a real line can be entered in the middle, and a new one only begun straight after a real one.
     const bool isNew = line == data_.lineCount();
     const bool allowed = data_.isRealLine(line) || (column == data_.firstEnabled() &&
-                                                     (data_.hasLine(line) || (isNew && data_.isRealLine(line - 1))));
+                                                    (data_.hasLine(line) || (isNew && data_.isRealLine(line - 1))));
     if (!allowed || (isNew && (!checkLine(LineEvent::Advance) || !addLine()))) {
         if (editing_) showCell();
         return false;

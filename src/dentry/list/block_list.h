@@ -37,10 +37,13 @@ public:
     // As the function of this name, for a test that is given a value and its index.
     template <class Test>
     int firstWhere(Test holds) {
-        const auto holdsIn = [&](int block, int offset) { return holds(blocks_[block][offset], starts_[block] + offset); };
+        const auto holdsIn = [&](int block, int offset) {
+            return holds(blocks_[block][offset], starts_[block] + offset);
+        };
         const int block = dentry::firstWhere(std::ssize(blocks_), [&](int at) { return holdsIn(at, 0); }) - 1;
         if (block < 0) return 0;
-        return starts_[block] + dentry::firstWhere(std::ssize(blocks_[block]), [&](int at) { return holdsIn(block, at); });
+        return starts_[block] +
+               dentry::firstWhere(std::ssize(blocks_[block]), [&](int at) { return holdsIn(block, at); });
     }
 
     void insert(int index, T value) {

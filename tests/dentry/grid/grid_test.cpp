@@ -22,16 +22,17 @@ public:
     GridTest() {
         finders[kNominals] = kFinderDialog;
         publish(Dialog(kFinderDialog, "Finder").buttons({ok(), cancel()}));
-        form = open(Dialog(kBatchDialog, "Batch", Kind::Mdi)
-                        .handlers({}, function(command))
-                        .form({{"&Reference", text(Reference, 6)}})
-                        .add(builder::grid(Batch, {{"Code", code(Code).check(function(checkCode)).lookup(kNominals)},
-                                                   {"Name", shown(Name, 20)},
-                                                   {"Details", text(Details, 30)},
-                                                   {"Date", date(Date)},
-                                                   {"Net", amount(Net).check(function(checkNet)).total(amount(Total))}})
-                                 .lines(6))
-                        .buttons({button(Save, "&Save"), button(Post, "&Post").withPicture("bank1"), builder::close()}));
+        form =
+            open(Dialog(kBatchDialog, "Batch", Kind::Mdi)
+                     .handlers({}, function(command))
+                     .form({{"&Reference", text(Reference, 6)}})
+                     .add(builder::grid(Batch, {{"Code", code(Code).check(function(checkCode)).lookup(kNominals)},
+                                                {"Name", shown(Name, 20)},
+                                                {"Details", text(Details, 30)},
+                                                {"Date", date(Date)},
+                                                {"Net", amount(Net).check(function(checkNet)).total(amount(Total))}})
+                              .lines(6))
+                     .buttons({button(Save, "&Save"), button(Post, "&Post").withPicture("bank1"), builder::close()}));
         grid = form.control(Batch);
     }
 

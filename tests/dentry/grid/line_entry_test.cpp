@@ -192,11 +192,11 @@ TEST(CellValueTest, TypedTextIsNormalisedByKind) {
         CellKind kind;
         std::string_view before, typed, shown;
     } cases[] = {
-        {CellKind::Amount, "", "", "0.00"},          {CellKind::SignedAmount, "", "-.5", "-0.50"},
-        {CellKind::Hours, "", "3:45", "3.75"},       {CellKind::Hours, "2", "3:75", "2.00"},
-        {CellKind::Hundredths, "", "0.29", "0.29"},  {CellKind::Integer, "7", "0", ""},
-        {CellKind::Long, "", "100000", "100000"},    {CellKind::YesNo, "", "Yes", "Y"},
-        {CellKind::YesNo, "Y", "y", "N"},            {CellKind::Text, "", "Too long a text", "Too long"},
+        {CellKind::Amount, "", "", "0.00"},         {CellKind::SignedAmount, "", "-.5", "-0.50"},
+        {CellKind::Hours, "", "3:45", "3.75"},      {CellKind::Hours, "2", "3:75", "2.00"},
+        {CellKind::Hundredths, "", "0.29", "0.29"}, {CellKind::Integer, "7", "0", ""},
+        {CellKind::Long, "", "100000", "100000"},   {CellKind::YesNo, "", "Yes", "Y"},
+        {CellKind::YesNo, "Y", "y", "N"},           {CellKind::Text, "", "Too long a text", "Too long"},
     };
     for (const auto& each : cases) {
         char storage[16] = {};

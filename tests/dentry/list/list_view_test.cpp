@@ -37,10 +37,9 @@ public:
     }
 
     ListView openLedger(int count, Item (Item::*selection)() const = &Item::multiple) {
-        const Item item = listView(Accounts, function(rowOf),
-                                   {{"A/C", code(Account)},
-                                    {"Name", text(Name, 30)},
-                                    {"Balance", amount(Balance).total(amount(Total))}});
+        const Item item = listView(
+            Accounts, function(rowOf),
+            {{"A/C", code(Account)}, {"Name", text(Name, 30)}, {"Balance", amount(Balance).total(amount(Total))}});
         form = open(Dialog(10, "Ledger", Kind::Mdi)
                         .handlers({}, function(command))
                         .add((item.resortable().*selection)())
@@ -131,7 +130,8 @@ TEST_F(ListViewTest, ASingleSelectionFollowsTheKeysAndStaysWithItsRow) {
 }
 
 TEST_F(ListViewTest, ThePlainListBoxPassesMessagesAndNotificationsThrough) {
-    form = open(Dialog(10, "Plain", Kind::Mdi).handlers({}, function(command)).add(custom(Accounts, kListBoxClass, 200, 100)));
+    form = open(
+        Dialog(10, "Plain", Kind::Mdi).handlers({}, function(command)).add(custom(Accounts, kListBoxClass, 200, 100)));
     const ListBox box{form.control(Accounts)};
     box.add("One");
     EXPECT_EQ(box.add("Two"), 1);

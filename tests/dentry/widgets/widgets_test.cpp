@@ -108,9 +108,10 @@ TEST_F(WidgetsTest, AChosenColourIsStoredAndACancelledOneIsNot) {
 }
 
 // Three pixels by two, in two colours.
-const std::string kBitmap = "BM\x46\0\0\0\0\0\0\0\x3E\0\0\0"
-                            "\x28\0\0\0\3\0\0\0\2\0\0\0\1\0\1\0"s +
-                            std::string(24, '\0') + "\0\0\0\0\xFF\xFF\xFF\0\xA0\0\0\0\x40\0\0\0"s;
+const std::string kBitmap =
+    "BM\x46\0\0\0\0\0\0\0\x3E\0\0\0"
+    "\x28\0\0\0\3\0\0\0\2\0\0\0\1\0\1\0"s +
+    std::string(24, '\0') + "\0\0\0\0\xFF\xFF\xFF\0\xA0\0\0\0\x40\0\0\0"s;
 
 TEST(BitmapFileTest, CountsAndOffsetsMustFitTheFile) {
     EXPECT_TRUE(isSoundBitmapFile(kBitmap));
