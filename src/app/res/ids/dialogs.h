@@ -219,6 +219,7 @@ constexpr int InvoiceDefaults = 257;
 constexpr int OrderDefaults = 258;
 constexpr int ProductHistory = 261;
 constexpr int DeliveryNote = 267;
+constexpr int PrintInvoices = 268;
 constexpr int PrintSalesOrder = 271;
 constexpr int PrintPurchaseOrder = 272;
 

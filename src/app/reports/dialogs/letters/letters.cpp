@@ -1,0 +1,28 @@
+// The dialogs that print letters and labels for customers or suppliers.
+#include "app/reports/dialogs/letters/layout_choice.h"
+#include "app/reports/dialogs/letters/layout_jobs.h"
+#include "app/res/texts/letters.h"
+#include "app/shell/dialogs/handlers.h"
+
+namespace app::letters {
+namespace {
+
+int LETTERS_INIT(const Event& event) {
+    showLayoutChoice(event.dialog);
+    return 1;
+}
+
+int LETTERS_COMMAND(const Event& event) {
+    if (event.id() != id::Ok) return layoutCommand(event, msg::LettersCaption);
+    if (const std::optional<std::string> layout = chosenLayout(event.dialog)) {
+        const int number = event.dialog.dialogNumber();
+        rememberLayoutChoice(event.dialog, *layout);
+        PrintLedgerLayout(event.dialog, *layout, number == dlg::CustomerLabels || number == dlg::SupplierLabels);
+    }
+    return 1;
+}
+
+const Handlers kHandlers{{Fn::LETTERS_INIT, LETTERS_INIT}, {Fn::LETTERS_COMMAND, LETTERS_COMMAND}};
+
+}  // namespace
+}  // namespace app::letters

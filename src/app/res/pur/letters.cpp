@@ -1,0 +1,18 @@
+// Letters and labels for suppliers.
+#include "app/res/twins/letters.h"
+
+namespace app::res {
+namespace {
+
+Dialog letters() {
+    return lettersDialog(dlg::SupplierLetters, "Supplier Letters", records::LedgerType::Suppliers);
+}
+
+Dialog labels() {
+    return labelsDialog(dlg::SupplierLabels, "Supplier Labels", records::LedgerType::Suppliers);
+}
+
+const Describe kDialogs{letters, labels};
+
+}  // namespace
+}  // namespace app::res
