@@ -56,7 +56,7 @@ constexpr Variable kAccountVariables[] = {
 
 constexpr Variable kOtherVariables[] = {
     {"VAT-ID", kText, Rule::TaxId, Field::None, kAccounts | kDocuments},
-    {"AGED-TOTAL", kAmount, Rule::Amount, Field::MergeAged, kAged},
+    {"AGED", kAmount, Rule::Amount, Field::MergeAged, kAged},
     {"AGED-CURRENT", kAmount, Rule::Amount, Field::MergeAged + 1, kAged},
     {"AGED-30", kAmount, Rule::Amount, Field::MergeAged + 2, kAged},
     {"AGED-60", kAmount, Rule::Amount, Field::MergeAged + 3, kAged},
