@@ -32,12 +32,14 @@ struct Choice {
 
 // In the order of their ids.
 constexpr Choice<DocumentKind> kTypes[] = {
-    {"Sales", DocumentKind::Sales},           {"Bank", DocumentKind::Bank},
-    {"Statement", DocumentKind::Statement},   {"Remittance", DocumentKind::Remittance},
-    {"Purchase", DocumentKind::Purchase},     {"Invoice", DocumentKind::Invoice},
+    {"Sales", DocumentKind::Sales},         {"Bank", DocumentKind::Bank},
+    {"Statement", DocumentKind::Statement}, {"Remittance", DocumentKind::Remittance},
+    {"Purchase", DocumentKind::Purchase},   {"Invoice", DocumentKind::Invoice},
     {"Delivery", DocumentKind::Delivery}};
-constexpr Choice<FieldStyle> kStyles[] = {
-    {"Left", FieldStyle::Left}, {"Centre", FieldStyle::Centre}, {"Right", FieldStyle::Right}, {"None", FieldStyle::None}};
+constexpr Choice<FieldStyle> kStyles[] = {{"Left", FieldStyle::Left},
+                                          {"Centre", FieldStyle::Centre},
+                                          {"Right", FieldStyle::Right},
+                                          {"None", FieldStyle::None}};
 constexpr int kLastStyle = kFirstStyle + std::size(kStyles) - 1;
 
 bool isType(int id) {
@@ -52,7 +54,8 @@ bool isStyle(int id) {
 void addChoices(DialogTemplate& dialog, const char* title, const auto& choices, int firstId, POINT at) {
     constexpr int kRow = 12, kColumn = 60;
     const int rows = static_cast<int>(std::size(choices) + 1) / 2;
-    dialog.items.push_back({"Button", title, -1, WS_VISIBLE | WS_GROUP | BS_GROUPBOX, at.x, at.y, 128, rows * kRow + 17});
+    dialog.items.push_back(
+        {"Button", title, -1, WS_VISIBLE | WS_GROUP | BS_GROUPBOX, at.x, at.y, 128, rows * kRow + 17});
     int i = 0;
     for (const auto& choice : choices) {
         const DWORD style = WS_VISIBLE | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);

@@ -15,7 +15,8 @@ using namespace platform;
 // The font that is shown may stand in for the one that is named.
 enum Property { kFace = QTextFormat::UserProperty, kFamily, kRaised };
 
-constexpr std::array<Qt::AlignmentFlag, 4> kAlignments{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
+constexpr std::array<Qt::AlignmentFlag, 4> kAlignments{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
+                                                       Qt::AlignJustify};
 
 double pixels(int twips) {
     return twips / kTwipsPerPixel;
@@ -36,7 +37,8 @@ QTextCharFormat toQt(const writefile::CharFormat& format) {
     shown.setFontItalic(format.italic);
     shown.setFontUnderline(format.underline);
     if (format.raised != 0)
-        shown.setVerticalAlignment(format.raised > 0 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
+        shown.setVerticalAlignment(format.raised > 0 ? QTextCharFormat::AlignSuperScript
+                                                     : QTextCharFormat::AlignSubScript);
     shown.setProperty(kFace, toQString(format.font.face));
     shown.setProperty(kFamily, format.font.family);
     shown.setProperty(kRaised, format.raised);
@@ -71,13 +73,15 @@ QTextBlockFormat toQt(const writefile::ParagraphFormat& format) {
 }
 
 writefile::ParagraphFormat fromQt(const QTextBlockFormat& format) {
-    const auto alignment = std::ranges::find_if(kAlignments, [&](auto flag) { return format.alignment().testFlag(flag); });
+    const auto alignment =
+        std::ranges::find_if(kAlignments, [&](auto flag) { return format.alignment().testFlag(flag); });
     writefile::ParagraphFormat stored{
         .rightIndent = twips(format.rightMargin()),
         .leftIndent = twips(format.leftMargin()),
         .firstLineIndent = twips(format.textIndent()),
     };
-    if (alignment != kAlignments.end()) stored.alignment = static_cast<writefile::Alignment>(alignment - kAlignments.begin());
+    if (alignment != kAlignments.end())
+        stored.alignment = static_cast<writefile::Alignment>(alignment - kAlignments.begin());
     if (format.lineHeightType() == QTextBlockFormat::MinimumHeight) stored.lineSpacing = twips(format.lineHeight());
     for (const QTextOption::Tab& tab : format.tabPositions())
         stored.tabs.push_back({twips(tab.position), tab.delimiter.unicode()});

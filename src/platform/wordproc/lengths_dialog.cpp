@@ -34,7 +34,8 @@ DialogTemplate templateOf(const LengthsForm& form) {
         const int y = kMargin + i % kRows * kRow;
         const DWORD field = WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_RIGHT;
         dialog.items.push_back({"Static", form.lengths[i].label, -1, WS_VISIBLE, x, y, 36, 12});
-        dialog.items.push_back({"Edit", textOf(form, form.lengths[i].twips), kFirstField + i, field, x + 38, y, 34, 12});
+        dialog.items.push_back(
+            {"Edit", textOf(form, form.lengths[i].twips), kFirstField + i, field, x + 38, y, 34, 12});
         dialog.items.push_back({"Static", "cm", -1, WS_VISIBLE, x + 76, y, 14, 12});
     }
     const DWORD button = WS_VISIBLE | WS_TABSTOP;

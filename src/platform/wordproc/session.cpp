@@ -24,9 +24,9 @@ struct FileType {
     const char* name;
     const char* extension;
 };
-constexpr FileType kFileTypes[] = {{"Statements and remittances", "LYT"}, {"Customer letters", "SAL"},
-                                   {"Customer labels", "SLB"},            {"Supplier letters", "PUR"},
-                                   {"Supplier labels", "PLB"},            {"Write documents", "WRI"}};
+constexpr FileType kFileTypes[] = {
+    {"Statements and remittances", "LYT"}, {"Customer letters", "SAL"}, {"Customer labels", "SLB"},
+    {"Supplier letters", "PUR"},           {"Supplier labels", "PLB"},  {"Write documents", "WRI"}};
 
 OPENFILENAME fileRequest(HWND owner, const std::string& folder, std::string_view extension) {
     OPENFILENAME request{.owner = owner, .initialFolder = folder, .defaultExtension = "LYT"};
@@ -70,7 +70,8 @@ bool Session::saveAs() {
 
 bool Session::mayDiscard() {
     if (!editor_.document()->isModified()) return true;
-    const int answer = MessageBox(window_, "Save your changes to " + name() + "?", kTitle, MB_YESNOCANCEL | MB_ICONQUESTION);
+    const int answer =
+        MessageBox(window_, "Save your changes to " + name() + "?", kTitle, MB_YESNOCANCEL | MB_ICONQUESTION);
     return answer == IDNO || (answer == IDYES && save());
 }
 
@@ -133,7 +134,8 @@ void Session::chooseIndent() {
         return typed[0].twips + kLeastRoom > editor_.section().textWidth ? "That leaves no room for the text." : "";
     };
     if (askLengths(window_, form))
-        editor_.changeParagraphs([&](writefile::ParagraphFormat& format) { format.leftIndent = form.lengths[0].twips; });
+        editor_.changeParagraphs(
+            [&](writefile::ParagraphFormat& format) { format.leftIndent = form.lengths[0].twips; });
 }
 
 void Session::chooseTabStops() {

@@ -33,4 +33,8 @@ constexpr int LinesTotal = 305;
 constexpr int Cheque = 971;
 constexpr int PoundSign = 972;
 
+// The columns in which a receipt or payment is shared out over the items of an account.
+constexpr int PaidNow = 224;
+constexpr int DiscountNow = 267;
+
 }  // namespace app::id

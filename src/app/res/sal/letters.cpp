@@ -10,8 +10,9 @@ Dialog statements() {
     return Dialog(dlg::CustomerStatement, "Customer Statement")
         .type(kLedger)
         .handlers(Fn::PRINTCHECK_INIT, Fn::PRINTCHECK_COMMAND)
-        .card("Prints a statement for each customer selected in the list, or for all of them when none is. "
-              "A customer with nothing to show gets none.")
+        .card(
+            "Prints a statement for each customer selected in the list, or for all of them when none is. "
+            "A customer with nothing to show gets none.")
         .add(group("Period", row({"Fr&om", checkedDate(id::StatementFrom, Fn::CHECKDATE), gap(), "&To",
                                   checkedDate(id::StatementTo, Fn::CHECKDUEDATE)})))
         .add(layoutChoice())

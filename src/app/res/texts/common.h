@@ -20,6 +20,7 @@ constexpr Msg ControlAccountNotPermitted{54, "Control Account selection not perm
 constexpr Msg BankAccountNotPermitted{55, "Bank Account selection not permitted"};
 constexpr Msg ErrorReadingFile{121, "Error Reading File"};
 constexpr Msg DiscountTooLarge{185, "Discount may not exceed 99.99"};
+constexpr Msg ConfirmDeleteFile{336, "Are you sure you wish to delete this file"};
 constexpr Msg WarningCaption{661, "Warning"};
 constexpr Msg ApplicationName{809, "Tolbane"};
 constexpr Msg NoText{984, ""};

@@ -37,8 +37,9 @@ inline Dialog labelsDialog(int number, std::string_view title, records::LedgerTy
     return Dialog(number, title)
         .type(ledger)
         .handlers(Fn::LETTERS_INIT, Fn::LETTERS_COMMAND)
-        .card("Prints a label for each account selected in the list, or for all of them when none is. "
-              "Set the size of your labels with Layout in the preview.")
+        .card(
+            "Prints a label for each account selected in the list, or for all of them when none is. "
+            "Set the size of your labels with Layout in the preview.")
         .add(layoutChoice())
         .add(layoutOutput(false))
         .buttons({ok("P&rint"), close()});

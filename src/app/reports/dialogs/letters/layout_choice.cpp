@@ -79,9 +79,11 @@ void rememberLayoutChoice(Form dialog, std::string_view layout) {
 int layoutCommand(const Event& event, Msg deleteCaption) {
     switch (event.id()) {
         case id::BrowseLayouts: ChooseLayoutFile(event.dialog); break;
-        case id::New: RunProgram(msg::LayoutEditorProgram.text); break;
+        // Given the folder, the editor starts an empty page and offers to save it there.
+        case id::New: RunProgram(msg::LayoutEditorProgram.text, {pathOf("")}); break;
         case id::Edit:
-            if (const auto layout = chosenLayout(event.dialog)) RunProgram(msg::LayoutEditorProgram.text, {pathOf(*layout)});
+            if (const auto layout = chosenLayout(event.dialog))
+                RunProgram(msg::LayoutEditorProgram.text, {pathOf(*layout)});
             break;
         case id::Delete: return deleteLayout(event.dialog, deleteCaption);
         default:

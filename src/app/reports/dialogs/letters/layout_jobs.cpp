@@ -1,7 +1,7 @@
 #include "app/reports/dialogs/letters/layout_jobs.h"
 
 #include "app/reports/rules/letters/sources.h"
-#include "app/res/ids/batch.h"
+#include "app/res/ids/batches.h"
 #include "app/res/ids/letters.h"
 #include "app/res/texts/letters.h"
 #include "app/shell/dialogs/boxes.h"
@@ -11,6 +11,7 @@
 #include "app/shell/rules/posting_value.h"
 #include "app/shell/rules/statement_texts.h"
 #include "dentry/grid/grid.h"
+#include "dentry/services.h"
 #include "kit/utils/dates.h"
 #include "platform/window/window.h"
 #include "print/layout/print_layouts.h"
@@ -59,9 +60,15 @@ std::vector<RecordNo> accountsToPrint(Form dialog, LedgerSide side) {
     return all.value_or(std::vector<RecordNo>{});
 }
 
+GroupDetails groupDetails() {
+    return {kInvoiceText.read(kSettingsSection), kCreditText.read(kSettingsSection),
+            kPaymentText.read(kSettingsSection), kDiscountText.read(kSettingsSection)};
+}
+
 RemittanceAdvice adviceFor(Form payment) {
     RemittanceAdvice advice{
-        .supplier = books().account(LedgerSide::Supplier, payment.text(id::SupplierCode)).value_or(CustomerSupplierRecord{}),
+        .supplier =
+            books().account(LedgerSide::Supplier, payment.text(id::SupplierCode)).value_or(CustomerSupplierRecord{}),
         .chequeNumber = payment.text(id::ChequeNumber),
         .date = dateIn(payment, id::Date),
         .amount = payment.amount(id::Amount),
@@ -81,7 +88,7 @@ RemittanceAdvice adviceFor(Form payment) {
 
 void PrintLedgerLayout(Form dialog, std::string_view layout, bool asLabels) {
     const auto ledger = static_cast<LedgerType>(dialog.type());
-    if (ledger != LedgerType::Customers && ledger != LedgerType::Suppliers) return dentry::JUX(dialog);
+    if (ledger != LedgerType::Customers && ledger != LedgerType::Suppliers) return dentry::JUX();
     const LedgerSide side = ledger == LedgerType::Customers ? LedgerSide::Customer : LedgerSide::Supplier;
     run(dialog, ledgerJob(books(), side, accountsToPrint(dialog, side)), layout, asLabels);
 }

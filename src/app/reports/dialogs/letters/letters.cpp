@@ -1,7 +1,7 @@
 // The dialogs that print letters and labels for customers or suppliers.
+#include "app/res/texts/letters.h"
 #include "app/reports/dialogs/letters/layout_choice.h"
 #include "app/reports/dialogs/letters/layout_jobs.h"
-#include "app/res/texts/letters.h"
 #include "app/shell/dialogs/handlers.h"
 
 namespace app::letters {
