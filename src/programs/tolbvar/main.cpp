@@ -3,7 +3,7 @@
 #include "platform/window/message_box.h"
 
 int main(int count, char** arguments) {
-    if (!platform::startWindowSystem()) return 1;
+    platform::startWindowSystem();
     if (editor::LOADWRITEFILE(count > 1 ? arguments[1] : "", platform::SW_SHOWNORMAL)) return 0;
     platform::MessageBox({}, "The list of layout variables is missing.\nInstall the program again.", "Layout Editor",
                          platform::MB_ICONSTOP);
