@@ -108,7 +108,7 @@ private:
 
     void lock() {
         for (const char* name : {"lookInLabel", "lookInCombo", "backButton", "forwardButton", "toParentButton",
-                                 "newFolderButton", "sidebar"}) {
+                                 "newFolderButton", "listModeButton", "detailModeButton", "sidebar"}) {
             if (auto* part = findChild<QWidget*>(name)) part->hide();
         }
         setFilter(QDir::Files);

@@ -1,5 +1,6 @@
 #include "platform/desktop/qt_dialog.h"
 
+#include <QPushButton>
 #include <QWindow>
 
 #include "platform/desktop/seam.h"
@@ -14,11 +15,15 @@ DesktopSeam& desktopSeam() {
     return seam;
 }
 
-bool runOver(HWND, QDialog& dialog) {
+bool runOver(HWND owner, QDialog& dialog) {
+    // As plain as the buttons of the program's own dialogs.
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) button->setIcon({});
+
     // The layer's own queue stands still meanwhile.
     UpdateWindow(GetActiveWindow());
     SetCursor(LoadCursor(IDC_ARROW));
-    if (const core::WindowPtr over = core::find(GetActiveWindow())) {
+    while (GetWindowStyle(owner) & WS_CHILD) owner = GetParent(owner);
+    if (const core::WindowPtr over = core::find(IsWindowVisible(owner) ? owner : GetActiveWindow())) {
         dialog.winId();
         dialog.windowHandle()->setTransientParent(over->frame->windowHandle());
     }

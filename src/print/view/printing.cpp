@@ -95,7 +95,7 @@ void TPrnView::print() {
 
     const std::string title = GetTitle();
     const std::string name = title.empty() ? "<Unknown>" : textFromPath(fileName(title));
-    const Status failed{Result::WriteFailed, "Error printing to " + GetDeviceDescription()};
+    const Status failed{Result::WriteFailed, "Error printing to " + printDlg_.printer.device};
     const JobStart start = StartDoc(dc_, "Kest - " + name, dialogOwner());
     if (start == JobStart::Failed) report(failed);
     if (start != JobStart::Started) return;
