@@ -245,6 +245,11 @@ bool folderExists(std::string_view path) {
     return status && S_ISDIR(status->st_mode);
 }
 
+bool isLink(std::string_view path) {
+    std::error_code error;
+    return fs::is_symlink(resolvePath(path), error);
+}
+
 bool isSameFile(std::string_view one, std::string_view other) {
     const auto first = statusOf(one);
     const auto second = statusOf(other);
@@ -264,6 +269,36 @@ bool linkFile(std::string_view from, std::string_view to) {
     const std::string second = resolvePath(to);
     unlink(second.c_str());
     return link(resolvePath(from).c_str(), second.c_str()) == 0 || copyFile(from, to);
+}
+
+bool setModifiedTime(std::string_view path, LocalTime modified) {
+    constexpr int kFirstYear = 1900;
+    std::tm parts{.tm_sec = modified.second,
+                  .tm_min = modified.minute,
+                  .tm_hour = modified.hour,
+                  .tm_mday = modified.day,
+                  .tm_mon = modified.month - 1,
+                  .tm_year = modified.year - kFirstYear,
+                  .tm_isdst = -1};
+    const timespec times[] = {{.tv_nsec = UTIME_OMIT}, {.tv_sec = std::mktime(&parts)}};
+    return utimensat(AT_FDCWD, resolvePath(path).c_str(), times, 0) == 0;
+}
+
+bool copyPermissions(std::string_view from, std::string_view to) {
+    const auto status = statusOf(from);
+    return status && chmod(resolvePath(to).c_str(), status->st_mode & ACCESSPERMS) == 0;
+}
+
+bool setReadOnly(std::string_view path, bool readOnly) {
+    const auto status = statusOf(path);
+    if (!status) return false;
+    const mode_t mode = readOnly ? status->st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH) : status->st_mode | S_IWUSR;
+    return mode == status->st_mode || chmod(resolvePath(path).c_str(), mode & ACCESSPERMS) == 0;
+}
+
+bool isReadOnly(std::string_view path) {
+    const auto status = statusOf(path);
+    return status && !(status->st_mode & S_IWUSR);
 }
 
 std::optional<std::string> makeTemporaryFile(std::string_view folder, std::string_view prefix,

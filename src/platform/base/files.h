@@ -91,6 +91,7 @@ private:
 
 [[nodiscard]] bool fileExists(std::string_view path);
 [[nodiscard]] bool folderExists(std::string_view path);
+[[nodiscard]] bool isLink(std::string_view path);
 [[nodiscard]] bool isSameFile(std::string_view one, std::string_view other);
 
 bool removeFile(std::string_view path);
@@ -98,6 +99,11 @@ bool removeFile(std::string_view path);
 
 // Gives a file a second name, or makes a copy where the disk cannot do that.
 [[nodiscard]] bool linkFile(std::string_view from, std::string_view to);
+
+[[nodiscard]] bool setModifiedTime(std::string_view path, LocalTime modified);
+[[nodiscard]] bool copyPermissions(std::string_view from, std::string_view to);
+[[nodiscard]] bool setReadOnly(std::string_view path, bool readOnly);
+[[nodiscard]] bool isReadOnly(std::string_view path);
 
 // Makes a new empty file with a name of its own, and gives its path.
 [[nodiscard]] std::optional<std::string> makeTemporaryFile(std::string_view folder, std::string_view prefix,

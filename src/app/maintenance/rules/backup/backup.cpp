@@ -1,0 +1,200 @@
+#include "app/maintenance/rules/backup/backup.h"
+
+#include <algorithm>
+
+#include "app/maintenance/rules/backup/staged_files.h"
+#include "app/maintenance/rules/backup/volume_format.h"
+#include "app/res/texts/backup.h"
+#include "app/shell/rules/folders.h"
+#include "platform/base/compress/compress.h"
+#include "platform/base/paths.h"
+#include "platform/base/text.h"
+
+namespace app::backup {
+namespace {
+
+using namespace platform;
+using records::bytesOf;
+
+constexpr std::string_view kSkippedNames[] = {"COMPANY", "COMPANY.", "USER.DTA", "QUEUE.DTA"};
+constexpr std::string_view kSkippedEndings[] = {".COM", ".HLP", ".PRN", ".BAT", ".EXE",          ".DLL",
+                                                ".DAT", ".ICO", ".PIF", ".NAM", kStagedExtension};
+
+// A disk must take at least one block, or the backup would ask for disks for ever.
+constexpr std::int64_t kSmallestVolume = sizeof(BackupVolumeHeader) + sizeof(BackupFileHeader) + kImplodedBlockSize;
+
+bool isSkipped(std::string_view name, std::string_view backupFile) {
+    const std::string capitals = upperCase(name);
+    return isVolumeName(backupFile, name) || std::ranges::count(kSkippedNames, capitals) > 0 ||
+           std::ranges::any_of(kSkippedEndings, [&](std::string_view ending) { return capitals.ends_with(ending); });
+}
+
+class Backup {
+public:
+    Backup(const BackupRequest& request, VolumeSource& source) : request_(request), source_(source) {
+        header_.company.setUnpadded(request.companyName);
+        header_.description.setUnpadded(request.description);
+    }
+
+    Outcome run() {
+        if (CreateBackupVolume() && BackupFolder("") && finishVolume())
+            if (const auto stuck = staged_.commit()) fail(msg::BackupCannotCreate, *stuck);
+        if (onDisk_) removeFile(volume());  // it is unfinished
+        return outcome_;
+    }
+
+private:
+    std::string volume() const { return volumePath(request_.backupFile, status_.disk); }
+
+    bool fail(Msg what, std::string_view path) {
+        if (outcome_) outcome_ = failedOn(what, resolvePath(path));
+        return false;
+    }
+
+    bool write(std::int64_t offset, std::string_view bytes) {
+        return (onDisk_ ? onDisk_.write(offset, bytes) : staged_.write(offset, bytes)) ||
+               fail(msg::BackupCannotWrite, volume());
+    }
+
+    bool append(std::string_view bytes) {
+        end_ += std::ssize(bytes);
+        return write(end_ - std::ssize(bytes), bytes);
+    }
+
+    bool fits(std::size_t count) const { return end_ + static_cast<std::int64_t>(count) <= room_; }
+
+    // A removable disk is written in place, since it is taken out before the set is complete.
+    bool CreateBackupVolume() {
+        source_.show(status_);
+        const std::string path = volume();
+        if (source_.isRemovable()) onDisk_ = File(path, Access::Create);
+        const bool created = source_.isRemovable() ? bool(onDisk_) : !staged_.holds(path) && staged_.begin(path);
+        if (!created) return fail(msg::BackupCannotCreate, path);
+
+        room_ = source_.room(parentFolder(fullPath(path)));
+        if (room_ < kSmallestVolume) return fail(msg::BackupCannotWrite, path);
+        end_ = 0;
+        header_.disk = static_cast<std::uint16_t>(status_.disk);
+        header_.continued = 0;
+        return append(bytesOf(header_));
+    }
+
+    bool finishVolume() {
+        if (!(onDisk_ ? onDisk_.flush() : staged_.finish())) return fail(msg::BackupCannotWrite, volume());
+        onDisk_ = File();
+        return true;
+    }
+
+    bool NextBackupVolume() {
+        header_.continued = 1;
+        if (!write(0, bytesOf(header_)) || !finishVolume()) return false;
+        earlierVolumes_.push_back(fingerprint());
+
+        const int full = status_.disk++;
+        const DiskRequest request{status_.disk, format(msg::DiskFull.text, full),
+                                  format(msg::LabelTheDisk.text, status_.disk)};
+        do {
+            if (!source_.askForDisk(request)) outcome_ = cancelled();
+        } while (outcome_ && source_.isRemovable() && std::ranges::count(earlierVolumes_, fingerprint()) > 0);
+        return outcome_ && CreateBackupVolume();
+    }
+
+    // Tells the volume now in the drive from any other of the same name.
+    std::string fingerprint() const {
+        const File file(volume(), Access::Read);
+        std::string start(kSmallestVolume, '\0');
+        if (file) (void)file.read(0, start.data(), start.size());
+        return start + volume();
+    }
+
+    bool BackupFolder(const std::string& relativeFolder) {
+        const std::string folder = request_.companyFolder + relativeFolder;
+        const auto entries = listFolder(folder);
+        if (!entries) return fail(msg::BackupCannotOpen, folder);
+
+        return std::ranges::all_of(*entries, [&](const FolderEntry& entry) {
+            const std::string relativePath = relativeFolder + '/' + entry.name;
+            if (entry.kind == FolderEntry::Kind::Folder && IsCompanySubfolder(entry.name))
+                return BackupFolder(relativePath);
+            if (entry.kind != FolderEntry::Kind::File || isSkipped(entry.name, request_.backupFile)) return true;
+            return BackupFile(relativePath, entry);
+        });
+    }
+
+    bool BackupFile(const std::string& relativePath, const FolderEntry& file) {
+        const std::string path = request_.companyFolder + relativePath;
+        status_.file = textFromPath(file.name);
+        status_.size = 0;
+        source_.show(status_);
+
+        const File input(path, Access::Read);
+        if (!input || !describe(relativePath, file)) return fail(msg::BackupCannotOpen, path);
+        if ((!fits(sizeof entry_) && !NextBackupVolume()) || !beginEntry()) return false;
+
+        std::int64_t offset = 0;
+        const auto read = [&](std::span<std::uint8_t> buffer) -> std::size_t {
+            const auto count = input.read(offset, buffer.data(), buffer.size());
+            if (!count) fail(msg::BackupCannotRead, path);
+            offset += static_cast<std::int64_t>(count.value_or(0));
+            entry_.takenIn = entry_.takenIn + static_cast<std::uint32_t>(count.value_or(0));
+            return count.value_or(0);
+        };
+        return implode(read, [&](std::span<const std::uint8_t> block) { return store(block); }) && outcome_ && endEntry();
+    }
+
+    // False for a path that a restore would refuse, and the whole backup with it.
+    bool describe(const std::string& relativePath, const FolderEntry& file) {
+        std::string stored = textFromPath(relativePath);
+        std::ranges::replace(stored, '/', '\\');
+        const FileStamp stamp = FileStamp::of(file.modified);
+        const bool readOnly = isReadOnly(request_.companyFolder + relativePath);
+
+        entry_.path.setUnpadded(stored);
+        entry_.time = stamp.time;
+        entry_.date = stamp.date;
+        entry_.attributes = BackupFileHeader::Archive | (readOnly ? BackupFileHeader::ReadOnly : 0);
+        return stored.size() <= entry_.path.kWidth && safeTarget(request_.companyFolder, stored.substr(1));
+    }
+
+    bool beginEntry() {
+        entryOffset_ = end_;
+        entry_.takenIn = entry_.stored = 0;
+        return append(bytesOf(entry_));
+    }
+
+    bool endEntry() { return write(entryOffset_, bytesOf(entry_)); }
+
+    bool store(std::span<const std::uint8_t> block) {
+        if (!outcome_ || (!fits(block.size()) && !(endEntry() && NextBackupVolume() && beginEntry()))) return false;
+        if (!append({reinterpret_cast<const char*>(block.data()), block.size()})) return false;
+
+        entry_.stored = entry_.stored + static_cast<std::uint32_t>(block.size());
+        status_.size = entry_.stored;
+        status_.total += std::ssize(block);
+        source_.show(status_);
+        return true;
+    }
+
+    const BackupRequest& request_;
+    VolumeSource& source_;
+    Outcome outcome_;
+    TransferStatus status_;
+
+    StagedFiles staged_;  // the volumes on a fixed drive
+    File onDisk_;         // or the one on a removable disk
+    std::vector<std::string> earlierVolumes_;
+    BackupVolumeHeader header_;
+    std::int64_t room_ = 0;
+    std::int64_t end_ = 0;
+
+    BackupFileHeader entry_;
+    std::int64_t entryOffset_ = 0;
+};
+
+}  // namespace
+
+Outcome backUp(const BackupRequest& request, VolumeSource& source) {
+    return Backup(request, source).run();
+}
+
+}  // namespace app::backup

@@ -1,0 +1,23 @@
+#include "app/maintenance/rules/backup/volume_source.h"
+
+#include <limits>
+
+#include "platform/base/files.h"
+#include "platform/base/text.h"
+
+namespace app::backup {
+
+std::int64_t VolumeSource::room(std::string_view folder) const {
+    constexpr std::int64_t kKeptForTheFileSystem = 64 * 1024;
+    return platform::freeSpace(folder).value_or(std::numeric_limits<std::int64_t>::max()) - kKeptForTheFileSystem;
+}
+
+Outcome failedOn(Msg what, std::string_view path) {
+    return failed(what, platform::textFromPath(path));
+}
+
+std::string errorText(const Outcome& failure) {
+    return platform::format(failure.message.text, failure.detail.c_str());
+}
+
+}  // namespace app::backup
