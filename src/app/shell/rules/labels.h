@@ -8,6 +8,13 @@
 
 namespace app {
 
+// By ControlSlot.
+constexpr std::string_view kControlSlotNames[] = {
+    "Debtors Control", "Creditors Control", "Default Bank",   "Petty Cash",    "Sales Tax", "Purchase Tax",
+    "Sales Discount",  "Purchase Discount", "Retained P & L", "Default Sales", "Accruals",  "Prepayments",
+    "Bad Debts",       "Depreciation",      "Mispostings",    "Suspense",
+};
+
 // "T7 " or "T17".
 [[nodiscard]] std::string TaxCodeLabel(int code);
 
