@@ -61,14 +61,6 @@ CompanyRecord newCompanyRecord() {
     return company;
 }
 
-ControlRecord newControlRecord() {
-    ControlRecord control;
-    for (int code = 0; code <= kOutsideVatTaxCode; ++code) control.taxCodes[code].inUse = true;
-    for (const int code : kEuropeanTaxCodes) control.taxCodes[code].european = true;
-    control.taxCodes[kStandardTaxCode].rate = kFirstStandardRate;
-    return control;
-}
-
 std::vector<DepartmentRecord> newDepartments() {
     std::vector departments(kDepartmentCount, DepartmentRecord{Text<26>("")});
     departments.front().name = "***  Not Applicable ***";
@@ -118,6 +110,14 @@ bool writeFirstRecords(FileTable& files) {
 }
 
 }  // namespace
+
+ControlRecord newControlRecord() {
+    ControlRecord control;
+    for (int code = 0; code <= kOutsideVatTaxCode; ++code) control.taxCodes[code].inUse = true;
+    for (const int code : kEuropeanTaxCodes) control.taxCodes[code].european = true;
+    control.taxCodes[kStandardTaxCode].rate = kFirstStandardRate;
+    return control;
+}
 
 bool CreateCompanyFiles(FileTable& files, std::string_view companyName) {
     return std::ranges::all_of(files.blocks, FILETRUNCATE) && writeFirstRecords(files) &&

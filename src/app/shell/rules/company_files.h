@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "kit/recfile/file_table.h"
+#include "kit/records/control.h"
 
 namespace app {
 
@@ -14,5 +15,11 @@ namespace app {
 // Writes the default categories, nominal accounts and bank accounts into empty ledgers, and enters the control
 // accounts and the default nominal codes in the stored control and company records.
 [[nodiscard]] bool SeedDefaultChart(recfile::FileTable& files, std::string_view companyName);
+
+// With the tax codes of a new company, and nothing else.
+[[nodiscard]] records::ControlRecord newControlRecord();
+
+// The code of the account that fills a slot in a new company.
+[[nodiscard]] std::string_view defaultControlCode(records::ControlSlot slot);
 
 }  // namespace app

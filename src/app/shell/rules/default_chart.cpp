@@ -225,6 +225,12 @@ bool addBankRecord(FileTable& files, const ChartAccount& account, std::string_vi
 
 }  // namespace
 
+std::string_view defaultControlCode(ControlSlot slot) {
+    for (const ChartAccount& account : kAccounts)
+        if (account.slot == slot) return account.code;
+    return {};
+}
+
 bool SeedDefaultChart(FileTable& files, std::string_view companyName) {
     const HeldFiles held(files, {File::Setup, File::Control, File::Categories, File::NominalIndex, File::Nominal},
                          OpenMode::ReadWrite);

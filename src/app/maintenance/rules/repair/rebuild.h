@@ -1,0 +1,17 @@
+// Rebuilds a data file and its key file from each other, or the one that is missing from the one that is there.
+#pragma once
+
+#include "app/maintenance/rules/repair/repair.h"
+
+namespace app::medic {
+
+// False when a file could not be read or written. Use it inside a Rollback.
+[[nodiscard]] bool rebuildLedger(Repair& repair, LedgerType ledger);
+
+// Records that stand in for lost ones.
+CustomerSupplierRecord missingAccount(LedgerType ledger, std::string_view reference);
+NominalRecord missingNominal(std::string_view code, NominalRecord::Kind kind,
+                             std::string_view name = "Missing Nominal Account");
+BankRecord missingBank(std::string_view code);
+
+}  // namespace app::medic
