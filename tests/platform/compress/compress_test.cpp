@@ -57,8 +57,8 @@ TEST(Compressor, GivesBackWhatWentInAndNeverAsksForMoreThanTheStream) {
     Bytes repeatedAtFullReach = noise(4096, 256);
     for (std::size_t i = 0; i < 200'000; ++i) repeatedAtFullReach.push_back(repeatedAtFullReach[i]);
 
-    for (const Bytes& plain : {Bytes{}, Bytes{7}, Bytes(300'000, ' '), noise(150'000, 256), noise(150'000, 3),
-                               repeatedAtFullReach}) {
+    for (const Bytes& plain :
+         {Bytes{}, Bytes{7}, Bytes(300'000, ' '), noise(150'000, 256), noise(150'000, 3), repeatedAtFullReach}) {
         for (const std::size_t bytesPerRead : {1, 100'000}) {
             const auto back = through(explode, *through(implode, plain, bytesPerRead).output, bytesPerRead);
             EXPECT_TRUE(back.output == plain) << plain.size();

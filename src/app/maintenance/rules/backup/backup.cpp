@@ -139,7 +139,8 @@ private:
             entry_.takenIn = entry_.takenIn + static_cast<std::uint32_t>(count.value_or(0));
             return count.value_or(0);
         };
-        return implode(read, [&](std::span<const std::uint8_t> block) { return store(block); }) && outcome_ && endEntry();
+        return implode(read, [&](std::span<const std::uint8_t> block) { return store(block); }) && outcome_ &&
+               endEntry();
     }
 
     // False for a path that a restore would refuse, and the whole backup with it.

@@ -85,16 +85,17 @@ private:
     bool RestoreFile(const BackupFileHeader& entry) {
         const std::string_view path = entry.path;
         const bool terminated = entry.path.bytes[path.size()] == '\0';
-        const auto target = terminated && path.starts_with('\\') ? safeTarget(destination_, path.substr(1)) : std::nullopt;
+        const auto target =
+            terminated && path.starts_with('\\') ? safeTarget(destination_, path.substr(1)) : std::nullopt;
         if (!target) return fail(msg::BackupCorrupt, pathFromText(path));
         if (!staged_.begin(*target)) return fail(msg::BackupCannotCreate, *target);
 
         status_.file = textFromPath(fileName(*target));
         status_.size = expectedSize_ = 0;
         source_.show(status_);
-        const bool sound = beginPart(entry) &&
-                           explode([&](std::span<std::uint8_t> buffer) { return fetch(entry, buffer); },
-                                   [&](std::span<const std::uint8_t> block) { return store(*target, block); });
+        const bool sound =
+            beginPart(entry) && explode([&](std::span<std::uint8_t> buffer) { return fetch(entry, buffer); },
+                                        [&](std::span<const std::uint8_t> block) { return store(*target, block); });
         if (!sound || status_.size != expectedSize_) return fail(msg::BackupCorrupt, *target);
 
         place_ += partLeft_;

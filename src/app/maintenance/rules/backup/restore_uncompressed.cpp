@@ -87,9 +87,11 @@ private:
             return false;
         }
         do {
-            if (source_.isRemovable() && !source_.confirm(format(msg::PlaceBackupDisk.text, disk_, drive.c_str()))) break;
+            if (source_.isRemovable() && !source_.confirm(format(msg::PlaceBackupDisk.text, disk_, drive.c_str())))
+                break;
             volume_ = File(path, Access::Read);
-        } while (!volume_ && source_.confirm(format(msg::CannotLocateBackup.text, lowerCase(textFromPath(path)).c_str())));
+        } while (!volume_ &&
+                 source_.confirm(format(msg::CannotLocateBackup.text, lowerCase(textFromPath(path)).c_str())));
         return static_cast<bool>(volume_);
     }
 
@@ -99,7 +101,8 @@ private:
         place_ = header.length;
 
         std::string rest(header.length - sizeof header, '\0');
-        const auto folder = volume_.readExactly(sizeof header, rest.data(), rest.size()) ? upToZero(rest) : std::nullopt;
+        const auto folder =
+            volume_.readExactly(sizeof header, rest.data(), rest.size()) ? upToZero(rest) : std::nullopt;
         backedUpFolder_ = folder.value_or("");
         return folder && folder->size() < kLongestPath && place_ <= size_;
     }
@@ -137,7 +140,8 @@ private:
     std::optional<std::string> readEntry(std::size_t length, EntryHeader& entry) {
         if (length <= sizeof entry || length > sizeof entry + kLongestPath) return std::nullopt;
         std::string path(length - sizeof entry, '\0');
-        return stream_.take(&entry, sizeof entry) && stream_.take(path.data(), path.size()) ? upToZero(path) : std::nullopt;
+        return stream_.take(&entry, sizeof entry) && stream_.take(path.data(), path.size()) ? upToZero(path)
+                                                                                            : std::nullopt;
     }
 
     bool chooseDestination() {
@@ -151,7 +155,8 @@ private:
 
     Outcome restoreFile(const EntryHeader& entry, const std::string& path) {
         const auto target = safeTarget(destination_, path);
-        if (!target || !staged_.begin(*target)) return failedOn(msg::RestoreCannotOpen, target.value_or(pathFromText(path)));
+        if (!target || !staged_.begin(*target))
+            return failedOn(msg::RestoreCannotOpen, target.value_or(pathFromText(path)));
 
         status_ = {stream_.disk(), upperCase(fileName(path)), entry.size, status_.total};
         source_.show(status_);

@@ -34,7 +34,8 @@ FileStamp FileStamp::of(LocalTime moment) {
 }
 
 LocalTime FileStamp::moment() const {
-    return {kFirstStampYear + (date >> 9), date >> 5 & 0xF, date & 0x1F, time >> 11, time >> 5 & 0x3F, (time & 0x1F) * 2};
+    return {
+        kFirstStampYear + (date >> 9), date >> 5 & 0xF, date & 0x1F, time >> 11, time >> 5 & 0x3F, (time & 0x1F) * 2};
 }
 
 std::string volumePath(std::string_view backupFile, int disk) {

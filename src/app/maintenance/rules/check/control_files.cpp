@@ -31,7 +31,8 @@ bool checkFile(Check& check, const FixedFile& fixed, Flag ifDamaged, Visitor vis
     }
     const long long length = holdForReading(file)->size().value_or(0);
     const long long expected = static_cast<long long>(sizeof(Record)) * fixed.records;
-    if (length > expected) about.warning(fixed.tooLong, "File is %lld bytes long (should be %lld bytes)", length, expected);
+    if (length > expected)
+        about.warning(fixed.tooLong, "File is %lld bytes long (should be %lld bytes)", length, expected);
     return true;
 }
 
@@ -58,7 +59,8 @@ void checkSetup(Check& check) {
         visitFields(stock, company.stockDefaults);
         checkFinancialYear(about, company, check.today);
     };
-    if (!checkFile<CompanyRecord>(check, kSetupFile, Flag::None, checkFields)) check.progress.alert(msg::WrongDataFolder);
+    if (!checkFile<CompanyRecord>(check, kSetupFile, Flag::None, checkFields))
+        check.progress.alert(msg::WrongDataFolder);
 }
 
 void checkControl(Check& check) {
@@ -86,7 +88,8 @@ void checkCategories(Check& check) {
         about.text(category.highest, "Category range higher limit");
 
         const std::string name = category.name.str();
-        if (category.lowest.view() > category.highest.view()) about.comment("Invalid account range for '%s'", name.c_str());
+        if (category.lowest.view() > category.highest.view())
+            about.comment("Invalid account range for '%s'", name.c_str());
         if (!category.lowest.blank() && name.empty())
             about.comment("Account range '%s' to '%s' with no category name", category.lowest.str().c_str(),
                           category.highest.str().c_str());

@@ -80,7 +80,8 @@ std::string pathOf(Books& books, DataFile file) {
 bool checkDataFiles(Books& books, ProblemSink& problems, CheckProgress& progress, Findings& findings) {
     findings = {};
     Check check(books, problems, progress, findings);
-    return CheckControlFiles(check) && CheckLedgerAccounts(check) && CheckStockFiles(check) && CheckDocumentFiles(check);
+    return CheckControlFiles(check) && CheckLedgerAccounts(check) && CheckStockFiles(check) &&
+           CheckDocumentFiles(check);
 }
 
 Outcome RunDataCheck(Books& books, CheckProgress& progress, Findings& findings) {

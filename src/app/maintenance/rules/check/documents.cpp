@@ -40,12 +40,15 @@ public:
         checkFreeList();
         for (RecordNo item = 1; item <= itemCount; ++item)
             if (!reached_[item])
-                Subject(check_, set_.items).warning(DocumentFilesDamaged, "Record %d not attached to any linked list", item);
+                Subject(check_, set_.items)
+                    .warning(DocumentFilesDamaged, "Record %d not attached to any linked list", item);
         check_.compareSizes(set_.ledger, DocumentFilesDamaged);
 
         const Findings& found = check_.findings;
-        if (itemCount > 0 && isSalesOrder()) compareTotals("allocated", found.byOrders.allocated, found.byProducts.allocated);
-        if (itemCount > 0 && isPurchaseOrder()) compareTotals("on order", found.byOrders.onOrder, found.byProducts.onOrder);
+        if (itemCount > 0 && isSalesOrder())
+            compareTotals("allocated", found.byOrders.allocated, found.byProducts.allocated);
+        if (itemCount > 0 && isPurchaseOrder())
+            compareTotals("on order", found.byOrders.onOrder, found.byProducts.onOrder);
         return true;
     }
 
@@ -90,7 +93,8 @@ private:
 
     void checkDocument(RecordNo number) {
         Subject about(check_, headers_, platform::format("%s %d", documentWord(), number));
-        if (!isOrder() && document_.kind > InvoiceKind::CreditNote) about.error(None, "is not an Invoice or a Credit Note");
+        if (!isOrder() && document_.kind > InvoiceKind::CreditNote)
+            about.error(None, "is not an Invoice or a Credit Note");
         if (document_.number != number) about.error(DocumentFilesDamaged, "has a mismatched record");
         visitFields(about, document_, set_.ledger);
 
@@ -124,8 +128,10 @@ private:
         if (end == WalkEnd::Unreadable) about.error(DocumentFilesDamaged, "has a bad item pointer");
         if (end == WalkEnd::Looped) about.error(DocumentFilesDamaged, "has a self referencing item");
 
-        if (differs(document_.net, ROUND(net), kSlack)) about.warning(None, "total net different from sum of item net values");
-        if (differs(document_.tax, ROUND(tax), kSlack)) about.warning(None, "total tax different from sum of item tax values");
+        if (differs(document_.net, ROUND(net), kSlack))
+            about.warning(None, "total net different from sum of item net values");
+        if (differs(document_.tax, ROUND(tax), kSlack))
+            about.warning(None, "total tax different from sum of item tax values");
         if (isOrder() && !matches(document_.status, expected_))
             about.warning(None, "status is inconsistent with item allocated/delivered amounts");
     }
@@ -134,8 +140,8 @@ private:
         const bool isFreeText = document_.kind == InvoiceKind::Service;
         visitFields(about, item);
         if (item.product != kMessageLine && (isFreeText || !item.product.blank()))
-            about.account(item.nominal, {LedgerType::Nominal, "%s has invalid Nominal code '%s'", "%s has no Nominal code",
-                                         Severity::Warning});
+            about.account(item.nominal, {LedgerType::Nominal, "%s has invalid Nominal code '%s'",
+                                         "%s has no Nominal code", Severity::Warning});
 
         if (isFreeText) {
             for (int line = 0; line < DocumentItemRecord::kTextLines; ++line) {
@@ -153,7 +159,8 @@ private:
     // False when the line has no quantity, and so nothing more to check.
     bool checkProductOf(const Subject& about, const DocumentItemRecord& item) {
         ProductRecord product;
-        if (!withRecord(check_.QuickSearch(LedgerType::Products, item.product), check_.books[DataFile::Stock], product)) {
+        if (!withRecord(check_.QuickSearch(LedgerType::Products, item.product), check_.books[DataFile::Stock],
+                        product)) {
             about.warning(None, "%s", quoted("has invalid Stock code", item.product).c_str());
             return true;
         }

@@ -96,7 +96,8 @@ private:
 
     void checkAccount(Subject about, LedgerType ledger, const IndexEntry&, CustomerSupplierRecord& account) {
         const bool isCustomer = ledger == LedgerType::Customers;
-        const AccountDefaults& defaults = isCustomer ? books_.company.customerDefaults : books_.company.supplierDefaults;
+        const AccountDefaults& defaults =
+            isCustomer ? books_.company.customerDefaults : books_.company.supplierDefaults;
         visitFields(about, account, defaults.analysisLabels);
         utils::accumulate(isCustomer ? debtors_ : creditors_, isCustomer ? +account.balance : -account.balance);
 
@@ -113,8 +114,9 @@ private:
     void checkAccount(Subject about, LedgerType, const IndexEntry& entry, NominalRecord& account) {
         visitFields(about, account);
         utils::accumulate(trialBalance_, account.balance);
-        const ChainTotals totals = chains_.CheckPostingChain(
-            about, {std::nullopt, account.code, account.firstPosting, account.lastPosting}, [&] { return keepGoing(); });
+        const ChainTotals totals =
+            chains_.CheckPostingChain(about, {std::nullopt, account.code, account.firstPosting, account.lastPosting},
+                                      [&] { return keepGoing(); });
         if (cancelled_) return;
 
         if (balances_.isBank(account.code)) {

@@ -47,7 +47,8 @@ double CheckStockHistory(Check& check, const ProductRecord& product) {
         about.error(StockFilesDamaged, movement.next == number ? "is self referencing" : "is backwards referencing");
         return false;
     };
-    if (isBroken(walkChain(check.books[DataFile::StockMovements], product.firstMovement, &StockMovementRecord::next, visit)))
+    if (isBroken(
+            walkChain(check.books[DataFile::StockMovements], product.firstMovement, &StockMovementRecord::next, visit)))
         history.error(StockFilesDamaged, "has a bad transaction pointer");
     return held;
 }

@@ -86,7 +86,8 @@ Outcome CompressDataFiles(Books& books, Progress& progress) {
     for (const Stage& stage : kStages) {
         progress.stage(stage.title);
         recfile::Rollback rollback(books.files);
-        if (!stage.run(books, stage.ledger, progress)) return failed(msg::CompressionStopped, pathOf(books, stage.file));
+        if (!stage.run(books, stage.ledger, progress))
+            return failed(msg::CompressionStopped, pathOf(books, stage.file));
         rollback.commit();
     }
     return done();

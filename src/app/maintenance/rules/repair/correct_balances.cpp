@@ -28,7 +28,8 @@ public:
         if (!correctLedger(LedgerSide::Customer) || !correctLedger(LedgerSide::Supplier) || !correctNominalLedger())
             return false;
         for (auto& [record, account] : waiting_)
-            store(DataFile::Nominal, record, account, balances_.balanceOf(record), titleOf(record, account) + " balance");
+            store(DataFile::Nominal, record, account, balances_.balanceOf(record),
+                  titleOf(record, account) + " balance");
         return sound_;
     }
 
@@ -46,15 +47,16 @@ private:
     }
 
     bool correctNominalLedger() {
-        return repair_.forEach<NominalRecord>(LedgerType::Nominal, [&](const IndexEntry& entry, NominalRecord& account) {
-            ChainTotals totals;
-            follow(DataFile::Nominal, entry, account,
-                   [&](const PostingRecord& posting) { return balances_.addOnNominalChain(posting, totals); });
-            if (balances_.endNominalChain(entry.record, account.code, totals))
-                store(DataFile::Nominal, entry.record, account, totals.balance);
-            else
-                waiting_.emplace(entry.record, account);
-        });
+        return repair_.forEach<NominalRecord>(
+            LedgerType::Nominal, [&](const IndexEntry& entry, NominalRecord& account) {
+                ChainTotals totals;
+                follow(DataFile::Nominal, entry, account,
+                       [&](const PostingRecord& posting) { return balances_.addOnNominalChain(posting, totals); });
+                if (balances_.endNominalChain(entry.record, account.code, totals))
+                    store(DataFile::Nominal, entry.record, account, totals.balance);
+                else
+                    waiting_.emplace(entry.record, account);
+            });
     }
 
     void follow(DataFile file, const IndexEntry& entry, const auto& account, const auto& add) {

@@ -70,8 +70,9 @@ private:
             store(DataFile::Postings, number, posting);
         };
         const auto last = lastPostingOnFile(books_);
-        repair_.noted(last && !isBroken(recfile::scanRecords<PostingRecord>(books_[DataFile::Postings], 1, *last, correct)),
-                      DataFile::Postings);
+        repair_.noted(
+            last && !isBroken(recfile::scanRecords<PostingRecord>(books_[DataFile::Postings], 1, *last, correct)),
+            DataFile::Postings);
     }
 
     void correctDocuments(const DocumentSet& set) {
@@ -88,8 +89,9 @@ private:
                 visit(format("%s item %d", name.c_str(), ++count), item);
                 store(set.items, number, item);
             };
-            repair_.noted(!isBroken(walkChain(books_[set.items], document.firstItem, &DocumentItemRecord::next, correct)),
-                          set.items);
+            repair_.noted(
+                !isBroken(walkChain(books_[set.items], document.firstItem, &DocumentItemRecord::next, correct)),
+                set.items);
         });
     }
 

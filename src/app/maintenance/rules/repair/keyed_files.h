@@ -24,8 +24,10 @@ template <StoredRecord Record>
 [[nodiscard]] bool rewriteLedger(Books& books, LedgerType ledger, const std::vector<Record>& records) {
     recfile::FileControlBlock& keyFile = books[recfile::GETINDEXFILENUMBER(ledger)];
     std::vector<std::pair<std::string, const Record*>> sorted;
-    for (const Record& record : records) sorted.emplace_back(platform::padded(keyOf(record), keyWidth(keyFile)), &record);
-    std::ranges::stable_sort(sorted, [](const auto& a, const auto& b) { return platform::lstrcmp(a.first, b.first) < 0; });
+    for (const Record& record : records)
+        sorted.emplace_back(platform::padded(keyOf(record), keyWidth(keyFile)), &record);
+    std::ranges::stable_sort(sorted,
+                             [](const auto& a, const auto& b) { return platform::lstrcmp(a.first, b.first) < 0; });
 
     ControlAccountCodes codes;
     if (ledger == LedgerType::Nominal && !RecordControlAccountCodes(books, codes)) return false;

@@ -88,11 +88,13 @@ private:
     }
 
     void askAboutStockFigures() {
-        if (flags_[StockFilesDamaged] || flags_[StockFilesMissing]) return withdraw({StockUsedWrong, StockAllocationWrong});
+        if (flags_[StockFilesDamaged] || flags_[StockFilesMissing])
+            return withdraw({StockUsedWrong, StockAllocationWrong});
         offer(StockUsedWrong, msg::AskCorrectStockUsed);
 
         const StockTotals& ordered = findings_.byOrders;
-        if (flags_[StockAllocationWrong] && (utils::isPositive(ordered.allocated) || utils::isPositive(ordered.onOrder))) {
+        if (flags_[StockAllocationWrong] &&
+            (utils::isPositive(ordered.allocated) || utils::isPositive(ordered.onOrder))) {
             user_.tell(msg::StockStillAllocated.text);
             withdraw({StockAllocationWrong});
         }

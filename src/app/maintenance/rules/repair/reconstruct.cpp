@@ -22,7 +22,7 @@ constexpr std::string_view kBankAccountName = "Bank Account";
 
 struct StandardAccount {
     ControlSlot slot;
-    std::string_view name;     // how its name begins, and what a new one is called
+    std::string_view name;   // how its name begins, and what a new one is called
     const char* ifNotFound;  // null for one that is not needed
 };
 
@@ -126,8 +126,8 @@ private:
     }
 
     bool supplyBank(const Code& code) {
-        const RecordNo record =
-            supply(LedgerType::Nominal, code, [&] { return missingNominal(code, NominalRecord::Bank, kBankAccountName); });
+        const RecordNo record = supply(LedgerType::Nominal, code,
+                                       [&] { return missingNominal(code, NominalRecord::Bank, kBankAccountName); });
         if (record == 0) return false;
         if (lost_.contains(LedgerType::Nominal) && banksMet_.insert(record).second) markAsBank(record);
         if (control_.slot(ControlSlot::DefaultBank) == 0) control_.slot(ControlSlot::DefaultBank) = record;
@@ -175,7 +175,8 @@ private:
         for (int index = 0; index < kControlSlotCount; ++index) {
             const auto slot = static_cast<ControlSlot>(index);
             fill(slot, [&, code = defaultControlCode(slot)](const NominalRecord& account) {
-                return account.code == code && (slot == ControlSlot::DefaultBank ? account.isBank() : account.isControl());
+                return account.code == code &&
+                       (slot == ControlSlot::DefaultBank ? account.isBank() : account.isControl());
             });
         }
     }
@@ -224,10 +225,10 @@ bool rebuildWithCompanion(Repair& repair, LedgerType ledger, DataFile companion)
 
 bool reconstruct(Repair& repair, Reconstruction kind) {
     if (kind <= Reconstruction::Ledgers) return LedgerReconstruction(repair, kind == Reconstruction::ControlFile).run();
-    if (kind <= Reconstruction::Stock) return rebuildWithCompanion(repair, LedgerType::Products, DataFile::StockMovements);
-    return std::ranges::all_of(kDocumentSets, [&](const DocumentSet& set) {
-        return rebuildWithCompanion(repair, set.ledger, set.items);
-    });
+    if (kind <= Reconstruction::Stock)
+        return rebuildWithCompanion(repair, LedgerType::Products, DataFile::StockMovements);
+    return std::ranges::all_of(
+        kDocumentSets, [&](const DocumentSet& set) { return rebuildWithCompanion(repair, set.ledger, set.items); });
 }
 
 struct Wording {

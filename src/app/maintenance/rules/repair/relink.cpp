@@ -52,7 +52,8 @@ public:
         const auto visit = [&](const recfile::IndexEntry& entry, Account& account) {
             repair_.ShowCheckStatus("Linking %-16s : %-6s", word_, entry.key.c_str());
             const auto [first, last] = ends_[std::string(platform::trimmedRight(keyOf(account)))];
-            written = written && setEnds(repair_, recfile::GETDATAFILENUMBER(ledger_), entry.record, account, first, last);
+            written =
+                written && setEnds(repair_, recfile::GETDATAFILENUMBER(ledger_), entry.record, account, first, last);
         };
         return repair_.forEach<Account>(ledger_, visit) && written;
     }
@@ -86,7 +87,8 @@ bool storeLinks(Repair& repair, const NextLinks& ofAccount, const NextLinks& ofN
         repair.ShowCheckStatus("Linking transaction %d", number);
         return WRITEREC(postings, number, linked);
     };
-    return scanRecords<PostingRecord>(postings, 1, static_cast<RecordNo>(ofAccount.size() - 1), visit) == WalkEnd::Complete;
+    return scanRecords<PostingRecord>(postings, 1, static_cast<RecordNo>(ofAccount.size() - 1), visit) ==
+           WalkEnd::Complete;
 }
 
 bool relink(Repair& repair) {
