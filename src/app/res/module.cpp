@@ -6,7 +6,7 @@
 namespace {
 
 const platform::Publication kDialogs(MODULE_NAME, [](platform::HINSTANCE module) {
-    dentry::builder::publishDialogs(module, dentry::builder::describedDialogs());
+    for (const auto describe : dentry::builder::describedDialogs()) publishDialog(module, describe());
 });
 
 }  // namespace

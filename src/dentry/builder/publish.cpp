@@ -266,8 +266,8 @@ private:
 
 }  // namespace
 
-void publishDialogs(HINSTANCE module, std::span<const DialogMaker> makers) {
-    for (const DialogMaker make : makers) Publisher(module, make().description()).publish();
+void publishDialog(HINSTANCE module, const Dialog& dialog) {
+    Publisher(module, dialog.description()).publish();
 }
 
 }  // namespace dentry::builder

@@ -1,14 +1,12 @@
 // Turns descriptions into the resources of a module.
 #pragma once
 
-#include <span>
-
 #include "dentry/builder/dialog.h"
 
 namespace dentry::builder {
 
 // Texts are measured, so the window system must have been started. A faulty description is reported in the
 // framework's error box, and published as well as it can be.
-void publishDialogs(HINSTANCE module, std::span<const DialogMaker> makers);
+void publishDialog(HINSTANCE module, const Dialog& dialog);
 
 }  // namespace dentry::builder

@@ -1,0 +1,162 @@
+#include "dentry/fields.h"
+#include "dentry/services.h"
+#include "platform/base/settings.h"
+#include "platform/window/mdi.h"
+#include "support/forms/test_client.h"
+
+namespace dentry {
+namespace {
+
+using namespace builder;
+using Dialogs = support::TestClient;
+
+constexpr int kDialog = 10, kOther = 11;
+constexpr int kName = 100, kList = 101, kTotal = 102, kBalance = 103;
+
+Dialog simple(int number, Kind kind) {
+    return Dialog(number, "Window " + std::to_string(number), kind)
+        .form({{"&Name", text(kName, 10)}})
+        .buttons({ok(), cancel()});
+}
+
+Dialog ledger() {
+    return Dialog(kDialog, "Ledger", Kind::Mdi)
+        .add(listView(kList, {}, {{"Name", text(kName, 30)}, {"Balance", amount(kBalance).total(amount(kTotal))}}))
+        .buttons({builder::close()});
+}
+
+TEST_F(Dialogs, EveryWayOutButOkReadsAsCancelled) {
+    publish(simple(kDialog, Kind::Modal));
+    publish(Dialog(kOther, "Pictures").form({{"&Name", text(kName, 10)}}).buttons(
+        {ok().withPicture("bank1"), cancel().withPicture("cash1")}));
+    const struct {
+        int dialog;
+        std::function<void()> leave;
+        bool cancelled;
+    } ways[] = {
+        {kDialog, [&] { user.enter(); }, false},
+        {kDialog, [&] { user.closeWindow(); }, true},
+        {kDialog, [&] { user.key(VK_F4, support::kAlt); }, true},
+        {kDialog, [&] { user.tab().tab().enter(); }, true},
+        {kDialog, [&] { user.run([&] { CLOSEALLDIALOGS(frame); }); }, true},
+        {kOther, [&] { user.tab().tab().enter(); }, true},
+        {kOther, [&] { user.tab().enter(); }, false},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(&way - ways);
+        open(way.dialog);
+        way.leave();
+        EXPECT_EQ(result, way.cancelled ? DialogResult::Cancelled : DialogResult::Accepted);
+        EXPECT_EQ(WASDIALOGCANCELLED(way.dialog, frame), way.cancelled);
+        EXPECT_FALSE(GETDLGHANDLE(way.dialog, frame));
+    }
+}
+
+TEST_F(Dialogs, OneThatFailsToOpenReadsAsCancelled) {
+    open(kDialog);
+    user.answer("Can't load resource DlgNo = 10");
+    EXPECT_EQ(result, DialogResult::NotOpened);
+    EXPECT_TRUE(WASDIALOGCANCELLED(kDialog, frame));
+}
+
+TEST_F(Dialogs, StorageOutlivesTheWindowUntilTheHandlerReturns) {
+    const Handler endThenRead = [](const Event& event) {
+        ENDENTRY(event);
+        TestClient::current().key = event.dialog.text(kName);
+        return 1;
+    };
+    const Form form = open(simple(kDialog, Kind::Modeless).onCommand(IDOK, function(endThenRead)));
+    user.type("ACME\n");
+    EXPECT_EQ(key, "ACME");
+    EXPECT_EQ(GETDLGENTRYNOERROR(form), -1);
+}
+
+TEST_F(Dialogs, AnOpenWindowIsBroughtForwardWithItsFocus) {
+    const Form first = open(simple(kDialog, Kind::Mdi));
+    user.tab();
+    open(simple(kOther, Kind::Mdi));
+    EXPECT_EQ(GETACTIVESCREENNO(frame), kOther);
+
+    EXPECT_EQ(open(kDialog).window(), first.window());
+    EXPECT_EQ(result, DialogResult::NotOpened);
+    EXPECT_EQ(GetFocus(), first.control(IDOK));
+
+    user.key(VK_F3);
+    EXPECT_EQ(frameHeard.back().message, kFunctionKey);
+    EXPECT_EQ(HWND::from(frameHeard.back().lParam), first.window());
+
+    user.closeWindow();
+    EXPECT_EQ(user.title(), "Window 11");
+    user.run([&] { DECLOSEALLCHILDREN(frame); });
+    EXPECT_FALSE(ANYOPENMDIWINDOWS(frame));
+    EXPECT_FALSE(GETDLGHANDLE(kOther, frame));
+}
+
+TEST_F(Dialogs, AWindowCanBeReopenedBeforeItsFrameHasGone) {
+    const Form first = open(simple(kDialog, Kind::Mdi));
+    user.run([&] {
+        first.cancel();
+        ADDENTRY(&module, frame, kDialog, frame);
+    });
+    EXPECT_TRUE(IsWindow(GETDLGHANDLE(kDialog, frame)));
+    EXPECT_EQ(childWindows(mdiClient).size(), 1u);
+}
+
+TEST_F(Dialogs, EnlargingAWindowGrowsItsListAndIsRemembered) {
+    Form form = open(ledger());
+    const RECT list = rectInParent(form.control(kList));
+    const RECT button = rectInParent(form.control(IDCANCEL));
+    const RECT place = rectInParent(GetParent(form));
+    const RECT larger = RECT{0, 0, place.width() + 101, place.height() + 51}.moved(30, 20);
+    MoveWindow(GetParent(form), larger);
+
+    user.press("Close");
+    form = open(kDialog);
+    EXPECT_EQ(rectInParent(GetParent(form)), larger);
+    EXPECT_EQ(rectInParent(form.control(kList)), (RECT{list.left, list.top, list.right + 101, list.bottom + 51}));
+    EXPECT_EQ(rectInParent(form.control(IDCANCEL)), button.moved(101, 51));
+    EXPECT_GT(rectInParent(form.control(kTotal)).right, list.right);
+}
+
+TEST_F(Dialogs, OnlyPermittedScreensAreRestored) {
+    open(simple(kDialog, Kind::Mdi));
+    open(simple(kOther, Kind::Mdi));
+    user.run([&] {
+        DESAVESCREENS(frame);
+        DECLOSEALLCHILDREN(frame);
+        WritePrivateProfileString("TolbaneDENTRY", "dlgLib[12]", "99");
+        DERESTORESCREENS(frame, [](int number) { return number != kDialog; });
+    });
+    EXPECT_FALSE(GETDLGHANDLE(kDialog, frame));
+    EXPECT_TRUE(GETDLGHANDLE(kOther, frame));
+}
+
+TEST_F(Dialogs, AnMdiDialogCanFillACallersWindow) {
+    publish(simple(kDialog, Kind::Mdi));
+    RegisterClass({.lpfnWndProc = DefWindowProc, .lpszClassName = "Borrowed"});
+    const HWND host =
+        CreateWindow({.lpszClass = "Borrowed", .style = WS_POPUP | WS_CAPTION | WS_VISIBLE, .hwndParent = frame});
+    user.run([&] { ADDENTRY(0, host, kDialog, frame); });
+    EXPECT_EQ(GETMDIDLGENTRY(host), kDialog);
+    user.press("Cancel");
+    EXPECT_FALSE(GETDLGHANDLE(kDialog, frame));
+    EXPECT_FALSE(IsWindow(host));
+}
+
+TEST_F(Dialogs, TheToolbarTakesItsRoomFromTheMdiClient) {
+    ToolbarButton buttons[] = {{10000, "Customers,cust1", 80}};
+    DEINITTOOLBAR(buttons, 48, frame);
+    EXPECT_EQ(rectInParent(mdiClient).top, 49);
+    DEHIDETOOLBAR(frame);
+    EXPECT_EQ(rectInParent(mdiClient), GetClientRect(frame));
+    EXPECT_EQ(GetPrivateProfileInt("Tolbane", "Toolbar", 1), 0);
+    user.run([&] { DestroyWindow(frame); });
+}
+
+TEST_F(Dialogs, TheBuilderReportsFaultyDescriptions) {
+    publish(Dialog(kDialog, "Faulty").add(text(kName, 5)).add(amount(kName)).add(grid(kList, {{"Net", amount(kBalance)}})));
+    user.answer("100 is the id of two controls").answer("101 must begin with a shown column that every line fills");
+}
+
+}  // namespace
+}  // namespace dentry
