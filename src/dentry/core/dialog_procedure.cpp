@@ -43,6 +43,7 @@ void setUp(DialogSlot& slot, LPARAM lParam) {
 // What happens to a command before the client sees it. True when the client is not to see it at all.
 bool interceptCommand(DialogSlot& slot, const Event& event) {
     if (!slot.closing) HandleFieldNotification(slot, event);
+    if (slot.frame) rememberFocus(slot);
 
     if (event.id() >= kFirstMenuCommand && event.id() <= kLastMenuCommand) {
         PostMessage(slot.state->options.frame, kMenuCommand, event.wParam, toParam(slot.window));

@@ -63,7 +63,9 @@ void FreeDialogSlot(DialogSlot& slot);
 [[nodiscard]] bool openInFrame(DialogSlot& slot, const DialogTemplate& layout, HWND callersFrame);
 void closeFrame(DialogSlot& slot);
 void showFrame(DialogSlot& slot, int showCommand);
-void bringFrameForward(const DialogSlot& slot);
+void bringFrameForward(DialogSlot& slot);
+// Notes which control has the focus, for when the frame next gets it.
+void rememberFocus(DialogSlot& slot);
 void CloseComboDropDowns(const DialogSlot& slot);
 // The dialog or other window that function keys are meant for.
 HWND activeTarget(const DEntryState& state);

@@ -8,6 +8,7 @@
 #include "dentry/services.h"
 #include "platform/base/settings.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/edit.h"
 #include "platform/window/input.h"
 #include "platform/window/mdi.h"
 
@@ -103,15 +104,18 @@ void adoptSlot(HWND frame, const CREATESTRUCT& creation) {
     SetWindowData(frame, slot.shared_from_this());
 }
 
-void rememberFocus(DialogSlot& slot) {
-    const HWND focus = GetFocus();
-    if (IsChild(slot.window, focus)) slot.lastFocus = isOfClass(focus, kGridClass) ? FEFGETEDITHANDLE(focus) : focus;
-}
-
 void restoreFocus(const DialogSlot& slot) {
     if (slot.lookupRunning || slot.closing || IsIconic(slot.frame)) return;
-    const bool usable = IsWindowVisible(slot.lastFocus) && IsWindowEnabled(slot.lastFocus);
-    SetFocus(usable ? slot.lastFocus : slot.window);
+    // A grid's editor is hidden until it has the focus.
+    const HWND parent = GetParent(slot.lastFocus);
+    const HWND control = isOfClass(parent, kGridClass) ? parent : slot.lastFocus;
+    SetFocus(IsWindowVisible(control) && IsWindowEnabled(control) ? slot.lastFocus : slot.window);
+}
+
+// Only a dialog that can fill the MDI client is made to.
+int showCommandFor(const DialogSlot& slot) {
+    const bool canFill = !slot.savedProcedure && GetWindowStyle(slot.frame) & WS_MAXIMIZEBOX;
+    return canFill && (IsZoomed(slot.frame) || opensMaximised(*slot.state)) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
 }
 
 // What the frame does about a message once it holds its dialog. True when that is all there is to do.
@@ -148,9 +152,13 @@ bool handleForDialog(DialogSlot& slot, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
+void rememberFocus(DialogSlot& slot) {
+    const HWND focus = GetFocus();
+    if (IsChild(slot.window, focus)) slot.lastFocus = isOfClass(focus, kGridClass) ? FEFGETEDITHANDLE(focus) : focus;
+}
+
 bool openInFrame(DialogSlot& slot, const DialogTemplate& layout, HWND callersFrame) {
     const DEntryState& state = *slot.state;
-    const bool maximised = !callersFrame && opensMaximised(state);
     slot.frameHidden = !callersFrame && !state.display.restoringScreens;
     if (callersFrame) {
         borrowFrame(slot, layout, callersFrame);
@@ -158,11 +166,13 @@ bool openInFrame(DialogSlot& slot, const DialogTemplate& layout, HWND callersFra
         createFrame(slot, layout);
     }
     if (!slot.frame) return false;
+    const int showCommand = showCommandFor(slot);
 
     const HWND dialog = createModeless(slot, layout, slot.frame);
     if (slot.closing) return true;  // its own set-up has ended it
     if (!dialog) {
-        callersFrame ? giveFrameBack(slot) : void(SendMessage(state.mdiClient, WM_MDIDESTROY, toParam(slot.frame)));
+        if (callersFrame) giveFrameBack(slot);
+        if (!callersFrame) SendMessage(state.mdiClient, WM_MDIDESTROY, toParam(slot.frame));
         return false;
     }
 
@@ -171,7 +181,8 @@ bool openInFrame(DialogSlot& slot, const DialogTemplate& layout, HWND callersFra
     ShowWindow(dialog, SW_SHOWNA);
     SHOWDIALOG(dialog);
     SetWindowText(slot.frame, GetWindowText(dialog));
-    SendMessage(dialog, kShowFrame, maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL, toParam(slot.frame));
+    SendMessage(dialog, kShowFrame, showCommand, toParam(slot.frame));
+    if (isOfClass(GetFocus(), "Edit") && GetParent(GetFocus()) == dialog) selectText(GetFocus());
     PostMessage(dialog, kDialogShown);
     return true;
 }
@@ -179,18 +190,12 @@ bool openInFrame(DialogSlot& slot, const DialogTemplate& layout, HWND callersFra
 void showFrame(DialogSlot& slot, int showCommand) {
     slot.frameHidden = false;
     ShowWindow(slot.frame, showCommand);
-    if (!slot.savedProcedure) SendMessage(slot.state->mdiClient, WM_MDIACTIVATE, toParam(slot.frame));
     FitFrameToMaximizedDialog(*slot.state);
     if (!IsChild(slot.window, GetFocus())) restoreFocus(slot);
-    if (isOfClass(GetFocus(), "Edit")) focusAndSelect(GetFocus());
 }
 
-void bringFrameForward(const DialogSlot& slot) {
-    const bool maximised = opensMaximised(*slot.state);
-    ShowWindow(slot.frame, maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
-    if (!slot.savedProcedure) SendMessage(slot.state->mdiClient, WM_MDIACTIVATE, toParam(slot.frame));
-    FitFrameToMaximizedDialog(*slot.state);
-    if (!IsChild(slot.window, GetFocus())) restoreFocus(slot);
+void bringFrameForward(DialogSlot& slot) {
+    showFrame(slot, showCommandFor(slot));
 }
 
 void closeFrame(DialogSlot& slot) {

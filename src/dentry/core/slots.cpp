@@ -43,7 +43,7 @@ DLGPROC procedureFor(DialogSlot& slot) {
     };
 }
 
-void bringForward(const DialogSlot& slot) {
+void bringForward(DialogSlot& slot) {
     if (slot.window == kReservedWindow || slot.kind == WindowKind::Unerased) return;
     if (slot.kind == WindowKind::Mdi) return bringFrameForward(slot);
     SetFocus(slot.window);

@@ -1,0 +1,179 @@
+// Opens every dialog of the application, without its handlers, checks how it is wired and laid out, and saves its
+// picture in build/gallery.
+
+#include "app/shell/dialogs/handlers.h"
+#include "app/shell/dialogs/record_fields.h"
+#include "app/shell/rules/field_map.h"
+#include "dentry/core/state.h"
+#include "dentry/fields.h"
+#include "dentry/grid/cell_value.h"
+#include "dentry/widgets/bitmap_button.h"
+#include "platform/base/files.h"
+#include "platform/base/modules.h"
+#include "platform/base/text.h"
+#include "platform/controls/button.h"
+#include "platform/draw/objects.h"
+#include "platform/draw/text_out.h"
+#include "platform/window/metrics.h"
+#include "platform/window/paint.h"
+#include "support/forms/test_client.h"
+
+namespace dentry {
+namespace {
+
+// What a frame of 1280 by 720 leaves under its caption, menu and toolbar, and what a screen of that size leaves.
+constexpr SIZE kMdiRoom{1270, 600};
+constexpr SIZE kScreenRoom{1280, 700};
+constexpr int kTickBox = 20;
+constexpr int kButtonMargins = 8;
+
+// A function of the same sort that does nothing.
+template <class Result, class... Arguments>
+Function idle(Result (*)(Arguments...)) {
+    return +[](Arguments...) { return Result{}; };
+}
+Function idle(std::monostate) {
+    return {};
+}
+
+std::string describe(HWND control) {
+    return format("%s %d \"%s\"", GetClassName(control).c_str(), GetDlgCtrlID(control), GetWindowText(control).c_str());
+}
+
+bool contains(const RECT& outer, const RECT& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+}
+
+bool isGroupBox(HWND control) {
+    return isOfClass(control, "Button") && (GetWindowStyle(control) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+// Neighbours may share a border.
+bool overlap(HWND first, HWND second) {
+    const RECT a = rectInParent(first).inflated(-1, -1);
+    const RECT b = rectInParent(second).inflated(-1, -1);
+    if (isGroupBox(first) && contains(a, b)) return false;
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool isClipped(HWND control) {
+    const bool label = isOfClass(control, "Static");
+    if (!label && !isOfClass(control, "Button")) return false;
+
+    const DWORD type = GetWindowStyle(control) & BS_TYPEMASK;
+    const RECT room = GetClientRect(control);
+    const int width = room.width() - (label ? 0 : type <= BS_DEFPUSHBUTTON ? kButtonMargins : kTickBox);
+    const HFONT own = HFONT::from(SendMessage(control, WM_GETFONT));
+    const ClientDC dc;
+    const Selected font(dc, own ? own : GetDialogFont());
+    const SIZE needed = measureText(dc, GetWindowText(control), width, label ? DT_WORDBREAK : DT_SINGLELINE);
+    return needed.cx > width || needed.cy > room.height();
+}
+
+void checkLayout(HWND dialog) {
+    std::vector<HWND> controls = childWindows(dialog);
+    std::erase_if(controls, [](HWND control) { return !IsWindowVisible(control); });
+    for (auto first = controls.begin(); first != controls.end(); ++first) {
+        EXPECT_TRUE(contains(GetClientRect(dialog), rectInParent(*first))) << describe(*first) << " sticks out";
+        EXPECT_FALSE(isClipped(*first)) << describe(*first) << " is clipped";
+        for (auto second = first + 1; second != controls.end(); ++second) {
+            EXPECT_FALSE(overlap(*first, *second)) << describe(*first) << " overlaps " << describe(*second);
+        }
+    }
+}
+
+void checkPictures(const DialogSlot& slot) {
+    const auto check = [&](std::string_view name) {
+        EXPECT_TRUE(name.empty() || FindResource(slot.state->bitmapModule, name, "BITMAP")) << "no picture " << name;
+    };
+    check(slot.iconName);
+    for (const HWND control : childWindows(slot.window)) {
+        const std::string text = GetWindowText(control);
+        if (isOfClass(control, kPictureClass)) check(text);
+        if (isOfClass(control, kBitmapButtonClass) && split(text, ',').size() > 1) check(split(text, ',')[1]);
+    }
+}
+
+// A field wider than the place it is bound to would write over its neighbour.
+void checkBindings(const DialogSlot& slot) {
+    const auto check = [](int id, int field, std::size_t size) {
+        if (const auto place = app::placeOf(static_cast<app::Field>(field))) {
+            EXPECT_LE(size, place->size) << id << " is wider than field " << field;
+        }
+    };
+    for (const ControlEntry& row : slot.controls) {
+        check(row.id, row.fieldNumber, storageSize(row.format()));
+        for (const GridColumn& column : row.gridTable.columns) {
+            check(column.id, column.field, CellValue::sizeOf(column.kind(), column.storageWidth));
+        }
+    }
+}
+
+std::string pictureName(const DialogSlot& slot) {
+    std::string title = lowerCase(GetWindowText(slot.window));
+    for (char& c : title) c = (c >= 'a' && c <= 'z') || isDigit(c) ? c : '-';
+    return format("%s/%03d-%s.png", GALLERY_FOLDER, slot.number, title.c_str());
+}
+
+class Sweep : public support::TestClient, public ::testing::WithParamInterface<const char*> {
+protected:
+    Function functionOf(int number) override {
+        const Function function = app::handlerOf(static_cast<app::Fn>(number));
+        EXPECT_NE(function.index(), 0u) << "nobody has handed in function " << number;
+        return std::visit([](auto each) { return idle(each); }, function);
+    }
+
+    // No company is open, so only the dialog's own buffers are real.
+    void* fieldOf(HWND dialog, int number) override {
+        const auto field = static_cast<app::Field>(number);
+        const std::optional<app::FieldPlace> place = app::placeOf(field);
+        EXPECT_TRUE(place) << "unknown field " << number;
+        if (place && place->home < app::FieldHome::Company) return app::MAKERECPTR(dialog, field);
+        return elsewhere_[number].data();
+    }
+
+    void inspect(const DialogSlot& slot) {
+        const HWND whole = slot.frame ? slot.frame : slot.window;
+        const SIZE room = slot.frame ? kMdiRoom : kScreenRoom;
+        EXPECT_LE(GetWindowRect(whole).width(), room.cx);
+        EXPECT_LE(GetWindowRect(whole).height(), room.cy);
+        checkLayout(slot.window);
+        checkPictures(slot);
+        checkBindings(slot);
+        user.screenshot(pictureName(slot), whole);
+
+        if (slot.frame && slot.growsHorizontally() && slot.growsVertically()) {
+            MoveWindow(whole, 0, 0, room.cx, room.cy);
+            user.settle();
+            SCOPED_TRACE("enlarged");
+            checkLayout(slot.window);
+        }
+    }
+
+private:
+    std::map<int, std::array<char, 1024>> elsewhere_;
+};
+
+TEST_P(Sweep, EveryDialogOpensCleanly) {
+    ASSERT_TRUE(makeFolders(GALLERY_FOLDER));
+    HINSTANCE library = LoadLibrary(GetParam());
+    std::vector<std::string> numbers;
+    user.run([&] { numbers = resourceNames(library, "DENTRY"); });
+
+    for (const std::string& number : numbers) {
+        SCOPED_TRACE("dialog " + number);
+        const Form dialog = open(std::stoi(number), &library);
+        ASSERT_EQ(user.boxText(), "");
+        inspect(*slotOf(dialog));
+        user.run([&] { dialog.cancel(); });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, Sweep,
+                         ::testing::Values("TOLBDE", "TolbSAL", "TolbPUR", "TolbNOM", "TolbBANK", "TolbCASH", "TolbSTK",
+                                           "TolbINV", "TolbSOP", "TolbPOP", "TolbFIN", "TolbREP", "TolbDOC"),
+                         [](const auto& module) { return module.param; });
+
+}  // namespace
+}  // namespace dentry
