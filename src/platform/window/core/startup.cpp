@@ -81,8 +81,8 @@ void core::registerStockClasses() {
     add(kMessageBoxClass, DefDlgProc, GetSysColorBrush(COLOR_BTNFACE));
 }
 
+// Needs no display, so that a library may register its classes as it is loaded.
 bool RegisterClass(const WNDCLASS& windowClass) {
-    startWindowSystem();
     if (!windowClass.lpfnWndProc) return false;
     return windowSystem()
         .classes.emplace(classKey(windowClass.lpszClassName), std::make_shared<WNDCLASS>(windowClass))
