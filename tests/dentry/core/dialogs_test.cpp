@@ -27,8 +27,9 @@ Dialog ledger() {
 
 TEST_F(Dialogs, EveryWayOutButOkReadsAsCancelled) {
     publish(simple(kDialog, Kind::Modal));
-    publish(Dialog(kOther, "Pictures").form({{"&Name", text(kName, 10)}}).buttons(
-        {ok().withPicture("bank1"), cancel().withPicture("cash1")}));
+    publish(Dialog(kOther, "Pictures")
+                .form({{"&Name", text(kName, 10)}})
+                .buttons({ok().withPicture("bank1"), cancel().withPicture("cash1")}));
     const struct {
         int dialog;
         std::function<void()> leave;
@@ -154,7 +155,8 @@ TEST_F(Dialogs, TheToolbarTakesItsRoomFromTheMdiClient) {
 }
 
 TEST_F(Dialogs, TheBuilderReportsFaultyDescriptions) {
-    publish(Dialog(kDialog, "Faulty").add(text(kName, 5)).add(amount(kName)).add(grid(kList, {{"Net", amount(kBalance)}})));
+    publish(
+        Dialog(kDialog, "Faulty").add(text(kName, 5)).add(amount(kName)).add(grid(kList, {{"Net", amount(kBalance)}})));
     user.answer("100 is the id of two controls").answer("101 must begin with a shown column that every line fills");
 }
 

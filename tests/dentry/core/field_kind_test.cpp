@@ -17,14 +17,10 @@ TEST(FieldKinds, ShowNumbersAlignedAndPlainWhileEdited) {
         std::string aligned;
         std::string plain;
     } cases[] = {
-        {{Amount, 8}, 12.5, "      12.50", "12.50"},
-        {{Amount, 8, 2, true}, 0, "", "0.00"},
-        {{SignedAmount, 8}, -12.5, "     -12.50", "-12.50"},
-        {{Balance, 10}, -12.5, "    12.50 CR", "-12.50"},
-        {{Balance, 10}, -0.001, "      0.00   ", "0.00"},
-        {{Quantity, 8}, 1.5, "   1.500", "1.500"},
-        {{Hundredths, 6}, 1750, "17.50", "17.50"},
-        {{Long, 9}, 0, "", ""},
+        {{Amount, 8}, 12.5, "      12.50", "12.50"},         {{Amount, 8, 2, true}, 0, "", "0.00"},
+        {{SignedAmount, 8}, -12.5, "     -12.50", "-12.50"}, {{Balance, 10}, -12.5, "    12.50 CR", "-12.50"},
+        {{Balance, 10}, -0.001, "      0.00   ", "0.00"},    {{Quantity, 8}, 1.5, "   1.500", "1.500"},
+        {{Hundredths, 6}, 1750, "17.50", "17.50"},           {{Long, 9}, 0, "", ""},
     };
     for (const auto& [format, value, aligned, plain] : cases) {
         char data[8];
@@ -41,8 +37,9 @@ TEST(FieldKinds, ReadNumbersBack) {
         std::string_view text;
         double stored;
     } cases[] = {
-        {Amount, "  1.006", 1.01}, {Balance, "12.50 CR", -12.5}, {Hundredths, "0.29", 29}, {Hours, "2:15", 2.25},
-        {Hours, "1:75", kBefore},  {Integer, "", 0},             {Long, "70000", 70000},
+        {Amount, "  1.006", 1.01}, {Balance, "12.50 CR", -12.5}, {Hundredths, "0.29", 29},
+        {Hours, "2:15", 2.25},     {Hours, "1:75", kBefore},     {Integer, "", 0},
+        {Long, "70000", 70000},
     };
     for (const auto& [kind, text, stored] : cases) {
         const FieldFormat format{kind, 11};
@@ -90,7 +87,8 @@ TEST(FieldKinds, FilterJudgesTheTextWithoutItsSelection) {
 
 TEST(Resizing, HalvesDoNotDriftOverOddSteps) {
     RECT control{100, 0, 200, 50};
-    for (int grown = 0; grown < 100; ++grown) control = resized(control, ResizeCode::RightHalf, {grown, 0}, {grown + 1, 0});
+    for (int grown = 0; grown < 100; ++grown)
+        control = resized(control, ResizeCode::RightHalf, {grown, 0}, {grown + 1, 0});
     EXPECT_EQ(control, (RECT{150, 0, 300, 50}));
 }
 

@@ -119,8 +119,8 @@ TEST_F(Fields, OnlyChangedFieldsAreCheckedOrCountAsModified) {
 }
 
 TEST_F(Fields, SignedAmountsAreEditedAsStored) {
-    const Form form = open(Dialog(kDialog, "Signed")
-                               .form({{"Name", text(kName, 10)}, {"Net", signedAmount(kNet)}, {"To", balance(kTo)}}));
+    const Form form = open(
+        Dialog(kDialog, "Signed").form({{"Name", text(kName, 10)}, {"Net", signedAmount(kNet)}, {"To", balance(kTo)}}));
     form.set(kNet, 12.5);
     form.set(kTo, -12.5);
     EXPECT_EQ(user.text("To"), "12.50 CR");
@@ -132,8 +132,9 @@ TEST_F(Fields, SignedAmountsAreEditedAsStored) {
 }
 
 TEST_F(Fields, TheChangeProcedureFollowsTypingButNotReformatting) {
-    const Form form = open(
-        Dialog(kDialog, "Changes").form({{"Name", text(kName, 10)}, {"Net", amount(kNet).onChange(function(countChange))}}));
+    const Form form =
+        open(Dialog(kDialog, "Changes")
+                 .form({{"Name", text(kName, 10)}, {"Net", amount(kNet).onChange(function(countChange))}}));
     user.tab().tab().tab();
     const int before = form.state<Counts>().changes;
     user.type("12");
@@ -193,15 +194,17 @@ TEST_F(Fields, ACancelledFinderLeavesTheTextToBeChecked) {
 
 TEST_F(Fields, AFinderFillsAGridCell) {
     publishFinder();
-    const Form form = open(Dialog(kDialog, "Lines", Kind::Mdi)
-                               .add(grid(kGrid, {{"Code", code(kCode).lookup(kCustomers, kFind)}, {"Net", amount(kNet)}})));
+    const Form form =
+        open(Dialog(kDialog, "Lines", Kind::Mdi)
+                 .add(grid(kGrid, {{"Code", code(kCode).lookup(kCustomers, kFind)}, {"Net", amount(kNet)}})));
     const HWND lines = form.control(kGrid);
     user.type("BO").key(VK_F4).escape();
     EXPECT_EQ(FEFGETEDITTEXT(lines), "BO");
     user.key(VK_F4);
     EXPECT_EQ(key, "BO");
     user.enter().type("5\t").press(kFind).enter();
-    EXPECT_EQ(gridCellText(lines, 0, kCode) + gridCellText(lines, 0, kNet) + gridCellText(lines, 1, kCode), "BOND5.00BOND");
+    EXPECT_EQ(gridCellText(lines, 0, kCode) + gridCellText(lines, 0, kNet) + gridCellText(lines, 1, kCode),
+              "BOND5.00BOND");
     EXPECT_EQ(FEFGETCURRENTID(lines), kNet);
 }
 

@@ -54,11 +54,15 @@ HINSTANCE* finderFor(int popupType, int& dialogNumber) {
 HINSTANCE newModule() {
     static int made = 0;
     const HINSTANCE module = publishModule("TestClient" + std::to_string(++made));
-    publishEntryPoint(module, "MakeFunctionPtr", +[](int number) { return running->functionOf(number); });
-    publishEntryPoint(module, "MakeRecPtr", +[](HWND dialog, int number) { return running->fieldOf(dialog, number); });
+    publishEntryPoint(
+        module, "MakeFunctionPtr", +[](int number) { return running->functionOf(number); });
+    publishEntryPoint(
+        module, "MakeRecPtr", +[](HWND dialog, int number) { return running->fieldOf(dialog, number); });
     publishEntryPoint(module, "GetPopupDlgNo", finderFor);
-    publishEntryPoint(module, "GetPartialKey", +[]() -> std::string& { return running->key; });
-    publishEntryPoint(module, "GetEditText", +[]() -> std::string& { return running->editText; });
+    publishEntryPoint(
+        module, "GetPartialKey", +[]() -> std::string& { return running->key; });
+    publishEntryPoint(
+        module, "GetEditText", +[]() -> std::string& { return running->editText; });
     return module;
 }
 

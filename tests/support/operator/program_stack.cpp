@@ -103,6 +103,7 @@ LRESULT errandProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void startProgramStack() {
     static void* const stack = [] {
+        startWindowSystem();
         RegisterClass({.lpfnWndProc = errandProc, .lpszClassName = "Errand"});
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, onAboutToWait);
         return mmap(nullptr, kStackBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
