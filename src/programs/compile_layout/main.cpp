@@ -88,7 +88,7 @@ private:
                 if (used == 0) return complain("unknown variable", rest);
                 rest.remove_prefix(used);
             }
-            document_.add(writefile::kParagraphEnd, characters_);
+            document_.add(writefile::kParagraphEnd, line.empty() ? characters_ : document_.runs.back().format);
             document_.endParagraph(paragraph_);
         }
         return true;

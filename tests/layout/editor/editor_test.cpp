@@ -49,8 +49,7 @@ protected:
 TEST_F(LayoutEditor, InsertsVariablesFromTheListByMouseAndByKey) {
     edit(support::layoutOf({"Dear "}));
     user.key(VK_END).menu("Edit", "Variables");
-    user.screenshot("/tmp/letters/vars.png"); //SHOT
-    user.press("Insert").tick("Sales").key(VK_DOWN).key(VK_DOWN).tab().key(VK_DOWN).key(VK_DOWN);
+    user.press("Insert").click(user.control("Sales")).key(VK_DOWN).key(VK_DOWN).tab().key(VK_DOWN).key(VK_DOWN);
     EXPECT_TRUE(user.ticked("Statement") && user.ticked("Right"));
     user.choose("Variables", "REF").enter().escape();
     EXPECT_FALSE(user.window("Variable List"));
@@ -70,7 +69,6 @@ TEST_F(LayoutEditor, SavesUnchangedWhatWasNotEdited) {
     support::addParagraph(document, "");
     for (const Document& original : {document, stored(shippedFolder() + "/layouts/STATMENT.LYT")}) {
         edit(original);
-        user.screenshot("/tmp/letters/edit" + std::to_string(original.paragraphs.size() > 9) + ".png"); //SHOT
         EXPECT_TRUE(saved() == original);
         user.closeWindow();
     }
@@ -80,7 +78,6 @@ TEST_F(LayoutEditor, FormatsTextButKeepsAFieldInOneRun) {
     edit(support::layoutOf({"{NAME} end"}));
     user.key(VK_RIGHT).key(VK_RIGHT).key(VK_END, kShift).key('B', kControl).menu("Paragraph", "Right");
     user.menu("Paragraph", "Tab Stops").fill("Stop 1", "5.08").fill("Stop 2", "2.54");
-    user.screenshot("/tmp/letters/tabs.png"); //SHOT
     user.press("OK");
     user.menu("Paragraph", "Indent").fill("Left", "1.27").press("OK");
     user.menu("Document", "Margins").fill("Left", "30").press("OK").answer("no room").fill("Left", "2.54").press("OK");

@@ -65,6 +65,8 @@ protected:
 };
 
 TEST_F(LayoutViews, EveryPageOfEveryRecordIsShownPrintedAndSaved) {
+    ASSERT_TRUE(makeFolders(home.path("tmp")));
+    setenv("TMPDIR", home.path("tmp").c_str(), 1);
     writefile::Document twoPages = support::layoutOf({"{!A...}"});
     twoPages.startPage();
     support::addParagraph(twoPages, "{!B...}");
@@ -83,6 +85,7 @@ TEST_F(LayoutViews, EveryPageOfEveryRecordIsShownPrintedAndSaved) {
     answerWith("TEST.LYT", 2);
     user.menu("File", "Save As").answer("same report name").closeWindow();
     EXPECT_EQ(listFolder(temporaryFolder()).value().size(), 0u);
+    unsetenv("TMPDIR");
 }
 
 TEST_F(LayoutViews, ASavedSpoolFileOpensOnlyInItsOwnKindOfViewAndIsNeverDeleted) {
@@ -113,7 +116,6 @@ TEST_F(LayoutViews, FailuresAreShownAndOpenNoView) {
 TEST_F(LayoutViews, AFullSheetOfLabelsIsTheLastAndOneMoreStartsAnother) {
     startLabels(24);
     EXPECT_FALSE(user.menuEnabled("Page", "Next Page") || user.menuEnabled("Page", "Last Page"));
-    user.screenshot("/tmp/letters/labels.png"); //SHOT
     const Pages full = printed();
     ASSERT_EQ(full.size(), 1u);
     EXPECT_TRUE(full[0].starts_with("N1 N2 N3 N4") && full[0].ends_with("N24"));
@@ -126,7 +128,6 @@ TEST_F(LayoutViews, AFullSheetOfLabelsIsTheLastAndOneMoreStartsAnother) {
 TEST_F(LayoutViews, TheSheetOfLabelsIsMeasuredOnceAndRemembered) {
     startLabels(3);
     user.menu("Page", "Page Layout");
-    user.screenshot("/tmp/letters/labeldlg.png"); //SHOT
     Pages shown;
     for (const char* label : {"Width", "Height", "Full Width", "Full Height", "Across", "Down"})
         shown.push_back(user.text(label));
@@ -142,7 +143,6 @@ TEST_F(LayoutViews, FormsKeepTheirCountOnlyForTheSameType) {
         start(5, [=](const LayoutRequest& request) { return PRINTFORM(request, 2, type); });
     };
     startForms(1);
-    user.screenshot("/tmp/letters/forms.png"); //SHOT
     user.menu("Page", "Page Layout").fill("Number of Forms", "4").press("OK").closeWindow();
     startForms(1);
     EXPECT_EQ(printed(), (Pages{"N1 N2 N3 N4", "N5"}));
