@@ -10,7 +10,6 @@
 #include "platform/draw/colours.h"
 #include "platform/window/dialog.h"
 #include "platform/window/input.h"
-#include "platform/window/message_box.h"
 #include "platform/window/paint.h"
 
 namespace dentry {
@@ -39,6 +38,7 @@ private:
 
     HWND window_;
     HWND face_;
+    HWND lastFocus_;  // where the focus came from
     WNDPROC buttonProcedure_ = nullptr;
     ButtonPictures pictures_;
     bool pressed_ = false;
@@ -136,16 +136,10 @@ void BitmapButton::clicked(WPARAM wParam, LPARAM lParam) {
     SendMessage(GetParent(window_), WM_COMMAND, wParam, lParam);
 }
 
-// The button only borrows the focus, so that the field being edited is checked. When that is refused, the field takes
-// the focus back and the button does not fire.
+// The button has only borrowed the focus, so that the field being edited was checked.
 void BitmapButton::pressByMnemonic() {
-    if (!IsWindowEnabled(window_) || !IsWindowVisible(window_)) {
-        MessageBeep();
-        return;
-    }
-    const HWND lender = GetFocus();
-    SetFocus(face_);
-    if (GetFocus() != face_ || !IsWindowEnabled(window_)) return;
+    const HWND lender = std::exchange(lastFocus_, {});
+    if (!IsWindowEnabled(window_)) return;
     clicked(GetDlgCtrlID(window_), commandParam(face_, BN_CLICKED));
     if ((GetFocus() == face_ || !GetFocus()) && IsWindow(lender)) SetFocus(lender);
 }
@@ -160,6 +154,7 @@ LRESULT BitmapButton::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_NCHITTEST: return HTTRANSPARENT;
         case WM_GETDLGCODE: return DLGC_BUTTON;
         case WM_SETFOCUS:
+            lastFocus_ = HWND::from(wParam);
             if (hasStyle(kButtonOption)) setPressed(true);
             SetFocus(face_);
             return 0;
