@@ -1,4 +1,7 @@
 // What a window does with the messages that its own procedure leaves alone.
+#include <QPainter>
+
+#include "platform/draw/dc.h"
 #include "platform/draw/qt_bridge.h"
 #include "platform/draw/shapes.h"
 #include "platform/window/core/services.h"
@@ -19,6 +22,22 @@ void setText(Window& w, const char* text) {
         w.frame->update();
         if (w.mdiChild) mdiChildrenChanged(w.parent);
     }
+}
+
+// Without a brush, the parent shows through again.
+bool eraseBackground(Window& w, HDC dc) {
+    if (const HBRUSH brush = w.windowClass->hbrBackground) {
+        FillRect(dc, GetClientRect(w.handle), brush);
+        return true;
+    }
+    if (QImage* picture = pictureOf(w)) {
+        const QRect area = toQRect(GetClipBox(dc));
+        QPainter painter(picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillRect(area, Qt::transparent);
+        w.surface->update(area);
+    }
+    return false;
 }
 
 HCURSOR cursorOver(const Window& w, int part) {
@@ -103,10 +122,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETFONT: return toParam(w->font);
         case WM_CLOSE: DestroyWindow(window); return 0;
         case WM_PAINT: PaintScope{window}; return 0;
-        case WM_ERASEBKGND:
-            if (!w->windowClass->hbrBackground) return false;
-            FillRect(HDC::from(wParam), GetClientRect(window), w->windowClass->hbrBackground);
-            return true;
+        case WM_ERASEBKGND: return eraseBackground(*w, HDC::from(wParam));
         case WM_SETREDRAW:
             if (!std::exchange(w->redraw, wParam != 0) && w->redraw) invalidateTree(window);
             return 0;
