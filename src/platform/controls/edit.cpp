@@ -16,6 +16,8 @@ namespace platform::core {
 
 namespace {
 
+constexpr int kTextMargin = 2;
+
 struct Selection {
     int start = 0;
     int end = 0;
@@ -59,7 +61,7 @@ public:
         const auto echo = style & ES_PASSWORD ? QLineEdit::Password : QLineEdit::Normal;
         if (edit_->echoMode() != echo) edit_->setEchoMode(echo);
         edit_->setFrame(style & WS_BORDER);
-        edit_->setTextMargins(1, 0, 1, 0);
+        edit_->setTextMargins(kTextMargin, 0, kTextMargin, 0);
         edit_->setReadOnly(style & ES_READONLY);
         edit_->setAlignment(style & ES_RIGHT ? Qt::AlignRight : style & ES_CENTER ? Qt::AlignHCenter : Qt::AlignLeft);
     }

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOption>
 
 #include "platform/draw/fonts.h"
 #include "platform/draw/qt_bridge.h"
@@ -16,6 +17,7 @@ constexpr int kBorder = 1;
 constexpr int kFrame = 4;
 constexpr int kCaption = 26;
 constexpr int kMenuBar = 26;
+constexpr int kMenuPadding = 4;
 constexpr int kScrollBar = 15;
 constexpr int kIcon = 32;
 constexpr int kNarrowestWindow = 160;
@@ -23,6 +25,15 @@ constexpr int kNarrowestWindow = 160;
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (type == CT_MenuBarItem) size = {size.width() + kMenuPadding, kMenuBar};
+        if (type == CT_MenuItem && item && !item->text.isEmpty()) size += QSize(2 * kMenuPadding, kMenuPadding);
+        return size;
+    }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override {

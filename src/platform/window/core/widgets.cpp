@@ -84,6 +84,7 @@ void createWidgets(Window& window) {
         window.frame = new Frame(window.handle, owner ? owner->frame.data() : nullptr, desktopFlags(window));
         window.frame->setWindowTitle(toQString(window.text));
         window.frame->setMouseTracking(true);
+        window.frame->setAttribute(Qt::WA_KeyboardFocusChange);  // or a combo box would not show that it has the focus
         if (window.windowClass->hIcon) window.frame->setWindowIcon(qtIcon(window.windowClass->hIcon));
     } else {
         window.frame = new Frame(window.handle, find(window.parent)->surface, {});
