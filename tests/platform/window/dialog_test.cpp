@@ -118,6 +118,16 @@ TEST_F(Form, OnlyTheUsersChoicesAreNotified) {
     EXPECT_EQ(heard(kTowns, LBN_DBLCLK), 1);
 }
 
+TEST_F(Form, AListScrollsByItsBarAndByTheWheel) {
+    const ListBox towns{item(kTowns)};
+    const RECT rows = GetClientRect(towns.window);
+    user.click(towns.window, {rows.right + 5, rows.bottom - 5});
+    EXPECT_EQ(towns.ask(LB_GETTOPINDEX), 1);
+    user.wheel(towns.window, 5);
+    EXPECT_EQ(towns.ask(LB_GETTOPINDEX), 3);
+    EXPECT_EQ(focusId(), kAmount);
+}
+
 TEST_F(Form, ABoxHoldsUpTheFormAndEscapeGivesItsMildestAnswer) {
     int answer = 0;
     user.run([&] { answer = MessageBox(dialog, "Sure?", "Confirm", MB_YESNO | MB_DEFBUTTON2); });

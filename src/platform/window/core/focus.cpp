@@ -82,6 +82,7 @@ void core::showFocus() {
     const WindowPtr w = find(windowSystem().focus);
     if (!w) return;
     if (w->control && !w->has(WS_DISABLED)) w->control->setEnabled(true);
+    w->frame->window()->setAttribute(Qt::WA_KeyboardFocusChange);  // or a combo box would not look focused
     // For this reason alone, a line edit that loses Qt's focus keeps its selection.
     (w->control ? w->control : w->frame->window())->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QSessionManager>
 #include <QWindow>
 
 #include "platform/draw/qt_bridge.h"
@@ -160,6 +161,15 @@ private:
     int wheelRemainder_ = 0;
 };
 
+void askBeforeLoggingOut(QSessionManager& session) {
+    if (!session.allowsInteraction()) return;
+    for (const HWND window : childWindows({})) {
+        if (IsWindowVisible(window) && !GetParent(window) && !SendMessage(window, WM_QUERYENDSESSION)) {
+            return session.cancel();
+        }
+    }
+}
+
 }  // namespace
 
 void interceptInput() {
@@ -169,6 +179,7 @@ void interceptInput() {
             if (!GetParent(window)) PostMessage(window, WM_ACTIVATEAPP, state == Qt::ApplicationActive);
         }
     });
+    QObject::connect(qApp, &QApplication::commitDataRequest, askBeforeLoggingOut);
 }
 
 }  // namespace platform::core

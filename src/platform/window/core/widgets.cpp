@@ -66,7 +66,8 @@ private:
 };
 
 Qt::WindowFlags desktopFlags(const Window& window) {
-    if (!window.has(WS_CAPTION)) return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+    if (!window.has(WS_DLGFRAME)) return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+    if (!window.has(WS_CAPTION)) return Qt::Dialog | Qt::FramelessWindowHint;
 
     const bool isDialog = window.owner && !window.has(WS_MINIMIZEBOX);
     Qt::WindowFlags flags = (isDialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -84,7 +85,6 @@ void createWidgets(Window& window) {
         window.frame = new Frame(window.handle, owner ? owner->frame.data() : nullptr, desktopFlags(window));
         window.frame->setWindowTitle(toQString(window.text));
         window.frame->setMouseTracking(true);
-        window.frame->setAttribute(Qt::WA_KeyboardFocusChange);  // or a combo box would not show that it has the focus
         if (window.windowClass->hIcon) window.frame->setWindowIcon(qtIcon(window.windowClass->hIcon));
     } else {
         window.frame = new Frame(window.handle, find(window.parent)->surface, {});
