@@ -1,9 +1,11 @@
 // The running application: its frame, the open books and the user, and the modules that hold its dialogs.
 #pragma once
 
+#include <deque>
 #include <memory>
 
 #include "app/res/ids/common.h"
+#include "app/shell/dialogs/notices.h"
 #include "app/shell/rules/books.h"
 #include "app/shell/rules/users.h"
 #include "app/shell/rules/working_cells.h"
@@ -23,8 +25,28 @@ using dentry::Form;
 constexpr std::string_view kModuleName = "TOLBDE";
 constexpr std::string_view kSettingsSection = "Tolbane";
 
+// Posted to the frame, with a window in wParam that is to get the focus once the messages before it are done.
+constexpr UINT kFocusWanted = 1232;
+
 enum class Module { Main, Sal, Pur, Nom, Bank, Cash, Stk, Inv, Sop, Pop, Fin, Rep, Doc };
 constexpr int kModuleCount = 13;
+
+struct DialogPlace {
+    Module module = Module::Main;
+    int dialog = 0;
+};
+
+// What the password dialog that is running asks for, and whom it has let in.
+struct PasswordRequest {
+    Books* books = nullptr;
+    bool named = false;  // a user's own password, rather than the company's
+    User user;
+};
+
+struct PendingWarning {
+    HWND owner;
+    std::string text;
+};
 
 struct Application {
     HWND frame;
@@ -44,6 +66,10 @@ struct Application {
 
     std::string partialKey;  // goes into a finder as the key to start from, and comes out as the key chosen
     std::string editText;    // what had been typed when a finder was opened
+
+    PasswordRequest passwordRequest;
+    std::optional<PendingWarning> deferredWarning;
+    std::deque<UpdateBlock> arrivedNotices;
 };
 
 Application& application();
@@ -61,6 +87,7 @@ DialogResult openDialog(Module module, int dialog, HWND owner = {});
 // None when that dialog is not open.
 Form findDialog(int dialog);
 
+std::optional<DialogPlace> finderOf(LedgerType ledger);
 // Opens the finder of a ledger at the key nearest to `typed`, and gives the key chosen.
 std::optional<std::string> chooseFromFinder(HWND owner, LedgerType ledger, std::string_view typed);
 

@@ -24,10 +24,10 @@ int showBox(HWND owner, std::string_view text, Msg caption = msg::ApplicationTit
             platform::UINT style = platform::MB_ICONINFORMATION);
 
 // A text with its "%s" and "%d" filled in.
-std::string formatted(const Msg& pattern, ...);
+std::string formatted(Msg pattern, ...);
 
 // Ends every action that may have written: flushes the books to disk, announces the changes that the rule noted, and
-// warns of a refusal or failure. True when all went well:
+// warns of a refusal or failure. True when the rule was done:
 //
 //     if (showOutcome(dialog, transfer(books(), entered))) dialog.accept();
 bool showOutcome(HWND owner, const Outcome& outcome);

@@ -13,6 +13,8 @@ bool IsSupervisor();
 
 // Reads the company record again, lets `change` alter it and the user's settings, and stores both.
 Outcome changeSettings(const std::function<void()>& change);
+// Stores both as they are in memory, or neither.
+Outcome storeSettings();
 // Stores only a named user's own.
 Outcome SaveUserSettings();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/res/texts/common.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 
@@ -20,6 +21,14 @@ std::string CompanyFolderPath(const Books& books, std::string_view fileName, Fol
 bool IsCompanySubfolder(std::string_view name) {
     return std::any_of(kCompanySubfolders.begin(), kCompanySubfolders.end(),
                        [name](std::string_view known) { return platform::equalIgnoringCase(name, known); });
+}
+
+Outcome writeFailure(Books& books, DataFile file) {
+    return failed(msg::UnableToWriteFile, platform::textFromPath(books[file].path));
+}
+
+Outcome readFailure(Books& books, DataFile file) {
+    return failed(msg::ErrorReadingFile, platform::textFromPath(books[file].path));
 }
 
 std::string setupFileOf(std::string_view company) {

@@ -16,6 +16,10 @@ constexpr std::array<std::string_view, 7> kCompanySubfolders{kDataFolder, "REPOR
 [[nodiscard]] std::string CompanyFolderPath(const Books& books, std::string_view fileName, FolderKind kind);
 [[nodiscard]] bool IsCompanySubfolder(std::string_view name);
 
+// What to tell the user when a data file could not be written, or read.
+Outcome writeFailure(Books& books, DataFile file);
+Outcome readFailure(Books& books, DataFile file);
+
 // The file that holds the company record of the company in a folder.
 [[nodiscard]] std::string setupFileOf(std::string_view company);
 

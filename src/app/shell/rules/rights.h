@@ -42,6 +42,8 @@ struct Right {
     int screen = kWholeModule;
 };
 
+[[nodiscard]] Right screenRight(RightsModule module, std::string_view screen);
+
 [[nodiscard]] bool hasRight(const records::AccessRights& rights, Right right);
 [[nodiscard]] AccessLevel accessTo(const records::AccessRights& rights, RightsModule module);
 [[nodiscard]] AccessLevel accessSummary(const records::AccessRights& rights);

@@ -30,6 +30,10 @@ Outcome SaveUserList(Books& books, const std::vector<User>& users);
 
 // 0 when there is no such user. Names are compared ignoring case.
 [[nodiscard]] RecordNo FindUserRecord(Books& books, std::string_view name);
+[[nodiscard]] std::optional<std::size_t> findUser(const std::vector<User>& users, std::string_view name);
+
+// By the record on disk. One that cannot be read counts as having a password.
+[[nodiscard]] bool CompanyPasswordSet(Books& books);
 
 // The log-on with named users, where letter case does not count. Changes `loggedOn` only when it succeeds.
 Outcome CheckLogon(Books& books, std::string_view name, std::string_view password, User& loggedOn);

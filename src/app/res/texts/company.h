@@ -1,0 +1,62 @@
+// What the user is told about companies, their folders and the register that lists them.
+#pragma once
+
+#include "app/res/texts/common.h"
+
+namespace app::msg {
+
+constexpr Msg CouldNotInitialise{10, "Could not initialise company"};
+constexpr Msg InvalidDataPath{202, "Specified data path is invalid"};
+constexpr Msg InvalidCompany{203, "This company is not a valid company"};
+constexpr Msg MissingName{6715, "????????"};
+constexpr Msg TidyQuestion{
+    6711, "This option will clear the company file\nof any unused or invalid companies.\n\nDo you wish to continue ?"};
+
+constexpr Msg NewCompanyCaption{2877, "New Company"};
+constexpr Msg NoValidDataPath{112, "You have not entered a valid data path"};
+constexpr Msg FolderInUse{201,
+                          "Cannot install into selected directory.\nThe directory is already in use by another company."};
+constexpr Msg YearOutOfRange{9002, "The financial year must start between 1980 and 2058"};
+constexpr Msg CreatingFolders{515, "Creating program subdirectories"};
+constexpr Msg InitialisingFiles{516, "Initialising Data Files"};
+constexpr Msg SettingMenuEntry{517, "Setting Program Manager Data"};
+constexpr Msg CopyingLayouts{518, "Copying Layout Files"};
+constexpr Msg CopyingReports{6139, "Copying Report Files"};
+constexpr Msg CannotCopyLayouts{520, "Can't copy layouts - Check Disk Space and directory name"};
+constexpr Msg CannotInitialiseFiles{521, "Initialising Data Files - Check Disk Space"};
+constexpr Msg InstallationUnsuccessful{522, "New Company Installation Unsuccessful"};
+constexpr Msg CannotWriteRegister{2544, "Can't create or open COMPANY file"};
+constexpr Msg InstallationComplete{6140, "New Company installation complete\nNow using the new company %s"};
+constexpr Msg DefaultMenuGroup{1600, "Kest"};
+
+constexpr Msg OpenCompanyCaption{6717, "Open Company"};
+constexpr Msg NoOtherCompanies{2551, "No other companies could be found"};
+constexpr Msg CannotOpenMissing{6718, "Cannot find data files for the chosen company.\nUnable to open the company."};
+
+constexpr Msg DeleteCompanyCaption{5413, "Delete Company"};
+constexpr Msg DeleteQuestion{
+    5412,
+    "You have chosen to delete\nthe company, %s.\n\nAll %s data-files will be deleted.\n\nDo you wish to continue ?"};
+constexpr Msg RemoveMissingQuestion{6716,
+                                    "Cannot find data files for the chosen company\nto Delete.\nDo you wish to remove "
+                                    "this company from the\ncompany file ?"};
+constexpr Msg SureToDelete{5414, "Are you sure you wish to delete\nthe company ?"};
+constexpr Msg CompanyDeleted{5415, "Company has been deleted"};
+constexpr Msg NotFromProgramFolder{5416, "You may not delete a company\nfrom the program directory"};
+
+constexpr Msg AddCompanyCaption{6712, "Add Company"};
+constexpr Msg NoDataInPath{6713, "Cannot find data files in specified path"};
+constexpr Msg CompanyAdded{6714, "New company has been added to the company file"};
+constexpr Msg InvalidDataFiles{6721, "Unable to add company.\nInvalid data files"};
+constexpr Msg AlreadyListed{6724, "Unable to add company.\nCompany already exists in the company file."};
+
+constexpr Msg DiscountOverWhole{30, "Discount cannot be greater than 100%"};
+constexpr Msg VatModeLocked{2887, "You cannot change the VAT mode because\nthere are unreconciled transactions"};
+constexpr Msg VatModeCaption{2888, "VAT mode"};
+
+constexpr Msg AccountHasTransactions{45, "Account has outstanding transactions"};
+constexpr Msg DuplicateControlAccounts{79, "Can't have duplicate Control Accounts"};
+constexpr Msg MustBeBankAccount{138, "Account must be marked as Bank Account"};
+constexpr Msg ControlAccountNotFound{2562, "Control Account not found"};
+
+}  // namespace app::msg

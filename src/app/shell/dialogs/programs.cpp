@@ -1,0 +1,63 @@
+#include "app/shell/dialogs/programs.h"
+
+#include "app/shell/dialogs/application.h"
+#include "app/shell/dialogs/boxes.h"
+#include "app/shell/dialogs/handlers.h"
+#include "platform/base/settings.h"
+#include "platform/base/text.h"
+#include "platform/desktop/programs.h"
+#include "platform/window/input.h"
+
+namespace app {
+namespace {
+
+Msg startFailure(int code) {
+    switch (code) {
+        case 0: return {1400, "Out Of Memory"};
+        case kExecFileNotFound: return {1401, "File not found"};
+        case kExecPathNotFound: return {1402, "Path not found"};
+        case kExecNotAProgram: return {1406, "Invalid .EXE file (non-Windows.EXE or error in .EXE image"};
+        default: return {1413, "Unknown Execution Error"};
+    }
+}
+
+const CommandHandler kCalculator{cmd::Calculator, [](HWND, int) { ShowCalculator(); }};
+
+}  // namespace
+
+std::string ProgramSetting::value() const {
+    return GetPrivateProfileString(kSettingsSection, key, otherwise);
+}
+
+bool RunProgram(std::string_view command, const std::vector<std::string>& arguments) {
+    const int result = WinExec(command, arguments);
+    if (result >= kExecStarted) return true;
+
+    std::string line(command);
+    for (const std::string& argument : arguments) line += " " + textFromPath(argument);
+    ErrorBox(startFailure(result), line);
+    return false;
+}
+
+std::string GetEditorProgram() {
+    return kEditorSetting.value();
+}
+
+bool RunFunctionKeyProgram(UINT key) {
+    return RunProgram((key == VK_F11 ? kF11Setting : kF12Setting).value());
+}
+
+void ShowCalculator() {
+    RunProgram("CALC.EXE");
+}
+
+void openDialogThenProgram(Module module, int dialog, Form owner) {
+    owner.store(id::Name, "");
+    openDialog(module, dialog, owner);
+    if (!IsWindow(owner)) return;
+    const std::string command = owner.text(id::Name);
+    owner.store(id::Name, "");
+    if (!command.empty()) RunProgram(command);
+}
+
+}  // namespace app

@@ -1,0 +1,206 @@
+#include "app/shell/rules/companies.h"
+
+#include <algorithm>
+#include <span>
+
+#include "app/res/texts/company.h"
+#include "app/shell/rules/company_files.h"
+#include "app/shell/rules/company_register.h"
+#include "app/shell/rules/folders.h"
+#include "app/shell/rules/users.h"
+#include "platform/base/files.h"
+#include "platform/base/paths.h"
+#include "platform/base/settings.h"
+#include "platform/base/text.h"
+
+namespace app {
+namespace {
+
+using namespace platform;
+
+constexpr std::string_view kLayoutExtensions[] = {"LYT", "SAL", "PUR", "PLB", "SLB", "BMP", "OLD", "NEW"};
+constexpr std::string_view kDefinitionExtensions[] = {"REP"};
+constexpr std::string_view kDataExtensions[] = {"DTA"};
+constexpr std::string_view kFirstCompanyName = "My Company";
+constexpr std::string_view kNeutralGrey = "240,241,243";
+
+std::vector<std::string> filesIn(std::string_view folder, std::span<const std::string_view> extensions) {
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : listFolder(folder).value_or(std::vector<FolderEntry>())) {
+        const auto isItsOwn = [&entry](std::string_view e) { return equalIgnoringCase(fileExtension(entry.name), e); };
+        if (entry.kind == FolderEntry::Kind::File && std::any_of(extensions.begin(), extensions.end(), isItsOwn)) {
+            names.push_back(entry.name);
+        }
+    }
+    return names;
+}
+
+bool isTaken(std::string_view path) {
+    return fileExists(path) || folderExists(path);
+}
+
+// The name stays within eight characters.
+std::string freeCompanyFolder(std::string_view parent, int firstNumber) {
+    for (int number = firstNumber;; ++number) {
+        const char* stem = number < 10 ? "COMPANY" : number < 100 ? "COMPNY" : "COMPN";
+        const std::string folder = joinPath(parent, stem + std::to_string(number));
+        if (!isTaken(folder)) return folder;
+    }
+}
+
+bool makeCompanyFolders(std::string_view folder) {
+    return std::all_of(kCompanySubfolders.begin(), kCompanySubfolders.end(),
+                       [folder](std::string_view name) { return makeFolders(joinPath(folder, name)); });
+}
+
+bool copyFiles(std::string_view from, std::string_view to, std::span<const std::string_view> extensions, Msg stage,
+               Progress& progress) {
+    progress.stage(stage.text);
+    if (isSameFolder(from, to)) return true;
+    for (const std::string& name : filesIn(from, extensions)) {
+        progress.stage(std::string(stage.text) + " - " + textFromPath(name));
+        if (!copyFile(joinPath(from, name), joinPath(to, name))) return false;
+    }
+    return true;
+}
+
+// Without `settings`, the company keeps those that its files are created with.
+bool writeDataFiles(std::string_view folder, std::string_view name, const CompanyRecord* settings) {
+    Books made;
+    made.setFolder(folder);
+    if (!CreateCompanyFiles(made.files, name) || !made.loadCompany()) return false;
+    if (settings) made.company = *settings;
+    made.company.name = name;
+    return made.saveCompany() && flushFiles(made.files);
+}
+
+// Gives the first path that could not be removed. A link is removed, never followed.
+std::optional<std::string> removeOwnSubfolders(const std::string& folder, bool withFiles) {
+    const auto entries = listFolder(folder);
+    if (!entries) return folder;
+    for (const FolderEntry& entry : *entries) {
+        const std::string path = joinPath(folder, entry.name);
+        const bool isFolder = entry.kind == FolderEntry::Kind::Folder;
+        const bool isOwn = isFolder && IsCompanySubfolder(entry.name);
+        if (isOwn && !entry.isLink) {
+            if (const auto stuck = removeOwnSubfolders(path, true)) return stuck;
+        } else if (isOwn || (withFiles && !isFolder)) {
+            if (!removeFile(path)) return path;
+        }
+    }
+    removeEmptyFolder(folder);
+    return std::nullopt;
+}
+
+// A start that is cut short leaves no half-made company under the real name.
+bool createFirstCompany(const std::string& folder) {
+    const std::string unfinished = folder + ".NEW";
+    Progress unseen;
+    removeTree(unfinished);
+    const bool made = makeCompanyFolders(unfinished) &&
+                      copyFiles(joinPath(shippedFolder(), "layouts"), companyFolder(unfinished, FolderKind::Letter),
+                                kLayoutExtensions, msg::CopyingLayouts, unseen) &&
+                      writeDataFiles(unfinished, kFirstCompanyName, nullptr) && renameFile(unfinished, folder);
+    if (!made) removeTree(unfinished);
+    return made;
+}
+
+}  // namespace
+
+std::string proposedCompanyFolder(std::string_view current) {
+    const std::string folder = fullPath(current);
+    const bool isNearTheRoot = std::count(folder.begin(), folder.end(), '/') < 2;
+    return freeCompanyFolder(isNearTheRoot ? folder : parentFolder(folder), 1);
+}
+
+Outcome checkNewCompanyFolder(std::string_view folder) {
+    if (!isAbsolutePath(folder)) return refused(msg::NoValidDataPath);
+    std::string existing = fullPath(folder);
+    while (!isTaken(existing) && existing != parentFolder(existing)) existing = parentFolder(existing);
+    if (!folderExists(existing)) return refused(msg::NoValidDataPath);
+
+    const std::string data = companyFolder(folder, FolderKind::Data);
+    if (!folderExists(data)) return done();
+    const bool isInUse = CompanyRegister().lists(folder) || !listFolder(data) || !filesIn(data, kDataExtensions).empty();
+    return isInUse ? refused(msg::FolderInUse) : done();
+}
+
+Outcome createCompany(std::string_view folder, const CompanyRecord& settings, std::string_view current,
+                      Progress& progress) {
+    if (const Outcome allowed = checkNewCompanyFolder(folder); !allowed) return allowed;
+
+    progress.stage(msg::CreatingFolders.text);
+    if (!makeCompanyFolders(folder)) return refused(msg::NoValidDataPath);
+    CompanyRegister listed;
+    if (!listed.add(current) || !listed.add(folder)) return failed(msg::CannotWriteRegister);
+
+    const auto copy = [&](FolderKind kind, std::span<const std::string_view> extensions, Msg stage) {
+        return copyFiles(companyFolder(current, kind), companyFolder(folder, kind), extensions, stage, progress);
+    };
+    if (!copy(FolderKind::Letter, kLayoutExtensions, msg::CopyingLayouts) ||
+        !copy(FolderKind::Reports, kDefinitionExtensions, msg::CopyingReports)) {
+        return failed(msg::CannotCopyLayouts);
+    }
+
+    progress.stage(msg::InitialisingFiles.text);
+    return writeDataFiles(folder, settings.name.str(), &settings) ? done() : failed(msg::CannotInitialiseFiles);
+}
+
+Outcome addCompany(std::string_view folder) {
+    if (!fileExists(setupFileOf(folder))) return refused(msg::NoDataInPath);
+    CompanyRegister listed;
+    if (listed.lists(folder)) return refused(msg::AlreadyListed);
+
+    const File setup(setupFileOf(folder), Access::Read);
+    CompanyRecord company;
+    if (!setup || setup.size() != std::int64_t{sizeof company} || !setup.readExactly(0, &company, sizeof company) ||
+        company.mark != CompanyRecord::kMark) {
+        return refused(msg::InvalidDataFiles);
+    }
+    return listed.add(folder) ? done() : failed(msg::CannotWriteRegister);
+}
+
+Outcome DeleteCompany(std::string_view folder) {
+    if (isSameFolder(folder, programFolder())) return refused(msg::NotFromProgramFolder);
+    const std::string path = fullPath(folder);
+    if (fileExists(setupFileOf(path))) {
+        if (const auto stuck = removeOwnSubfolders(path, false)) {
+            return failed(msg::UnableToDeleteFile, textFromPath(*stuck));
+        }
+    }
+    return CompanyRegister().remove(folder) ? done() : failed(msg::CannotWriteRegister);
+}
+
+Outcome InitSetupDefaults(Books& books) {
+    CompanyRecord& company = books.company;
+    if (company.initialised) return done();
+
+    company.initialised = true;
+    company.namedUsers = company.outstandingItemsOnly = false;
+    ScreenOptions& screen = company.screenOptions;
+    screen.updateOptions.fill(true);
+    screen.toolbarCards = screen.dialogCards = screen.controlCards = screen.look3d = true;
+    company.groupStatementItems = company.firstRunMark = company.spareOption = company.groupBankItems = true;
+    if (!books.saveCompany()) return writeFailure(books, DataFile::Setup);
+    return SaveUserList(books, {});
+}
+
+std::optional<std::string> startingCompany() {
+    const CompanyRegister listed;
+    for (const std::string& folder : listed.folders()) {
+        if (fileExists(setupFileOf(folder))) return folder;
+    }
+    const std::string unlisted = joinPath(programFolder(), "COMPANY0");
+    if (fileExists(setupFileOf(unlisted))) return unlisted;
+
+    const std::string folder = freeCompanyFolder(programFolder(), 0);
+    return createFirstCompany(folder) ? std::optional(folder) : std::nullopt;
+}
+
+void writeFirstSettings() {
+    if (GetPrivateProfileString(msg::ApplicationName.text, "RGB", "").empty()) {
+        WritePrivateProfileString(msg::ApplicationName.text, "RGB", kNeutralGrey);
+    }
+}
+
+}  // namespace app

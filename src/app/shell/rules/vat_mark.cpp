@@ -1,0 +1,63 @@
+#include "app/shell/rules/vat_mark.h"
+
+#include "app/res/texts/company.h"
+#include "app/shell/rules/folders.h"
+#include "kit/recfile/rollback.h"
+#include "kit/recfile/walks.h"
+#include "kit/records/effects.h"
+
+namespace app {
+namespace {
+
+constexpr int kEcSalesCode = 4;
+constexpr int kEcZeroRatedPurchaseCode = 7;
+constexpr int kEcStandardPurchaseCode = 8;
+
+bool countsForVat(const Books& books, const PostingRecord& posting) {
+    const int code = posting.taxCode;
+    const TaxCodeEntry entry = books.control.taxCode(code);
+    if (!isTransactionType(posting.type) || posting.details == kOpeningBalanceDetails || code == kOutsideVatTaxCode ||
+        (!entry.inUse && !entry.european)) {
+        return false;
+    }
+
+    const TransactionEffect& effect = effectOf(posting.type);
+    if (!effect.side) return true;
+    const bool movesMoney = effect.bank != 0;
+    if (movesMoney != (books.company.cashAccounting != 0)) return false;
+    if (*effect.side == LedgerSide::Supplier) return code != kEcSalesCode;
+    return code != kEcZeroRatedPurchaseCode && code != kEcStandardPurchaseCode;
+}
+
+}  // namespace
+
+char VatReconcileMark(const Books& books, const PostingRecord& posting) {
+    if (!countsForVat(books, posting)) return kOutsideVatReturn;
+    return posting.vatReconciled ? kVatReconciled : kVatUnreconciled;
+}
+
+bool VatItemSettled(const Books& books, const PostingRecord& posting) {
+    return VatReconcileMark(books, posting) != kVatUnreconciled;
+}
+
+Outcome PrepareVatModeChange(Books& books) {
+    recfile::FileControlBlock& postings = books[DataFile::Postings];
+    const recfile::FileHandle held = holdForWriting(postings);
+    if (!held || !books.loadControl()) return writeFailure(books, DataFile::Postings);
+
+    recfile::Rollback rollback(postings);
+    bool isWaiting = false;
+    const auto mark = [&](RecordNo number, PostingRecord& posting) {
+        if (posting.vatReconciled) return true;
+        isWaiting = countsForVat(books, posting);
+        posting.vatReconciled = true;
+        return !isWaiting && WRITEREC(postings, number, posting);
+    };
+    const auto end = recfile::scanRecords<PostingRecord>(postings, 1, books.control.lastPosting, mark);
+    if (isWaiting) return refused(msg::VatModeLocked);
+    if (end != recfile::WalkEnd::Complete) return writeFailure(books, DataFile::Postings);
+    rollback.commit();
+    return done();
+}
+
+}  // namespace app
