@@ -23,6 +23,7 @@ constexpr Msg NotALedgerWindow{83, "Should not be calling GetMListBoxInfo()"};
 constexpr Msg RecurringNotDue{3139, "Recurring entry cannot be posted\nuntil this date is reached"};
 
 constexpr Msg OverwriteContents{91, "Overwrite contents"};
+constexpr Msg NotABareName{9005, "A file name cannot contain a folder"};
 constexpr Msg FileExistsCaption{2929, "File Already Exists"};
 
 }  // namespace app::msg

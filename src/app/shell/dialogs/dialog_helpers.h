@@ -22,6 +22,9 @@ void SetPeriodLabels(dentry::Form dialog);
 // Shows the company's words for the lines of an address in the five labels from id::FirstAddressLabel.
 void setAddressLabels(dentry::Form dialog);
 
+// A text of the user's, so written that a label or button shows its ampersands.
+std::string asCaption(std::string_view text);
+
 // Greys the buttons of the screens that the user may not open. They are given in the order of screensOf().
 void ApplyScreenRights(dentry::Form dialog, RightsModule module, std::initializer_list<int> buttons);
 

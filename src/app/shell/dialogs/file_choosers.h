@@ -13,10 +13,15 @@ struct FileKind {
     FolderKind folder;
     std::string_view extension;
 
+    std::string folderPath() const;
     std::string pathOf(std::string_view name) const;
     // Without their extensions, in order.
     std::vector<std::string> names() const;
 };
+
+constexpr FileKind kReportDefinitions{FolderKind::Reports, "rep"};
+FileKind criteriaFiles(LedgerType ledger);
+FileKind selectionFiles(LedgerType ledger);
 
 // Signals an internal error for a dialog that deals in none.
 std::optional<FileKind> GetFileKindInfo(dentry::Form dialog);
@@ -26,6 +31,11 @@ void fillFileList(dentry::Form dialog, int listBox);
 
 // A ledger's part of application().reportChoices; empty for any other kind.
 std::span<char> selectionBytes(LedgerType ledger);
+
+// Criteria and selections are kept byte for byte. What a short file holds is read all the same.
+Outcome readInto(std::span<char> bytes, const std::string& path);
+Outcome writeFrom(std::span<const char> bytes, const std::string& path);
+Outcome deleteChosenFile(const std::string& path);
 
 // Puts the chosen file's name into the dialog's id::FileName.
 bool ChooseLayoutFile(dentry::Form dialog);

@@ -1,0 +1,92 @@
+#include "app/shell/dialogs/date_checks.h"
+
+#include "app/res/texts/frame.h"
+#include "app/shell/dialogs/application.h"
+#include "app/shell/dialogs/boxes.h"
+#include "app/shell/dialogs/handlers.h"
+#include "dentry/grid/grid.h"
+#include "kit/utils/dates.h"
+#include "kit/utils/periods.h"
+#include "platform/base/text.h"
+
+namespace app {
+namespace {
+
+// The columns of the recurring entries' grid.
+constexpr int kRecurringDate = id::FirstValue + 2;
+constexpr int kRecurringPosted = id::FirstValue + 9;
+
+// A day alone is of this month, and a day and month are of this year.
+DateNumber dateFromTyping(std::string_view text) {
+    constexpr std::size_t kDayLength = 2;
+    constexpr std::size_t kDayAndMonthLength = 4;
+    if (text.empty() || text.size() > kDayAndMonthLength) return utils::DATESTRINGTONUMBER(text);
+
+    utils::DateComponents date = utils::DATENUMBERTOCOMPONENTS(utils::GETSYSTEMDATE());
+    date.day = static_cast<int>(leadingInteger(text.substr(0, kDayLength)));
+    if (text.size() > kDayLength) date.month = static_cast<int>(leadingInteger(text.substr(kDayLength)));
+    return date.day > 0 && date.month > 0 ? utils::DATESTRINGTONUMBER(utils::DATESTRINGFROMCOMPONENTS(date)) : 0;
+}
+
+template <int kField>
+int checkDateField(const Event& event) {
+    return CHECKACTUALDATE(event.dialog, kField);
+}
+
+bool checkRecurringDate(HWND dialog, HWND grid, DateNumber date) {
+    if (utils::ISDATEOUTSIDEFYEAR(books().company, date)) {
+        WarningBox(dialog, msg::DateOutsideYear);
+        return false;
+    }
+    if (date > utils::GETSYSTEMDATE()) {
+        dentry::FEFSETCELL(grid, kRecurringDate, utils::DATENUMBERTOFULLSTRING(date));
+        WarningBox(dialog, msg::RecurringNotDue);
+    }
+    dentry::FEFGETPTR(grid, kRecurringPosted).setNumber(0);
+    return true;
+}
+
+const Handlers kHandlers{
+    {Fn::CHECKDATE, checkDateField<id::Date>},
+    {Fn::CHECKDATE1, checkDateField<id::OtherDate>},
+    {Fn::CHECKFROMDATE, checkDateField<id::FromDate>},
+    {Fn::CHECKTODATE, checkDateField<id::ToDate>},
+    {Fn::CHECKFIELD1DATE, checkDateField<id::FirstValue + 1>},
+    {Fn::CHECKFIELD2DATE, checkDateField<id::FirstSecondValue + 1>},
+    {Fn::CHECKCRITERIA1DATE, checkDateField<id::FirstValue + 3>},
+    {Fn::CHECKCRITERIA2DATE, checkDateField<id::FirstSecondValue + 3>},
+    {Fn::CHECKDUEDATE, checkDateField<id::DueDate>},
+    {Fn::CHECKFEFDATE, CHECKFEFDATE},
+};
+
+}  // namespace
+
+bool CHECKACTUALDATE(Form dialog, int field) {
+    if (trimmed(dialog.text(field)).empty()) return true;
+    const DateNumber date = dateIn(dialog, field);
+    if (date == 0) {
+        DeferredWarningBox(dialog, msg::DateIncorrect);
+        return false;
+    }
+    setDate(dialog, field, date);
+    return true;
+}
+
+DateNumber dateIn(Form dialog, int field) {
+    return dateFromTyping(trimmed(dialog.text(field)));
+}
+
+void setDate(Form dialog, int field, DateNumber date) {
+    dialog.set(field, date == 0 ? "" : utils::DATENUMBERTOFULLSTRING(date));
+}
+
+bool CHECKFEFDATE(HWND dialog, HWND grid, int column, dentry::TypedText text) {
+    const DateNumber date = utils::DATESTRINGTONUMBER(text ? std::string(*text) : dentry::FEFGETPTR(grid, column).text());
+    if (date == 0) {
+        WarningBox(dialog, msg::DateIncorrect);
+        return false;
+    }
+    return dentry::GETDLGENTRY(dialog) != dlg::Recurring || checkRecurringDate(dialog, grid, date);
+}
+
+}  // namespace app
