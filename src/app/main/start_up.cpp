@@ -47,10 +47,14 @@ HICON programIcon() {
 }
 
 bool RegisterMainClasses(HINSTANCE module) {
-    const auto ensure = [](const WNDCLASS& wanted) { return GetClassInfo(wanted.lpszClassName) || RegisterClass(wanted); };
+    const auto ensure = [](const WNDCLASS& wanted) {
+        return GetClassInfo(wanted.lpszClassName) || RegisterClass(wanted);
+    };
     const HCURSOR arrow = LoadCursor(IDC_ARROW);
-    return ensure({0, MAINWNDPROC, module, programIcon(), arrow, GetSysColorBrush(COLOR_BTNFACE), dentry::kApplicationClass}) &&
-           ensure({0, dentry::MDICHILDWNDPROC, module, {}, arrow, GetSysColorBrush(COLOR_WINDOW), dentry::kMdiFrameClass});
+    return ensure({0, MAINWNDPROC, module, programIcon(), arrow, GetSysColorBrush(COLOR_BTNFACE),
+                   dentry::kApplicationClass}) &&
+           ensure(
+               {0, dentry::MDICHILDWNDPROC, module, {}, arrow, GetSysColorBrush(COLOR_WINDOW), dentry::kMdiFrameClass});
 }
 
 // Only a folder without any data file may be filled, so that nothing is lost.

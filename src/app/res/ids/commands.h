@@ -86,6 +86,7 @@ constexpr int InvoiceDefaults = 10069;
 constexpr int OrderDefaults = 10070;
 
 // Known, but without an action.
-constexpr int Reserved[] = {10017, 10024, 10025, 10026, 10027, 10031, 10032, 10033, 10034, 10047, 10048, 10049, 10050, 10051, 10052, 10054, 10061};
+constexpr int Reserved[] = {10017, 10024, 10025, 10026, 10027, 10031, 10032, 10033, 10034,
+                            10047, 10048, 10049, 10050, 10051, 10052, 10054, 10061};
 
 }  // namespace app::cmd

@@ -26,6 +26,7 @@ constexpr Msg ApplicationName{809, "Tolbane"};
 constexpr Msg NoText{984, ""};
 constexpr Msg AllFilesFilter{3269, "All Files (*.*)|*.*|"};
 constexpr Msg UnableToWriteFile{9000, "Unable to write file"};
-constexpr Msg NotSafelyStored{9004, "The disk did not confirm that your changes are stored.\nCheck the disk, and take a backup."};
+constexpr Msg NotSafelyStored{
+    9004, "The disk did not confirm that your changes are stored.\nCheck the disk, and take a backup."};
 
 }  // namespace app::msg

@@ -14,8 +14,8 @@ constexpr Msg TidyQuestion{
 
 constexpr Msg NewCompanyCaption{2877, "New Company"};
 constexpr Msg NoValidDataPath{112, "You have not entered a valid data path"};
-constexpr Msg FolderInUse{201,
-                          "Cannot install into selected directory.\nThe directory is already in use by another company."};
+constexpr Msg FolderInUse{
+    201, "Cannot install into selected directory.\nThe directory is already in use by another company."};
 constexpr Msg YearOutOfRange{9002, "The financial year must start between 1980 and 2058"};
 constexpr Msg CreatingFolders{515, "Creating program subdirectories"};
 constexpr Msg InitialisingFiles{516, "Initialising Data Files"};

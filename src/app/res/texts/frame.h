@@ -5,9 +5,9 @@
 
 namespace app::msg {
 
-constexpr Msg CloseWindowsFirst{
-    14,
-    "This option can not be run with any other windows open\nIf you wish to proceed first use the Close All menu option"};
+constexpr Msg CloseWindowsFirst{14,
+                                "This option can not be run with any other windows open\nIf you wish to proceed first "
+                                "use the Close All menu option"};
 constexpr Msg OptionNotAvailable{116, "Sorry This Option is not available yet"};
 constexpr Msg OptionNotPermitted{9001, "Your access rights do not include this option"};
 constexpr Msg QuitQuestion{429, "Do you wish to quit the Program"};

@@ -15,9 +15,9 @@ namespace app {
 namespace {
 
 enum Condition : unsigned {
-    kAlone = 1,        // no other window may be open
-    kPassword = 2,     // the user must give the password again
-    kNamedUsers = 4,   // only while named users are on
+    kAlone = 1,          // no other window may be open
+    kPassword = 2,       // the user must give the password again
+    kNamedUsers = 4,     // only while named users are on
     kNamedUserOnly = 8,  // not for the supervisor, whose password is the company's
 };
 
@@ -115,7 +115,8 @@ const std::vector<MenuCommandRow>& commandTable() {
 
 const MenuCommandRow* rowOf(int command) {
     const auto& table = commandTable();
-    const auto found = std::find_if(table.begin(), table.end(), [&](const auto& row) { return row.command == command; });
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const auto& row) { return row.command == command; });
     return found == table.end() ? nullptr : &*found;
 }
 
@@ -173,8 +174,9 @@ bool mayOpenDialog(int dialog) {
         if (row.target.dialog == dialog) return isPermitted(row) && !(row.conditions & (kPassword | kAlone));
     }
     // Any other window is reached through the buttons of a module, and only those know its right.
-    constexpr RightsModule kWithButtons[] = {RightsModule::Customers, RightsModule::Suppliers, RightsModule::Nominal,
-                                             RightsModule::Bank,      RightsModule::Cash,      RightsModule::Financials};
+    constexpr RightsModule kWithButtons[] = {RightsModule::Customers, RightsModule::Suppliers,
+                                             RightsModule::Nominal,   RightsModule::Bank,
+                                             RightsModule::Cash,      RightsModule::Financials};
     return std::all_of(std::begin(kWithButtons), std::end(kWithButtons), [](RightsModule module) {
         return accessTo(LoggedOnUser().rights, module) == AccessLevel::Full;
     });

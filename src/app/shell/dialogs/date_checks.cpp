@@ -81,7 +81,8 @@ void setDate(Form dialog, int field, DateNumber date) {
 }
 
 bool CHECKFEFDATE(HWND dialog, HWND grid, int column, dentry::TypedText text) {
-    const DateNumber date = utils::DATESTRINGTONUMBER(text ? std::string(*text) : dentry::FEFGETPTR(grid, column).text());
+    const DateNumber date =
+        utils::DATESTRINGTONUMBER(text ? std::string(*text) : dentry::FEFGETPTR(grid, column).text());
     if (date == 0) {
         WarningBox(dialog, msg::DateIncorrect);
         return false;

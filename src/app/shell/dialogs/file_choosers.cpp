@@ -23,7 +23,8 @@ struct LayoutChoice {
 };
 
 const LayoutChoice* layoutChoiceOf(int dialog) {
-    constexpr std::string_view kDocuments = "Layouts (*.LYT)|*.LYT|New Layouts (*.NEW)|*.NEW|Old Layouts (*.OLD)|*.OLD|";
+    constexpr std::string_view kDocuments =
+        "Layouts (*.LYT)|*.LYT|New Layouts (*.NEW)|*.NEW|Old Layouts (*.OLD)|*.OLD|";
     constexpr std::string_view kCustomerLetters = "Layouts (*.SAL)|*.SAL|";
     constexpr std::string_view kSupplierLetters = "Layouts (*.PUR)|*.PUR|";
     static const LayoutChoice kChoices[] = {
@@ -32,7 +33,9 @@ const LayoutChoice* layoutChoiceOf(int dialog) {
         {{dlg::DeliveryNote}, "lyt", kDocuments, "Select Delivery Note"},
         {{dlg::PrintInvoice, dlg::DeliveryNote + 1, dlg::PrintSalesOrder, dlg::PrintPurchaseOrder,
           dlg::PrintPurchaseOrder + 1, dlg::PrintPurchaseOrder + 2},
-         "lyt", kDocuments, "Select Layout"},
+         "lyt",
+         kDocuments,
+         "Select Layout"},
         {{dlg::CustomerLetters}, "SAL", kCustomerLetters, "Select Customer Letter"},
         {{dlg::CustomerFacsimile}, "SAL", kCustomerLetters, "Select Customer Facsimile"},
         {{dlg::CustomerLabels}, "SAL", "Layouts (*.SLB)|*.SLB|", "Select Customer Label"},

@@ -27,7 +27,9 @@ struct LedgerFiles {
     int openDialog;
     int reportsDialog = 0;
 
-    bool hasDialog(int dialog) const { return (dialog >= openDialog && dialog <= openDialog + 2) || dialog == reportsDialog; }
+    bool hasDialog(int dialog) const {
+        return (dialog >= openDialog && dialog <= openDialog + 2) || dialog == reportsDialog;
+    }
 };
 
 constexpr LedgerFiles kCriteria[] = {
@@ -48,7 +50,8 @@ constexpr LedgerFiles kSelections[] = {
 };
 
 const LedgerFiles* filesOfDialog(std::span<const LedgerFiles> table, int dialog) {
-    const auto found = std::find_if(table.begin(), table.end(), [dialog](const auto& f) { return f.hasDialog(dialog); });
+    const auto found =
+        std::find_if(table.begin(), table.end(), [dialog](const auto& f) { return f.hasDialog(dialog); });
     return found == table.end() ? nullptr : &*found;
 }
 
@@ -138,7 +141,8 @@ Outcome saveUnderTypedName(Form dialog) {
 int SAVE_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
     if (isCancel(event.id())) dialog.cancel();
-    if (event.id() == kTypedName && event.notification() == EN_CHANGE) dialog.enable(id::Ok, !dialog.text(kTypedName).empty());
+    if (event.id() == kTypedName && event.notification() == EN_CHANGE)
+        dialog.enable(id::Ok, !dialog.text(kTypedName).empty());
     if (event.id() == id::Ok && showOutcome(dialog, saveUnderTypedName(dialog))) dialog.accept();
     return 0;
 }

@@ -129,7 +129,8 @@ int CHANGEPASSWORD_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
     if (event.id() == id::Abandon) CHANGEPASSWORD_INIT(event);
     if (isCancel(event.id())) dialog.cancel();
-    if (event.id() == id::Save && showOutcome(dialog, changePassword(books(), LoggedOnUser(), dialog.text(id::Password)))) {
+    if (event.id() == id::Save &&
+        showOutcome(dialog, changePassword(books(), LoggedOnUser(), dialog.text(id::Password)))) {
         dialog.accept();
     }
     return 0;

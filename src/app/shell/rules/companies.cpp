@@ -121,7 +121,8 @@ Outcome checkNewCompanyFolder(std::string_view folder) {
 
     const std::string data = companyFolder(folder, FolderKind::Data);
     if (!folderExists(data)) return done();
-    const bool isInUse = CompanyRegister().lists(folder) || !listFolder(data) || !filesIn(data, kDataExtensions).empty();
+    const bool isInUse =
+        CompanyRegister().lists(folder) || !listFolder(data) || !filesIn(data, kDataExtensions).empty();
     return isInUse ? refused(msg::FolderInUse) : done();
 }
 

@@ -23,7 +23,8 @@ bool needsUnusedAccount(ControlSlot slot) {
 
 bool mayShareAccount(ControlSlot one, ControlSlot other) {
     const auto [low, high] = std::minmax(one, other);
-    return low == high || (low == SalesTax && high == PurchaseTax) || (low == SalesDiscount && high == PurchaseDiscount);
+    return low == high || (low == SalesTax && high == PurchaseTax) ||
+           (low == SalesDiscount && high == PurchaseDiscount);
 }
 
 bool hasBeenUsed(Books& books, const NominalRecord& account) {
@@ -88,7 +89,8 @@ bool isSlotFixed(Books& books, ControlSlot slot) {
 ControlCodes controlCodes(Books& books) {
     ControlCodes codes;
     for (int slot = 0; slot < kControlSlotCount; ++slot) {
-        if (const auto account = books.controlAccount(static_cast<ControlSlot>(slot))) codes[slot] = account->code.str();
+        if (const auto account = books.controlAccount(static_cast<ControlSlot>(slot)))
+            codes[slot] = account->code.str();
     }
     return codes;
 }
@@ -124,7 +126,8 @@ Outcome assignControlAccounts(Books& books, const ControlCodes& codes) {
         const auto slot = static_cast<ControlSlot>(index);
         const recfile::Found found = FINDACCOUNT(books.files, LedgerType::Nominal, codes[index]);
         if (found.failed) return readFailure(books, DataFile::NominalIndex);
-        const bool isUnchanged = found ? found.record == before.slot(slot) : codes[index].empty() && !books.controlAccount(slot);
+        const bool isUnchanged =
+            found ? found.record == before.slot(slot) : codes[index].empty() && !books.controlAccount(slot);
         if (isUnchanged) continue;
         if (const Outcome allowed = checkControlAccount(books, codes, slot); !allowed) return allowed;
         after.slots[index] = found.record;
