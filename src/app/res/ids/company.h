@@ -3,13 +3,6 @@
 
 #include "app/res/ids/common.h"
 
-namespace app {
-
-// A dialog posts this to itself when another program has taken the focus.
-constexpr unsigned kTakeFocusBack = 1231;
-
-}  // namespace app
-
 namespace app::id {
 
 constexpr int Password = 767;
@@ -53,6 +46,5 @@ constexpr int OutstandingOnly = 367;
 constexpr int DefaultCreditLimit = 213;
 constexpr int DefaultTerms = 226;
 constexpr int DefaultDueDays = 227;
-constexpr int DefaultNominalName = 224;
 
 }  // namespace app::id

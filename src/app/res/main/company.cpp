@@ -1,12 +1,9 @@
 // The dialogs that create, open, delete and describe a company.
 #include "app/res/ids/company.h"
 #include "app/res/vocabulary.h"
-#include "platform/window/messages.h"
 
 namespace app::res {
 namespace {
-
-using platform::WM_ACTIVATEAPP;
 
 constexpr int kLabelLength = 10;
 constexpr int kPasswordLength = 10;
@@ -75,7 +72,7 @@ Item programsAndModem() {
                 group("Telephone dialler",
                       form({{"P&ort", program(id::ModemPort).card("Where the modem is, such as COM1.")},
                             {"&Modem", text(id::DialType, 10).card("ATDT dials by tone, and ATDP by pulse.")},
-                            {"&Delay", integer(id::DialDelay, 3).card("Seconds to wait for you to pick up.")}}))});
+                            {"&Delay", digits(id::DialDelay, 3).card("Seconds to wait for you to pick up.")}}))});
 }
 
 Item labels() {
@@ -146,8 +143,6 @@ Dialog newCompanyContinue() {
     return Dialog(dlg::NewCompanyContinue, "New Company Setup Installation")
         .name("newcompanycontinue")
         .handlers(Fn::NEWCOMPANYCONTINUE_INIT, Fn::NEWCOMPANYCONTINUE_COMMAND)
-        .on(WM_ACTIVATEAPP, Fn::NEWCOMPANYCONTINUE_MESSAGE)
-        .on(kTakeFocusBack, Fn::NEWCOMPANYCONTINUE_MESSAGE)
         .card("OK creates the company and opens it.")
         .add(label("You are about to install another company in this folder:"))
         .add(text(id::Status, kPathLength).width(60).readOnly())
@@ -192,8 +187,6 @@ Dialog addCompany() {
     return Dialog(dlg::AddCompany, "Add Company Setup")
         .name("addcompany")
         .handlers(Fn::ADDCOMPANY_INIT, Fn::ADDCOMPANY_COMMAND)
-        .on(WM_ACTIVATEAPP, Fn::NEWCOMPANYCONTINUE_MESSAGE)
-        .on(kTakeFocusBack, Fn::NEWCOMPANYCONTINUE_MESSAGE)
         .card("OK puts an entry for the company into the desktop's menu.")
         .add(group("Entry in the desktop's menu", desktopEntry()))
         .buttons({ok(), cancel()});

@@ -2,7 +2,7 @@
 #include "app/res/ids/users.h"
 #include "app/res/version.h"
 #include "app/res/vocabulary.h"
-#include "platform/window/messages.h"
+#include "platform/controls/list_box.h"
 
 namespace app::res {
 namespace {
@@ -74,7 +74,7 @@ Dialog accessRights() {
         .on(WM_MEASUREITEM, Fn::ACCESSRIGHTS_MESSAGE)
         .card("Double-click a user or a module to see what lies within it.")
         .add(label("&Users"))
-        .row({listBox(id::List, 44).lines(16).ownerDrawn(),
+        .row({listBox(id::List, 44).lines(16).ownerDrawn().style(LBS_HASSTRINGS),
               column({newButton(), editButton(), deleteButton(),
                       button(id::CopyUser, "&Copy").card("Makes a new user with the same rights."), gap(),
                       button(id::Modules, "&Modules").card("Says which modules the user may enter."),

@@ -116,8 +116,12 @@ void SetPeriodLabels(Form dialog) {
 }
 
 void setAddressLabels(Form dialog) {
+    setAddressLabels(dialog, books().company);
+}
+
+void setAddressLabels(Form dialog, const CompanyRecord& company) {
     int control = id::FirstAddressLabel;
-    for (const Label& label : books().company.addressLabels) dialog.setCaption(control++, asCaption(label.str()));
+    for (const Label& label : company.addressLabels) dialog.setCaption(control++, asCaption(label.str()));
 }
 
 std::string asCaption(std::string_view text) {

@@ -21,6 +21,7 @@ void SetPeriodLabels(dentry::Form dialog);
 
 // Shows the company's words for the lines of an address in the five labels from id::FirstAddressLabel.
 void setAddressLabels(dentry::Form dialog);
+void setAddressLabels(dentry::Form dialog, const records::CompanyRecord& company);
 
 // A text of the user's, so written that a label or button shows its ampersands.
 std::string asCaption(std::string_view text);

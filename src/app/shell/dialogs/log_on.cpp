@@ -11,6 +11,7 @@
 #include "app/shell/rules/folders.h"
 #include "dentry/services.h"
 #include "net/client.h"
+#include "platform/base/paths.h"
 #include "platform/controls/edit.h"
 #include "platform/window/metrics.h"
 
@@ -136,6 +137,14 @@ int CHANGEPASSWORD_COMMAND(const Event& event) {
     return 0;
 }
 
+// False when the other stations cannot be reached.
+bool continueAs(User user) {
+    LoggedOnUser() = std::move(user);
+    const bool connected = application().network->RESTARTNETWORK(serverNameFile(), LoggedOnUser().name);
+    followCompany();
+    return connected;
+}
+
 void LogOffAndReconnect(HWND window, int /*command*/) {
     application().network->SHUTDOWNNETWORK();
     (void)books().loadCompany();
@@ -174,19 +183,26 @@ bool confirmUser(HWND owner) {
     return !hasPassword || ask(dlg::PasswordEntry, owner, {&books(), true, LoggedOnUser()});
 }
 
+void followSettings() {
+    RefreshMainCaption();
+    ApplyMenuRights();
+}
+
 void followCompany() {
     LoadCriteriaRecords();
     (void)books().loadControl();
-    RefreshMainCaption();
-    ApplyMenuRights();
+    followSettings();
     if (!application().hosted) showWallpaper();
 }
 
-bool continueAs(User user) {
-    LoggedOnUser() = std::move(user);
-    const bool connected = application().network->RESTARTNETWORK(serverNameFile(), LoggedOnUser().name);
-    followCompany();
-    return connected;
+bool changeCompany(const std::string& folder, User user) {
+    const std::string present = books().folder();
+    if (!books().open(fullPath(folder))) {
+        (void)books().open(present);
+        return false;
+    }
+    continueAs(std::move(user));
+    return true;
 }
 
 std::string serverNameFile() {

@@ -15,12 +15,14 @@ std::optional<User> logOnTo(Books& company, HWND owner, Greeting greeting);
 bool confirmUser(HWND owner);
 bool confirmCompanyPassword(Books& company, HWND owner);
 
-// Reads the company's records again, and brings caption, menu, criteria and wallpaper into line with them and with
-// the user. It follows every log-on and every change of company.
+// Brings the caption and the menu into line with the company's and the user's settings.
+void followSettings();
+// Reads the company's records again, and does the same for everything else. It follows every log-on, restore and
+// change of company.
 void followCompany();
 
-// The same for a new user, who is also made known to the other stations. False when they cannot be reached.
-bool continueAs(User user);
+// Goes over to the company in a folder as that user. When it cannot be opened, the present one stays.
+bool changeCompany(const std::string& folder, User user);
 
 std::string serverNameFile();
 

@@ -22,10 +22,6 @@ constexpr LedgerType kCriteriaLists[kCriteriaListCount] = {
     LedgerType::Invoices,  LedgerType::SalesOrders, LedgerType::PurchaseOrders,
 };
 
-bool hasOwnSettings() {
-    return books().company.namedUsers && !IsSupervisor();
-}
-
 // The copy of a setting that is in force.
 template <class Value>
 Value& setting(Value UserSettingsBlock::*own, Value CompanyRecord::*supervisors) {
@@ -71,6 +67,10 @@ std::span<char> asBytes(Record& record) {
 
 bool IsSupervisor() {
     return LoggedOnUser().isSupervisor();
+}
+
+bool hasOwnSettings() {
+    return books().company.namedUsers && !IsSupervisor();
 }
 
 Outcome storeSettings() {

@@ -10,6 +10,8 @@
 namespace app {
 
 bool IsSupervisor();
+// False for the supervisor, and for anybody while named users are off.
+bool hasOwnSettings();
 
 // Reads the company record again, lets `change` alter it and the user's settings, and stores both.
 Outcome changeSettings(const std::function<void()>& change);

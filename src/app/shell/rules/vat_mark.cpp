@@ -1,5 +1,7 @@
 #include "app/shell/rules/vat_mark.h"
 
+#include <utility>
+
 #include "app/res/texts/company.h"
 #include "app/shell/rules/folders.h"
 #include "kit/recfile/rollback.h"
@@ -40,22 +42,27 @@ bool VatItemSettled(const Books& books, const PostingRecord& posting) {
     return VatReconcileMark(books, posting) != kVatUnreconciled;
 }
 
+Outcome checkVatModeChange(Books& books) {
+    if (!books.loadControl()) return readFailure(books, DataFile::Control);
+    const auto isSettled = [&books](RecordNo, const PostingRecord& posting) { return VatItemSettled(books, posting); };
+    const auto end = recfile::scanRecords<PostingRecord>(books[DataFile::Postings], 1, books.control.lastPosting, isSettled);
+    if (isBroken(end)) return readFailure(books, DataFile::Postings);
+    return end == recfile::WalkEnd::Complete ? done() : refused(msg::VatModeLocked);
+}
+
 Outcome PrepareVatModeChange(Books& books) {
     recfile::FileControlBlock& postings = books[DataFile::Postings];
     const recfile::FileHandle held = holdForWriting(postings);
-    if (!held || !books.loadControl()) return writeFailure(books, DataFile::Postings);
+    if (!held) return writeFailure(books, DataFile::Postings);
+    if (const Outcome allowed = checkVatModeChange(books); !allowed) return allowed;
 
     recfile::Rollback rollback(postings);
-    bool isWaiting = false;
-    const auto mark = [&](RecordNo number, PostingRecord& posting) {
-        if (posting.vatReconciled) return true;
-        isWaiting = countsForVat(books, posting);
-        posting.vatReconciled = true;
-        return !isWaiting && WRITEREC(postings, number, posting);
+    const auto mark = [&postings](RecordNo number, PostingRecord& posting) {
+        return std::exchange(posting.vatReconciled, 1) || WRITEREC(postings, number, posting);
     };
-    const auto end = recfile::scanRecords<PostingRecord>(postings, 1, books.control.lastPosting, mark);
-    if (isWaiting) return refused(msg::VatModeLocked);
-    if (end != recfile::WalkEnd::Complete) return writeFailure(books, DataFile::Postings);
+    if (recfile::scanRecords<PostingRecord>(postings, 1, books.control.lastPosting, mark) != recfile::WalkEnd::Complete) {
+        return writeFailure(books, DataFile::Postings);
+    }
     rollback.commit();
     return done();
 }

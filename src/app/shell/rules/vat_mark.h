@@ -14,8 +14,10 @@ constexpr char kOutsideVatReturn = '-';
 // False for a posting that is waiting for a VAT return.
 [[nodiscard]] bool VatItemSettled(const Books& books, const PostingRecord& posting);
 
-// Before changing between VAT on invoices and VAT cash accounting: refuses while a posting waits for a return, and
-// otherwise marks as reconciled those that only the other scheme would count.
+// Refuses a change between VAT on invoices and VAT cash accounting while a posting waits for a return.
+Outcome checkVatModeChange(Books& books);
+
+// The same, and marks as reconciled the postings outside the return, which the other scheme might count again.
 Outcome PrepareVatModeChange(Books& books);
 
 }  // namespace app
