@@ -15,6 +15,7 @@
 #include "platform/window/input.h"
 #include "platform/window/mdi.h"
 #include "platform/window/menu.h"
+#include "print/print.h"
 
 namespace app {
 namespace {
@@ -163,6 +164,7 @@ void showToolbar(bool shown) {
 
 void shutDown() {
     Application& running = application();
+    print::PRINTCLOSE(running.frame);
     if (running.client) dentry::DEEND(running.frame);
     running.client = {};
     running.network.reset();

@@ -181,7 +181,7 @@ int runInFrame(int showCommand) {
 }  // namespace
 
 int STARTUP(std::string_view companyFolder, int showCommand, HWND host, HWND hostClient) {
-    if (!startWindowSystem()) return 0;
+    startWindowSystem();
     resetApplication();
     *moduleHandle(Module::Main) = publishModule(kModuleName);
     books().setFolder(fullPath(companyFolder.empty() ? programFolder() : std::string(companyFolder)));

@@ -35,7 +35,7 @@ int main(int count, char** arguments) {
         std::fputs(kUsage, stderr);
         return kUsageError;
     }
-    if (!platform::startWindowSystem()) return EXIT_FAILURE;
+    platform::startWindowSystem();
 
     if (folder.empty()) {
         folder = app::startingCompany().value_or("");

@@ -1,25 +1,22 @@
 // The dialogs that give nominal accounts their roles: the control accounts, and one report category.
 #include "app/res/ids/code_lists.h"
 #include "app/res/vocabulary.h"
+#include "app/shell/rules/labels.h"
+#include "platform/controls/static.h"
 
 namespace app::res {
 namespace {
 
 using records::LedgerType;
 
-constexpr const char* kSlotNames[] = {
-    "Debtors Control", "Creditors Control", "Default Bank",    "Petty Cash",    "Sales Tax", "Purchase Tax",
-    "Sales Discount",  "Purchase Discount", "Retained P && L", "Default Sales", "Accruals",  "Prepayments",
-    "Bad Debts",       "Depreciation",      "Mispostings",     "Suspense",
-};
-constexpr int kDefaultBankSlot = 2;
+constexpr int kDefaultBankSlot = static_cast<int>(records::ControlSlot::DefaultBank);
 constexpr int kSlotsInColumn = 8;
 
 Item slotsFrom(int first) {
     std::vector<Items> lines;
     for (int slot = first; slot < first + kSlotsInColumn; ++slot) {
         const LedgerType finder = slot == kDefaultBankSlot ? LedgerType::Bank : LedgerType::Nominal;
-        lines.push_back({kSlotNames[slot],
+        lines.push_back({label(kControlSlotNames[slot]).style(platform::SS_NOPREFIX),
                          accountCode(id::FirstValue + slot, finder, id::FirstOption + slot).check(Fn::CONTROLACC_VAL),
                          shown(id::FirstControlName + slot).width(26)});
     }

@@ -1,5 +1,6 @@
 // Company Preferences, Update Defaults, and the defaults for new customers and suppliers.
 #include "app/res/ids/company.h"
+#include "app/res/ids/ledgers.h"
 #include "app/res/texts/company.h"
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/company_form.h"
@@ -7,6 +8,7 @@
 #include "app/shell/dialogs/log_on.h"
 #include "app/shell/dialogs/user_settings.h"
 #include "app/shell/rules/passwords.h"
+#include "app/shell/rules/statement_texts.h"
 #include "app/shell/rules/vat_mark.h"
 #include "dentry/fields.h"
 #include "kit/recfile/rollback.h"
@@ -18,14 +20,7 @@ namespace app {
 namespace {
 
 constexpr double kMostDiscount = 99.99;
-constexpr int kOpeningBalanceButton = 725;  // of the customer and supplier record windows
-
-struct StatementText {
-    std::string_view key;
-    std::string_view otherwise;
-};
-constexpr StatementText kStatementTexts[] = {
-    {"InvText", "Goods/Services"}, {"CrdText", "Credit"}, {"DiscText", "Discount"}, {"PayText", "Payment"}};
+constexpr StatementText kStatementTexts[] = {kInvoiceText, kCreditText, kDiscountText, kPaymentText};
 
 int COMPANYSETUP_INIT(const Event& event) {
     const Form dialog = event.dialog;
@@ -73,7 +68,7 @@ void followPreferences() {
     if (IsSupervisor()) LoggedOnUser().password = plainPassword(books().company.password);
     for (const int number : {dlg::CustomerRecord, dlg::SupplierRecord}) {
         if (const Form window = findDialog(number)) {
-            EnableWindow(window.control(kOpeningBalanceButton), !books().company.cashAccounting);
+            EnableWindow(window.control(id::OpeningBalances), !books().company.cashAccounting);
         }
     }
     followSettings();
@@ -119,7 +114,7 @@ int DEF_INIT(const Event& event) {
     dialog.set(id::OutstandingOnly, books().company.outstandingItemsOnly != 0);
     int field = id::FirstValue;
     for (const StatementText& text : kStatementTexts) {
-        dialog.set(field++, GetPrivateProfileString(kSettingsSection, text.key, text.otherwise));
+        dialog.set(field++, text.read(kSettingsSection));
     }
     return 1;
 }
@@ -138,11 +133,11 @@ Outcome saveStatementOptions(Form dialog) {
 
 // The fields are bound to the company record in memory.
 Outcome saveAccountDefaults(Form dialog) {
-    if (utils::isPositive(dialog.amount(id::Discount) - kMostDiscount)) return refused(msg::DiscountOverWhole);
     dentry::SAVEDIALOG(dialog);
     if (dialog.dialogNumber() == dlg::CustomerDefaults) {
         if (const Outcome saved = saveStatementOptions(dialog); !saved) return saved;
     }
+    if (utils::isPositive(dialog.amount(id::Discount) - kMostDiscount)) return refused(msg::DiscountOverWhole);
     return storeSettings();
 }
 
