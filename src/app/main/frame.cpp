@@ -164,7 +164,7 @@ void showToolbar(bool shown) {
 
 void shutDown() {
     Application& running = application();
-    print::PRINTCLOSE(running.frame);
+    print::PRINTCLOSE();
     if (running.client) dentry::DEEND(running.frame);
     running.client = {};
     running.network.reset();

@@ -88,7 +88,7 @@ Item labels() {
 
 Dialog defaults(int number) {
     return Dialog(number, "Company Preferences Defaults")
-        .name("companydefault")
+        .name(number == dlg::CompanyDefaults ? "companydefault" : "newcompanydefault")
         .handlers(Fn::COMPANYDEFAULTS_INIT, Fn::COMPANYDEFAULTS_COMMAND)
         .card("These take effect when you save the company's details.")
         .row({options(), appearance()})

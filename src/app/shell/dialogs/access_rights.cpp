@@ -119,7 +119,8 @@ std::optional<AccessLevel> accessOfButton(int button) {
 void FillUserEditRecord(Form dialog) {
     const int number = dialog.dialogNumber();
     User& user = dialog.state<Edited>().user;
-    user = number == dlg::NewUser ? User{.settings = supervisorOf(books().company).settings} : selectedUser(treeOf(dialog));
+    user = number == dlg::NewUser ? User{.settings = supervisorOf(books().company).settings}
+                                  : selectedUser(treeOf(dialog));
     if (number == dlg::CopyUser) user.name.clear();
 
     dialog.set(id::LogonName, user.name);
@@ -174,13 +175,16 @@ bool listsModules(Form dialog) {
 }
 
 Right rightOfRow(Form dialog, int row) {
-    return listsModules(dialog) ? Right{static_cast<RightsModule>(row)} : Right{treeOf(dialog).current()->right->module, row};
+    return listsModules(dialog) ? Right{static_cast<RightsModule>(row)}
+                                : Right{treeOf(dialog).current()->right->module, row};
 }
 
 std::string rightsRow(Form dialog, int row) {
     const Right right = rightOfRow(dialog, row);
     const AccessLevel access = dialog.state<Edited>().access[row];
-    const Msg word = access == AccessLevel::Full ? msg::FullAccess : access == AccessLevel::None ? msg::NoAccess : msg::PartialAccess;
+    const Msg word = access == AccessLevel::Full   ? msg::FullAccess
+                     : access == AccessLevel::None ? msg::NoAccess
+                                                   : msg::PartialAccess;
     const std::string_view name = listsModules(dialog) ? moduleTitle(right.module) : screensOf(right.module)[row].name;
     return std::string(name) + "\t" + word.text;
 }

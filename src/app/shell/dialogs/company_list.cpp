@@ -141,7 +141,8 @@ int ADDCOMPANY_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
     if (isCancel(event.id())) dialog.cancel();
     if (event.id() == id::Ok) {
-        addDesktopEntry({dialog.text(id::MenuGroup), dialog.text(id::MenuTitle), dialog.owner().state<CompanyList>().added});
+        addDesktopEntry(
+            {dialog.text(id::MenuGroup), dialog.text(id::MenuTitle), dialog.owner().state<CompanyList>().added});
         dialog.accept();
     }
     return 0;

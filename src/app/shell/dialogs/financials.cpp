@@ -27,10 +27,14 @@ struct FinancialsButton {
 
 // In the order of the module's screens.
 constexpr FinancialsButton kButtons[] = {
-    {id::OpenTrialBalance, {Module::Fin, dlg::TrialBalance}}, {id::OpenProfitAndLoss, {Module::Fin, dlg::ProfitAndLoss}},
-    {id::OpenBalanceSheet, {Module::Fin, dlg::BalanceSheet}}, {id::OpenBudget, {Module::Fin, dlg::BudgetReport}},
-    {id::OpenCategories, {Module::Fin, dlg::Categories}},     {id::OpenVatReturn, {Module::Fin, dlg::VatReturn}},
-    {id::OpenPriorYear, {Module::Fin, dlg::PriorYearReport}}, {id::OpenAssets, {Module::Nom, dlg::Assets}},
+    {id::OpenTrialBalance, {Module::Fin, dlg::TrialBalance}},
+    {id::OpenProfitAndLoss, {Module::Fin, dlg::ProfitAndLoss}},
+    {id::OpenBalanceSheet, {Module::Fin, dlg::BalanceSheet}},
+    {id::OpenBudget, {Module::Fin, dlg::BudgetReport}},
+    {id::OpenCategories, {Module::Fin, dlg::Categories}},
+    {id::OpenVatReturn, {Module::Fin, dlg::VatReturn}},
+    {id::OpenPriorYear, {Module::Fin, dlg::PriorYearReport}},
+    {id::OpenAssets, {Module::Nom, dlg::Assets}},
 };
 
 bool mayOpen(int screen) {
@@ -127,7 +131,8 @@ int CATEGORY_FUNC(const Event& event) {
         return 0;
     }
     const int command = isDoubleClick(event, id::List) ? id::Edit : event.id();
-    if (const int group = command - id::FirstOption; group >= 0 && group < kCategoryGroupCount) showGroup(dialog, group);
+    if (const int group = command - id::FirstOption; group >= 0 && group < kCategoryGroupCount)
+        showGroup(dialog, group);
     switch (command) {
         case id::Ok:
         case id::Edit: editCategory(dialog); break;
@@ -163,7 +168,8 @@ int CATEGORYEDIT_COMMAND(const Event& event) {
         return 0;
     } else if (event.id() == id::Ok && isCategoryComplete(dialog)) {
         if (!dialog.text(id::Name).empty()) {
-            category = {Name(dialog.text(id::Name)), Code(dialog.text(id::LowestCode)), Code(dialog.text(id::HighestCode))};
+            category = {Name(dialog.text(id::Name)), Code(dialog.text(id::LowestCode)),
+                        Code(dialog.text(id::HighestCode))};
         }
         dialog.accept();
         return 0;

@@ -128,7 +128,8 @@ int NEWCOMPANYSTATUS_PROC(const Event& event) {
     showOutcome(dialog, saveProgramSettings(draft));
     status.stage(msg::SettingMenuEntry.text);
     const std::string title = setup.text(id::MenuTitle);
-    addDesktopEntry({setup.text(id::MenuGroup), title.empty() ? setup.text(id::Name) : title, fullPath(folderIn(setup))});
+    addDesktopEntry(
+        {setup.text(id::MenuGroup), title.empty() ? setup.text(id::Name) : title, fullPath(folderIn(setup))});
     dialog.accept();
     return 0;
 }

@@ -45,7 +45,8 @@ bool VatItemSettled(const Books& books, const PostingRecord& posting) {
 Outcome checkVatModeChange(Books& books) {
     if (!books.loadControl()) return readFailure(books, DataFile::Control);
     const auto isSettled = [&books](RecordNo, const PostingRecord& posting) { return VatItemSettled(books, posting); };
-    const auto end = recfile::scanRecords<PostingRecord>(books[DataFile::Postings], 1, books.control.lastPosting, isSettled);
+    const auto end =
+        recfile::scanRecords<PostingRecord>(books[DataFile::Postings], 1, books.control.lastPosting, isSettled);
     if (isBroken(end)) return readFailure(books, DataFile::Postings);
     return end == recfile::WalkEnd::Complete ? done() : refused(msg::VatModeLocked);
 }
@@ -60,7 +61,8 @@ Outcome PrepareVatModeChange(Books& books) {
     const auto mark = [&postings](RecordNo number, PostingRecord& posting) {
         return std::exchange(posting.vatReconciled, 1) || WRITEREC(postings, number, posting);
     };
-    if (recfile::scanRecords<PostingRecord>(postings, 1, books.control.lastPosting, mark) != recfile::WalkEnd::Complete) {
+    if (recfile::scanRecords<PostingRecord>(postings, 1, books.control.lastPosting, mark) !=
+        recfile::WalkEnd::Complete) {
         return writeFailure(books, DataFile::Postings);
     }
     rollback.commit();
