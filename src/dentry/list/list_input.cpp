@@ -112,17 +112,7 @@ void ListWindow::scroll(HWND bar, UINT request, int thumb) {
     const int page = down ? visibleRows() : tableAreas(window_).rows.width();
     const int last = down ? rows_.count() : GetScrollRange(window_, SB_HORZ).max;
 
-    int wanted = position;
-    switch (request) {
-        case SB_LINEUP: wanted -= line; break;
-        case SB_LINEDOWN: wanted += line; break;
-        case SB_PAGEUP: wanted -= page; break;
-        case SB_PAGEDOWN: wanted += page; break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: wanted = thumb; break;
-        case SB_TOP: wanted = 0; break;
-        case SB_BOTTOM: wanted = last; break;
-    }
+    const int wanted = positionAfter(request, thumb, position, line, page);
     (down ? top_ : sideways_) = std::clamp(wanted, 0, last);
     changed();
 }

@@ -22,21 +22,6 @@ constexpr int kTextInset = 5;
 constexpr int kDefaultTabUnits = 32;
 constexpr LRESULT kDefaultKeyAction = -1;
 
-// Where a scroll bar's request takes a view that is now at `position`.
-int positionAfter(WPARAM request, int thumb, int position, int line, int page) {
-    switch (request) {
-        case SB_LINEUP: return position - line;
-        case SB_LINEDOWN: return position + line;
-        case SB_PAGEUP: return position - page;
-        case SB_PAGEDOWN: return position + page;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: return thumb;
-        case SB_TOP: return 0;
-        case SB_BOTTOM: return std::numeric_limits<int>::max();
-        default: return position;
-    }
-}
-
 class List {
 public:
     explicit List(HWND window) : window_(window), style_(GetWindowStyle(window)) {}

@@ -134,17 +134,7 @@ void ScrollAxis::fit(HWND window, ScrollBarKind bar, int total, int visible) {
 }
 
 bool ScrollAxis::scroll(HWND window, ScrollBarKind bar, UINT code, int thumb, int line) {
-    int wanted = position;
-    switch (code) {
-        case SB_LINEUP: wanted -= line; break;
-        case SB_LINEDOWN: wanted += line; break;
-        case SB_PAGEUP: wanted -= page; break;
-        case SB_PAGEDOWN: wanted += page; break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: wanted = thumb; break;
-        case SB_TOP: wanted = 0; break;
-        case SB_BOTTOM: wanted = limit; break;
-    }
+    const int wanted = positionAfter(code, thumb, position, line, page);
     const int before = std::exchange(position, std::clamp(wanted, 0, limit));
     SetScrollPos(window, bar, position);
     return position != before;
