@@ -15,6 +15,8 @@ class Replacement {
 public:
     explicit Replacement(FileControlBlock& file);
 
+    explicit operator bool() const { return contents_.ok(); }
+
     // A failure is remembered, so it is enough to check commit().
     bool appendBytes(std::string_view bytes) { return contents_.append(bytes); }
 

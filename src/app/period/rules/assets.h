@@ -1,0 +1,33 @@
+// The register of fixed assets, and how each loses its value.
+#pragma once
+
+#include <span>
+
+#include "app/shell/rules/books.h"
+#include "kit/records/periodic.h"
+
+namespace app::period {
+
+// "S", "R" or "W"; and back, in either case.
+[[nodiscard]] std::string letterOf(DepreciationMethod method);
+[[nodiscard]] std::optional<DepreciationMethod> methodOf(std::string_view letter);
+
+// This month's charge.
+[[nodiscard]] double CalcDepreciation(const AssetRecord& asset);
+
+// The asset as it must be after an edit: its rate within bounds, and worth its cost until first depreciated.
+[[nodiscard]] AssetRecord withinLimits(AssetRecord asset);
+
+struct Valuation {
+    double cost = 0;
+    double value = 0;
+    double charge = 0;  // this month's
+
+    [[nodiscard]] double depreciation() const;
+};
+[[nodiscard]] Valuation valuationOf(std::span<const AssetRecord> assets);
+
+// Replaces the whole register, if every asset is complete.
+Outcome saveAssets(Books& books, const std::vector<AssetRecord>& assets);
+
+}  // namespace app::period

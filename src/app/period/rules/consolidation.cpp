@@ -1,0 +1,130 @@
+#include "app/period/rules/consolidation.h"
+
+#include <map>
+
+#include "app/period/rules/adjustments.h"
+#include "kit/records/document.h"
+#include "kit/utils/periods.h"
+#include "platform/base/text.h"
+
+namespace app::period {
+namespace {
+
+using namespace utils;
+
+// The group's nominal ledger. Account n will be the parent's record n + 1.
+struct Group {
+    std::vector<NominalRecord> accounts;
+    std::map<std::string, std::size_t> byCode;
+    std::array<Link, kControlSlotCount> slots;
+};
+
+Outcome unreadable(const recfile::FileControlBlock& file) {
+    return failed(msg::UnableToOpenFile, platform::textFromPath(file.path));
+}
+
+template <std::size_t Count>
+void addEach(std::array<Double, Count>& totals, const std::array<Double, Count>& figures) {
+    for (std::size_t i = 0; i < Count; ++i) accumulate(totals[i], figures[i]);
+}
+
+// Gives the account's record number in the parent.
+RecordNo addToGroup(Group& group, NominalRecord account) {
+    const auto [known, isNew] = group.byCode.emplace(account.code.str(), group.accounts.size());
+    if (isNew) {
+        account.firstPosting = account.lastPosting = 0;
+        group.accounts.push_back(account);
+    } else {
+        NominalRecord& total = group.accounts[known->second];
+        accumulate(total.balance, account.balance);
+        addEach(total.periods, account.periods);
+        addEach(total.lastYear, account.lastYear);
+        addEach(total.budgets, account.budgets);
+    }
+    return static_cast<RecordNo>(known->second + 1);
+}
+
+Outcome MergeCompanyNominal(Group& group, const std::string& folder, bool first, const ConsolidationStatus& status) {
+    Books member;
+    member.setFolder(folder);
+    const auto keys = readLiveKeys(member[DataFile::NominalIndex]);
+    const auto accounts = recfile::readAll<NominalRecord>(member[DataFile::Nominal]);
+    if (!keys) return unreadable(member[DataFile::NominalIndex]);
+    if (first && !member.loadControl()) return unreadable(member[DataFile::Control]);
+    if (!accounts) return unreadable(member[DataFile::Nominal]);
+
+    for (const recfile::IndexEntry& key : *keys) {
+        if (key.record < 1 || key.record > std::ssize(*accounts)) return unreadable(member[DataFile::Nominal]);
+        status(msg::BuildingTemporaryData, key.key);
+        const RecordNo inParent = addToGroup(group, (*accounts)[key.record - 1]);
+        for (int slot = 0; first && slot < kControlSlotCount; ++slot)
+            if (member.control.slots[slot] == key.record) group.slots[slot] = inParent;
+    }
+    return done();
+}
+
+bool ClearParentCompany(Books& books, const Group& group) {
+    using enum DataFile;
+    for (const DataFile file : {Stock, StockIndex, StockMovements, Postings, Sales, SalesIndex, Purchase, PurchaseIndex,
+                                Bank, BankIndex, Assets, Prepayments, Accruals, Recurring, Invoices, InvoiceIndex,
+                                SalesOrders, SalesOrderIndex, PurchaseOrders, PurchaseOrderIndex, Nominal, NominalIndex})
+        if (!FILETRUNCATE(books[file])) return false;
+
+    // The first record of an item file is the head of its free list.
+    for (const DataFile file : {InvoiceItems, SalesOrderItems, PurchaseOrderItems})
+        if (!FILETRUNCATE(books[file]) || !WRITEREC(books[file], 1, DocumentItemRecord{})) return false;
+
+    books.control.slots = group.slots;
+    books.control.lastPosting = 0;
+    books.control.counters = {};
+    return WRITEREC(books[Control], 1, books.control);
+}
+
+bool addAccount(Books& books, NominalRecord account) {
+    if (!SAVERECORD(books.files, LedgerType::Nominal, account.code, account)) return false;
+    if (!account.isBank()) return true;
+
+    BankRecord bank{.code = account.code, .name = account.name, .accountName = Name("")};
+    bank.address.fill(Name(""));
+    bank.accountNumber = bank.sortCode = bank.nextCheque = "";
+    bank.nextDeposit = bank.nextWithdrawal = "";
+    return bool(SAVERECORD(books.files, LedgerType::Bank, bank.code, bank));
+}
+
+// Each account already holds its summed figures: of its journal it keeps only the place in the chain.
+bool PostConsolidationJournals(Books& books, Group& group, DateNumber today, const ConsolidationStatus& status) {
+    const PostingRecord words = narrative(today, "CONSLD", kOpeningBalanceDetails);
+    RecordNo record = 0;
+    for (NominalRecord& account : group.accounts) {
+        ++record;
+        status(msg::BuildingAuditTrail, account.code);
+        if (isZero(ROUND(account.balance))) continue;
+        account.firstPosting = account.lastPosting = books.post(journal(words, account.code, account.balance));
+        if (account.firstPosting == 0 || !WRITEREC(books[DataFile::Nominal], record, account)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Outcome consolidate(Books& parent, const std::vector<std::string>& folders, DateNumber today,
+                    const ConsolidationStatus& status) {
+    if (folders.empty()) return cancelled();
+    if (ISDATEBEYONDFYEAR(parent.company, today)) return refused(msg::DateOutsideYear);
+
+    Group group;
+    for (const std::string& folder : folders)
+        if (Outcome read = MergeCompanyNominal(group, folder, &folder == &folders.front(), status); !read) return read;
+
+    return wholeOrNothing(parent, [&] {
+        if (!ClearParentCompany(parent, group)) return failed(msg::UnableToWriteFile);
+        for (const NominalRecord& account : group.accounts) {
+            status(msg::ConsolidatingNominalData, account.code);
+            if (!addAccount(parent, account)) return failed(msg::UnableToWriteFile);
+        }
+        parent.noteChange({LedgerType::Control, ChangeAction::PostingsMade});
+        return PostConsolidationJournals(parent, group, today, status) ? done() : failed(msg::PostingFailed);
+    });
+}
+
+}  // namespace app::period

@@ -1,0 +1,27 @@
+// Closing a month.
+#pragma once
+
+#include "app/period/rules/audit_clear.h"
+
+namespace app::period {
+
+enum class Closing { Month, Year };
+
+// Refused while a recurring entry of this month or before is unposted. One dated in the next financial year cannot be
+// posted yet, so it does not hold up the year end.
+Outcome checkRecurringEntries(Books& books, DateNumber today, Closing closing);
+
+struct MonthEnd {
+    DateNumber today = 0;
+    DateNumber clearDate = 0;
+    bool clearAuditTrail = false;
+    bool accruals = false;
+    bool prepayments = false;
+    bool depreciation = false;
+};
+
+// Runs the chosen steps, moves the recurring entries on and starts the month's turnovers afresh. A step that lacks a
+// nominal account is left out and remarked on; any other failure undoes the whole run.
+Outcome closeMonth(Books& books, const MonthEnd& run, Progress& progress, Remarks& remarks);
+
+}  // namespace app::period

@@ -1,0 +1,241 @@
+#include "app/period/rules/settlements.h"
+
+#include <algorithm>
+
+#include "app/period/rules/adjustments.h"
+#include "kit/records/effects.h"
+
+namespace app::period {
+namespace {
+
+using namespace utils;
+
+constexpr std::string_view kContra = "CONTRA";
+constexpr std::string_view kVoidCheque = "Void Cheque";
+
+struct Item {
+    RecordNo number;
+    PostingRecord posting;
+};
+
+// One side's part of an operation.
+class Settler {
+public:
+    Settler(Books& books, LedgerSide side, DateNumber today)
+        : books_(books), side_(side), types_(traitsOf(side)), today_(today) {}
+
+    std::optional<std::vector<Item>> read(ItemKind kind, const Chosen& chosen) {
+        std::vector<Item> items;
+        for (const RecordNo number : chosen) {
+            const auto posting = books_.posting(number);
+            if (!posting) return std::nullopt;
+            if (qualifies(kind, side_, *posting)) items.push_back({number, *posting});
+        }
+        return items;
+    }
+
+    bool forEach(ItemKind kind, const Chosen& chosen, auto&& settle) {
+        auto items = read(kind, chosen);
+        return items && std::ranges::all_of(*items, settle);
+    }
+
+    bool contra(std::vector<Item>& invoices, double amount, const Code& bank) {
+        double left = amount;
+        for (Item& item : invoices) {
+            PostingRecord& invoice = item.posting;
+            const double part = std::min(left, unpaidPart(invoice));
+            if (!isPositive(part)) continue;
+            accumulate(left, -part);
+            accumulate(invoice.amountPaid, part);
+            invoice.paid = isZero(unpaidPart(invoice));
+            invoice.datePaid = today_;
+            invoice.reference = invoice.paymentReference = kContra;
+            if (!store(item)) return false;
+        }
+
+        const char* details = side_ == LedgerSide::Customer ? "Contra Receipt" : "Contra Payment";
+        PostingRecord payment = narrative(today_, kContra, details);
+        payment.account = invoices.front().posting.account;
+        payment = outsideVat(payment, types_.payment, bank, amount);
+        markPaid(payment, today_);
+        return books_.post(payment) != 0;
+    }
+
+    // The credit note undoes the sale. An invoice to Mispostings then takes up the money that had paid it, and
+    // journals move that from there out of the bank.
+    bool refund(Item& item, const Code& mispostings, const Code& bank) {
+        const PostingRecord& invoice = item.posting;
+        const double paid = invoice.amountPaid;
+        item.posting.paymentReference = kRefunded;
+
+        PostingRecord credit = invoice;
+        credit.type = types_.credit;
+        credit.details = "Refund";
+        credit.date = today_;
+        PostingRecord allocation = outsideVat(invoice, types_.invoice, mispostings, paid);
+        allocation.details = "Allocation - Refund";
+
+        const std::string details = side_ == LedgerSide::Customer ? "Refunds (S) - " : "Refunds (P) - ";
+        return store(item) && postSettled(credit, kRefunded) && postSettled(allocation, kRefunded) &&
+               moveTurnover(invoice.account, -paid) &&
+               takeFromBank(narrative(today_, kRefunded, details + invoice.account.str()), mispostings, bank, paid);
+    }
+
+    // The invoice that replaces the cheque is outstanding by as much as the cheque had paid off.
+    bool returnCheque(Item& item, const Code& mispostings) {
+        PostingRecord& cheque = item.posting;
+        const double gross = grossOf(cheque);
+        const double unallocated = cheque.paid ? 0 : unpaidPart(cheque);
+        if (!cheque.paid) markPaid(cheque, cheque.date);
+        cheque.details = kVoidCheque;
+        cheque.reference = cheque.paymentReference = kCancelled;
+
+        PostingRecord invoice = outsideVat(cheque, types_.invoice, mispostings, gross);
+        invoice.department = 0;
+        invoice.amountPaid = unallocated;
+        const RecordNo number = store(item) ? books_.post(invoice) : 0;
+        const auto partPaid = [&](PostingRecord& posted) {
+            posted.datePaid = today_;
+            posted.paymentReference = kCancelled;
+            posted.paid = !isPositive(unpaidPart(posted));
+        };
+
+        PostingRecord words = narrative(today_, "VOID  ", "Void Cheque - " + cheque.account.str());
+        words.chequeNumber = cheque.chequeNumber;
+        return number != 0 && (!isPositive(unallocated) || amendPosting(books_, number, partPaid)) &&
+               moveTurnover(cheque.account, -gross) && takeFromBank(words, mispostings, cheque.nominal, gross);
+    }
+
+    // Closes a posting, and adds to `debt` what the account owed on it.
+    bool SettlePosting(Item& item, double& debt) {
+        accumulate(debt, itemValue(ItemKind::WholeDebt, item.posting));
+        if (item.posting.type == types_.invoice) item.posting.paymentReference = kWrittenOff;
+        markPaid(item.posting, today_);
+        return store(item);
+    }
+
+    bool PostWriteOffCreditNote(const Code& account, int department, double debt, const Code& badDebts) {
+        if (!isPositive(debt)) return true;
+        PostingRecord credit = narrative(today_, kWrittenOff, "Bad Debt Write Off ");
+        credit.account = account;
+        credit.department = department;
+        return postSettled(outsideVat(credit, types_.credit, badDebts, debt), kWrittenOff) && moveTurnover(account, debt);
+    }
+
+private:
+    bool store(const Item& item) { return WRITEREC(books_[DataFile::Postings], item.number, item.posting); }
+
+    PostingRecord outsideVat(PostingRecord posting, TransactionType type, const Code& nominal, double amount) const {
+        posting.type = type;
+        posting.nominal = nominal;
+        posting.net = amount;
+        posting.tax = 0;
+        posting.taxCode = kOutsideVatTaxCode;
+        posting.date = today_;
+        return posting;
+    }
+
+    // Posting leaves invoices and credit notes unpaid, so they are marked afterwards.
+    bool postSettled(const PostingRecord& posting, std::string_view mark) {
+        const RecordNo number = books_.post(posting);
+        return number != 0 && amendPosting(books_, number, [&](PostingRecord& posted) {
+                   markPaid(posted, today_);
+                   posted.paymentReference = mark;
+               });
+    }
+
+    // For a supplier, the money comes back into the bank.
+    bool takeFromBank(const PostingRecord& words, const Code& mispostings, const Code& bank, double amount) {
+        return postJournals(books_, words, mispostings, bank, effectOf(types_.payment).bank * amount);
+    }
+
+    // Takes back what posting did to the turnover, for an invoice or credit note that is not trade.
+    bool moveTurnover(const Code& reference, double amount) {
+        CustomerSupplierRecord account;
+        const recfile::Found found = FINDACCOUNT(books_.files, types_.ledger, reference, account);
+        accumulate(account.turnoverYear, amount);
+        accumulate(account.turnoverMonth, amount);
+        return found && WRITEREC(books_[recfile::GETDATAFILENUMBER(types_.ledger)], found.record, account);
+    }
+
+    Books& books_;
+    const LedgerSide side_;
+    const SideTraits types_;
+    const DateNumber today_;
+};
+
+// Runs `work` with the codes of the control accounts that it needs. It answers whether all was posted.
+template <class Work, class... Slots>
+Outcome settle(Books& books, DateNumber today, Work&& work, Slots... slots) {
+    return wholeOrNothing(books, [&] {
+        const auto withAccounts = [&](const auto&... accounts) {
+            if (!(accounts && ...)) return noControlAccount();
+            return work(accounts->code...) ? done() : books.postingFailure(today);
+        };
+        return withAccounts(books.controlAccount(slots)...);
+    });
+}
+
+double unpaidTotal(const std::vector<Item>& items) {
+    double total = 0;
+    for (const Item& item : items) accumulate(total, unpaidPart(item.posting));
+    return total;
+}
+
+}  // namespace
+
+Outcome postContra(Books& books, const Chosen& sales, const Chosen& purchases, DateNumber today) {
+    Settler customer(books, LedgerSide::Customer, today);
+    Settler supplier(books, LedgerSide::Supplier, today);
+    const auto work = [&](const Code& bank) {
+        auto owedToUs = customer.read(ItemKind::Contra, sales);
+        auto owedByUs = supplier.read(ItemKind::Contra, purchases);
+        if (!owedToUs || !owedByUs) return false;
+        const double amount = std::min(unpaidTotal(*owedToUs), unpaidTotal(*owedByUs));
+        return !isPositive(amount) || (customer.contra(*owedToUs, amount, bank) && supplier.contra(*owedByUs, amount, bank));
+    };
+    return settle(books, today, work, ControlSlot::DefaultBank);
+}
+
+Outcome RefundInvoices(Books& books, LedgerSide side, const Chosen& invoices, DateNumber today) {
+    Settler settler(books, side, today);
+    const auto work = [&](const Code& mispostings, const Code& bank) {
+        return settler.forEach(ItemKind::Refund, invoices, [&](Item& item) { return settler.refund(item, mispostings, bank); });
+    };
+    return settle(books, today, work, ControlSlot::Mispostings, ControlSlot::DefaultBank);
+}
+
+Outcome ReturnCheques(Books& books, LedgerSide side, const Chosen& cheques, DateNumber today) {
+    Settler settler(books, side, today);
+    const auto work = [&](const Code& mispostings) {
+        return settler.forEach(ItemKind::Return, cheques, [&](Item& item) { return settler.returnCheque(item, mispostings); });
+    };
+    return settle(books, today, work, ControlSlot::Mispostings);
+}
+
+Outcome WriteOffTransactions(Books& books, LedgerSide side, const Chosen& invoices, DateNumber today) {
+    Settler settler(books, side, today);
+    const auto work = [&](const Code& badDebts) {
+        return settler.forEach(ItemKind::SmallDebt, invoices, [&](Item& item) {
+            double debt = 0;
+            return settler.SettlePosting(item, debt) &&
+                   settler.PostWriteOffCreditNote(item.posting.account, item.posting.department, debt, badDebts);
+        });
+    };
+    return settle(books, today, work, ControlSlot::BadDebts);
+}
+
+Outcome WriteOffAccount(Books& books, LedgerSide side, std::string_view reference, DateNumber today) {
+    Settler settler(books, side, today);
+    const auto work = [&](const Code& badDebts) {
+        const Items open = itemsOfAccount(books, ItemKind::WholeDebt, side, reference);
+        if (!isPositive(open.total)) return bool(open.outcome);
+
+        double debt = 0;
+        return settler.forEach(ItemKind::WholeDebt, open.numbers, [&](Item& item) { return settler.SettlePosting(item, debt); }) &&
+               settler.PostWriteOffCreditNote(Code(reference), 0, debt, badDebts);
+    };
+    return settle(books, today, work, ControlSlot::BadDebts);
+}
+
+}  // namespace app::period
