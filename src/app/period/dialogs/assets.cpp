@@ -10,8 +10,8 @@
 #include "app/shell/dialogs/dialog_helpers.h"
 #include "app/shell/dialogs/handlers.h"
 #include "app/shell/dialogs/notices.h"
-#include "app/shell/dialogs/report_output.h"
 #include "app/shell/dialogs/record_rows.h"
+#include "app/shell/dialogs/report_output.h"
 #include "dentry/grid/grid.h"
 #include "kit/utils/dates.h"
 #include "kit/utils/money.h"
@@ -93,7 +93,8 @@ std::vector<AssetRecord> assetsIn(HWND grid) {
 int DEPREC_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
     if (isCancel(event.id())) dialog.cancel();
-    if (event.id() == id::Ok && showOutcome(dialog, saveAssets(books(), assetsIn(dialog.control(id::Grid))))) dialog.accept();
+    if (event.id() == id::Ok && showOutcome(dialog, saveAssets(books(), assetsIn(dialog.control(id::Grid)))))
+        dialog.accept();
     return 1;
 }
 

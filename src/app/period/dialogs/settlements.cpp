@@ -94,7 +94,8 @@ struct PickList {
     // Keeps the list and its total in step with the account field, the books and the user's clicks.
     void follow(const Event& event) const {
         const bool ours = LOWORD(event.lParam) == static_cast<int>(traitsOf(side).ledger);
-        if ((event.id() == id::AccountChosen && ours) || (event.id() == id::ChangeNotified && balanceMoved(changeOf(event))))
+        if ((event.id() == id::AccountChosen && ours) ||
+            (event.id() == id::ChangeNotified && balanceMoved(changeOf(event))))
             showAccount();
         if (event.id() == id::AccountRejected && ours) {
             view().clear();
@@ -115,7 +116,8 @@ bool isInYear(Form dialog) {
 }
 
 bool acceptsNoVat(Form dialog) {
-    return !books().company.cashAccounting || AskYesNoById(dialog.owner(), msg::NotForCashAccounting, msg::WarningCaption);
+    return !books().company.cashAccounting ||
+           AskYesNoById(dialog.owner(), msg::NotForCashAccounting, msg::WarningCaption);
 }
 
 int stayOpenIf(bool allowed, Form dialog) {
@@ -144,7 +146,8 @@ int undoingCommand(const Event& event, ItemKind kind, Msg question, decltype(Ref
     event.dialog.enable(id::Ok, items.view().selectedCount() > 0);
     if (isCancel(event.id())) event.dialog.cancel();
     if (event.id() == id::Ok)
-        confirmAndPost(event.dialog, question, [&] { return undo(books(), items.side, items.chosen(), GETSYSTEMDATE()); });
+        confirmAndPost(event.dialog, question,
+                       [&] { return undo(books(), items.side, items.chosen(), GETSYSTEMDATE()); });
     return 1;
 }
 
@@ -242,7 +245,8 @@ int CONTRAENTRIES_COMMAND(const Event& event) {
     purchases.follow(event);
     dialog.enable(id::Ok, sales.hasTotal() && purchases.hasTotal());
     if (isCancel(event.id())) dialog.cancel();
-    if (event.id() == id::Ok && showOutcome(dialog, postContra(books(), sales.chosen(), purchases.chosen(), GETSYSTEMDATE())))
+    if (event.id() == id::Ok &&
+        showOutcome(dialog, postContra(books(), sales.chosen(), purchases.chosen(), GETSYSTEMDATE())))
         dialog.accept();
     return 1;
 }

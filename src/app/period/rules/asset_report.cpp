@@ -26,7 +26,11 @@ Outcome writeAssetReport(Books& books, std::string_view path, Progress& progress
         if (!progress.step(&asset - assets->data(), std::ssize(*assets))) return cancelled();
         const Valuation one = valuationOf({&asset, 1});
         ReportLine line;
-        line.text(asset.description).text(asset.nominal).amount(one.cost).text(letterOf(asset.method)).amount(asset.rate);
+        line.text(asset.description)
+            .text(asset.nominal)
+            .amount(one.cost)
+            .text(letterOf(asset.method))
+            .amount(asset.rate);
         report.detail(line.amount(one.charge).number(asset.postingsMade).amount(one.depreciation()).amount(one.value));
     }
 

@@ -34,7 +34,8 @@ double reducingBalanceCharge(const AssetRecord& asset) {
 }
 
 bool isComplete(const AssetRecord& asset) {
-    return !asset.nominal.blank() && isPositive(asset.cost) && isPositive(asset.rate) && !letterOf(asset.method).empty();
+    return !asset.nominal.blank() && isPositive(asset.cost) && isPositive(asset.rate) &&
+           !letterOf(asset.method).empty();
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ std::string letterOf(DepreciationMethod method) {
 
 std::optional<DepreciationMethod> methodOf(std::string_view letter) {
     letter = platform::trimmed(letter);
-    const auto place = letter.size() == 1 ? kMethodLetters.find(platform::upperCase(letter[0])) : std::string_view::npos;
+    const auto place =
+        letter.size() == 1 ? kMethodLetters.find(platform::upperCase(letter[0])) : std::string_view::npos;
     if (place == std::string_view::npos) return std::nullopt;
     return static_cast<DepreciationMethod>(place);
 }
@@ -60,7 +62,8 @@ double CalcDepreciation(const AssetRecord& asset) {
 }
 
 AssetRecord withinLimits(AssetRecord asset) {
-    asset.rate = asset.method == DepreciationMethod::WriteOff ? kWriteOffRate : std::min<double>(asset.rate, kHighestRate);
+    asset.rate =
+        asset.method == DepreciationMethod::WriteOff ? kWriteOffRate : std::min<double>(asset.rate, kHighestRate);
     if (asset.postingsMade == 0) asset.currentValue = asset.cost;
     return asset;
 }

@@ -37,7 +37,9 @@ public:
         return true;
     }
 
-    [[nodiscard]] bool store() { return writeRecords(file(), 1, static_cast<RecordNo>(accounts_.size()), accounts_.data()); }
+    [[nodiscard]] bool store() {
+        return writeRecords(file(), 1, static_cast<RecordNo>(accounts_.size()), accounts_.data());
+    }
 
     const std::vector<RecordNo>& inKeyOrder() const { return inKeyOrder_; }
     const Account& at(RecordNo record) const { return accounts_[record - 1]; }
@@ -142,7 +144,8 @@ private:
 
     bool awaitsBank(const PostingRecord& posting) const {
         const auto moved = [&](const AccountView& bank) { return !isZero(PostingValue(bank, posting)); };
-        return !posting.bankReconciled && posting.details != kOpeningBalanceDetails && std::ranges::any_of(banks_, moved);
+        return !posting.bankReconciled && posting.details != kOpeningBalanceDetails &&
+               std::ranges::any_of(banks_, moved);
     }
 
     void fold(const PostingRecord& posting) {

@@ -65,9 +65,11 @@ Outcome MergeCompanyNominal(Group& group, const std::string& folder, bool first,
 
 bool ClearParentCompany(Books& books, const Group& group) {
     using enum DataFile;
-    for (const DataFile file : {Stock, StockIndex, StockMovements, Postings, Sales, SalesIndex, Purchase, PurchaseIndex,
-                                Bank, BankIndex, Assets, Prepayments, Accruals, Recurring, Invoices, InvoiceIndex,
-                                SalesOrders, SalesOrderIndex, PurchaseOrders, PurchaseOrderIndex, Nominal, NominalIndex})
+    for (const DataFile file :
+         {Stock,          StockIndex,         StockMovements, Postings,     Sales,       SalesIndex,
+          Purchase,       PurchaseIndex,      Bank,           BankIndex,    Assets,      Prepayments,
+          Accruals,       Recurring,          Invoices,       InvoiceIndex, SalesOrders, SalesOrderIndex,
+          PurchaseOrders, PurchaseOrderIndex, Nominal,        NominalIndex})
         if (!FILETRUNCATE(books[file])) return false;
 
     // The first record of an item file is the head of its free list.

@@ -16,9 +16,22 @@ using enum TransactionType;
 
 constexpr std::string_view kTypeNames[kTransactionTypeCount + 1] = {
     "",
-    "Sales Invoice", "Sales Credit Note", "Sales Receipt", "Sales Payment on Account", "Sales Discount",
-    "Purchase Invoice", "Purchase Credit Note", "Purchase Payment", "Purchase Payment on Account", "Purchase Discount",
-    "Bank Payment", "Bank Receipt", "Cash Payment", "Cash Receipt", "Journal Debit", "Journal Credit",
+    "Sales Invoice",
+    "Sales Credit Note",
+    "Sales Receipt",
+    "Sales Payment on Account",
+    "Sales Discount",
+    "Purchase Invoice",
+    "Purchase Credit Note",
+    "Purchase Payment",
+    "Purchase Payment on Account",
+    "Purchase Discount",
+    "Bank Payment",
+    "Bank Receipt",
+    "Cash Payment",
+    "Cash Receipt",
+    "Journal Debit",
+    "Journal Credit",
 };
 
 TransactionType oppositeOf(TransactionType type) {
@@ -129,7 +142,8 @@ Outcome PostCorrection(Books& books, RecordNo number, const PostingRecord& edite
 
         if (hasSameFigures(*old, corrected)) {
             if (const auto side = effectOf(old->type).side) books.noteBalance(traitsOf(*side).ledger, old->account);
-            return WRITEREC(books[DataFile::Postings], number, corrected) ? done() : fileFailure(books[DataFile::Postings]);
+            return WRITEREC(books[DataFile::Postings], number, corrected) ? done()
+                                                                          : fileFailure(books[DataFile::Postings]);
         }
         if (!canChangeFigures(*old)) return refused(msg::DateIncorrect, msg::DateMustStayInMonth.text);
         if (Outcome accounts = checkAccountsExist(books, corrected); !accounts) return accounts;

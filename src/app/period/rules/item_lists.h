@@ -6,11 +6,11 @@
 namespace app::period {
 
 enum class ItemKind {
-    Contra,      // unpaid invoices
-    Refund,      // invoices paid with money
-    Return,      // receipts or payments
-    SmallDebt,   // unpaid invoices not yet written off
-    WholeDebt,   // everything unpaid
+    Contra,     // unpaid invoices
+    Refund,     // invoices paid with money
+    Return,     // receipts or payments
+    SmallDebt,  // unpaid invoices not yet written off
+    WholeDebt,  // everything unpaid
 };
 
 [[nodiscard]] bool qualifies(ItemKind kind, LedgerSide side, const PostingRecord& posting);

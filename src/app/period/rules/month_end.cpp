@@ -26,7 +26,8 @@ double shareOf(const PrepayAccrualRecord& item) {
 
 class MonthEndRun {
 public:
-    MonthEndRun(Books& books, DateNumber today, Progress& progress) : books_(books), today_(today), progress_(progress) {}
+    MonthEndRun(Books& books, DateNumber today, Progress& progress)
+        : books_(books), today_(today), progress_(progress) {}
 
     // The whole value goes to the control account at first, and comes back a month at a time.
     Outcome PostPrepayments() {
@@ -44,18 +45,21 @@ public:
         return spread(DataFile::Accruals, ControlSlot::Accruals, [&](const auto& item, const Code& control) {
             const PostingRecord words = narrative(today_, "ACCRUE", item.details);
             return postJournals(books_, words, item.nominal, control, shareOf(item)) &&
-                   (item.monthsPosted + 1 < item.months || postJournals(books_, words, item.nominal, control, -item.value));
+                   (item.monthsPosted + 1 < item.months ||
+                    postJournals(books_, words, item.nominal, control, -item.value));
         });
     }
 
     Outcome PostDepreciation() {
         progress_.stage(msg::PostingDepreciation.text);
-        return withAccounts<AssetRecord>(DataFile::Assets, ControlSlot::Depreciation, [&](auto& assets, const Code& control) {
-            double total = 0;
-            if (!eachInTurn(assets, [&](AssetRecord& asset) { return depreciate(asset, total); })) return false;
-            books_.noteChange({LedgerType::Assets, ChangeAction::Changed});
-            return !isPositive(total) || books_.post(journal(depreciation(msg::Depreciation.text), control, total)) != 0;
-        });
+        return withAccounts<AssetRecord>(
+            DataFile::Assets, ControlSlot::Depreciation, [&](auto& assets, const Code& control) {
+                double total = 0;
+                if (!eachInTurn(assets, [&](AssetRecord& asset) { return depreciate(asset, total); })) return false;
+                books_.noteChange({LedgerType::Assets, ChangeAction::Changed});
+                return !isPositive(total) ||
+                       books_.post(journal(depreciation(msg::Depreciation.text), control, total)) != 0;
+            });
     }
 
     Outcome AdvanceRecurringEntries() {

@@ -119,11 +119,19 @@ public:
         PostingRecord credit = narrative(today_, kWrittenOff, "Bad Debt Write Off ");
         credit.account = account;
         credit.department = department;
-        return postSettled(outsideVat(credit, types_.credit, badDebts, debt), kWrittenOff) && moveTurnover(account, debt);
+        return postSettled(outsideVat(credit, types_.credit, badDebts, debt), kWrittenOff) &&
+               moveTurnover(account, debt);
     }
 
 private:
-    bool store(const Item& item) { return WRITEREC(books_[DataFile::Postings], item.number, item.posting); }
+    // What was posted for the items before this one may have lengthened its chains since it was read.
+    bool store(Item item) {
+        return amendPosting(books_, item.number, [&](PostingRecord& onDisk) {
+            item.posting.nextOfAccount = onDisk.nextOfAccount;
+            item.posting.nextOfNominal = onDisk.nextOfNominal;
+            onDisk = item.posting;
+        });
+    }
 
     PostingRecord outsideVat(PostingRecord posting, TransactionType type, const Code& nominal, double amount) const {
         posting.type = type;
@@ -192,7 +200,8 @@ Outcome postContra(Books& books, const Chosen& sales, const Chosen& purchases, D
         auto owedByUs = supplier.read(ItemKind::Contra, purchases);
         if (!owedToUs || !owedByUs) return false;
         const double amount = std::min(unpaidTotal(*owedToUs), unpaidTotal(*owedByUs));
-        return !isPositive(amount) || (customer.contra(*owedToUs, amount, bank) && supplier.contra(*owedByUs, amount, bank));
+        return !isPositive(amount) ||
+               (customer.contra(*owedToUs, amount, bank) && supplier.contra(*owedByUs, amount, bank));
     };
     return settle(books, today, work, ControlSlot::DefaultBank);
 }
@@ -200,7 +209,8 @@ Outcome postContra(Books& books, const Chosen& sales, const Chosen& purchases, D
 Outcome RefundInvoices(Books& books, LedgerSide side, const Chosen& invoices, DateNumber today) {
     Settler settler(books, side, today);
     const auto work = [&](const Code& mispostings, const Code& bank) {
-        return settler.forEach(ItemKind::Refund, invoices, [&](Item& item) { return settler.refund(item, mispostings, bank); });
+        return settler.forEach(ItemKind::Refund, invoices,
+                               [&](Item& item) { return settler.refund(item, mispostings, bank); });
     };
     return settle(books, today, work, ControlSlot::Mispostings, ControlSlot::DefaultBank);
 }
@@ -208,7 +218,8 @@ Outcome RefundInvoices(Books& books, LedgerSide side, const Chosen& invoices, Da
 Outcome ReturnCheques(Books& books, LedgerSide side, const Chosen& cheques, DateNumber today) {
     Settler settler(books, side, today);
     const auto work = [&](const Code& mispostings) {
-        return settler.forEach(ItemKind::Return, cheques, [&](Item& item) { return settler.returnCheque(item, mispostings); });
+        return settler.forEach(ItemKind::Return, cheques,
+                               [&](Item& item) { return settler.returnCheque(item, mispostings); });
     };
     return settle(books, today, work, ControlSlot::Mispostings);
 }
@@ -232,8 +243,9 @@ Outcome WriteOffAccount(Books& books, LedgerSide side, std::string_view referenc
         if (!isPositive(open.total)) return bool(open.outcome);
 
         double debt = 0;
-        return settler.forEach(ItemKind::WholeDebt, open.numbers, [&](Item& item) { return settler.SettlePosting(item, debt); }) &&
-               settler.PostWriteOffCreditNote(Code(reference), 0, debt, badDebts);
+        return settler.forEach(ItemKind::WholeDebt, open.numbers, [&](Item& item) {
+            return settler.SettlePosting(item, debt);
+        }) && settler.PostWriteOffCreditNote(Code(reference), 0, debt, badDebts);
     };
     return settle(books, today, work, ControlSlot::BadDebts);
 }

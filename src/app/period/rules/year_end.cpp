@@ -12,7 +12,9 @@ namespace {
 using namespace utils;
 
 const ReportForm kReportForm{
-    "YearEnd", "YEAR.RPT", {textColumn(0, 6), textColumn(8, 31), amountColumn(68, 11), amountColumn(88, 11), endColumn(100)}};
+    "YearEnd",
+    "YEAR.RPT",
+    {textColumn(0, 6), textColumn(8, 31), amountColumn(68, 11), amountColumn(88, 11), endColumn(100)}};
 
 class YearEndRun {
 public:
@@ -30,7 +32,8 @@ public:
         if (!categories || !onFile || *onFile < control.lastPosting) return failed(msg::ErrorReadingFile);
         categories_ = std::move(*categories);
 
-        Outcome outcome = amendFile<NominalRecord>(books_, DataFile::Nominal, [&](auto& all) { return closeAccounts(all); });
+        Outcome outcome =
+            amendFile<NominalRecord>(books_, DataFile::Nominal, [&](auto& all) { return closeAccounts(all); });
         if (outcome) outcome = rollTurnovers(DataFile::Sales, msg::ResettingCustomerTurnovers);
         if (outcome) outcome = rollTurnovers(DataFile::Purchase, msg::ResettingSupplierTurnovers);
         return outcome ? startNextYear() : outcome;
@@ -44,7 +47,8 @@ private:
         const std::string code = account.code.str();
         for (RecordNo number = 1; number <= last; ++number) {
             const CategoryRecord& category = categories_[number - 1];
-            if (platform::lstrcmp(code, category.lowest.str()) >= 0 && platform::lstrcmp(code, category.highest.str()) <= 0)
+            if (platform::lstrcmp(code, category.lowest.str()) >= 0 &&
+                platform::lstrcmp(code, category.highest.str()) <= 0)
                 return number <= categoriesOf(CategoryGroup::Sales).last ? Nature::Income : Nature::Cost;
         }
         return Nature::BalanceSheet;
@@ -83,7 +87,8 @@ private:
         const RecordNo number = books_.control.lastPosting + 1;
         books_.control.lastPosting = number;
         accumulate(account.balance, effectOf(posting.type).nominal * posting.net);
-        return WRITEREC(books_[DataFile::Postings], number, posting) && post::appendToChain(books_.files, account, number);
+        return WRITEREC(books_[DataFile::Postings], number, posting) &&
+               post::appendToChain(books_.files, account, number);
     }
 
     void rollFigures(NominalRecord& account) const {
@@ -92,7 +97,8 @@ private:
             const double actual = account.periods[month + 1];
             const double raised = actual * run_.budgetIncrease * 0.01 + actual;
             if (run_.actualsToBudgets)
-                account.budgets[month] = nature == Nature::BalanceSheet ? 0 : ROUND(nature == Nature::Income ? -raised : raised);
+                account.budgets[month] =
+                    nature == Nature::BalanceSheet ? 0 : ROUND(nature == Nature::Income ? -raised : raised);
             account.lastYear[month] = actual;
         }
         account.periods = {account.balance};

@@ -56,7 +56,9 @@ Dialog editTransaction() {
                                {"Che&que no.", text(ChequeNumber, 10)}});
     return Dialog(dlg::EditTransaction, "Edit Transaction")
         .handlers(Fn::EDITTRANS_INIT, Fn::EDITTRANS_COMMAND)
-        .card("Changes of wording are made in place. A change of account, month or amount posts a reversal and a new entry.")
+        .card(
+            "Changes of wording are made in place. A change of account, month or amount posts a reversal and a new "
+            "entry.")
         .row({group("Transaction", transaction), column({group("Amounts", amounts), group("Payment", payment)})})
         .row({checkBox(BankReconciled, "&Bank reconciled"), checkBox(VatReconciled, "VAT reconciled").readOnly(),
               checkBox(Paid, "Paid in full").readOnly()})

@@ -52,7 +52,8 @@ Dialog consolidation() {
         .handlers(Fn::CONSOLIDATION_INIT, Fn::CONSOLIDATION_COMMAND)
         .card("Replaces this company's ledgers by the sum of the nominal ledgers of the companies that you select.")
         .add(withHiddenList(companies.lines(8)))
-        .buttons({button(id::SwapSelection, "S&wap"), button(id::ClearSelection, "&Clear")}, {ok("Consolidate"), cancel()});
+        .buttons({button(id::SwapSelection, "S&wap"), button(id::ClearSelection, "&Clear")},
+                 {ok("Consolidate"), cancel()});
 }
 
 Dialog consolidationStatus() {

@@ -9,21 +9,23 @@ namespace {
 using namespace id::period;
 
 Dialog depreciation() {
-    const Item method = code(Method, 1).check(Fn::CHECKDEPRECTYPE).card("S straight line, R reducing balance, W write off.");
+    const Item method =
+        code(Method, 1).check(Fn::CHECKDEPRECTYPE).card("S straight line, R reducing balance, W write off.");
     return Dialog(dlg::Depreciation, "Depreciation", Kind::Mdi)
         .icon("deprec")
         .handlers(Fn::DEPREC_INIT, Fn::DEPREC_COMMAND)
         .card("Lists your fixed assets. The month end posts their depreciation.")
-        .add(grid(id::Grid, {{"N/C", accountCode(id::NominalCode, records::LedgerType::Nominal)},
-                             {"Description", text(id::Name, kNameLength).width(22).grows()},
-                             {"Type", method},
-                             {"Cost", amount(Cost).check(Fn::CHECKDEPVALUE)},
-                             {"Rate %", amount(Rate).width(6).check(Fn::CHECKDEPVALUE).card("Percent a year.")},
-                             {"This Month", amount(Charge).readOnly()},
-                             {"Posted", integer(PostingsMade).readOnly().card("How many months have been depreciated.")},
-                             {"Last", date(id::Date).readOnly()},
-                             {"Current Value", amount(CurrentValue).readOnly()}})
-                 .lines(10))
+        .add(
+            grid(id::Grid, {{"N/C", accountCode(id::NominalCode, records::LedgerType::Nominal)},
+                            {"Description", text(id::Name, kNameLength).width(22).grows()},
+                            {"Type", method},
+                            {"Cost", amount(Cost).check(Fn::CHECKDEPVALUE)},
+                            {"Rate %", amount(Rate).width(6).check(Fn::CHECKDEPVALUE).card("Percent a year.")},
+                            {"This Month", amount(Charge).readOnly()},
+                            {"Posted", integer(PostingsMade).readOnly().card("How many months have been depreciated.")},
+                            {"Last", date(id::Date).readOnly()},
+                            {"Current Value", amount(CurrentValue).readOnly()}})
+                .lines(10))
         .buttons({ok("&Save"), cancel()});
 }
 

@@ -6,11 +6,14 @@ namespace {
 using enum LedgerSide;
 
 Item contraSide(LedgerSide side, int nameField, int list, Fn rows, int total) {
-    return column({row(accountLine(side, nameField)),
-                   listView(list, rows,
-                            {numberColumn(), dateColumn(), {"Ref", text(id::Reference, 6).grows()},
-                             {"Outstanding", amount(ItemAmount).total(amount(total))}, {"T/C", text(id::TaxCode, 3)}})
-                       .lines(10)});
+    return column(
+        {row(accountLine(side, nameField)), listView(list, rows,
+                                                     {numberColumn(),
+                                                      dateColumn(),
+                                                      {"Ref", text(id::Reference, 6).grows()},
+                                                      {"Outstanding", amount(ItemAmount).total(amount(total))},
+                                                      {"T/C", text(id::TaxCode, 3)}})
+                                                .lines(10)});
 }
 
 Dialog contraEntries() {

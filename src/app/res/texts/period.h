@@ -9,7 +9,8 @@ constexpr Msg NominalNotEntered{7, "Nominal Code not Entered"};
 constexpr Msg ControlSetupCorrupt{57, "Control Account Setup Corrupt"};
 constexpr Msg RunInstall{89, "*** Run INSTALL Program ***"};
 constexpr Msg RecurringOutstanding{124, "Outstanding Recurring Entries found"};
-constexpr Msg SystemDateOutsideYear{3141, "System Date must be within current\nfinancial year for this feature to work."};
+constexpr Msg SystemDateOutsideYear{3141,
+                                    "System Date must be within current\nfinancial year for this feature to work."};
 
 // Month end.
 constexpr Msg ResettingSalesTurnovers{3200, "Resetting Sales Turnovers"};
@@ -51,9 +52,10 @@ constexpr Msg ConsolidatingNominalData{2548, "Consolidating Nominal Data"};
 constexpr Msg BuildingAuditTrail{2549, "Building Audit Trail"};
 constexpr Msg NoCompaniesToConsolidate{2551, "No other companies could be found"};
 constexpr Msg ConsolidationCaption{2867, "Consolidation"};
-constexpr Msg ConfirmConsolidation{3251,
-                                   "Warning, the currently selected company will\nbe used as the parent company.\n"
-                                   "All ledger data in this company will be deleted.\nAre you sure you want to continue?"};
+constexpr Msg ConfirmConsolidation{
+    3251,
+    "Warning, the currently selected company will\nbe used as the parent company.\n"
+    "All ledger data in this company will be deleted.\nAre you sure you want to continue?"};
 
 // Contras, refunds, returns and write-offs.
 constexpr Msg ValueTooSmall{122, "Value must be greater than 0.00"};

@@ -40,7 +40,8 @@ inline Column detailsColumn() {
 template <LedgerSide Side>
 Dialog pickList(int customerDialog, int supplierDialog, std::string_view title) {
     const bool customer = Side == LedgerSide::Customer;
-    return Dialog(customer ? customerDialog : supplierDialog, (customer ? "Customer " : "Supplier ") + std::string(title))
+    return Dialog(customer ? customerDialog : supplierDialog,
+                  (customer ? "Customer " : "Supplier ") + std::string(title))
         .type(traitsOf(Side).ledger);
 }
 
@@ -49,8 +50,12 @@ Dialog undoing(Dialog dialog, Fn rows, std::string nominalHeading) {
     return dialog.keeps({accountBuffer(Side)})
         .row(accountLine(Side))
         .add(listView(id::List, rows,
-                      {numberColumn(), nominalColumn(std::move(nominalHeading)), dateColumn(), referenceColumn(),
-                       detailsColumn(), {"Amount", amount(ItemAmount).total(amount(ChosenTotal))}})
+                      {numberColumn(),
+                       nominalColumn(std::move(nominalHeading)),
+                       dateColumn(),
+                       referenceColumn(),
+                       detailsColumn(),
+                       {"Amount", amount(ItemAmount).total(amount(ChosenTotal))}})
                  .lines(10))
         .buttons({ok().readOnly(), cancel()});
 }
@@ -80,11 +85,17 @@ Dialog writeOffItems() {
     return pickList<Side>(dlg::CustomerWriteOffItems, dlg::SupplierWriteOffItems, "Write off Transactions")
         .handlers(Fn::WRITEOFFTRANS_INIT, Fn::WRITEOFFTRANS_COMMAND)
         .card("Writes small unpaid invoices off to Bad Debts.")
-        .row({"&List invoices owing up to", amount(Limit).check(Fn::WRITEOFFVALUECHECK).card("Type an amount and press Tab."),
-              spring(), "Total listed", amount(ListedTotal).readOnly()})
+        .row({"&List invoices owing up to",
+              amount(Limit).check(Fn::WRITEOFFVALUECHECK).card("Type an amount and press Tab."), spring(),
+              "Total listed", amount(ListedTotal).readOnly()})
         .add(listView(id::List, Fn::GETWRITEOFFTRANITEM,
-                      {numberColumn(), {"A/C", text(id::SupplierCode, 6)}, nominalColumn("N/C"), dateColumn(),
-                       referenceColumn(), detailsColumn(), {"Outstanding", amount(ItemAmount).total(amount(ChosenTotal))}})
+                      {numberColumn(),
+                       {"A/C", text(id::SupplierCode, 6)},
+                       nominalColumn("N/C"),
+                       dateColumn(),
+                       referenceColumn(),
+                       detailsColumn(),
+                       {"Outstanding", amount(ItemAmount).total(amount(ChosenTotal))}})
                  .lines(10))
         .buttons({button(id::SwapSelection, "S&wap").readOnly(), button(id::ClearSelection, "&Clear").readOnly()},
                  {writeOffButton(), cancel()});
@@ -98,8 +109,13 @@ Dialog writeOffAccount() {
         .keeps({accountBuffer(Side)})
         .row(accountLine(Side))
         .add(listView(id::List, Fn::GETWRITEOFFACCOUNTITEM,
-                      {numberColumn(), {"Type", text(id::TransactionCode, 2)}, dateColumn(), referenceColumn(),
-                       detailsColumn(), {"Invoices", amount(id::Debit)}, {"Credits", amount(id::Credit)}})
+                      {numberColumn(),
+                       {"Type", text(id::TransactionCode, 2)},
+                       dateColumn(),
+                       referenceColumn(),
+                       detailsColumn(),
+                       {"Invoices", amount(id::Debit)},
+                       {"Credits", amount(id::Credit)}})
                  .single()
                  .lines(10))
         .row({spring(), "Outstanding", signedAmount(ChosenTotal).readOnly()})

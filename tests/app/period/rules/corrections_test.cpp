@@ -44,7 +44,8 @@ TEST_F(Corrections, WhatCannotBeReversedKeepsItsFiguresAndItsMonth) {
 
     const RecordNo payment = books.enter({BP, "1200", "7100", 50});
     for (const double net : {0, 70}) EXPECT_TRUE(correct(payment, [&](auto& p) { p.net = net; }));
-    EXPECT_EQ(books.auditTrail(), (Lines{"JD 7100 10.00", "JC 1200 10.00", "BP 1200 7100 50.00", "BR 1200 7100 50.00"}));
+    EXPECT_EQ(books.auditTrail(),
+              (Lines{"JD 7100 10.00", "JC 1200 10.00", "BP 1200 7100 50.00", "BR 1200 7100 50.00"}));
 }
 
 TEST_F(Corrections, AContraGoesAsFarAsTheSmallerSide) {

@@ -15,7 +15,9 @@ protected:
         ASSERT_TRUE(replaceAll(books[file], all));
     }
 
-    Outcome monthEnd() { return closeMonth(books, {today, day("01/12/26"), false, true, true, true}, progress, remarks); }
+    Outcome monthEnd() {
+        return closeMonth(books, {today, day("01/12/26"), false, true, true, true}, progress, remarks);
+    }
     Outcome clear(std::string_view date) { return ClearAuditTrail(books, day(date), progress, remarks); }
     Outcome yearEnd(bool clearing = false) {
         return closeYear(books, {today, clearing, true, 10}, books.home().path("YEAR.TMP"), progress, remarks);
@@ -37,7 +39,8 @@ TEST(Depreciation, AYearOfChargesAddsUpToTheYearsRate) {
     EXPECT_EQ(CalcDepreciation(asset), 0);
 
     using enum DepreciationMethod;
-    EXPECT_EQ(pence(CalcDepreciation({.method = ReducingBalance, .cost = 5000, .rate = 20, .currentValue = 1000})), 1842);
+    EXPECT_EQ(pence(CalcDepreciation({.method = ReducingBalance, .cost = 5000, .rate = 20, .currentValue = 1000})),
+              1842);
     EXPECT_EQ(CalcDepreciation({.method = WriteOff, .cost = 5000, .currentValue = 70}), 70);
     EXPECT_EQ(withinLimits({.rate = 150}).rate, 99.99);
 }
@@ -61,7 +64,8 @@ TEST_F(PeriodEnd, AStepWithoutItsAccountIsLeftOutAndTheOthersRun) {
     books.enter({SI, "ACME", "4000", 100});
     store<PrepayAccrualRecord>(DataFile::Accruals, {{.nominal = Code("7200"), .value = 9, .months = 3},
                                                     {.nominal = Code("0000"), .value = 9, .months = 3}});
-    store<AssetRecord>(DataFile::Assets, {{.nominal = Code("0021"), .postingsMade = 255, .cost = 1200, .rate = 10, .currentValue = 500}});
+    store<AssetRecord>(DataFile::Assets,
+                       {{.nominal = Code("0021"), .postingsMade = 255, .cost = 1200, .rate = 10, .currentValue = 500}});
     EXPECT_TRUE(isWholeOrNothing([&] { return monthEnd(); }));
 
     EXPECT_EQ(remarks.front().message, msg::NominalNotFound);
@@ -86,7 +90,8 @@ TEST_F(PeriodEnd, ARecurringEntryKeepsItsDayThroughFebruary) {
 TEST_F(PeriodEnd, ClearingKeepsWhatIsOpenAndNeverCarriesAnythingTwice) {
     tradeInNovember();
     EXPECT_TRUE(isWholeOrNothing([&] { return clear("01/12/26"); }));
-    const Lines cleared{"SI ACME XXXXXX 200.00", "JD 1100 200.00", "JD 1200 100.00", "JC 4000 300.00", "SR ACME 1200 50.00"};
+    const Lines cleared{"SI ACME XXXXXX 200.00", "JD 1100 200.00", "JD 1200 100.00", "JC 4000 300.00",
+                        "SR ACME 1200 50.00"};
     EXPECT_EQ(books.auditTrail(), cleared);
     EXPECT_EQ(books.posting(1)->paidAtLastClear, 50);
     EXPECT_TRUE(booksAreSound(books));
