@@ -10,8 +10,9 @@ const Figure kClearGrowth("clear-growth", 12, [] {
     return growth(100'000, 1'000'000, [](app::Books& books) {
         app::Progress progress;
         app::period::Remarks remarks;
-        return seconds(
-            [&] { require(bool(ClearAuditTrail(books, support::day("01/07/26"), progress, remarks)), "clearing"); });
+        return seconds([&] {
+            require(bool(app::period::ClearAuditTrail(books, support::day("01/07/26"), progress, remarks)), "clearing");
+        });
     });
 });
 
