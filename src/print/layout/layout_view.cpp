@@ -18,8 +18,12 @@ namespace {
 using layout::SpoolKind;
 
 Status notOfKind(SpoolKind kind, std::string_view path) {
-    const char* name = kind == SpoolKind::Label ? "label" : kind == SpoolKind::Form ? "form" : "layout";
-    return {Result::Ok, format("File %s\n is not a valid %s file", textFromPath(path).c_str(), name)};
+    const std::string name = textFromPath(path);
+    switch (kind) {
+        case SpoolKind::Label: return {Result::Ok, format("File %s\n is not a valid label file", name.c_str())};
+        case SpoolKind::Form: return {Result::Ok, format("File %s\n is not a valid form file", name.c_str())};
+        default: return {Result::Ok, format("File %s\n is not a valid layout file", name.c_str())};
+    }
 }
 
 }  // namespace
