@@ -10,7 +10,7 @@ inline Item layoutChoice() {
     constexpr int kNameLimit = 248;
     const Item name = text(id::FileName, kNameLimit).width(26).grows();
     return group("Layout",
-                 column({row({"&File", name.card("The name of a layout in the company's LETTER folder."),
+                 column({row({"N&ame", name.card("The name of a layout in the company's LETTER folder."),
                               button(id::BrowseLayouts, "&Browse...").card("Lists the layouts to choose from.")}),
                          row({editButton().card("Opens this layout in the layout editor."),
                               newButton().card("Opens the layout editor with an empty page."),
