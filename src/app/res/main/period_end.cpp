@@ -58,7 +58,6 @@ Dialog consolidation() {
 
 Dialog consolidationStatus() {
     return Dialog(dlg::ConsolidationStatus, "Consolidation")
-        .name("status")
         .handlers(Fn::CONSOLSTATUS_INIT, Fn::CONSOLSTATUS_COMMAND)
         .card("Shows how far the consolidation has got.")
         .add(label(id::Status, "").width(44).centred());
