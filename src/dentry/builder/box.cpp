@@ -45,7 +45,7 @@ void shareOut(std::vector<Span>& spans, int gap, int available) {
 std::vector<Span> across(const Box& row) {
     std::vector<Span> spans;
     for (const Box& child : row.children) {
-        const bool fills = &child == &row.children.back() && isArrangement(child);
+        const bool fills = &child == &row.children.back() && (isArrangement(child) || child.give > 0);
         const Claim claim = child.growsAcross            ? kGrows
                             : child.type == Type::Spring ? kSprings
                             : fills                      ? kFills
@@ -58,8 +58,8 @@ std::vector<Span> across(const Box& row) {
 std::vector<Span> down(const Box& column) {
     std::vector<Span> spans;
     for (const Box& child : column.children) {
-        const Claim claim = child.growsDown ? kGrows : child.type == Type::Spring ? kSprings : kNoClaim;
-        spans.push_back({child.least.cy, claim});
+        const bool framed = isArrangement(child) && child.control != Box::kNoControl;
+        spans.push_back({child.least.cy, claimOf(child, child.growsDown, framed && &child == &column.children.back())});
     }
     return spans;
 }

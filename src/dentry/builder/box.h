@@ -26,6 +26,7 @@ struct Box {
     SIZE least;                // with its padding
     bool growsAcross = false;
     bool growsDown = false;
+    int give = 0;  // how much wider a leaf at the end of a line may become, to reach the right edge
     SIZE gap;
     RECT padding;
     std::vector<Box> children;
