@@ -20,6 +20,12 @@ bool isArrangement(const Box& box) {
     return box.type != Type::Leaf && box.type != Type::Spring;
 }
 
+Claim claimOf(const Box& box, bool grows, bool fills) {
+    if (grows) return kGrows;
+    if (box.type == Type::Spring) return kSprings;
+    return fills ? kFills : kNoClaim;
+}
+
 int lengthOf(const std::vector<Span>& spans, int gap) {
     int length = 0;
     for (const Span& span : spans) length += span.length + gap;
@@ -46,15 +52,12 @@ std::vector<Span> across(const Box& row) {
     std::vector<Span> spans;
     for (const Box& child : row.children) {
         const bool fills = &child == &row.children.back() && (isArrangement(child) || child.give > 0);
-        const Claim claim = child.growsAcross            ? kGrows
-                            : child.type == Type::Spring ? kSprings
-                            : fills                      ? kFills
-                                                         : kNoClaim;
-        spans.push_back({child.least.cx, claim});
+        spans.push_back({child.least.cx, claimOf(child, child.growsAcross, fills)});
     }
     return spans;
 }
 
+// The last group of a column fills it, so that bottom edges line up.
 std::vector<Span> down(const Box& column) {
     std::vector<Span> spans;
     for (const Box& child : column.children) {
@@ -86,7 +89,7 @@ public:
 
     void place(const Box& box, RECT area) {
         if (!isArrangement(box)) {
-            if (!box.growsAcross) area.right = area.left + box.least.cx;
+            if (!box.growsAcross && area.width() > box.least.cx + box.give) area.right = area.left + box.least.cx;
             if (!box.growsDown) area.bottom = area.top + box.least.cy;
         }
         if (box.control != Box::kNoControl) controls_[box.control] = area;

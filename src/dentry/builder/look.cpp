@@ -29,6 +29,7 @@ constexpr int kTextLine = 8;
 constexpr int kTextSlack = 2;
 constexpr int kFieldPadding = 10;
 constexpr int kShortField = 56;  // codes, dates and amounts share one width
+constexpr int kWideField = 80;
 constexpr int kComboArrow = 12;
 constexpr int kDropDownHeight = 100;
 constexpr int kTickBox = 15;
@@ -75,7 +76,7 @@ SIZE textPixels(std::string_view text, int wrapAt, UINT format) {
 }
 
 SIZE labelSize(const Node& node) {
-    const SIZE text = toUnits(textPixels(node.text, 0, DT_LEFT));
+    const SIZE text = toUnits(textPixels(node.text, 0, node.style & SS_NOPREFIX ? DT_NOPREFIX : DT_LEFT));
     const int natural = (node.kind() == FieldKind::Heading ? inBold(text.cx) : text.cx) + kTextSlack;
     return {node.width > 0 ? node.width * kCharacter + kTextSlack : natural,
             std::max({kFieldHeight, text.cy, node.lines * kTextLine})};
@@ -164,6 +165,11 @@ SIZE sizeOf(const Node& node) {
         case Shape::Custom: return toUnits(node.pixels);
         default: return {};
     }
+}
+
+int giveOf(const Node& node) {
+    const int width = node.shape == Shape::Edit || node.shape == Shape::Combo ? sizeOf(node).cx : 0;
+    return width >= kWideField ? width / 2 : 0;
 }
 
 DialogItem templateItem(const Node& node) {

@@ -15,12 +15,15 @@ constexpr SIZE kItemGap{4, 3};
 constexpr SIZE kSectionGap{8, 5};  // between arrangements
 constexpr int kLabelGap = 6;
 constexpr int kAttachedGap = 1;  // between a field and its look-up button, or the buttons of a bar
+constexpr int kAboveButtons = 2;  // besides the gap between sections
 constexpr int kFieldHeight = 12;
 constexpr int kButtonHeight = 14;
 constexpr SIZE kLookupButtonSize{14, kFieldHeight};
 
 // The least size of a control.
 SIZE sizeOf(const Node& node);
+// How much wider it may be made, to end level with its neighbours. Only wide fields give.
+int giveOf(const Node& node);
 // The room that a text takes on one line.
 int textWidth(std::string_view text);
 // A control's entry in the template, without its id and place.

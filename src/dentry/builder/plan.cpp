@@ -26,24 +26,30 @@ bool isSection(const Item& item) {
     return shape == Shape::Form || shape == Shape::Table || shape == Shape::Group || shape == Shape::Column;
 }
 
-// The table of a form, whether it stands alone or in a group.
-Box* formIn(const Item& item, Box& box) {
+using Labels = std::vector<Box*>;
+
+// The labels of the forms that stand one above another, apart by how many groups they are indented.
+void collectLabels(const Item& item, Box& box, std::size_t depth, std::vector<Labels>& byDepth) {
     const Node& node = item.node();
-    if (node.shape == Shape::Group) return formIn(node.children.front().front(), box.children.front());
-    return node.shape == Shape::Form && !box.children.empty() ? &box : nullptr;
+    if (node.shape == Shape::Form) {
+        byDepth.resize(std::max(byDepth.size(), depth + 1));
+        for (Box& line : box.children) byDepth[depth].push_back(&line.children.front());
+    } else if (node.shape == Shape::Group || node.shape == Shape::Column) {
+        const Items& items = node.children.front();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            collectLabels(items[i], box.children[i], depth + (node.shape == Shape::Group), byDepth);
+        }
+    }
 }
 
-// Gives the forms of one column the same width of label. Those in groups are indented, and match one another.
-void alignForms(const Items& items, std::vector<Box>& boxes, Shape shape) {
-    std::vector<Box*> labels;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        Box* form = items[i].node().shape == shape ? formIn(items[i], boxes[i]) : nullptr;
-        if (!form) continue;
-        for (Box& line : form->children) labels.push_back(&line.children.front());
+void alignForms(const Items& items, std::vector<Box>& boxes) {
+    std::vector<Labels> byDepth;
+    for (std::size_t i = 0; i < items.size(); ++i) collectLabels(items[i], boxes[i], 0, byDepth);
+    for (const Labels& labels : byDepth) {
+        int widest = 0;
+        for (const Box* label : labels) widest = std::max(widest, label->least.cx);
+        for (Box* label : labels) label->least.cx = widest;
     }
-    int widest = 0;
-    for (const Box* label : labels) widest = std::max(widest, label->least.cx);
-    for (Box* label : labels) label->least.cx = widest;
 }
 
 // Turns items into boxes, collecting their controls on the way.
@@ -58,7 +64,7 @@ public:
             bottom.push_back(spring());
             bottom.insert(bottom.end(), description.buttons.begin(), description.buttons.end());
             whole.children.push_back(row(bottom));
-            whole.children.back().padding.top = 1;
+            whole.children.back().padding.top = kAboveButtons;
         }
         whole.padding = kDialogMargins;
         whole.least.cx = std::max(kLeastDialogWidth, textWidth(description.title) + kTitleRoom);
@@ -107,15 +113,14 @@ private:
         return {.control = addControl(node),
                 .least = sizeOf(node),
                 .growsAcross = node.growsAcross,
-                .growsDown = node.growsDown};
+                .growsDown = node.growsDown, .give = giveOf(node)};
     }
 
     Box row(const Items& items) { return arranged(Type::Row, gapBetween(items), expandAll(items)); }
 
     Box column(const Items& items, SIZE gap) {
         std::vector<Box> boxes = expandAll(items);
-        alignForms(items, boxes, Shape::Form);
-        alignForms(items, boxes, Shape::Group);
+        alignForms(items, boxes);
         return arranged(Type::Column, gap, std::move(boxes));
     }
 

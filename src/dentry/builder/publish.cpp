@@ -110,6 +110,7 @@ private:
     DialogTemplate dialogTemplate() const {
         DialogTemplate dialog{
             .caption = description_.title, .style = windowStyle(), .cx = plan_.size.cx, .cy = plan_.size.cy};
+        if (description_.kind != Kind::Mdi) dialog.className = kFrameworkDialogClass;
         const bool defaultChosen = std::any_of(plan_.controls.begin(), plan_.controls.end(), [](const auto& control) {
             return control.node.shape == Shape::Button && control.node.style & BS_DEFPUSHBUTTON;
         });

@@ -1,7 +1,9 @@
 #include "dentry/fields.h"
+#include "dentry/grid/grid.h"
 #include "dentry/services.h"
 #include "platform/base/settings.h"
 #include "platform/window/mdi.h"
+#include "platform/window/message_box.h"
 #include "support/forms/test_client.h"
 
 namespace dentry {
@@ -142,6 +144,40 @@ TEST_F(Dialogs, AnMdiDialogCanFillACallersWindow) {
     user.press("Cancel");
     EXPECT_FALSE(GETDLGHANDLE(kDialog, frame));
     EXPECT_FALSE(IsWindow(host));
+}
+
+TEST_F(Dialogs, EnterRestoresAMinimisedWindowAndEscapeClosesIt) {
+    const Form form = open(simple(kDialog, Kind::Mdi));
+    user.run([&] { DEMINIMISEALL(frame); }).enter().type("AB");
+    EXPECT_EQ(form.text(kName), "AB");
+    user.run([&] { DEMINIMISEALL(frame); }).escape();
+    EXPECT_FALSE(GETDLGHANDLE(kDialog, frame));
+}
+
+TEST_F(Dialogs, AGridGetsTheFocusBackFromAnotherWindowOrABox) {
+    open(Dialog(kDialog, "Lines", Kind::Mdi)
+             .form({{"&Name", text(kTotal, 10)}})
+             .add(grid(kList, {{"Name", text(kName, 10)}, {"Net", amount(kBalance)}})));
+    user.type("\tAB\t");
+    open(simple(kOther, Kind::Mdi));
+    user.escape().type("5\tCD\t");
+    user.run([&] { MessageBox(frame, "Hello", ""); }).answer("Hello").type("6\t");
+    const HWND lines = user.control(kList);
+    EXPECT_EQ(gridCellText(lines, 0, kBalance) + ' ' + gridCellText(lines, 1, kBalance), "5.00 6.00");
+}
+
+TEST_F(Dialogs, InsideAHostTheyStillGetTheirKeys) {
+    publish(simple(kDialog, Kind::Mdi));
+    user.run([&] {
+        DEEND(frame);
+        DEINIT({.frame = frame, .client = module, .applicationName = "Tolbane", .hostClient = mdiClient});
+    });
+    const Form form = open(kDialog);
+    user.type("AB\t");
+    EXPECT_EQ(form.text(kName), "AB");
+    EXPECT_EQ(GetFocus(), form.control(IDOK));
+    user.escape();
+    EXPECT_FALSE(ANYOPENMDIWINDOWS(frame));
 }
 
 TEST_F(Dialogs, TheToolbarTakesItsRoomFromTheMdiClient) {

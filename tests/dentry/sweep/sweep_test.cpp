@@ -12,6 +12,7 @@
 #include "platform/base/modules.h"
 #include "platform/base/text.h"
 #include "platform/controls/button.h"
+#include "platform/controls/static.h"
 #include "platform/draw/objects.h"
 #include "platform/draw/text_out.h"
 #include "platform/window/metrics.h"
@@ -67,7 +68,8 @@ bool isClipped(HWND control) {
     const HFONT own = HFONT::from(SendMessage(control, WM_GETFONT));
     const ClientDC dc;
     const Selected font(dc, own ? own : GetDialogFont());
-    const SIZE needed = measureText(dc, GetWindowText(control), width, label ? DT_WORDBREAK : DT_SINGLELINE);
+    const UINT labelFormat = DT_WORDBREAK | (GetWindowStyle(control) & SS_NOPREFIX ? DT_NOPREFIX : 0);
+    const SIZE needed = measureText(dc, GetWindowText(control), width, label ? labelFormat : DT_SINGLELINE);
     return needed.cx > width || needed.cy > room.height();
 }
 
