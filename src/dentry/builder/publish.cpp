@@ -72,11 +72,18 @@ std::vector<Column> gridOrder(std::vector<Column> columns) {
     return columns;
 }
 
+// Dialogs may be given one name, but each has a template of its own.
+std::string freeTemplateName(HINSTANCE module, const Description& description) {
+    const bool taken = FindResource(module, description.name, RT_DIALOG).has_value();
+    return taken ? description.name + std::to_string(description.number) : description.name;
+}
+
 class Publisher {
 public:
     Publisher(HINSTANCE module, const Description& description)
         : module_(module),
           description_(description),
+          templateName_(freeTemplateName(module, description)),
           plan_(plan(description)),
           lastTableId_(description.number * kIdsPerDialog),
           lastHeadingId_(kFirstHeadingId + description.number * kIdsPerDialog) {}
@@ -84,12 +91,11 @@ public:
     void publish() {
         std::vector<std::string> faults = faultsOf(description_, plan_);
         if (FindResource(module_, description_.number, kDialogResource)) faults.push_back("is described twice");
-        if (FindResource(module_, description_.name, RT_DIALOG)) faults.push_back("has another's template name");
         for (const std::string& fault : faults) {
             DEntryErrorBox(format("Dialog %d: %s", description_.number, fault.c_str()));
         }
 
-        publishResource(module_, description_.name, RT_DIALOG, encodeDialogTemplate(dialogTemplate()));
+        publishResource(module_, templateName_, RT_DIALOG, encodeDialogTemplate(dialogTemplate()));
         publishResource(module_, std::to_string(description_.number), kDialogResource, dialogEntry());
         publishResource(module_, std::to_string(description_.number), kHintCardsResource, hintCards());
     }
@@ -137,7 +143,7 @@ private:
     std::string dialogEntry() {
         std::string bytes;
         ByteWriter writer(bytes);
-        writer.zeroEndedText(description_.name).u16(controlTable());
+        writer.zeroEndedText(templateName_).u16(controlTable());
         writer.u16(handlerTable(kMessagesResource, description_.messages));
         writer.u16(handlerTable(kCommandsResource, description_.commands));
         writer.u16(lookupTable()).u16(description_.type).zeroEndedText(description_.icon);
@@ -260,6 +266,7 @@ private:
 
     HINSTANCE module_;
     const Description& description_;
+    std::string templateName_;
     Plan plan_;
     int lastTableId_;
     int lastHeadingId_;

@@ -128,6 +128,7 @@ bool handleForDialog(DialogSlot& slot, UINT message, WPARAM wParam, LPARAM lPara
                 SetFocus(slot.frame);
             } else {
                 MoveWindow(slot.window, GetClientRect(slot.frame));
+                if (GetFocus() == slot.frame) restoreFocus(slot);
             }
             break;
         case WM_SETFOCUS: restoreFocus(slot); return true;
