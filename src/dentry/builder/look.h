@@ -14,7 +14,7 @@ constexpr RECT kGroupMargins{6, 14, 6, 5};
 constexpr SIZE kItemGap{4, 3};
 constexpr SIZE kSectionGap{8, 5};  // between arrangements
 constexpr int kLabelGap = 6;
-constexpr int kAttachedGap = 1;  // between a field and its look-up button, or the buttons of a bar
+constexpr int kAttachedGap = 1;   // between a field and its look-up button, or the buttons of a bar
 constexpr int kAboveButtons = 2;  // besides the gap between sections
 constexpr int kFieldHeight = 12;
 constexpr int kButtonHeight = 14;

@@ -113,7 +113,8 @@ private:
         return {.control = addControl(node),
                 .least = sizeOf(node),
                 .growsAcross = node.growsAcross,
-                .growsDown = node.growsDown, .give = giveOf(node)};
+                .growsDown = node.growsDown,
+                .give = giveOf(node)};
     }
 
     Box row(const Items& items) { return arranged(Type::Row, gapBetween(items), expandAll(items)); }
