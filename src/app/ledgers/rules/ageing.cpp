@@ -1,5 +1,6 @@
 #include "app/ledgers/rules/ageing.h"
 
+#include "app/ledgers/rules/balances.h"
 #include "kit/post/chains.h"
 #include "kit/utils/dates.h"
 #include "kit/utils/money.h"
@@ -48,10 +49,19 @@ AgedBalance AgeAccountItems(Books& books, LedgerSide side, const CustomerSupplie
     return aged;
 }
 
-AgedRecord agedRecord(const CustomerSupplierRecord& account, const AgedBalance& aged) {
-    AgedRecord record{account.reference, Text<4>(isOverCreditLimit(account) ? " * " : ""), aged.total};
-    std::ranges::copy(aged.periods, record.periods.begin());
-    return record;
+AgedAnalysis ageAccounts(Books& books, LedgerSide side, std::span<const RecordNo> records) {
+    const recfile::FileHandle open = holdForReading(books[DataFile::Postings]);
+    recfile::FileControlBlock& accounts = books[recfile::GETDATAFILENUMBER(traitsOf(side).ledger)];
+    const DateNumber today = GETSYSTEMDATE();
+    AgedAnalysis analysis;
+    forEachRecord<CustomerSupplierRecord>(accounts, records, [&](const CustomerSupplierRecord& account) {
+        const AgedBalance aged = AgeAccountItems(books, side, account, today);
+        AgedRecord line{account.reference, Text<4>(isOverCreditLimit(account) ? " * " : ""), aged.total};
+        std::ranges::copy(aged.periods, line.periods.begin());
+        analysis.lines.push_back(line);
+        analysis.totals.add(aged);
+    });
+    return analysis;
 }
 
 }  // namespace app

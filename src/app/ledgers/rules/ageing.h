@@ -1,6 +1,8 @@
 // How old the amounts are that a customer or supplier has outstanding.
 #pragma once
 
+#include <span>
+
 #include "app/shell/rules/books.h"
 
 namespace app {
@@ -40,6 +42,12 @@ struct AgedRecord {
 };
 static_assert(sizeof(AgedRecord) == 59);
 
-[[nodiscard]] AgedRecord agedRecord(const CustomerSupplierRecord& account, const AgedBalance& aged);
+struct AgedAnalysis {
+    std::vector<AgedRecord> lines;
+    AgedBalance totals;
+};
+
+// As at today, for accounts given by their numbers in the data file.
+[[nodiscard]] AgedAnalysis ageAccounts(Books& books, LedgerSide side, std::span<const RecordNo> records);
 
 }  // namespace app

@@ -23,6 +23,11 @@ HeldFiles holdFilesOf(Books& books, LedgerType ledger) {
     return {books.files, {GETINDEXFILENUMBER(ledger), GETDATAFILENUMBER(ledger)}, OpenMode::ReadWrite};
 }
 
+template <class Record, class... Fields>
+void take(Record& copy, const Record& stored, Fields... fields) {
+    ((copy.*fields = stored.*fields), ...);
+}
+
 template <class... Texts>
 void padAll(Texts&... texts) {
     (texts.pad(), ...);
@@ -109,9 +114,12 @@ bool removeKey(Books& books, LedgerType ledger, std::string_view key) {
 
 }  // namespace
 
+const AccountDefaults& defaultsOf(const CompanyRecord& company, LedgerSide side) {
+    return side == LedgerSide::Customer ? company.customerDefaults : company.supplierDefaults;
+}
+
 CustomerSupplierRecord newAccount(const CompanyRecord& company, LedgerSide side) {
-    const AccountDefaults& defaults =
-        side == LedgerSide::Customer ? company.customerDefaults : company.supplierDefaults;
+    const AccountDefaults& defaults = defaultsOf(company, side);
     return {.terms = defaults.terms,
             .defaultNominal = defaults.nominal,
             .currency = defaults.currency,
@@ -133,13 +141,28 @@ Outcome checkBankConversion(const NominalRecord& account) {
     return account.firstPosting == 0 && utils::isZero(account.balance) ? done() : refused(msg::NominalCannotBeBank);
 }
 
+void takePostedFields(CustomerSupplierRecord& copy, const CustomerSupplierRecord& stored) {
+    using Record = CustomerSupplierRecord;
+    take(copy, stored, &Record::turnoverYear, &Record::turnoverMonth, &Record::turnoverLastYear, &Record::balance,
+         &Record::lastActive, &Record::firstPosting, &Record::lastPosting);
+}
+
+void takePostedFields(NominalRecord& copy, const NominalRecord& stored) {
+    using Record = NominalRecord;
+    take(copy, stored, &Record::balance, &Record::periods, &Record::firstPosting, &Record::lastPosting);
+}
+
+void takePostedFields(ProductRecord& copy, const ProductRecord& stored) {
+    using Record = ProductRecord;
+    take(copy, stored, &Record::thisYear, &Record::lastYear, &Record::lastCostPrice, &Record::inStock, &Record::onOrder,
+         &Record::allocated, &Record::reorderQuantity, &Record::lastIssueDate, &Record::lastPurchaseDate,
+         &Record::firstMovement, &Record::lastMovement);
+}
+
 Outcome saveAccount(Books& books, LedgerSide side, CustomerSupplierRecord& account, const SaveRequest& request) {
     padTexts(account);
     const auto keepTurnovers = [](CustomerSupplierRecord& written, const CustomerSupplierRecord* stored) {
-        if (!stored) return done();
-        written.turnoverYear = stored->turnoverYear;
-        written.turnoverMonth = stored->turnoverMonth;
-        written.turnoverLastYear = stored->turnoverLastYear;
+        if (stored) takePostedFields(written, *stored);
         return done();
     };
     return save(books, traitsOf(side).ledger, account.reference, account, request, keepTurnovers);

@@ -10,6 +10,8 @@ namespace app {
 
 constexpr std::size_t kShortestNominalCode = 4;
 
+[[nodiscard]] const AccountDefaults& defaultsOf(const CompanyRecord& company, LedgerSide side);
+
 // An account with nothing in it but the company's defaults.
 [[nodiscard]] CustomerSupplierRecord newAccount(const CompanyRecord& company, LedgerSide side);
 
@@ -18,6 +20,11 @@ Outcome checkNominalCode(std::string_view code);
 
 // Only an ordinary account that has never been used may become a bank account.
 Outcome checkBankConversion(const NominalRecord& account);
+
+// Bring a copy of a record up to date with what postings have done to the stored one.
+void takePostedFields(CustomerSupplierRecord& copy, const CustomerSupplierRecord& stored);
+void takePostedFields(NominalRecord& copy, const NominalRecord& stored);
+void takePostedFields(ProductRecord& copy, const ProductRecord& stored);
 
 struct SaveRequest {
     bool isNew = false;                  // its key was not on file when the user began it

@@ -1,0 +1,71 @@
+// The aged analysis of the chosen customers or suppliers.
+
+#include <numeric>
+
+#include "app/ledgers/dialogs/enquiry/enquiry.h"
+#include "app/ledgers/rules/row_texts.h"
+#include "app/res/texts/ledgers.h"
+#include "app/shell/dialogs/boxes.h"
+#include "app/shell/rules/folders.h"
+#include "platform/base/text.h"
+
+namespace app {
+namespace {
+
+// Ageing an account reads all its postings, too much to do whenever a row is drawn. The rows therefore come from a
+// work file, which goes with the window.
+struct WorkFile {
+    recfile::FileControlBlock block;
+
+    ~WorkFile() {
+        if (!block.path.empty()) (void)FILEDELETE(block);
+    }
+};
+
+void listAged(Form window) {
+    const Ledger* ledger = ledgerOf(window);
+    if (!ledger || !ledger->side()) return;
+    const LedgerSide side = *ledger->side();
+    const AgedAnalysis analysis = ageAccounts(books(), side, accountsOnEnquiry(window, *ledger));
+
+    recfile::FileControlBlock& file = window.state<WorkFile>().block;
+    const char* name = side == LedgerSide::Customer ? "SALAGED.TMP" : "PURAGED.TMP";
+    file = recfile::recordFile(CompanyFolderPath(books(), name, FolderKind::Reports), sizeof(AgedRecord));
+    const bool written = FILETRUNCATE(file) && writeRecords(file, 1, std::ssize(analysis.lines), analysis.lines.data());
+
+    std::vector<ListItem> rows(written ? analysis.lines.size() : 0);
+    std::iota(rows.begin(), rows.end(), 1);
+    refillList(window, rows);
+    int total = id::FirstValue;
+    window.set(total++, analysis.totals.total);
+    for (const double amount : analysis.totals.periods) window.set(total++, amount);
+
+    if (!written) WarningBox({}, msg::UnableToWriteFile, textFromPath(file.path));
+    if (!analysis.totals.complete) WarningBox({}, msg::PostingsUnreadable);
+}
+
+int AGED_LIST(const Event& event) {
+    event.dialog.command(id::Refill);
+    return 1;
+}
+constexpr dentry::Handler AGED_INIT = AGED_LIST;
+
+int AGED_COMMAND(const Event& event) {
+    return enquiryCommand(event, listAged);
+}
+
+RowKind GETAGEDITEM(HWND window, ListItem item, std::string& text, ListOperation operation, int) {
+    if (operation != ListOperation::Fetch) return RowKind::Cells;
+    AgedRecord line;
+    if (!READREC(Form(window).state<WorkFile>().block, item, line)) return RowKind::None;
+    text = agedRow(line);
+    return RowKind::Cells;
+}
+
+const Handlers kHandlers{{Fn::AGED_INIT, AGED_INIT},
+                         {Fn::AGED_COMMAND, AGED_COMMAND},
+                         {Fn::AGED_LIST, AGED_LIST},
+                         {Fn::GETAGEDITEM, GETAGEDITEM}};
+
+}  // namespace
+}  // namespace app

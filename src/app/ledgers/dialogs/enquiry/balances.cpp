@@ -1,0 +1,63 @@
+// The balances of the chosen accounts with their totals, and the trial balance.
+
+#include "app/ledgers/dialogs/enquiry/enquiry.h"
+#include "app/ledgers/rules/balances.h"
+#include "app/res/texts/ledgers.h"
+#include "app/shell/dialogs/boxes.h"
+#include "app/shell/dialogs/dialog_helpers.h"
+
+namespace app {
+namespace {
+
+void listRecords(Form window, std::span<const RecordNo> records) {
+    refillList(window, std::vector<ListItem>(records.begin(), records.end()));
+}
+
+void CalcLedgerTotals(Form window) {
+    const Ledger* ledger = ledgerOf(NormaliseDialogType(window));
+    if (!ledger || ledger->balances == 0) return ErrorBox(msg::BalancesOnlyInLedgers);
+    const std::vector<RecordNo> records =
+        window.dialogNumber() == dlg::TrialBalance ? accountsWithBalances(books()) : accountsOnEnquiry(window, *ledger);
+    listRecords(window, records);
+
+    if (const auto side = ledger->side()) {
+        const AccountTotals totals = accountTotals(books(), *side, records);
+        window.set(id::Turnover, totals.turnover);
+        window.set(id::CreditLimit, totals.creditLimit);
+        window.set(id::Balance, totals.balance);
+    } else {
+        const DebitsAndCredits totals = nominalTotals(books(), records);
+        window.set(id::Debit, totals.debits);
+        window.set(id::Credit, totals.credits);
+    }
+}
+
+int BALANCE_INIT(const Event& event) {
+    const Form window = event.dialog;
+    window.command(id::Refill);
+    if (window.dialogNumber() == dlg::TrialBalance && !utils::isZero(window.amount(id::Debit) - window.amount(id::Credit)))
+        WarningBox({}, msg::TrialBalanceUnbalanced);
+    return 1;
+}
+
+int BALANCE_COMMAND(const Event& event) {
+    const Form window = event.dialog;
+    const Ledger* ledger = ledgerOf(window);
+    if (!ledger) return 0;
+
+    const bool trialBalance = window.dialogNumber() == dlg::TrialBalance;
+    if (event.id() == id::OpenHistory || (isDoubleClick(event, id::List) && !trialBalance))
+        openDialog(ledger->module, ledger->history, window);
+    else if (event.id() == id::OpenAged)
+        openDialog(ledger->module, ledger->aged, window);
+    else if (event.id() == id::PrintTrialBalance)
+        openDialog(Module::Fin, dlg::TrialBalancePrint, window);
+    else if (const Form aged = isCancel(event.id()) && ledger->aged ? findDialog(ledger->aged) : Form())
+        aged.command(id::CloseAll);
+    return enquiryCommand(event, CalcLedgerTotals);
+}
+
+const Handlers kHandlers{{Fn::BALANCE_INIT, BALANCE_INIT}, {Fn::BALANCE_COMMAND, BALANCE_COMMAND}};
+
+}  // namespace
+}  // namespace app

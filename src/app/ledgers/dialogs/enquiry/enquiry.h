@@ -1,0 +1,21 @@
+// What the balances, history and aged analysis windows have in common.
+#pragma once
+
+#include <vector>
+
+#include "app/ledgers/dialogs/rows.h"
+#include "dentry/list/list_view.h"
+
+namespace app {
+
+// The accounts chosen in the ledger's window, by their numbers in the data file. Once that window has been closed,
+// those that the enquiry last had, or else those of the ledger's balances window.
+const std::vector<RecordNo>& accountsOnEnquiry(Form enquiry, const Ledger& ledger);
+
+// Keeps the highlight on its row as far as possible, so that a posting does not lose the user's place.
+void refillList(Form enquiry, std::span<const ListItem> items);
+
+// Handles closing, repainting and change notices, and calls `refill` when that is wanted. Answers as a handler does.
+int enquiryCommand(const Event& event, void (*refill)(Form enquiry));
+
+}  // namespace app

@@ -1,0 +1,148 @@
+#include "app/ledgers/dialogs/ledger_list.h"
+
+#include "app/ledgers/rules/criteria.h"
+#include "app/shell/dialogs/boxes.h"
+#include "app/shell/dialogs/user_settings.h"
+#include "dentry/widgets/bitmap_button.h"
+#include "platform/window/dialog.h"
+#include "platform/window/input.h"
+
+namespace app {
+
+using dentry::ListItem;
+using dentry::ListView;
+
+namespace {
+
+const ListCriteria* criteriaInForce(const Ledger& ledger) {
+    return GetCriteriaFlag(ledger.type) ? &application().criteria : nullptr;
+}
+
+void showCriteriaState(Form dialog, const Ledger& ledger) {
+    const std::string picture = dialog.dialogNumber() == ledger.finder ? "scrit" : "crit";
+    if (const HWND button = GetDlgItem(dialog, id::OpenCriteria))
+        dentry::setButtonFace(button, "Criteri&a," + picture + (criteriaInForce(ledger) ? "on" : "off"));
+}
+
+void selectDefaultBank(const ListView& list) {
+    const auto account = books().controlAccount(ControlSlot::DefaultBank);
+    if (!account) return;
+    if (const auto row = list.find(FINDACCOUNT(books().files, LedgerType::Bank, account->code).position)) list.select(*row);
+}
+
+void refill(Form dialog, const Ledger& ledger) {
+    noteRefilled(dialog);
+    FillLedgerList(dialog, ledger);
+    const ListView list(dialog, id::List);
+    if (dialog.dialogNumber() == ledger.finder && !list.current()) list.setCurrent(0);
+    if (dialog.dialogNumber() == dlg::Bank) selectDefaultBank(list);
+}
+
+void editCriteria(Form dialog, const Ledger& ledger) {
+    if (ledger.criteria == 0) return ErrorBox(msg::OnlyInLedgerFiles, "SC_Handler()");
+    openDialog(ledger.module, ledger.criteria, dialog);
+    dialog.focus(id::List);
+}
+
+void swapSelection(const ListView& list) {
+    for (int row = 0; row < list.count(); ++row) list.select(row, !list.isSelected(row));
+}
+
+void shiftItems(const ListView& list, RecordNo from, int by) {
+    for (int row = 0; row < list.count(); ++row)
+        if (const auto item = static_cast<RecordNo>(list.item(row)); item >= from) list.setItem(row, item + by);
+}
+
+// Gives the record at this position a row, moves it or takes it away, according to the criteria and the sort order.
+void placeRow(const ListView& list, const Ledger& ledger, RecordNo position) {
+    const bool listed = isListed(books(), ledger.type, criteriaInForce(ledger), keyAt(ledger.keys(), position).key);
+    const auto row = list.find(position);
+    const bool selected = row && list.isSelected(*row);
+    const bool current = row && list.current() == row;
+    if (row) list.remove(*row);
+    if (!listed) return;
+
+    const int placed = list.add(position);
+    if (current) list.setCurrent(placed);
+    if (selected) list.select(placed);
+}
+
+int SC_HANDLER(const Event& event) {
+    const Ledger* ledger = ledgerOf(event.dialog);
+    if (!ledger) return 1;
+    const ListView list(event.dialog, id::List);
+    const RecordNo position = LOWORD(event.lParam);
+    switch (event.id()) {
+        case id::Refill: refill(event.dialog, *ledger); break;
+        case id::OpenCriteria: editCriteria(event.dialog, *ledger); break;
+        case id::SwapSelection: swapSelection(list); break;
+        case id::ClearSelection: list.selectAll(false); break;
+        case id::RowAdded: shiftItems(list, position, +1); [[fallthrough]];
+        case id::RowChanged:
+        case id::RowBalanceChanged: placeRow(list, *ledger, position); break;
+        case id::RowDeleted:
+            if (const auto row = list.find(position)) list.remove(*row);
+            shiftItems(list, position, -1);
+            break;
+    }
+    list.refresh();
+    return 1;
+}
+
+std::optional<int> listCommandFor(ChangeAction action) {
+    switch (action) {
+        case ChangeAction::Added: return id::RowAdded;
+        case ChangeAction::DeletionBegins: return id::RowDeleted;
+        case ChangeAction::Changed: return id::RowChanged;
+        case ChangeAction::BalanceChanged: return id::RowBalanceChanged;
+        case ChangeAction::Deleted: return id::RowsRenumbered;
+        default: return std::nullopt;
+    }
+}
+
+// A bank account and the nominal account of its code come and go together, with a notice for only one of them.
+void followPartner(Form dialog, const Ledger& ledger, const Change& change, int command) {
+    const RecordNo position = FINDKEY(ledger.keys(), change.key).position;
+    if (command == id::RowChanged || command == id::RowBalanceChanged) {
+        if (position != 0) dialog.command(command, position);
+    } else if (position != 0 || command == id::RowDeleted) {
+        refillSoon(dialog);
+    }
+}
+
+const Handlers kHandlers{{Fn::SC_HANDLER, SC_HANDLER}};
+
+}  // namespace
+
+void FillLedgerList(Form dialog, const Ledger& ledger) {
+    const WaitCursor wait;
+    showCriteriaState(dialog, ledger);
+    const std::vector<RecordNo> positions = listedPositions(books(), ledger.type, criteriaInForce(ledger));
+    ListView(dialog, id::List).fill(std::vector<ListItem>(positions.begin(), positions.end()));
+}
+
+int FindListRow(const ListView& list, RecordNo position) {
+    int first = 0;
+    for (int end = list.count(); first < end;) {
+        const int middle = first + (end - first) / 2;
+        if (static_cast<RecordNo>(list.item(middle)) < position)
+            first = middle + 1;
+        else
+            end = middle;
+    }
+    return first;
+}
+
+void followChange(Form dialog, const Change& change) {
+    const Ledger* ledger = ledgerOf(NormaliseDialogType(dialog));
+    const Ledger* changed = ledgerOf(change.kind);
+    const auto command = listCommandFor(change.action);
+    if (!ledger || !changed || !command) return;
+
+    if (changed == ledger)
+        dialog.command(*command, change.position);
+    else if (changed->hasNumericKeys() && ledger->hasNumericKeys())
+        followPartner(dialog, *ledger, change, *command);
+}
+
+}  // namespace app

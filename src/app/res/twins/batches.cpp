@@ -1,0 +1,112 @@
+#include "app/res/twins/batches.h"
+
+#include "dentry/widgets/pictures.h"
+#include "platform/window/messages.h"
+
+namespace app::res {
+namespace {
+
+constexpr int kReferenceLength = 6;
+constexpr int kWordsLength = 200;
+
+Dialog accountBatch(Side side, int number, const std::string& title, TransactionType type) {
+    return batchDialog(number, title, type)
+        .keeps({side.accountBuffer()})
+        .add(titleBand())
+        .row({form({{"A/&C", side.reference().check(Fn::ACCOUNTCHECK), side.shownName()},
+                    {"&Date", dateField(), "&Reference", referenceField()}}),
+              spring(), form({departmentFields()})})
+        .add(taxedLines(Fn::TRANSACTIONAMOUNTTOTAL, true))
+        .row({spring(), "Total", amount(id::GrossTotal).readOnly()})
+        .buttons({calculateNetButton()}, batchButtons());
+}
+
+}  // namespace
+
+Dialog batchDialog(int number, std::string_view title, TransactionType type) {
+    Dialog dialog(number, title, Kind::Mdi);
+    return paintsSketchPads(dialog)
+        .type(type)
+        .handlers(Fn::TRANSACTION_INIT, Fn::TRANSACTION_COMMAND)
+        .on(platform::WM_CTLCOLOR, Fn::TRANSACTION_COLOR);
+}
+
+Item titleBand() {
+    return sketchPad(id::TitleBand, 400, 30).grows().fixed();
+}
+
+Dialog& paintsSketchPads(Dialog& dialog) {
+    return dialog.on(dentry::kPaintSketchPad, Fn::TRANSACTIONPAINT).on(dentry::kLayOut, Fn::TRANSACTIONPAINT);
+}
+
+Item referenceField() {
+    return text(id::Reference, kReferenceLength).card("Your own number for the document.");
+}
+
+Items departmentFields() {
+    return {"Department", integer(id::Department, 2).readOnly(),
+            button(id::ChooseDepartment, "De&pt...").card("Chooses the department that every line is posted to.")};
+}
+
+Item calculateNetButton() {
+    return button(id::CalculateNet, "Calculate &Net")
+        .readOnly()
+        .card("Takes the amount in the Net column as including tax, and splits it into net and tax.");
+}
+
+Items batchButtons() {
+    return {saveButton(id::Post).readOnly().card("Posts the lines, and empties the window for the next batch."),
+            abandonButton(), close()};
+}
+
+std::vector<Column> lineColumns() {
+    const Item nominal = code(id::NominalCode).lookup(LedgerType::Nominal).check(Fn::TRANSACTIONNOMCODECHECK);
+    return {{"N/C", nominal},
+            {"Name", shown(id::NominalName).width(20).upTo(kNameLength)},
+            {"Details", text(id::Details, kNameLength).width(22).grows()}};
+}
+
+Item taxedLines(Fn netCheck, bool withTotals) {
+    const auto summed = [&](Item column, int total) { return withTotals ? column.total(amount(total)) : column; };
+    std::vector<Column> columns = lineColumns();
+    columns.insert(columns.end(),
+                   {{"Net", summed(amount(id::Net).check(netCheck), id::NetTotal)},
+                    {"T/C", taxCode(id::LineTaxCode).check(Fn::TRANSACTIONTAXCODECHANGE)},
+                    {"Tax", summed(amount(id::Tax).check(Fn::TRANSACTIONTAXAMOUNTCHANGE), id::TaxTotal)}});
+    return grid(id::Grid, columns).lines(8).card("One line for each nominal code. F4 lists the codes; F6 deletes a line.");
+}
+
+Items bankStorage() {
+    return {bankBuffer(),
+            storedText(id::BankCode, records::Code::kWidth),
+            storedText(id::BankNominalName, kNameLength),
+            storedText(id::BankAccountName, kNameLength),
+            storedText(id::AmountInWords, kWordsLength),
+            storedAmount(id::BalanceBefore),
+            storedInteger(id::AmountFollows)};
+}
+
+Item chequePicture() {
+    return sketchPad(id::Cheque, 400, 140);
+}
+
+Items amountFields(Fn check) {
+    return {"A&mount", amount(id::Amount).check(check).card("Leave this empty, and it follows the total of the lines."),
+            sketchPad(id::PoundSign, 22, 24)};
+}
+
+Dialog invoiceBatch(Side side) {
+    return accountBatch(side, side.pick(dlg::CustomerInvoice, dlg::SupplierInvoice), side.title(" Invoice"),
+                        side.traits().invoice)
+        .icon("invoice")
+        .card("Enters one invoice. Save posts it and leaves the window ready for the next.");
+}
+
+Dialog creditBatch(Side side) {
+    return accountBatch(side, side.pick(dlg::CustomerCredit, dlg::SupplierCredit), side.title(" Credit Note"),
+                        side.traits().credit)
+        .icon("credit")
+        .card("Enters one credit note. Save posts it and leaves the window ready for the next.");
+}
+
+}  // namespace app::res

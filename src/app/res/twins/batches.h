@@ -1,0 +1,36 @@
+// The dialogs in which transactions are entered: a heading, a grid of lines, and their totals.
+#pragma once
+
+#include "app/res/ids/batches.h"
+#include "app/res/twins/side.h"
+
+namespace app::res {
+
+using records::TransactionType;
+
+// The frame of any of them, with its handlers. The caller adds the rest from the top down, and the buttons.
+Dialog batchDialog(int number, std::string_view title, TransactionType type);
+
+// The coloured band that tells one dialog of lines from another. Its dialog must call paintsSketchPads.
+Item titleBand();
+Dialog& paintsSketchPads(Dialog& dialog);
+
+Item referenceField();
+Items departmentFields();  // with their label
+Item calculateNetButton();
+Items batchButtons();
+
+// The columns with which every line begins.
+std::vector<Column> lineColumns();
+// Lines of a net amount and its tax, with or without totals under them.
+Item taxedLines(Fn netCheck, bool withTotals);
+
+// What a dialog that moves a bank account's money keeps, and the cheque that pictures a payment as it is typed.
+Items bankStorage();
+Item chequePicture();
+Items amountFields(Fn check);  // with their label
+
+Dialog invoiceBatch(Side side);
+Dialog creditBatch(Side side);
+
+}  // namespace app::res

@@ -1,0 +1,22 @@
+// The windows in which one account is added, changed or deleted, and its opening balance entered.
+#pragma once
+
+#include "app/res/twins/side.h"
+
+namespace app::res {
+
+// A record is shown in a window beside its ledger, or in a dialog over a finder that only adds one.
+enum class RecordUse { Browse, Add };
+
+// The frame of either; `extras` are the ledger's own buttons, which only the first has.
+Dialog recordWindow(int number, std::string_view title, LedgerType ledger, RecordUse use, Items extras);
+Item recordStatus();
+std::vector<Items> addressLines(Field first);
+
+Dialog accountRecord(Side side, RecordUse use);
+
+// The items that a customer or supplier has outstanding, and the one amount of a nominal or bank account.
+Dialog openingItems(Side side);
+Dialog openingBalance(int number, LedgerType ledger);
+
+}  // namespace app::res
