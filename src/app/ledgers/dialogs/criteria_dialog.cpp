@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/ledgers/dialogs/ledger.h"
-#include "app/ledgers/dialogs/saved_choices.h"
 #include "app/ledgers/rules/criteria.h"
 #include "app/ledgers/rules/master_records.h"
 #include "app/res/texts/ledgers.h"
@@ -95,11 +94,21 @@ void clear(const Ledger& ledger) {
     if (ledger.side()) (ledger.side() == LedgerSide::Customer ? all.customers : all.suppliers).allAccounts = true;
 }
 
+// Stores the working criteria as the user's own, with the ledger's switch.
+void SAVEHISTORY(Form dialog, LedgerType ledger, bool on) {
+    dentry::SAVEDIALOG(dialog);
+    const auto keep = [&] {
+        keepCriteriaRecords();
+        SetCriteriaFlag(ledger, on);
+    };
+    showOutcome(dialog, changeSettings(keep));
+}
+
 // OK switches the criteria on, and Cancel switches them off.
 void finish(const Event& event, const Ledger& ledger, const Criteria& criteria) {
     const bool on = event.id() == id::Ok;
     if (on) keepButtons(event.dialog, criteria);
-    SAVEHISTORY(event.dialog, [&] { SetCriteriaFlag(ledger.type, on); });
+    SAVEHISTORY(event.dialog, ledger.type, on);
     for (const int list : {ledger.window, ledger.finder})
         if (const Form open = list ? findDialog(list) : Form()) open.command(id::Refill);
     ENDENTRY(event);

@@ -44,10 +44,6 @@ void editCriteria(Form dialog, const Ledger& ledger) {
     dialog.focus(id::List);
 }
 
-void swapSelection(const ListView& list) {
-    for (int row = 0; row < list.count(); ++row) list.select(row, !list.isSelected(row));
-}
-
 void shiftItems(const ListView& list, RecordNo from, int by) {
     for (int row = 0; row < list.count(); ++row)
         if (const auto item = static_cast<RecordNo>(list.item(row)); item >= from) list.setItem(row, item + by);
@@ -75,7 +71,7 @@ int SC_HANDLER(const Event& event) {
     switch (event.id()) {
         case id::Refill: refill(event.dialog, *ledger); break;
         case id::OpenCriteria: editCriteria(event.dialog, *ledger); break;
-        case id::SwapSelection: swapSelection(list); break;
+        case id::SwapSelection: list.invertSelection(); break;
         case id::ClearSelection: list.selectAll(false); break;
         case id::RowAdded: shiftItems(list, position, +1); [[fallthrough]];
         case id::RowChanged:

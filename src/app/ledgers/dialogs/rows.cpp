@@ -1,65 +1,45 @@
-// The rows of the ledger windows, the finders and the other lists that show one record in a row.
+// The rows of the ledger windows, the finders, the balances and the lines of orders.
 
-#include "app/ledgers/dialogs/rows.h"
-
+#include "app/ledgers/dialogs/ledger.h"
 #include "app/ledgers/rules/row_texts.h"
+#include "app/shell/dialogs/record_rows.h"
 #include "platform/controls/list_box.h"
 
 namespace app {
 namespace {
 
-struct Run {
-    std::optional<recfile::HeldFiles> files;
-};
+using dentry::ListItem;
+using dentry::ListOperation;
+using dentry::RowKind;
 
-// For a list whose items are positions in a ledger's key file.
-template <StoredRecord Record, class Describe>
-RowKind keyedRow(Form dialog, LedgerType type, ListItem position, std::string& text, ListOperation operation,
-                 Describe&& describe) {
-    const DataFile keys = recfile::GETINDEXFILENUMBER(type);
-    const DataFile data = recfile::GETDATAFILENUMBER(type);
-    if (operation != ListOperation::Fetch) return holdForRun(dialog, operation, {keys, data});
-    return recordRow<Record>(dialog, data, keyAt(books()[keys], position).record, text, operation, describe);
-}
-
-template <LedgerType kLedger, class Record>
-RowKind ledgerItem(HWND dialog, ListItem item, std::string& text, ListOperation operation, int) {
-    return keyedRow<Record>(dialog, kLedger, item, text, operation, [](const Record& record) { return ledgerRow(record); });
-}
-
+// The callback of a list whose items are numbers in a data file.
 template <DataFile kFile, class Record, std::string (*kDescribe)(const Record&)>
-RowKind recordItem(HWND dialog, ListItem item, std::string& text, ListOperation operation, int) {
-    return recordRow<Record>(dialog, kFile, item, text, operation, kDescribe);
+RowKind byNumber(HWND, ListItem number, std::string& text, ListOperation operation, int) {
+    return recordRow<Record>(kFile, number, text, operation, kDescribe);
 }
 
-template <LedgerType kLedger, LedgerSide kSide>
-RowKind orderItem(HWND dialog, ListItem item, std::string& text, ListOperation operation, int) {
-    const auto describe = [](const DocumentRecord& order) { return orderRow(order, kSide); };
-    return keyedRow<DocumentRecord>(dialog, kLedger, item, text, operation, describe);
+// The callback of a list whose items are positions in a ledger's key file.
+template <LedgerType kLedger, class Record, std::string (*kDescribe)(const Record&)>
+RowKind byPosition(HWND, ListItem position, std::string& text, ListOperation operation, int) {
+    recfile::FileControlBlock& keys = ledgerOf(kLedger)->keys();
+    if (operation == ListOperation::Open && !FILEOPEN(keys, recfile::OpenMode::Read)) return RowKind::None;
+    if (operation == ListOperation::Close) FILECLOSE(keys);
+    const RecordNo number = operation == ListOperation::Fetch ? keyAt(keys, position).record : 0;
+    return recordRow<Record>(recfile::GETDATAFILENUMBER(kLedger), number, text, operation, kDescribe);
 }
 
-template <DataFile kFile, LedgerSide kSide>
-RowKind orderLineItem(HWND dialog, ListItem item, std::string& text, ListOperation operation, int) {
-    const auto describe = [](const DocumentItemRecord& line) { return orderLineRow(line, kSide); };
-    return recordRow<DocumentItemRecord>(dialog, kFile, item, text, operation, describe);
-}
-
-constexpr auto GETSALESITEM = ledgerItem<LedgerType::Customers, CustomerSupplierRecord>;
-constexpr auto GETPURCHASEITEM = ledgerItem<LedgerType::Suppliers, CustomerSupplierRecord>;
-constexpr auto GETNOMINALITEM = ledgerItem<LedgerType::Nominal, NominalRecord>;
-constexpr auto GETSTOCKITEM = ledgerItem<LedgerType::Products, ProductRecord>;
-constexpr auto GETSOPITEM = orderItem<LedgerType::SalesOrders, LedgerSide::Customer>;
-constexpr auto GETPOPITEM = orderItem<LedgerType::PurchaseOrders, LedgerSide::Supplier>;
-constexpr auto GETSOPDELITEM = orderLineItem<DataFile::SalesOrderItems, LedgerSide::Customer>;
-constexpr auto GETPOPDELITEM = orderLineItem<DataFile::PurchaseOrderItems, LedgerSide::Supplier>;
-constexpr auto GETSLBALITEM = recordItem<DataFile::Sales, CustomerSupplierRecord, balanceRow>;
-constexpr auto GETPLBALITEM = recordItem<DataFile::Purchase, CustomerSupplierRecord, balanceRow>;
-constexpr auto GETNLBALITEM = recordItem<DataFile::Nominal, NominalRecord, ledgerRow>;
-constexpr auto GETASSETITEM = recordItem<DataFile::Assets, AssetRecord, assetRow>;
-
-RowKind GETINVOICEITEM(HWND dialog, ListItem item, std::string& text, ListOperation operation, int) {
-    return keyedRow<DocumentRecord>(dialog, LedgerType::Invoices, item, text, operation, invoiceRow);
-}
+constexpr auto GETSALESITEM = byPosition<LedgerType::Customers, CustomerSupplierRecord, ledgerRow>;
+constexpr auto GETPURCHASEITEM = byPosition<LedgerType::Suppliers, CustomerSupplierRecord, ledgerRow>;
+constexpr auto GETNOMINALITEM = byPosition<LedgerType::Nominal, NominalRecord, ledgerRow>;
+constexpr auto GETSTOCKITEM = byPosition<LedgerType::Products, ProductRecord, ledgerRow>;
+constexpr auto GETINVOICEITEM = byPosition<LedgerType::Invoices, DocumentRecord, invoiceRow>;
+constexpr auto GETSOPITEM = byPosition<LedgerType::SalesOrders, DocumentRecord, salesOrderRow>;
+constexpr auto GETPOPITEM = byPosition<LedgerType::PurchaseOrders, DocumentRecord, purchaseOrderRow>;
+constexpr auto GETSOPDELITEM = byNumber<DataFile::SalesOrderItems, DocumentItemRecord, salesOrderLineRow>;
+constexpr auto GETPOPDELITEM = byNumber<DataFile::PurchaseOrderItems, DocumentItemRecord, purchaseOrderLineRow>;
+constexpr auto GETSLBALITEM = byNumber<DataFile::Sales, CustomerSupplierRecord, balanceRow>;
+constexpr auto GETPLBALITEM = byNumber<DataFile::Purchase, CustomerSupplierRecord, balanceRow>;
+constexpr auto GETNLBALITEM = byNumber<DataFile::Nominal, NominalRecord, ledgerRow>;
 
 RowKind GETBANKITEM(HWND, ListItem item, std::string& text, ListOperation operation, int) {
     if (operation != ListOperation::Fetch) return RowKind::Cells;
@@ -83,16 +63,9 @@ const Handlers kHandlers{{Fn::GETSALESITEM, GETSALESITEM},     {Fn::GETPURCHASEI
                          {Fn::GETSOPITEM, GETSOPITEM},         {Fn::GETPOPITEM, GETPOPITEM},
                          {Fn::GETSOPDELITEM, GETSOPDELITEM},   {Fn::GETPOPDELITEM, GETPOPDELITEM},
                          {Fn::GETSLBALITEM, GETSLBALITEM},     {Fn::GETPLBALITEM, GETPLBALITEM},
-                         {Fn::GETNLBALITEM, GETNLBALITEM},     {Fn::GETASSETITEM, GETASSETITEM},
+                         {Fn::GETNLBALITEM, GETNLBALITEM},     
                          {Fn::GETRECALLITEM, GETRECALLITEM}};
 
 }  // namespace
-
-RowKind holdForRun(Form dialog, ListOperation operation, recfile::FileList files) {
-    std::optional<recfile::HeldFiles>& held = dialog.state<Run>().files;
-    held.reset();
-    if (operation == ListOperation::Open) held.emplace(books().files, files, recfile::OpenMode::Read);
-    return RowKind::Cells;
-}
 
 }  // namespace app

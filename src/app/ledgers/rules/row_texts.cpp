@@ -28,6 +28,16 @@ std::string postingCells(RecordNo number, const PostingRecord& posting) {
                       posting.reference.str(), posting.details.str()});
 }
 
+std::string orderRow(const DocumentRecord& order, std::string_view status) {
+    return joinCells({platform::format("%6d", order.number.get()), DATENUMBERTOFULLSTRING(order.date), order.name.str(),
+                      amountText(order.total()), std::string("  ").append(status)});
+}
+
+std::string orderLineCells(const DocumentItemRecord& item) {
+    return joinCells({item.product.blank() ? "M" : item.product.str(), item.description.str(), amountText(item.quantity),
+                      amountText(item.delivered)});
+}
+
 std::string_view unpaidMark(const PostingRecord& posting) {
     if (!isPositive(outstandingOf(posting))) return " ";
     return isPositive(posting.amountPaid) ? "p" : "*";
@@ -72,22 +82,25 @@ std::string invoiceRow(const DocumentRecord& invoice) {
                       invoice.printed ? "      Y" : "", invoice.posted ? "   Y" : ""});
 }
 
-std::string orderRow(const DocumentRecord& order, LedgerSide side) {
-    constexpr std::string_view kSales[] = {"",         "PART",     "FULL",     "CANCEL",  "PART (U)",
-                                           "PART (P)", "PART (F)", "PART/CAN", "COMPLETE"};
-    constexpr std::string_view kPurchases[] = {"",    "N/A",      "ON-ORDER", "CANCEL",  "N/A",
-                                               "N/A", "PART DEL", "PART/CAN", "COMPLETE"};
-    const std::string_view status = textOf(order.status, side == LedgerSide::Customer ? kSales : kPurchases);
-    return joinCells({platform::format("%6d", order.number.get()), DATENUMBERTOFULLSTRING(order.date), order.name.str(),
-                      amountText(order.total()), std::string("  ").append(status)});
+std::string salesOrderRow(const DocumentRecord& order) {
+    constexpr std::string_view kStatuses[] = {"",         "PART",     "FULL",     "CANCEL",  "PART (U)",
+                                              "PART (P)", "PART (F)", "PART/CAN", "COMPLETE"};
+    return orderRow(order, textOf(order.status, kStatuses));
 }
 
-std::string orderLineRow(const DocumentItemRecord& item, LedgerSide side) {
-    const std::string start = joinCells({item.product.blank() ? "M" : item.product.str(), item.description.str(),
-                                         amountText(item.quantity), amountText(item.delivered)});
-    if (side == LedgerSide::Customer) return joinCells({start, amountText(item.allocated), amountText(item.toDeliver)});
+std::string purchaseOrderRow(const DocumentRecord& order) {
+    constexpr std::string_view kStatuses[] = {"",    "N/A",      "ON-ORDER", "CANCEL",  "N/A",
+                                              "N/A", "PART DEL", "PART/CAN", "COMPLETE"};
+    return orderRow(order, textOf(order.status, kStatuses));
+}
+
+std::string salesOrderLineRow(const DocumentItemRecord& item) {
+    return joinCells({orderLineCells(item), amountText(item.allocated), amountText(item.toDeliver)});
+}
+
+std::string purchaseOrderLineRow(const DocumentItemRecord& item) {
     const double discount = ROUND(item.unitPrice * item.discount * 0.01);
-    return joinCells({start, amountText(item.toDeliver), amountText(item.unitPrice - discount)});
+    return joinCells({orderLineCells(item), amountText(item.toDeliver), amountText(item.unitPrice - discount)});
 }
 
 std::string assetRow(const AssetRecord& asset) {

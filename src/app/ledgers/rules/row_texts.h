@@ -21,8 +21,10 @@ namespace app {
 [[nodiscard]] std::string ledgerRow(const ProductRecord& product);
 [[nodiscard]] std::string bankRow(const NominalRecord& account);
 [[nodiscard]] std::string invoiceRow(const DocumentRecord& invoice);
-[[nodiscard]] std::string orderRow(const DocumentRecord& order, LedgerSide side);
-[[nodiscard]] std::string orderLineRow(const DocumentItemRecord& item, LedgerSide side);
+[[nodiscard]] std::string salesOrderRow(const DocumentRecord& order);
+[[nodiscard]] std::string purchaseOrderRow(const DocumentRecord& order);
+[[nodiscard]] std::string salesOrderLineRow(const DocumentItemRecord& item);
+[[nodiscard]] std::string purchaseOrderLineRow(const DocumentItemRecord& item);
 [[nodiscard]] std::string assetRow(const AssetRecord& asset);
 
 // The enquiries. A posting that ends a group is given the group's total.

@@ -3,10 +3,14 @@
 
 #include <vector>
 
-#include "app/ledgers/dialogs/rows.h"
+#include "app/ledgers/dialogs/ledger.h"
 #include "dentry/list/list_view.h"
 
 namespace app {
+
+using dentry::ListItem;
+using dentry::ListOperation;
+using dentry::RowKind;
 
 // The accounts chosen in the ledger's window, by their numbers in the data file. Once that window has been closed,
 // those that the enquiry last had, or else those of the ledger's balances window.

@@ -8,6 +8,7 @@
 #include "app/ledgers/rules/row_texts.h"
 #include "app/res/texts/ledgers.h"
 #include "app/shell/dialogs/boxes.h"
+#include "app/shell/dialogs/record_rows.h"
 #include "app/shell/dialogs/selection.h"
 #include "dentry/fields.h"
 #include "platform/controls/combo_box.h"
@@ -130,15 +131,15 @@ int GETTRANSACTIONS(const Event& event) {
 }
 
 template <class Describe>
-RowKind postingRow(HWND window, HistoryRow row, std::string& text, ListOperation operation, Describe&& describe) {
+RowKind postingRow(HistoryRow row, std::string& text, ListOperation operation, Describe&& describe) {
     if (operation != ListOperation::Fetch || row != kNoTransactions)
-        return recordRow<PostingRecord>(window, DataFile::Postings, recordOf(row), text, operation, describe);
+        return recordRow<PostingRecord>(DataFile::Postings, recordOf(row), text, operation, describe);
     text = "****** No Transactions ******";
     return RowKind::Heading;
 }
 
 RowKind GETSLHISITEM(HWND window, ListItem row, std::string& text, ListOperation operation, int) {
-    return postingRow(window, row, text, operation, [&](const PostingRecord& posting) {
+    return postingRow(row, text, operation, [&](const PostingRecord& posting) {
         if (row & kAmountOutstanding) return amountOutstandingRow(posting);
         const auto& totals = Form(window).state<HistoryOnShow>().history.groupTotals;
         const auto total = totals.find(recordOf(row));
@@ -148,7 +149,7 @@ RowKind GETSLHISITEM(HWND window, ListItem row, std::string& text, ListOperation
 constexpr dentry::ListItemCallback GETPLHISITEM = GETSLHISITEM;
 
 RowKind GETNLHISITEM(HWND window, ListItem row, std::string& text, ListOperation operation, int) {
-    return postingRow(window, row, text, operation, [&](const PostingRecord& posting) {
+    return postingRow(row, text, operation, [&](const PostingRecord& posting) {
         return nominalHistoryRow(recordOf(row), posting, PostingValue(Form(window).state<HistoryOnShow>().view, posting));
     });
 }
