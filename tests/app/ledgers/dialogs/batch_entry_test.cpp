@@ -1,0 +1,151 @@
+#include "platform/window/window.h"
+#include "support/file_faults.h"
+#include "support/journey/journey.h"
+
+namespace {
+
+using namespace support;
+using enum records::TransactionType;
+using Texts = std::vector<std::string>;
+
+constexpr int kNetTotal = 305, kTaxTotal = 306, kGrossTotal = 307;
+
+class BatchEntry : public Journey {
+protected:
+    BatchEntry() { company.addCustomer("ACME", "Acme Ltd"); }
+
+    Operator& invoiceAcme() { return start().menu("Options", "Customers").select("ACME").press("Invoice"); }
+    Texts totals() { return {user.text(kNetTotal), user.text(kTaxTotal), user.text(kGrossTotal)}; }
+    bool enabled(std::string_view caption) { return IsWindowEnabled(user.control(caption)); }
+};
+
+TEST_F(BatchEntry, AnInvoiceReachesEveryOpenWindow) {
+    start().menu("Options", "Nominal").menu("Options", "Customers").press("Record");
+    user.fill("A/C", "NEWCO").fill("Name", "New Company").press("Save").press("Close");
+    user.activate("Customers").select("NEWCO").press("Activity").press("Aged");
+
+    user.activate("Customers").press("Invoice").fill("Date", "011126");
+    user.gridLine({"4000", "Goods", "100"}).gridLine({"4001", "Books", "50", "T0"});
+    EXPECT_EQ(totals(), (Texts{"150.00", "20.00", "170.00"}));
+    user.press("Save");
+    EXPECT_EQ(user.gridLines(), Texts{});
+    EXPECT_EQ(user.text("A/C"), "");
+    EXPECT_FALSE(enabled("Save"));
+
+    EXPECT_EQ(user.activate("Customers").row("NEWCO").cell("Balance"), "170.00");
+    EXPECT_EQ(user.activate("Customer Aged Analysis").row("NEWCO").cell("30 Days"), "170.00");
+    EXPECT_EQ(user.activate("Nominal Ledger").row("1100").cell("Debit"), "170.00");
+    EXPECT_EQ(user.row("2200").cell("Credit"), "20.00");
+    EXPECT_EQ(reload().auditTrail(), (Texts{"SI NEWCO 4000 100.00 20.00", "SI NEWCO 4001 50.00"}));
+    EXPECT_TRUE(booksAreSound(company));
+}
+
+TEST_F(BatchEntry, TotalsFollowTheLinesAndAGrossIsSplit) {
+    invoiceAcme().gridLine({"4000", "", "100"}).gridLine({"4000", "", "12.5"});
+    EXPECT_EQ(totals(), (Texts{"112.50", "22.50", "135.00"}));
+    user.clickCell(0, "Net").key(platform::VK_F6);
+    EXPECT_EQ(totals(), (Texts{"12.50", "2.50", "15.00"}));
+    user.escape().answer("Are you sure you wish to Exit", "No");
+
+    user.fillCell(0, "Net", "9.99").press("Calculate Net");
+    EXPECT_EQ(totals(), (Texts{"8.32", "1.67", "9.99"}));
+    user.fillCell(0, "Tax", "1.50").tab().press("Save");
+    EXPECT_EQ(reload().auditTrail(), Texts{"SI ACME 4000 8.32 1.50"});
+}
+
+TEST_F(BatchEntry, CodesAreCheckedAndFoundAsTheyAreTyped) {
+    start().menu("Options", "Customers").press("Invoice");
+    EXPECT_EQ(user.text("A/C"), "");
+    user.gridLine({"1100"}).answer("Entry to Control Account not permitted");
+    user.type("49\t").press("OK").type("Fees\t10\tT01\t");
+    EXPECT_EQ(user.cell(0, "N/C"), "4900");
+    EXPECT_EQ(user.cell(0, "T/C"), "T1");
+    user.fillCell(0, "T/C", "T0").tab().press("Save").answer("Account not entered");
+
+    user.type("AC\t").press("OK").fill("Date", "010127").press("Save").answer("outside the current financial year");
+    user.fill("Date", "311226").press("Dept").choose("Department", "2").press("OK").press("Save");
+    EXPECT_EQ(reload().auditTrail(), Texts{"SI ACME 4900 10.00"});
+    EXPECT_EQ(company.posting(1)->department, 2);
+}
+
+TEST_F(BatchEntry, ACreditLimitIsWarnedOf) {
+    auto account = *company.account(records::LedgerSide::Customer, "ACME");
+    account.creditLimit = 100;
+    ASSERT_TRUE(SAVERECORD(company.files, records::LedgerType::Customers, "ACME", account));
+
+    invoiceAcme().gridLine({"4000", "", "100"}).press("Save").answer("over their credit limit", "No");
+    user.press("Save").answer("over their credit limit", "Yes");
+    user.type("ACME\t").answer("Credit limit 100.00 - balance 120.00");
+    EXPECT_EQ(reload().customerPence("ACME"), 12000);
+}
+
+TEST_F(BatchEntry, NothingIsPostedWhileAnotherProgramHoldsTheBooks) {
+    invoiceAcme().gridLine({"4000", "", "100"});
+    const auto before = contentsOf(company.folder());
+    ASSERT_TRUE(FILEOPEN(company[app::DataFile::Postings], recfile::OpenMode::ReadWrite));
+    user.press("Save").answer("Could not post at this time.\nPlease try again.");
+    EXPECT_TRUE(hasContents(company.folder(), before));
+
+    FILECLOSE(company[app::DataFile::Postings]);
+    user.press("Save");
+    EXPECT_EQ(reload().auditTrail(), Texts{"SI ACME 4000 100.00 20.00"});
+}
+
+TEST_F(BatchEntry, AfterAFailurePartWayOnlyTheRestIsPostedAgain) {
+    // Only the second line has tax, and for now there is no account to take it.
+    const records::RecordNo taxAccount = company.control.slot(records::ControlSlot::SalesTax);
+    company.control.slot(records::ControlSlot::SalesTax) = 9999;
+    ASSERT_TRUE(company.saveControl());
+    invoiceAcme().gridLine({"4000", "One", "50", "T0"}).gridLine({"4001", "Two", "100"});
+    user.press("Save").answer("Transaction posting failed.");
+    EXPECT_EQ(user.gridLines(), Texts{"4001|Sales Type B|Two|100.00|T1|20.00"});
+    EXPECT_EQ(totals(), (Texts{"100.00", "20.00", "120.00"}));
+
+    company.control.slot(records::ControlSlot::SalesTax) = taxAccount;
+    ASSERT_TRUE(company.saveControl());
+    user.press("Save");
+    EXPECT_EQ(reload().auditTrail(), (Texts{"SI ACME 4000 50.00", "SI ACME 4001 100.00 20.00"}));
+}
+
+TEST_F(BatchEntry, ABankItemMustAddUpToItsAmount) {
+    company.journal("1200", "3000", 1000);
+    start().menu("Options", "Bank").press("Payment").fill("Cheque No.", "100234").fill("Amount", "250");
+    user.gridLine({"7100", "Rent", "100"});
+    EXPECT_FALSE(enabled("Save"));
+    EXPECT_EQ(user.text("Bank balance afterwards"), "750.00");
+
+    user.fill("Amount", "").tab();
+    EXPECT_EQ(user.text("Amount"), "120.00");
+    user.press("Save").press("Close");
+    user.activate("Bank Accounts").press("Receipts").gridLine({"4900", "", "20", "T9"}).press("Save");
+    EXPECT_EQ(user.text("Bank balance afterwards"), "900.00");
+    EXPECT_EQ(user.activate("Bank Accounts").row("1200").cell("Balance"), "900.00");
+    EXPECT_EQ(reload().posting(3)->reference, "100234");
+    user.press("Clear").press("Payment").answer("You must select a bank");
+}
+
+TEST_F(BatchEntry, CashAndJournals) {
+    start().menu("Options", "Cash").press("Payments").gridLine({"7501", "Stamps", "5", "T9"}).press("Save");
+    user.menu("Options", "Nominal").press("Journals");
+    user.gridLine({"7200", "", "", "", "40"}).fillCell(0, "Debit", "40").tab();
+    EXPECT_FALSE(enabled("Save"));
+    user.gridLine({"7201"}).gridLine({"2101", "", "", "", "40"}).press("Save");
+    EXPECT_EQ(reload().auditTrail(), (Texts{"CP 7501 5.00", "JD 7200 40.00", "JC 2101 40.00"}));
+    EXPECT_TRUE(booksAreSound(company));
+}
+
+TEST_F(BatchEntry, OpeningBalancesGoAgainstSuspense) {
+    start().menu("Options", "Nominal").select("3000").press("Record").press("O/Bal");
+    user.fill("Debit", "1").fill("Credit", "500").press("Save");
+    EXPECT_EQ(user.text("Balance"), "500.00 CR");
+
+    user.menu("Options", "Suppliers").press("Record").fill("A/C", "BOLT").tab().press("O/Bal");
+    user.answer("must be saved", "Yes").gridLine({"I1", "010625", "100"}).gridLine({"C1", "", "", "30"}).press("Save");
+    EXPECT_EQ(user.text("Balance"), "70.00");
+    EXPECT_FALSE(enabled("Delete"));
+    EXPECT_EQ(reload().auditTrail(),
+              (Texts{"JC 3000 500.00", "JD 9998 500.00", "PI BOLT 9998 100.00", "PC BOLT 9998 30.00"}));
+    EXPECT_EQ(company.posting(2)->reference.view(), "O/BAL ");
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "platform/base/files.h"
+#include "platform/window/window.h"
+#include "support/journey/journey.h"
+
+namespace {
+
+using namespace support;
+using namespace records;
+using enum TransactionType;
+using Texts = std::vector<std::string>;
+
+class Ledgers : public Journey {
+protected:
+    Ledgers() {
+        company.addCustomer("MILL", "Mill Ltd");
+        company.addCustomer("SMITH", "Smith & Son");
+        company.addCustomer("WEST", "West Ltd");
+    }
+
+    bool enabled(std::string_view caption) { return IsWindowEnabled(user.control(caption)); }
+    Texts listed(std::string_view window = "Customers") { return user.activate(window).column("A/C"); }
+};
+
+TEST_F(Ledgers, ANarrowedListFollowsAddedChangedAndDeletedAccounts) {
+    start().menu("Options", "Customers").press("Criteria").tick("Name").fill(384, "$LTD").press("OK");
+    EXPECT_EQ(listed(), (Texts{"MILL", "WEST"}));
+
+    user.press("Record").fill("A/C", "ABLE").fill("Name", "Able").press("Save");
+    user.fill("A/C", "NORTH").fill("Name", "North Ltd").press("Save");
+    user.fill("A/C", "MILL").fill("Name", "Mill plc").press("Save");
+    user.fill("A/C", "SMITH").tab().press("Delete").answer("Delete Record", "Yes");
+    EXPECT_EQ(listed(), (Texts{"NORTH", "WEST"}));
+    EXPECT_EQ(reload().company.criteria.customers.name, "$LTD");
+
+    user.press("Criteria").press("Cancel");
+    EXPECT_EQ(listed(), (Texts{"ABLE", "MILL", "NORTH", "WEST"}));
+    EXPECT_EQ(reload().account(LedgerSide::Customer, "ABLE")->defaultNominal, "4000");
+}
+
+TEST_F(Ledgers, TheRecordWindowStepsThroughTheSelectionAndKeepsRefusedEdits) {
+    start().menu("Options", "Customers").select("SMITH").press("Swap").press("Record");
+    EXPECT_EQ(user.text("A/C"), "MILL");
+    user.fill("Discount", "100").tab().answer("Discount may not exceed 99.99").fill("Contact", "Ann");
+
+    ASSERT_TRUE(FILEOPEN(company[app::DataFile::Sales], recfile::OpenMode::ReadWrite));
+    user.press("Next").answer("Do you wish to save it?", "Yes").answer("Could not post at this time");
+    EXPECT_EQ(user.text("Contact"), "Ann");
+    FILECLOSE(company[app::DataFile::Sales]);
+
+    user.press("Next").answer("Do you wish to save it?", "Yes");
+    EXPECT_EQ(user.text("A/C"), "WEST");
+    EXPECT_EQ(user.press("Next").text("Contact"), "Ann");
+    user.activate("Customers").press("Close").activate("Customer Record");
+    EXPECT_FALSE(enabled("Next"));
+}
+
+TEST_F(Ledgers, AFinderStartsAtTheNearestKeyAndCanAddAnAccount) {
+    start().menu("Options", "Customers").press("Credit").fill("A/C", "ZZZ").tab();
+    EXPECT_TRUE(user.row("WEST").selected());
+    user.press("Cancel").fill("A/C", "NEW").tab();
+    EXPECT_TRUE(user.row("SMITH").selected());
+
+    user.press("New");
+    EXPECT_TRUE(user.shows("*** New Account ***"));
+    user.fill("Nominal Code", "1200").tab().answer("Control Account selection not permitted");
+    user.fill("Name", "Newcomer").press("Save").press("OK");
+    EXPECT_EQ(user.text("A/C"), "NEW");
+    EXPECT_TRUE(user.shows("Newcomer"));
+    EXPECT_EQ(listed(), (Texts{"MILL", "NEW", "SMITH", "WEST"}));
+}
+
+TEST_F(Ledgers, ABlankNominalAccountCanBecomeABank) {
+    start().menu("Options", "Nominal").menu("Options", "Bank").press("Record");
+    user.fill("N/C", "12").tab().answer("a least four digits");
+    user.fill("N/C", "1102").tab().answer("convert it to a bank account", "Yes").fill("Name", "Savings").press("Save");
+    EXPECT_EQ(user.activate("Bank Accounts").column("N/C"), (Texts{"1102", "1200", "1210", "1220"}));
+    EXPECT_EQ(user.activate("Nominal Ledger").rows().size(), 137u);
+
+    user.select("Savings").press("Record").press("Delete").answer("Delete Record", "Yes");
+    EXPECT_EQ(user.activate("Bank Accounts").column("N/C"), (Texts{"1200", "1210", "1220"}));
+}
+
+TEST_F(Ledgers, AYearsBudgetIsSharedOutOverItsMonths) {
+    constexpr int kYear = 447, kMarch = 436;
+    start().menu("Options", "Nominal").select("7100").press("Record").fill(kYear, "1000").tab();
+    EXPECT_EQ(user.text(kMarch), "83.33");
+    EXPECT_EQ(user.text(kYear), "1000.00");
+    EXPECT_EQ(user.fill(kMarch, "90").tab().text(kYear), "1006.63");
+    user.press("Save");
+    EXPECT_EQ(pence(reload().nominal("7100")->budgets[2]), 9000);
+}
+
+TEST_F(Ledgers, EnquiriesShowBalancesHistoriesAndTheTrialBalance) {
+    company.enter({.type = SI, .account = "WEST", .nominal = "4000", .net = 100, .tax = 20, .reference = "I1"});
+    company.enter({SA, "WEST", "1200", 50});
+    start().menu("Options", "Customers").press("Activity");
+    EXPECT_EQ(user.text(212), "70.00");
+    user.open("WEST");
+    EXPECT_EQ(user.rows(), (Texts{"1|SI|26/12/26|I1||120.00|*||120.00", "2|SA|26/12/26|||50.00|*|50.00|"}));
+    EXPECT_EQ(user.text("Received"), "50.00");
+    EXPECT_EQ(user.choose("Account", "MILL").rows(), Texts{"****** No Transactions ******"});
+
+    const std::string workFile = company.folder() + "/REPORTS/SALAGED.TMP";
+    user.activate("Customer Balances").press("Aged");
+    EXPECT_TRUE(platform::fileExists(workFile));
+    user.activate("Customer Balances").press("Close");
+    EXPECT_FALSE(platform::fileExists(workFile));
+
+    user.menu("Options", "Nominal").select("1100").press("Activity").press("History");
+    EXPECT_EQ(user.rows(), (Texts{"1|SI|26/12/26|I1||120.00|", "2|SA|26/12/26||||50.00"}));
+    user.menu("Options", "Financials").press("Trial");
+    EXPECT_EQ(user.column("N/C"), (Texts{"1100", "1200", "2200", "4000"}));
+    EXPECT_EQ(user.text(460), "120.00");
+}
+
+TEST_F(Ledgers, TheFinancialYearCanBeSetUntilSomethingIsPosted) {
+    start().menu("Defaults", "Financial Year");
+    EXPECT_EQ(user.text("Year"), "2026");
+    user.choose("First Month", "April").fill("Year", "1979").press("OK").answer("between 1980 and 2058");
+    user.fill("Year", "2028").press("OK");
+    EXPECT_EQ(reload().company.firstMonth, 3);
+    EXPECT_EQ(company.company.startYear, 128);
+
+    user.menu("Options", "Cash").press("Receipts").gridLine({"4900", "", "5"}).press("Save");
+    user.menu("Defaults", "Financial Year");
+    EXPECT_FALSE(enabled("Year"));
+}
+
+}  // namespace
