@@ -17,10 +17,20 @@ TEST(NewCompany, HasItsFilesAndControlAccounts) {
     for (const auto& [name, bytes] : files)
         if (!bytes.empty()) sizes[name.substr(0, name.find('.'))] = bytes.size();
     EXPECT_EQ(files.size(), 33u);
-    EXPECT_EQ(sizes, (decltype(sizes){{"SETUP", 6294}, {"ACCOUNT", 1092}, {"CATEGORY", 6750}, {"DEPARTM", 2600},
-                                      {"CURRENCY", 5445}, {"STKCAT", 2574}, {"NOMINAL", 48635}, {"NOMINDEX", 1507},
-                                      {"BANK", 828}, {"BNKINDEX", 33}, {"QUEUE", 94}, {"INVITEM", 207},
-                                      {"SAOITEM", 207}, {"PUOITEM", 207}}));
+    EXPECT_EQ(sizes, (decltype(sizes){{"SETUP", 6294},
+                                      {"ACCOUNT", 1092},
+                                      {"CATEGORY", 6750},
+                                      {"DEPARTM", 2600},
+                                      {"CURRENCY", 5445},
+                                      {"STKCAT", 2574},
+                                      {"NOMINAL", 48635},
+                                      {"NOMINDEX", 1507},
+                                      {"BANK", 828},
+                                      {"BNKINDEX", 33},
+                                      {"QUEUE", 94},
+                                      {"INVITEM", 207},
+                                      {"SAOITEM", 207},
+                                      {"PUOITEM", 207}}));
 
     EXPECT_EQ(std::vector<int>(books.control.slots.begin(), books.control.slots.end()),
               (std::vector{14, 22, 18, 21, 26, 27, 44, 58, 40, 41, 25, 17, 128, 123, 137, 136}));

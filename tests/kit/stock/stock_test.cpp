@@ -17,7 +17,8 @@ protected:
     }
 
     bool move(MovementType type, double quantity, double costPrice = 0, std::string_view date = "26/12/26") {
-        last = {.product = Text<15>("BOLT"), .quantity = quantity, .costPrice = costPrice, .salesPrice = 3.0, .type = type};
+        last = {
+            .product = Text<15>("BOLT"), .quantity = quantity, .costPrice = costPrice, .salesPrice = 3.0, .type = type};
         last.date = static_cast<std::int16_t>(support::day(date));
         return STOCKPOST(books.files, books.company, Order::Fulfilled, 0, last);
     }

@@ -48,7 +48,8 @@ Criteria criteriaOf(LedgerType ledger) {
         case LedgerType::Customers: return {"Customer", all.customers.comparison, kAccountChoices};
         case LedgerType::Suppliers: return {"Supplier", all.suppliers.comparison, kAccountChoices};
         case LedgerType::Nominal: return {"Nominal Account", all.nominal.comparison, kNominalChoices};
-        case LedgerType::Products: return {"Product", all.products.comparison, kProductChoices, &all.products.lastIssueDate};
+        case LedgerType::Products:
+            return {"Product", all.products.comparison, kProductChoices, &all.products.lastIssueDate};
         case LedgerType::Invoices: return {"Invoice", all.invoices.comparison, kInvoiceChoices, &all.invoices.date};
         case LedgerType::SalesOrders: return ofOrders("Sales Order", all.salesOrders);
         case LedgerType::PurchaseOrders: return ofOrders("Purchase Order", all.purchaseOrders);
@@ -84,7 +85,8 @@ void keepButtons(Form dialog, const Criteria& criteria) {
 void nextComparison(Form dialog, const Criteria& criteria, int index) {
     if (index >= std::ssize(criteria.lastChoices)) return ErrorBox(msg::UnknownCriterion);
     Comparison& shown = dialog.state<Buttons>().comparisons[index];
-    shown = shown < criteria.lastChoices[index] ? static_cast<Comparison>(static_cast<int>(shown) + 1) : Comparison::Equal;
+    shown =
+        shown < criteria.lastChoices[index] ? static_cast<Comparison>(static_cast<int>(shown) + 1) : Comparison::Equal;
     dialog.setCaption(id::FirstComparison + index, comparisonText(shown));
 }
 

@@ -42,7 +42,8 @@ int FINANCIALYEAR_COMMAND(const Event& event) {
     return 1;
 }
 
-const Handlers kHandlers{{Fn::FINANCIALYEAR_INIT, FINANCIALYEAR_INIT}, {Fn::FINANCIALYEAR_COMMAND, FINANCIALYEAR_COMMAND}};
+const Handlers kHandlers{{Fn::FINANCIALYEAR_INIT, FINANCIALYEAR_INIT},
+                         {Fn::FINANCIALYEAR_COMMAND, FINANCIALYEAR_COMMAND}};
 
 }  // namespace
 }  // namespace app

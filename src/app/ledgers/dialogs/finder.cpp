@@ -17,9 +17,9 @@ namespace {
 using dentry::ListView;
 
 // A finder opened from one of these adds no records: they add their own, or set what a new record starts with.
-constexpr int kWithoutNew[] = {dlg::BankRecord,       dlg::NominalRecord,  dlg::ControlAccounts, dlg::SupplierDefaults,
-                               dlg::SupplierRecord,   dlg::CustomerDefaults, dlg::CustomerRecord, dlg::ProductRecord,
-                               dlg::ProductMakeup,    dlg::AdjustmentIn,   dlg::AdjustmentOut,   dlg::StockTransfer,
+constexpr int kWithoutNew[] = {dlg::BankRecord,     dlg::NominalRecord,    dlg::ControlAccounts, dlg::SupplierDefaults,
+                               dlg::SupplierRecord, dlg::CustomerDefaults, dlg::CustomerRecord,  dlg::ProductRecord,
+                               dlg::ProductMakeup,  dlg::AdjustmentIn,     dlg::AdjustmentOut,   dlg::StockTransfer,
                                dlg::ProductDefaults};
 
 bool mayKeepRecords(const Ledger& ledger) {
@@ -121,7 +121,8 @@ std::optional<Msg> objectionTo(int dialog, std::string_view code) {
         if (account.code == reconciliation.text(id::BankCode)) return msg::AdjustmentToSameBank;
     if (account.isBank() && (dialog == dlg::BankAdjustment || dialog == dlg::ProductRecord))
         return msg::BankAccountNotPermitted;
-    if (IsMainControlAccount(books().control, found.record, account, BankCounts::Yes)) return msg::ControlAccountNotPermitted;
+    if (IsMainControlAccount(books().control, found.record, account, BankCounts::Yes))
+        return msg::ControlAccountNotPermitted;
     return std::nullopt;
 }
 
@@ -149,7 +150,8 @@ int ACCOUNTCHECK(const Event& event) {
         key = chooseFromFinder(dialog, ledger->type, key).value_or("");
         dialog.set(field, key);
     }
-    if (const auto objection = ledger->type == LedgerType::Nominal ? objectionTo(dialog.dialogNumber(), key) : std::nullopt) {
+    if (const auto objection =
+            ledger->type == LedgerType::Nominal ? objectionTo(dialog.dialogNumber(), key) : std::nullopt) {
         reject(dialog, field, *objection);
         return 0;
     }

@@ -69,7 +69,8 @@ const Ledger* ledgerOf(Form dialog) {
 bool loadRecord(Form dialog, const Ledger& ledger, RecordNo number) {
     std::string record(ledger.data().recordLength, '\0');
     if (number == 0 || !readRecords(ledger.data(), number, 1, record.data())) return false;
-    if (dialog.has(ledger.buffer)) record.copy(static_cast<char*>(dentry::GETDLGPTR(dialog, ledger.buffer)), record.size());
+    if (dialog.has(ledger.buffer))
+        record.copy(static_cast<char*>(dentry::GETDLGPTR(dialog, ledger.buffer)), record.size());
     return true;
 }
 
@@ -78,7 +79,8 @@ bool loadRecord(Form dialog, const Ledger& ledger, std::string_view key) {
 }
 
 bool loadSelectedRecord(Form dialog, const Ledger& ledger) {
-    return selectedCount(ledger.window) > 0 && loadRecord(dialog, ledger, GetSelectedRecord(ledger.window, Step::First));
+    return selectedCount(ledger.window) > 0 &&
+           loadRecord(dialog, ledger, GetSelectedRecord(ledger.window, Step::First));
 }
 
 void ResetStructure(Form dialog, KeepKey keepKey) {

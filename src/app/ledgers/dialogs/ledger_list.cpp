@@ -27,7 +27,8 @@ void showCriteriaState(Form dialog, const Ledger& ledger) {
 void selectDefaultBank(const ListView& list) {
     const auto account = books().controlAccount(ControlSlot::DefaultBank);
     if (!account) return;
-    if (const auto row = list.find(FINDACCOUNT(books().files, LedgerType::Bank, account->code).position)) list.select(*row);
+    if (const auto row = list.find(FINDACCOUNT(books().files, LedgerType::Bank, account->code).position))
+        list.select(*row);
 }
 
 void refill(Form dialog, const Ledger& ledger) {

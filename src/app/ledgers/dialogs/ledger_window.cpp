@@ -56,7 +56,8 @@ std::optional<Msg> bankSelectedForStatement(Form window) {
 std::optional<Msg> telephoneKnown(Form window) {
     if (ListView(window, id::List).count() == 0) return msg::NoRecordsToDisplay;
     if (const auto none = selectedOr(window, msg::SelectAccountFirst)) return none;
-    if (window.record<CustomerSupplierRecord>(ledgerOf(window)->buffer).telephone.blank()) return msg::NoTelephoneNumber;
+    if (window.record<CustomerSupplierRecord>(ledgerOf(window)->buffer).telephone.blank())
+        return msg::NoTelephoneNumber;
     return std::nullopt;
 }
 
@@ -123,7 +124,8 @@ constexpr Button kButtons[] = {
 void press(Form window, int pressed) {
     if (pressed == id::OpenRecordForAdding || pressed == id::OpenRecordForEditing) pressed = id::OpenRecord;
     const LedgerType ledger = NormaliseDialogType(window);
-    const Button* button = std::ranges::find_if(kButtons, [&](const Button& b) { return b.ledger == ledger && b.id == pressed; });
+    const Button* button =
+        std::ranges::find_if(kButtons, [&](const Button& b) { return b.ledger == ledger && b.id == pressed; });
     if (button == std::end(kButtons)) return;
     if (const auto obstacle = button->obstacle(window)) return WarningBox(window, *obstacle);
 
@@ -151,9 +153,10 @@ void applyRights(Form window) {
                 window, RightsModule::Nominal,
                 {OpenRecord, OpenActivity, OpenJournal, OpenReports, OpenPrepayments, OpenAccruals, OpenDepreciation});
         case Bank:
-            return ApplyScreenRights(window, RightsModule::Bank,
-                                     {OpenRecord, OpenReconciliation, OpenBankPayments, OpenSupplierPayment,
-                                      OpenBankReceipts, OpenCustomerReceipt, OpenTransfer, OpenBankStatement, OpenRecurring});
+            return ApplyScreenRights(
+                window, RightsModule::Bank,
+                {OpenRecord, OpenReconciliation, OpenBankPayments, OpenSupplierPayment, OpenBankReceipts,
+                 OpenCustomerReceipt, OpenTransfer, OpenBankStatement, OpenRecurring});
         case Cash: return ApplyScreenRights(window, RightsModule::Cash, {OpenCashPayments, OpenCashReceipts});
         default: return;
     }

@@ -17,7 +17,9 @@ namespace app {
 
 // Whether any month has an actual figure, a budget or a figure from last year.
 [[nodiscard]] inline bool hasFiguresToGraph(const records::NominalRecord& account) {
-    const auto any = [](std::span<const records::Double> months) { return !std::ranges::all_of(months, utils::isZero); };
+    const auto any = [](std::span<const records::Double> months) {
+        return !std::ranges::all_of(months, utils::isZero);
+    };
     return any(std::span(account.periods).subspan(1)) || any(account.budgets) || any(account.lastYear);
 }
 

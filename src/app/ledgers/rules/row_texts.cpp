@@ -34,8 +34,8 @@ std::string orderRow(const DocumentRecord& order, std::string_view status) {
 }
 
 std::string orderLineCells(const DocumentItemRecord& item) {
-    return joinCells({item.product.blank() ? "M" : item.product.str(), item.description.str(), amountText(item.quantity),
-                      amountText(item.delivered)});
+    return joinCells({item.product.blank() ? "M" : item.product.str(), item.description.str(),
+                      amountText(item.quantity), amountText(item.delivered)});
 }
 
 std::string_view unpaidMark(const PostingRecord& posting) {

@@ -26,7 +26,8 @@ Dialog bankLedger() {
         action(id::OpenBankReceipts, "Rece&ipts", "receipt", "Enters a receipt that settles no customer's invoice."),
         action(id::OpenCustomerReceipt, "C&ustomer", "customerpay", "Enters what a customer has paid."),
         action(id::OpenTransfer, "&Transfer", "transfer", "Moves money between your bank accounts."),
-        action(id::OpenBankStatement, "Stat&ement", "statement", "Prints the reconciled entries of the selected account."),
+        action(id::OpenBankStatement, "Stat&ement", "statement",
+               "Prints the reconciled entries of the selected account."),
         action(id::OpenRecurring, "Recurrin&g", "recurring", "Keeps and posts the entries that come every month.")};
     return ledgerWindow(dlg::Bank, "Bank Accounts", LedgerType::Bank, actions, bankList())
         .icon("bank1")
@@ -36,11 +37,14 @@ Dialog bankLedger() {
 }
 
 Dialog bankFinder() {
-    return finder(dlg::BankFinder, "Bank Accounts", LedgerType::Bank, bankList()).buttons({newButton()}, {ok(), cancel()});
+    return finder(dlg::BankFinder, "Bank Accounts", LedgerType::Bank, bankList())
+        .buttons({newButton()}, {ok(), cancel()});
 }
 
 Dialog bankRecord(int number, std::string_view title, RecordUse use) {
-    const auto detail = [](int index, int length, Field field) { return text(id::FirstValue + index, length).bound(field); };
+    const auto detail = [](int index, int length, Field field) {
+        return text(id::FirstValue + index, length).bound(field);
+    };
     const Item key = accountCode(id::BankCode, LedgerType::Bank).bound(Field::BankCode).check(Fn::ACCSEARCH);
     std::vector<Items> bank{{"N/&C", key, recordStatus()},
                             {"N&ame", text(id::NominalName, kNameLength).card("What your lists and reports call it.")},
@@ -69,21 +73,25 @@ Dialog bankBatch(int number, std::string_view title, TransactionType type, Items
 }
 
 Dialog bankPayments() {
-    const Item payee = kSuppliers.reference().check(Fn::ACCOUNTCHECK).card(
-        "If you like, a supplier whose name is to stand on the cheque. Nothing is posted to that account.");
+    const Item payee =
+        kSuppliers.reference()
+            .check(Fn::ACCOUNTCHECK)
+            .card("If you like, a supplier whose name is to stand on the cheque. Nothing is posted to that account.");
     const Item heading = form({{"Pay&ee", payee, kSuppliers.shownName().width(18)},
                                {"&Date", dateField()},
                                {"&Cheque No.", text(id::ChequeNumber, kNumberLength)},
                                amountFields(Fn::TRANSACTIONBPAMOUNT),
                                departmentFields()});
-    return bankBatch(dlg::BankPayments, "Bank Payment", TransactionType::BP, {row({heading, spring(), chequePicture()})})
+    return bankBatch(dlg::BankPayments, "Bank Payment", TransactionType::BP,
+                     {row({heading, spring(), chequePicture()})})
         .icon("payment")
         .card("Enters one payment. It can be saved when its lines add up to its amount.")
         .keeps({kSuppliers.accountBuffer()});
 }
 
 Dialog bankReceipts() {
-    const Item heading = form({{"&Reference", referenceField(), "&Date", dateField()}, amountFields(Fn::TRANSACTIONBPAMOUNT)});
+    const Item heading =
+        form({{"&Reference", referenceField(), "&Date", dateField()}, amountFields(Fn::TRANSACTIONBPAMOUNT)});
     return bankBatch(dlg::BankReceipts, "Bank Receipt", TransactionType::BR,
                      {titleBand(), row({heading, spring(), form({departmentFields()})})})
         .icon("receipt")

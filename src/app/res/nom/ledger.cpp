@@ -8,10 +8,12 @@ namespace {
 Dialog nominalLedger() {
     const Items actions{
         pictureButton(id::OpenRecord, "&Record", "record").card("Adds, changes or deletes an account and its budgets."),
-        pictureButton(id::OpenActivity, "Acti&vity", "activity").card("The balances and histories of the selected accounts."),
+        pictureButton(id::OpenActivity, "Acti&vity", "activity")
+            .card("The balances and histories of the selected accounts."),
         pictureButton(id::OpenJournal, "&Journals", "journal").card("Moves amounts between nominal accounts."),
         pictureButton(id::OpenReports, "Rep&ort", "reports").card("Reports on the selected accounts."),
-        pictureButton(id::OpenPrepayments, "&Prepay", "prepay").card("Spreads what you paid in advance over its months."),
+        pictureButton(id::OpenPrepayments, "&Prepay", "prepay")
+            .card("Spreads what you paid in advance over its months."),
         pictureButton(id::OpenAccruals, "Accr&uals", "accrual").card("Charges a cost before its invoice arrives."),
         pictureButton(id::OpenDepreciation, "&Deprec", "deprec").card("Keeps the assets that month end depreciates.")};
     return ledgerWindow(dlg::Nominal, "Nominal Ledger", LedgerType::Nominal, actions, nominalList(Fn::GETNOMINALITEM))
@@ -33,20 +35,23 @@ Dialog nominalCriteria() {
         return Items{make(id::FirstValue + index).bound(first).width(20),
                      make(id::FirstSecondValue + index).bound(first + 1).width(20)};
     };
-    const Items codes = range(ByCode, Field::NominalCriteriaCode, [](int id) { return text(id, records::Code::kWidth); });
+    const Items codes =
+        range(ByCode, Field::NominalCriteriaCode, [](int id) { return text(id, records::Code::kWidth); });
     const Items sizes = range(ByBalance, Field::NominalCriteriaBalance, [](int id) { return amount(id); });
     const Item name = text(id::FirstValue + ByName, kNameLength).bound(Field::NominalCriteriaName).width(20);
-    return criteriaDialog(dlg::NominalCriteria, LedgerType::Nominal,
-                          table({criterion(ByCode, "Nominal Code", kUsed, codes), criterion(ByName, "Name", kUsed, {name}),
-                                 criterion(ByBalance, "Balance", kUsed, sizes)}));
+    return criteriaDialog(
+        dlg::NominalCriteria, LedgerType::Nominal,
+        table({criterion(ByCode, "Nominal Code", kUsed, codes), criterion(ByName, "Name", kUsed, {name}),
+               criterion(ByBalance, "Balance", kUsed, sizes)}));
 }
 
 Item yearFigures() {
     const auto actual = [](int period) {
         return signedAmount(id::FirstValue + period).bound(Field::NominalPeriod + period).readOnly();
     };
-    std::vector<Items> lines{{gap(), heading("Actual").right(), heading("Budget").right(), heading("Last Year").right()},
-                             {"B/F", actual(0)}};
+    std::vector<Items> lines{
+        {gap(), heading("Actual").right(), heading("Budget").right(), heading("Last Year").right()},
+        {"B/F", actual(0)}};
     for (int month = 0; month < records::kMonthsInYear; ++month) {
         lines.push_back(
             {label(id::FirstPeriodLabel + month, "Month").width(5), actual(month + 1),
@@ -55,9 +60,10 @@ Item yearFigures() {
                  .bound(Field::NominalLastYear + month)
                  .check(Fn::CALCULATEPRIORYEARTOTAL)});
     }
-    lines.push_back({heading("Total"), signedAmount(id::ActualTotal).readOnly(),
-                     signedAmount(id::BudgetTotal).check(Fn::NOMUPDATEBUDGET).card("Type the year's budget to share it out."),
-                     signedAmount(id::LastYearTotal).readOnly()});
+    lines.push_back(
+        {heading("Total"), signedAmount(id::ActualTotal).readOnly(),
+         signedAmount(id::BudgetTotal).check(Fn::NOMUPDATEBUDGET).card("Type the year's budget to share it out."),
+         signedAmount(id::LastYearTotal).readOnly()});
     return table(lines);
 }
 
@@ -75,9 +81,10 @@ Dialog nominalRecord(int number, std::string_view title, RecordUse use) {
 
 Dialog journal() {
     std::vector<Column> columns = lineColumns();
-    columns.insert(columns.end(), {{"T/C", taxCode(id::LineTaxCode).check(Fn::TRANSACTIONTAXCODECHANGE)},
-                                   {"Debit", amount(id::Debit).check(Fn::TRANSACTIONDEBIT).total(amount(id::Debit))},
-                                   {"Credit", amount(id::Credit).check(Fn::TRANSACTIONCREDIT).total(amount(id::Credit))}});
+    columns.insert(columns.end(),
+                   {{"T/C", taxCode(id::LineTaxCode).check(Fn::TRANSACTIONTAXCODECHANGE)},
+                    {"Debit", amount(id::Debit).check(Fn::TRANSACTIONDEBIT).total(amount(id::Debit))},
+                    {"Credit", amount(id::Credit).check(Fn::TRANSACTIONCREDIT).total(amount(id::Credit))}});
     return batchDialog(dlg::Journal, "Journal Entry", TransactionType::JD)
         .icon("journal")
         .card("A journal can be saved when its debits equal its credits.")
@@ -96,7 +103,8 @@ Dialog nominalBalances() {
 }
 
 Dialog nominalHistory() {
-    return historyWindow(dlg::NominalHistory, "Nominal Ledger Transaction History", LedgerType::Nominal, Fn::GETNLHISITEM,
+    return historyWindow(dlg::NominalHistory, "Nominal Ledger Transaction History", LedgerType::Nominal,
+                         Fn::GETNLHISITEM,
                          {{"Debit", amount(id::Debit).total(amount(id::HistoryDebits))},
                           {"Credit", amount(id::Credit).total(amount(id::HistoryCredits))}})
         .card("Every transaction that has moved the account.")

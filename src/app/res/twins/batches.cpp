@@ -73,7 +73,9 @@ Item taxedLines(Fn netCheck, bool withTotals) {
                    {{"Net", summed(amount(id::Net).check(netCheck), id::NetTotal)},
                     {"T/C", taxCode(id::LineTaxCode).check(Fn::TRANSACTIONTAXCODECHANGE)},
                     {"Tax", summed(amount(id::Tax).check(Fn::TRANSACTIONTAXAMOUNTCHANGE), id::TaxTotal)}});
-    return grid(id::Grid, columns).lines(8).card("One line for each nominal code. F4 lists the codes; F6 deletes a line.");
+    return grid(id::Grid, columns)
+        .lines(8)
+        .card("One line for each nominal code. F4 lists the codes; F6 deletes a line.");
 }
 
 Items bankStorage() {

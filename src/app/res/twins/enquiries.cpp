@@ -64,7 +64,8 @@ Dialog accountHistory(Side side) {
                           {side.pick("Debit", "Credit"), amount(id::Debit)}})
         .card("A star marks an item that is unpaid, and a p one that is partly paid.")
         .keeps({side.accountBuffer()})
-        .row({spring(), "Turnover", signedAmount(id::Turnover).bound(side.field(Field::CustomerTurnoverYear)).readOnly(),
+        .row({spring(), "Turnover",
+              signedAmount(id::Turnover).bound(side.field(Field::CustomerTurnoverYear)).readOnly(),
               side.pick("Received", "Paid"), amount(id::HistoryCredits).readOnly(), "Balance",
               signedAmount(id::Balance).bound(side.field(Field::CustomerBalance)).readOnly()});
 }

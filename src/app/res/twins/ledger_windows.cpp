@@ -37,8 +37,8 @@ Items accountActions(Side side) {
         pictureButton(id::OpenReports, "Rep&ort", "reports").card("Reports on " + accounts + "."),
     };
     if (side.ledger() == LedgerType::Customers)
-        actions.push_back(
-            pictureButton(id::OpenStatements, "Stat&ement", "statement").card("Prints statements for " + accounts + "."));
+        actions.push_back(pictureButton(id::OpenStatements, "Stat&ement", "statement")
+                              .card("Prints statements for " + accounts + "."));
     actions.insert(actions.end(),
                    {pictureButton(id::OpenLetters, "Le&tter", "letters").card("Prints a letter to " + accounts + "."),
                     pictureButton(id::OpenLabels, "La&bels", "labels").card("Prints labels for " + accounts + "."),
@@ -81,8 +81,10 @@ Dialog ledgerWindow(int number, std::string_view title, LedgerType ledger, Items
         .handlers(Fn::LEDGER_INIT, Fn::LEDGER_COMMAND)
         .keeps({storedText(id::Name, kCommandLength)})
         .add(pictureBar(std::move(actions)))
-        .add(list.resortable().noInitialSort().lines(kListLines).card(
-            "Click accounts to select them. With none selected, the buttons work on all of them."));
+        .add(list.resortable()
+                 .noInitialSort()
+                 .lines(kListLines)
+                 .card("Click accounts to select them. With none selected, the buttons work on all of them."));
 }
 
 Item criteriaButton() {
@@ -151,14 +153,15 @@ Dialog accountCriteria(Side side) {
     Items owing;
     for (const char* age : {"Current", "30 days", "60 days", "90 days", "Older"}) {
         const int period = static_cast<int>(owing.size());
-        owing.push_back(checkBox(id::OwingInPeriod[period], age).bound(side.field(Field::CustomerCriteriaAged) + period));
+        owing.push_back(
+            checkBox(id::OwingInPeriod[period], age).bound(side.field(Field::CustomerCriteriaAged) + period));
     }
     const Item accounts = column(
         {checkBox(id::AllAccounts, "All accounts").bound(side.field(Field::CustomerCriteriaShowAll)),
          checkBox(id::OverCreditLimit, "Over credit limit").bound(side.field(Field::CustomerCriteriaOverLimit))});
-    return criteriaDialog(
-        side.pick(dlg::CustomerCriteria, dlg::SupplierCriteria), side.ledger(),
-        row({table(accountCriteriaLines(side)), column({group("Accounts", accounts), group("Outstanding", column(owing))})}));
+    return criteriaDialog(side.pick(dlg::CustomerCriteria, dlg::SupplierCriteria), side.ledger(),
+                          row({table(accountCriteriaLines(side)),
+                               column({group("Accounts", accounts), group("Outstanding", column(owing))})}));
 }
 
 Item nominalList(Fn rows, Totals totals) {

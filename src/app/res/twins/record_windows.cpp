@@ -24,15 +24,16 @@ Item accountDetails(Side side) {
 
 Item accountTerms(Side side) {
     const Item nominal = accountCode(id::NominalCode, LedgerType::Nominal).check(Fn::ACCOUNTCHECK);
-    return form({{"Credit &Limit", amount(id::CreditLimit).bound(side.field(Field::CustomerCreditLimit))},
-                 {"Discount", amount(id::Discount).bound(side.field(Field::CustomerDiscount)).check(Fn::CHECKPERCENTAGE), "%"},
-                 {"Due Days", integer(id::DueDays, 3).bound(side.field(Field::CustomerDueDays))},
-                 {"Terms", text(id::Terms, 14).bound(side.field(Field::CustomerTerms))},
-                 {"Nominal Code", nominal.bound(side.field(Field::CustomerNominal))},
-                 {"Tax Code", taxCodeChoice().bound(side.field(Field::CustomerTaxCode))},
-                 {"Tax ID", text(id::TaxId, kNameLength).bound(side.field(Field::CustomerTaxId))},
-                 {"Department", departmentChoice().bound(side.field(Field::CustomerDepartment))},
-                 {"Currency", currencyChoice().bound(side.field(Field::CustomerCurrency))}});
+    return form(
+        {{"Credit &Limit", amount(id::CreditLimit).bound(side.field(Field::CustomerCreditLimit))},
+         {"Discount", amount(id::Discount).bound(side.field(Field::CustomerDiscount)).check(Fn::CHECKPERCENTAGE), "%"},
+         {"Due Days", integer(id::DueDays, 3).bound(side.field(Field::CustomerDueDays))},
+         {"Terms", text(id::Terms, 14).bound(side.field(Field::CustomerTerms))},
+         {"Nominal Code", nominal.bound(side.field(Field::CustomerNominal))},
+         {"Tax Code", taxCodeChoice().bound(side.field(Field::CustomerTaxCode))},
+         {"Tax ID", text(id::TaxId, kNameLength).bound(side.field(Field::CustomerTaxId))},
+         {"Department", departmentChoice().bound(side.field(Field::CustomerDepartment))},
+         {"Currency", currencyChoice().bound(side.field(Field::CustomerCurrency))}});
 }
 
 Item accountFigures(Side side) {
@@ -75,21 +76,21 @@ std::vector<Items> addressLines(Field first) {
 
 Dialog accountRecord(Side side, RecordUse use) {
     const bool adding = use == RecordUse::Add;
-    const int number = adding ? side.pick(dlg::NewCustomer, dlg::NewSupplier)
-                              : side.pick(dlg::CustomerRecord, dlg::SupplierRecord);
+    const int number =
+        adding ? side.pick(dlg::NewCustomer, dlg::NewSupplier) : side.pick(dlg::CustomerRecord, dlg::SupplierRecord);
     const Item memo = button(id::Memo, "&Memo").card("Opens your notes on this " + side.noun() + " in the editor.");
     return recordWindow(number, adding ? "New " + side.title("") : side.title(" Record"), side.ledger(), use, {memo})
         .keeps({side.accountBuffer(), nominalBuffer()})
-        .row({group("Account", accountDetails(side)),
-              column({group("Terms and defaults", accountTerms(side)),
-                      group("Balance and turnover", accountFigures(side))})});
+        .row({group("Account", accountDetails(side)), column({group("Terms and defaults", accountTerms(side)),
+                                                              group("Balance and turnover", accountFigures(side))})});
 }
 
 Dialog openingItems(Side side) {
-    const Item items = grid(id::Grid, {{"Reference", text(id::Reference, kReferenceLength).width(10).check(Fn::ACCSETUPREF)},
-                                       {"Date", date(id::Date).check(Fn::CHECKFEFDATE)},
-                                       {"Invoice", amount(id::Debit).check(Fn::ACCSETUPDC)},
-                                       {"Credit", amount(id::Credit).check(Fn::ACCSETUPDC)}});
+    const Item items =
+        grid(id::Grid, {{"Reference", text(id::Reference, kReferenceLength).width(10).check(Fn::ACCSETUPREF)},
+                        {"Date", date(id::Date).check(Fn::CHECKFEFDATE)},
+                        {"Invoice", amount(id::Debit).check(Fn::ACCSETUPDC)},
+                        {"Credit", amount(id::Credit).check(Fn::ACCSETUPDC)}});
     return Dialog(side.pick(dlg::CustomerOpening, dlg::SupplierOpening), side.title(" Opening Balances"))
         .type(side.ledger())
         .handlers(Fn::ACCSETUP_INIT, Fn::ACCSETUP_COMMAND)

@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(BatchEntry, AnInvoiceReachesEveryOpenWindow) {
-    start().menu("Options", "Nominal").menu("Options", "Customers").press("Record");
+    start().menu("Options", "Nominal Ledger").menu("Options", "Customers").press("Record");
     user.fill("A/C", "NEWCO").fill("Name", "New Company").press("Save").press("Close");
     user.activate("Customers").select("NEWCO").press("Activity").press("Aged");
 
@@ -126,7 +126,7 @@ TEST_F(BatchEntry, ABankItemMustAddUpToItsAmount) {
 
 TEST_F(BatchEntry, CashAndJournals) {
     start().menu("Options", "Cash").press("Payments").gridLine({"7501", "Stamps", "5", "T9"}).press("Save");
-    user.menu("Options", "Nominal").press("Journals");
+    user.menu("Options", "Nominal Ledger").press("Journals");
     user.gridLine({"7200", "", "", "", "40"}).fillCell(0, "Debit", "40").tab();
     EXPECT_FALSE(enabled("Save"));
     user.gridLine({"7201"}).gridLine({"2101", "", "", "", "40"}).press("Save");
@@ -135,7 +135,7 @@ TEST_F(BatchEntry, CashAndJournals) {
 }
 
 TEST_F(BatchEntry, OpeningBalancesGoAgainstSuspense) {
-    start().menu("Options", "Nominal").select("3000").press("Record").press("O/Bal");
+    start().menu("Options", "Nominal Ledger").select("3000").press("Record").press("O/Bal");
     user.fill("Debit", "1").fill("Credit", "500").press("Save");
     EXPECT_EQ(user.text("Balance"), "500.00 CR");
 

@@ -70,7 +70,7 @@ TEST_F(Ledgers, AFinderStartsAtTheNearestKeyAndCanAddAnAccount) {
 }
 
 TEST_F(Ledgers, ABlankNominalAccountCanBecomeABank) {
-    start().menu("Options", "Nominal").menu("Options", "Bank").press("Record");
+    start().menu("Options", "Nominal Ledger").menu("Options", "Bank").press("Record");
     user.fill("N/C", "12").tab().answer("a least four digits");
     user.fill("N/C", "1102").tab().answer("convert it to a bank account", "Yes").fill("Name", "Savings").press("Save");
     EXPECT_EQ(user.activate("Bank Accounts").column("N/C"), (Texts{"1102", "1200", "1210", "1220"}));
@@ -82,7 +82,7 @@ TEST_F(Ledgers, ABlankNominalAccountCanBecomeABank) {
 
 TEST_F(Ledgers, AYearsBudgetIsSharedOutOverItsMonths) {
     constexpr int kYear = 447, kMarch = 436;
-    start().menu("Options", "Nominal").select("7100").press("Record").fill(kYear, "1000").tab();
+    start().menu("Options", "Nominal Ledger").select("7100").press("Record").fill(kYear, "1000").tab();
     EXPECT_EQ(user.text(kMarch), "83.33");
     EXPECT_EQ(user.text(kYear), "1000.00");
     EXPECT_EQ(user.fill(kMarch, "90").tab().text(kYear), "1006.63");
@@ -106,7 +106,7 @@ TEST_F(Ledgers, EnquiriesShowBalancesHistoriesAndTheTrialBalance) {
     user.activate("Customer Balances").press("Close");
     EXPECT_FALSE(platform::fileExists(workFile));
 
-    user.menu("Options", "Nominal").select("1100").press("Activity").press("History");
+    user.menu("Options", "Nominal Ledger").select("1100").press("Activity").press("History");
     EXPECT_EQ(user.rows(), (Texts{"1|SI|26/12/26|I1||120.00|", "2|SA|26/12/26||||50.00"}));
     user.menu("Options", "Financials").press("Trial");
     EXPECT_EQ(user.column("N/C"), (Texts{"1100", "1200", "2200", "4000"}));

@@ -81,9 +81,11 @@ TEST_F(Batches, SayHowManyLinesWerePostedWhenOneFails) {
 TEST_F(Batches, JournalsAndOpeningBalancesArePostedWholeOrNotAtAll) {
     const Batch journal = batch(JD, "", {{"1200", "", 40}, {.nominal = "2101", .net = 40, .credit = true}});
     const auto reload = [&] { ASSERT_TRUE(books.loadControl()); };
-    EXPECT_TRUE(isWholeOrNothing(books.folder(), [&] { return bool(post(journal).outcome); }, reload));
+    EXPECT_TRUE(isWholeOrNothing(
+        books.folder(), [&] { return bool(post(journal).outcome); }, reload));
     const OpeningAmount opening{"B1", day("01/01/26"), -500};
-    EXPECT_TRUE(isWholeOrNothing(books.folder(), [&] { return bool(postOpeningBalance(books, "3000", opening)); }, reload));
+    EXPECT_TRUE(isWholeOrNothing(
+        books.folder(), [&] { return bool(postOpeningBalance(books, "3000", opening)); }, reload));
     EXPECT_EQ(books.auditTrail(), (Trail{"JD 1200 40.00", "JC 2101 40.00", "JC 3000 500.00", "JD 9998 500.00"}));
 }
 

@@ -62,8 +62,10 @@ TEST_F(Enquiries, AHistoryGroupsLikePostings) {
 TEST_F(Enquiries, TheHistoryOfEveryNominalAccountAddsUpToItsBalance) {
     books.addSupplier("BOLT");
     double net = 10;
-    for (const TransactionType type : {SI, SC, SD, CR}) books.enter({type, type == CR ? "" : "ACME", "4000", net += 7, net / 5});
-    for (const TransactionType type : {PI, PC, PD, CP}) books.enter({type, type == CP ? "" : "BOLT", "5000", net += 7, 3});
+    for (const TransactionType type : {SI, SC, SD, CR})
+        books.enter({type, type == CR ? "" : "ACME", "4000", net += 7, net / 5});
+    for (const TransactionType type : {PI, PC, PD, CP})
+        books.enter({type, type == CP ? "" : "BOLT", "5000", net += 7, 3});
     for (const TransactionType type : {SR, SA}) books.enter({type, "ACME", "1200", net += 7});
     for (const TransactionType type : {PP, PA}) books.enter({type, "BOLT", "1210", net += 7});
     for (const TransactionType type : {BP, BR}) books.enter({type, "1200", "7100", net += 7, 2});

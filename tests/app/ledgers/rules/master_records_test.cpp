@@ -24,7 +24,8 @@ TEST(MasterRecords, AStaleCopyKeepsWhatWasPostedAndAsksBeforeOverwriting) {
     theirs.name = "Theirs";
     ASSERT_TRUE(saveAccount(books, kCustomer, theirs, {}));
     mine.name = "Mine";
-    EXPECT_EQ(saveAccount(books, kCustomer, mine, {.mayOverwrite = [] { return false; }}).kind, Outcome::Kind::Cancelled);
+    EXPECT_EQ(saveAccount(books, kCustomer, mine, {.mayOverwrite = [] { return false; }}).kind,
+              Outcome::Kind::Cancelled);
     EXPECT_TRUE(saveAccount(books, kCustomer, mine, {.mayOverwrite = [] { return true; }}));
     EXPECT_EQ(saveAccount(books, kCustomer, mine, kNew).message, msg::CustomerCreatedByAnother);
 
@@ -53,7 +54,8 @@ TEST(MasterRecords, ABankAndItsNominalAccountComeAndGoTogether) {
         EXPECT_EQ(books.nominal(code)->name, "Savings");
         EXPECT_EQ(books.nominal(code)->updateCounter, 0u);
     }
-    EXPECT_TRUE(isWholeOrNothing(books.folder(), [&] { return bool(deleteRecord(books, LedgerType::Nominal, "1240")); }));
+    EXPECT_TRUE(
+        isWholeOrNothing(books.folder(), [&] { return bool(deleteRecord(books, LedgerType::Nominal, "1240")); }));
     EXPECT_FALSE(books.bank("1240"));
 }
 

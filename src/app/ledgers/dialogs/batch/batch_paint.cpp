@@ -68,7 +68,8 @@ void paintCheque(Form dialog, HDC dc, const RECT& area) {
         return RECT{inside.left, inside.top + number * height, inside.right, inside.top + (number + count) * height};
     };
     for (const int ruled : {1, 3})
-        FillRect(dc, {inside.left, line(ruled).bottom - 1, inside.right, line(ruled).bottom}, GetSysColor(COLOR_BTNSHADOW));
+        FillRect(dc, {inside.left, line(ruled).bottom - 1, inside.right, line(ruled).bottom},
+                 GetSysColor(COLOR_BTNSHADOW));
 
     const Selected bold(dc, HFIELDBOLDFONT);
     SetTextColor(dc, kGreen);

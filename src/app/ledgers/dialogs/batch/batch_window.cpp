@@ -135,8 +135,8 @@ int TRANSACTION_INIT(const Event& event) {
 
 int TRANSACTION_COMMAND(const Event& event) {
     // Whatever has changed may show on the cheque. The pad itself sends a command each time it has been painted.
-    if (const HWND cheque = GetDlgItem(event.dialog, id::Cheque); cheque && event.id() != id::Cheque &&
-                                                                  event.id() != id::PoundSign)
+    if (const HWND cheque = GetDlgItem(event.dialog, id::Cheque);
+        cheque && event.id() != id::Cheque && event.id() != id::PoundSign)
         InvalidateRect(cheque);
     if (const auto window = batchWindowOf(event.dialog)) window->command(event);
     return 1;

@@ -31,7 +31,8 @@ void LineBatch::readHeading(Batch& batch) const {
 }
 
 Outcome LineBatch::post(DateNumber date) {
-    Batch batch{.type = type_, .date = date, .department = dialog_.number(id::Department), .lines = batchLinesOf(grid())};
+    Batch batch{
+        .type = type_, .date = date, .department = dialog_.number(id::Department), .lines = batchLinesOf(grid())};
     readHeading(batch);
     if (Outcome checked = checkBatch(books(), batch); !checked) return checked;
     if (!mayExceedCreditLimit(batch)) return cancelled();

@@ -20,7 +20,8 @@ std::vector<OpeningAmount> itemsOf(HWND grid) {
     FEFCLEANUP(grid);
     std::vector<OpeningAmount> items;
     for (int line = 0; line < FEFGETLINECOUNT(grid); ++line)
-        items.push_back({gridCellText(grid, line, id::Reference), DATESTRINGTONUMBER(gridCellText(grid, line, id::Date)),
+        items.push_back({gridCellText(grid, line, id::Reference),
+                         DATESTRINGTONUMBER(gridCellText(grid, line, id::Date)),
                          cellAmount(grid, line, id::Debit) - cellAmount(grid, line, id::Credit)});
     return items;
 }

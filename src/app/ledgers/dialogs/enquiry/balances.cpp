@@ -1,7 +1,7 @@
 // The balances of the chosen accounts with their totals, and the trial balance.
 
-#include "app/ledgers/dialogs/enquiry/enquiry.h"
 #include "app/ledgers/rules/balances.h"
+#include "app/ledgers/dialogs/enquiry/enquiry.h"
 #include "app/res/texts/ledgers.h"
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/dialog_helpers.h"
@@ -35,7 +35,8 @@ void CalcLedgerTotals(Form window) {
 int BALANCE_INIT(const Event& event) {
     const Form window = event.dialog;
     window.command(id::Refill);
-    if (window.dialogNumber() == dlg::TrialBalance && !utils::isZero(window.amount(id::Debit) - window.amount(id::Credit)))
+    if (window.dialogNumber() == dlg::TrialBalance &&
+        !utils::isZero(window.amount(id::Debit) - window.amount(id::Credit)))
         WarningBox({}, msg::TrialBalanceUnbalanced);
     return 1;
 }

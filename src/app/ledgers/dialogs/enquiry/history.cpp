@@ -35,7 +35,8 @@ void offerAccounts(Form window, const Ledger& ledger, std::span<const RecordNo> 
         if (!readRecords(ledger.data(), number, 1, bytes.data())) continue;
         const auto& account = *reinterpret_cast<const CodeAndName*>(bytes.data());
         const bool product = ledger.type == LedgerType::Products;
-        const std::string key = product ? reinterpret_cast<const ProductRecord*>(bytes.data())->code.str() : account.code.str();
+        const std::string key =
+            product ? reinterpret_cast<const ProductRecord*>(bytes.data())->code.str() : account.code.str();
         window.state<HistoryOnShow>().keys.push_back(key);
         window.addChoice(id::HistoryAccount, product ? key : key + std::string(separator) + account.name.str());
     }
@@ -150,7 +151,8 @@ constexpr dentry::ListItemCallback GETPLHISITEM = GETSLHISITEM;
 
 RowKind GETNLHISITEM(HWND window, ListItem row, std::string& text, ListOperation operation, int) {
     return postingRow(row, text, operation, [&](const PostingRecord& posting) {
-        return nominalHistoryRow(recordOf(row), posting, PostingValue(Form(window).state<HistoryOnShow>().view, posting));
+        return nominalHistoryRow(recordOf(row), posting,
+                                 PostingValue(Form(window).state<HistoryOnShow>().view, posting));
     });
 }
 

@@ -34,7 +34,8 @@ private:
     void setLabels() override {
         setAddressLabels(dialog_);
         int label = id::FirstAnalysisLabel;
-        for (const Label& text : defaultsOf(books().company, side()).analysisLabels) dialog_.setCaption(label++, text.str());
+        for (const Label& text : defaultsOf(books().company, side()).analysisLabels)
+            dialog_.setCaption(label++, text.str());
     }
 
     Outcome store(const SaveRequest& request) override { return saveAccount(books(), side(), account(), request); }
@@ -79,7 +80,9 @@ private:
     void setLabels() override { SetPeriodLabels(dialog_); }
 
     void showExtras() override {
-        const char* kind = account().isBank() ? "Bank Account" : account().isControl() ? "Control Account" : "Nominal Account";
+        const char* kind = account().isBank()      ? "Bank Account"
+                           : account().isControl() ? "Control Account"
+                                                   : "Nominal Account";
         dialog_.store(id::AccountKind, key().empty() ? "" : kind);
         ShowNominalTotals();
         redrawGraph();
@@ -154,7 +157,8 @@ private:
 
     void showExtras() override {
         const bool stocked = !key().empty() && !product().nonStock;
-        for (const int button : {id::ProductSalesButton, id::ProductMakeupButton, id::StockButton}) offer(button, stocked);
+        for (const int button : {id::ProductSalesButton, id::ProductMakeupButton, id::StockButton})
+            offer(button, stocked);
         offer(id::NonStockButton, product().nonStock);
     }
 

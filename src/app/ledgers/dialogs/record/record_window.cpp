@@ -21,7 +21,8 @@ void RecordWindow::open() {
     ResetStructure(dialog_, KeepKey::No);
     if (onlyAdds()) return proposeKey(application().editText);
 
-    if (books().company.cashAccounting && ledger_.type != LedgerType::Products) dialog_.show(id::OpeningBalances, false);
+    if (books().company.cashAccounting && ledger_.type != LedgerType::Products)
+        dialog_.show(id::OpeningBalances, false);
     offerSteps();
     loadSelectedRecord(dialog_, ledger_);
     ShowRecordWindow();
@@ -160,9 +161,7 @@ void RecordWindow::followChange(const Change& change) {
 
     switch (change.action) {
         case ChangeAction::DeletionBegins: return ClearRecordWindow();
-        case ChangeAction::BalanceChanged:
-            followPostings();
-            return offerDelete();
+        case ChangeAction::BalanceChanged: followPostings(); return offerDelete();
         case ChangeAction::Added:
         case ChangeAction::Changed:
             // Edits stay, and with them the old update counter, by which saving them will notice the conflict.
@@ -177,9 +176,7 @@ void RecordWindow::command(const Event& event) {
         case id::Cancel:
             if (HASTHEREBEENAMODIFY(dialog_, true)) return;
             [[fallthrough]];
-        case id::CloseAll:
-            closeOwnWindows();
-            return ENDENTRY(event);
+        case id::CloseAll: closeOwnWindows(); return ENDENTRY(event);
         case id::Post:
             if (SaveLedgerRecord()) finishRecord();
             return;
