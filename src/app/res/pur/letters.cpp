@@ -12,7 +12,11 @@ Dialog labels() {
     return labelsDialog(dlg::SupplierLabels, "Supplier Labels", records::LedgerType::Suppliers);
 }
 
-const Describe kDialogs{letters, labels};
+Dialog facsimile() {
+    return facsimileDialog(dlg::SupplierFacsimile, "Supplier Facsimile", records::LedgerType::Suppliers);
+}
+
+const Describe kDialogs{letters, labels, facsimile};
 
 }  // namespace
 }  // namespace app::res

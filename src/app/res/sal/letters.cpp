@@ -28,7 +28,11 @@ Dialog labels() {
     return labelsDialog(dlg::CustomerLabels, "Customer Labels", kLedger);
 }
 
-const Describe kDialogs{statements, letters, labels};
+Dialog facsimile() {
+    return facsimileDialog(dlg::CustomerFacsimile, "Customer Facsimile", kLedger);
+}
+
+const Describe kDialogs{statements, letters, labels, facsimile};
 
 }  // namespace
 }  // namespace app::res

@@ -45,4 +45,13 @@ inline Dialog labelsDialog(int number, std::string_view title, records::LedgerTy
         .buttons({ok("P&rint"), close()});
 }
 
+inline Dialog facsimileDialog(int number, std::string_view title, records::LedgerType ledger) {
+    return Dialog(number, title)
+        .type(ledger)
+        .handlers(Fn::LETTERS_INIT, Fn::LETTERS_COMMAND)
+        .card("Saves a letter for each account selected in the list in one file, for you to send by fax.")
+        .add(layoutChoice())
+        .buttons({ok("&Save..."), close()});
+}
+
 }  // namespace app::res

@@ -152,6 +152,17 @@ TEST_F(Letters, LabelsAndLettersLeaveOutDeletedAccounts) {
     EXPECT_EQ(printPreview().size(), 3u);
 }
 
+TEST_F(Letters, OnlyTheAccountsSelectedInTheListArePrinted) {
+    for (const char* reference : {"AAA", "BBB", "CCC"}) company.addCustomer(reference, reference);
+    start().menu("Options", "Customers").select("AAA").select("CCC").press("Labels").fill("Name", "ADDRESS.SLB");
+    merge("Print");
+    EXPECT_EQ(printPreview(), Pages{"AAA CCC"});
+
+    user.press("Close").press("Fax").fill("Name", "ADDRESS.SLB");
+    merge("Save");
+    EXPECT_TRUE(readFile(pdf).value().starts_with("VEMO"));
+}
+
 TEST_F(Letters, OnlyALayoutOfTheLetterFolderCanBeDeleted) {
     start();
     open(Module::Pur, dlg::SupplierLetters)
