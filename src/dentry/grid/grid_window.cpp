@@ -19,7 +19,7 @@ namespace {
 constexpr int kEditorId = 100;
 
 // The editor's text stands exactly where the cell's was, inside the frame that marks the cursor.
-constexpr SIZE kEditorInset{4, 2};
+constexpr RECT kEditorInset{.left = 3, .top = 2, .right = 4, .bottom = 3};
 
 constexpr UINT kRepaint = 1229;
 constexpr UINT kRepaintAndReport = 1233;
@@ -114,9 +114,9 @@ void GridWindow::setEditorText(std::string_view text) {
 }
 
 void GridWindow::moveEditor() {
-    RECT inside = cellRect(data.cursor.line, data.cursor.column).inflated(-kEditorInset.cx, -kEditorInset.cy);
-    --inside.bottom;
-    MoveWindow(editor_, inside);
+    const RECT cell = cellRect(data.cursor.line, data.cursor.column);
+    MoveWindow(editor_, RECT{cell.left + kEditorInset.left, cell.top + kEditorInset.top,
+                             cell.right - kEditorInset.right, cell.bottom - kEditorInset.bottom});
 }
 
 void GridWindow::placeEditor() {
@@ -259,6 +259,13 @@ void GridWindow::scroll(UINT request, int thumb) {
     linesChanged();
 }
 
+// The wheel never takes the focus from another field: then it moves only the view.
+void GridWindow::turnWheel(int linesDown) {
+    if (entry.editing()) return scroll(SB_THUMBPOSITION, data.cursor.line + linesDown);
+    data.cursor.top = std::clamp(data.cursor.top + linesDown, 0, std::max(0, data.lineCount() - visibleRows()));
+    linesChanged();
+}
+
 LRESULT GridWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT: paint(); return 0;
@@ -287,9 +294,7 @@ LRESULT GridWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         switch (message) {
             case WM_LBUTTONDOWN: click(pointFromParam(lParam)); return 0;
             case WM_VSCROLL: scroll(wParam, LOWORD(lParam)); return 0;
-            case WM_MOUSEWHEEL:
-                if (data.lineCount() > 1) scroll(SB_THUMBPOSITION, data.cursor.line + HIWORD(wParam));
-                return 0;
+            case WM_MOUSEWHEEL: turnWheel(HIWORD(wParam)); return 0;
             case kResumeEditing:
                 if (GetFocus() == editor_) editorGainedFocus();
                 if (GetFocus() != editor_ && !entry.editing()) ShowWindow(editor_, SW_HIDE);

@@ -56,6 +56,7 @@ private:
     void takeFocus(HWND loser);
     void click(POINT at);
     void scroll(UINT request, int thumb);
+    void turnWheel(int linesDown);
 
     void paint();
     void paintHeadings(HDC dc, const TableAreas& areas, const TableColours& colours) const;

@@ -6,9 +6,10 @@
 
 namespace dentry {
 
-// The caret, and what is in view, stay with their rows.
+// The caret, and what is in view, stay with their rows; but a list that is being filled stays at its start.
 int ListWindow::added(int row) {
-    if (row <= caret_ && rows_.count() > 1 && (caret_ > 0 || rows_.isSelected(caret_ + 1))) ++caret_;
+    const bool caretInUse = caret_ > 0 || rows_.isSelected(caret_ + 1);
+    if (row <= caret_ && caretInUse) ++caret_;
     if (row < top_) ++top_;
     return row;
 }

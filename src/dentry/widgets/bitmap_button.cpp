@@ -33,7 +33,7 @@ private:
 
     bool setPressed(bool pressed);
     void raiseRestOfGroup(bool backwards) const;
-    void clicked(WPARAM wParam, LPARAM lParam);
+    void click();
     void pressByMnemonic();
 
     HWND window_;
@@ -124,23 +124,21 @@ void BitmapButton::raiseRestOfGroup(bool backwards) const {
     }
 }
 
-void BitmapButton::clicked(WPARAM wParam, LPARAM lParam) {
-    if (commandCode(lParam) == BN_CLICKED && commandControl(lParam) == face_) {
-        if (stuckDown()) return;
-        if (hasStyle(kButtonOption)) {
-            setPressed(true);
-        } else if (hasStyle(kButtonToggle)) {
-            setPressed(!pressed_);
-        }
+void BitmapButton::click() {
+    if (stuckDown()) return;
+    if (hasStyle(kButtonOption)) {
+        setPressed(true);
+    } else if (hasStyle(kButtonToggle)) {
+        setPressed(!pressed_);
     }
-    SendMessage(GetParent(window_), WM_COMMAND, wParam, lParam);
+    SendMessage(GetParent(window_), WM_COMMAND, GetDlgCtrlID(window_), commandParam(face_, BN_CLICKED));
 }
 
 // The button has only borrowed the focus, so that the field being edited was checked.
 void BitmapButton::pressByMnemonic() {
     const HWND lender = std::exchange(lastFocus_, {});
     if (!IsWindowEnabled(window_)) return;
-    clicked(GetDlgCtrlID(window_), commandParam(face_, BN_CLICKED));
+    click();
     if ((GetFocus() == face_ || !GetFocus()) && IsWindow(lender)) SetFocus(lender);
 }
 
@@ -158,7 +156,7 @@ LRESULT BitmapButton::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (hasStyle(kButtonOption)) setPressed(true);
             SetFocus(face_);
             return 0;
-        case WM_COMMAND: clicked(wParam, lParam); return 0;
+        case WM_COMMAND: click(); return 0;
         case WM_DRAWITEM: draw(*fromParam<const DRAWITEMSTRUCT>(lParam)); return 1;
         case WM_CTLCOLOR: return 0;
         case BM_CLICK: pressByMnemonic(); return 0;
@@ -198,7 +196,7 @@ LRESULT BitmapButton::handleFace(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_KEYUP:
             if (wParam != VK_RETURN || library().enterWindow != face_) break;
             library().enterWindow = {};
-            if (!IsIconic(GetParent(GetParent(window_)))) clicked(GetDlgCtrlID(window_), 0);
+            if (!IsIconic(GetParent(GetParent(window_)))) click();
             return 0;
     }
     return CallWindowProc(buttonProcedure_, face_, message, wParam, lParam);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kMargin = 4;
 constexpr int kGap = 5;  // between a picture and its caption
-constexpr SIZE kCorner{7, 7};
+constexpr SIZE kCorner{6, 6};
 constexpr UINT kCaptionFormat = DT_SINGLELINE | DT_VCENTER | DT_NOCLIP;
 
 struct Artwork {
@@ -57,9 +57,8 @@ void drawBackground(HDC dc, const ButtonFace& face, bool flat, bool rounded) {
     if (flat && !face.pressed && !lit && !face.focused) return;
 
     const COLORREF fill = blend(plain, accent, face.pressed ? 22 : lit ? 9 : 0);
-    const COLORREF edge = face.focused || face.pressed ? blend(plain, accent, 75)
-                          : flat                       ? blend(plain, accent, 35)
-                                                       : GetSysColor(COLOR_BTNSHADOW);
+    COLORREF edge = flat ? blend(plain, accent, 35) : blend(GetSysColor(COLOR_BTNSHADOW), kBlack, 8);
+    if (face.focused || face.pressed) edge = blend(plain, accent, 75);
     drawPlate(dc, face.area, fill, edge, rounded || flat);
 }
 
@@ -87,7 +86,7 @@ void drawWide(HDC dc, const ButtonFace& face, const Artwork& artwork) {
     const int gap = artwork.bitmap && captionWidth > 0 ? kGap : 0;
     const RECT both = centred({captionWidth + gap + size.cx, inside.height()}, inside);
 
-    DrawText(dc, face.caption, both, kCaptionFormat);
+    DrawText(dc, face.caption, both.moved(0, 1), kCaptionFormat);
     drawBitmap(dc, centred(size, {both.right - size.cx, both.top, both.right, both.bottom}), artwork.bitmap,
                artwork.shade);
 }

@@ -20,7 +20,7 @@ constexpr int kMillisecondsBetweenPumps = 30;
 
 DialogTemplate meterTemplate(bool withCancel) {
     DialogTemplate meter{.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME, .cx = 240, .cy = 32};
-    meter.items.push_back({std::string(controls::kPercentageBarClass), "", kBarId, WS_VISIBLE, 10, 10, 220, 12});
+    meter.items.push_back({std::string(controls::kPercentageBarClass), "", kBarId, WS_VISIBLE | WS_BORDER, 10, 10, 220, 12});
     if (withCancel) {
         meter.style |= WS_SYSMENU;
         meter.cy = 51;
@@ -69,14 +69,15 @@ bool STARTMETERDIALOG(std::string_view title, std::int64_t maxParts, bool withCa
     meter = {.owner = meterOwner(owner), .maxParts = maxParts, .cancelAllowed = withCancel};
 
     controls::registerPercentageBar();
+    EnableWindow(meter.owner, false);
     meter.window = CreateDialogIndirect({}, meterTemplate(withCancel), meter.owner, METERDIALOG);
     if (!meter.window) {
+        EnableWindow(meter.owner, true);
         meter = {};
         return false;
     }
     SetWindowText(meter.window, title);
     ShowWindow(meter.window, SW_SHOWNORMAL);
-    EnableWindow(meter.owner, false);
     UpdateWindow(meter.window);
     dispatchWaitingMessages(meter);
     meter.nextPump = 0;

@@ -1,7 +1,7 @@
 #include "dentry/grid/grid.h"
 
 #include "dentry/services.h"
-#include "dentry/widgets/bitmap_button.h"
+#include "dentry/widgets/meter.h"
 #include "platform/window/message_box.h"
 #include "support/forms/test_client.h"
 
@@ -138,6 +138,15 @@ TEST_F(GridTest, ALookUpLeavesThePartialCodeUncheckedAndFillsTheCell) {
     EXPECT_EQ(user.gridLines(), Lines{"4100|Sales 4100"});
     EXPECT_EQ(at(), std::pair(0, +Details));
     EXPECT_TRUE(editing());
+}
+
+TEST_F(GridTest, TypingSurvivesAMeterAndAVisitToAnotherWindow) {
+    user.gridLine({"4000", "Goods", "", "10"}).fillCell(0, "Details", "Ha");
+    user.run([&] { const Meter meter(form, "Working", 1); }).type("lf");
+    open(Dialog(12, "Other", Kind::Mdi).form({{"&Name", text(Name, 10)}}));
+    user.activate("Batch").tab();
+    EXPECT_EQ(user.gridLines(), Lines{"4000|Sales 4000|Half||10.00"});
+    EXPECT_EQ(at(), std::pair(0, +Date));
 }
 
 TEST_F(GridTest, TheMouseAndThePageKeysMoveTheCursorAndEscapeCancels) {
