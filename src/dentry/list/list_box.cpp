@@ -8,8 +8,8 @@
 namespace dentry {
 namespace {
 
-constexpr DWORD kInnerStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_MULTIPLESEL |
-                              LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL;
+constexpr DWORD kInnerStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY |
+                              LBS_MULTIPLESEL | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL;
 
 bool isListBoxMessage(UINT message) {
     return message >= LB_ADDSTRING && message <= LB_FINDSTRINGEXACT;

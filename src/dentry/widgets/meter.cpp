@@ -20,7 +20,8 @@ constexpr int kMillisecondsBetweenPumps = 30;
 
 DialogTemplate meterTemplate(bool withCancel) {
     DialogTemplate meter{.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME, .cx = 240, .cy = 32};
-    meter.items.push_back({std::string(controls::kPercentageBarClass), "", kBarId, WS_VISIBLE | WS_BORDER, 10, 10, 220, 12});
+    meter.items.push_back(
+        {std::string(controls::kPercentageBarClass), "", kBarId, WS_VISIBLE | WS_BORDER, 10, 10, 220, 12});
     if (withCancel) {
         meter.style |= WS_SYSMENU;
         meter.cy = 51;
