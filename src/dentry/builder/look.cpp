@@ -94,8 +94,8 @@ int editWidth(const Node& node) {
     const bool isText = storageOf({node.kind()}) == Storage::Text && node.kind() != FieldKind::Date;
     const int each = isText && node.length <= kShortText ? kWideCharacter : kCharacter;
     const int width = std::min(node.length, kLongestField) * each + kFieldPadding;
-    const bool nearlyShort = width >= kShortField * 2 / 3;
-    return nearlyShort ? std::max(width, kShortField) : width;
+    const bool nearlyShort = width >= kShortField * 2 / 3 && width <= kShortField + kCharacter;
+    return nearlyShort ? kShortField : width;
 }
 
 SIZE buttonSize(const Node& node) {

@@ -198,12 +198,12 @@ private:
     Box withFooter(const Node& node) {
         const Box list = leaf(node);
         Box footer = arranged(Type::Row, kItemGap, {});
+        footer.padding.top = kItemGap.cy;
         for (const Column& column : node.columns) {
             const Node& field = column.field.node();
             if (field.popupType == 0) continue;
             const LookupEntry lookup{.fieldId = node.id, .columnId = field.id};
             footer.children.push_back(lookupButton(field, "Find " + column.heading + "...", lookup));
-            footer.padding.top = kItemGap.cy;
         }
         footer.children.push_back({.type = Type::Spring});
         for (const Column& column : node.columns) {
