@@ -26,6 +26,10 @@ bool isSection(const Item& item) {
     return shape == Shape::Form || shape == Shape::Table || shape == Shape::Group || shape == Shape::Column;
 }
 
+bool isField(const Item& item) {
+    return item.node().shape == Shape::Edit || item.node().shape == Shape::Combo;
+}
+
 using Labels = std::vector<Box*>;
 
 // The labels of the forms that stand one above another, apart by how many groups they are indented.
@@ -117,7 +121,15 @@ private:
                 .give = giveOf(node)};
     }
 
-    Box row(const Items& items) { return arranged(Type::Row, gapBetween(items), expandAll(items)); }
+    // A label between two fields stands nearer to the one that it names.
+    Box row(const Items& items) {
+        std::vector<Box> boxes = expandAll(items);
+        for (std::size_t i = 1; i + 1 < items.size(); ++i) {
+            if (!isField(items[i - 1]) || items[i].node().shape != Shape::Label || !isField(items[i + 1])) continue;
+            boxes[i] = {.type = Type::Overlay, .padding = {.left = kSectionGap.cx}, .children = {boxes[i]}};
+        }
+        return arranged(Type::Row, gapBetween(items), std::move(boxes));
+    }
 
     Box column(const Items& items, SIZE gap) {
         std::vector<Box> boxes = expandAll(items);
@@ -138,7 +150,7 @@ private:
 
     Box table(const std::vector<Items>& lines) {
         Box table = arranged(Type::Table, {kLabelGap, kItemGap.cy}, {});
-        for (const Items& line : lines) table.children.push_back(row(line));
+        for (const Items& line : lines) table.children.push_back(arranged(Type::Row, {}, expandAll(line)));
         alignHeadings(table);
         return table;
     }

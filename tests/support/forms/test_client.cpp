@@ -109,7 +109,7 @@ void* TestClient::fieldOf(HWND, int) {
 }
 
 void TestClient::publish(const builder::Dialog& dialog) {
-    user.run([&] { builder::publishDialog(module, dialog); });
+    user.run([this, dialog] { builder::publishDialog(module, dialog); });
 }
 
 Form TestClient::open(int dialogNumber, HINSTANCE* library) {
