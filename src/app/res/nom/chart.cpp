@@ -16,7 +16,7 @@ Item slotsFrom(int first) {
     std::vector<Items> lines;
     for (int slot = first; slot < first + kSlotsInColumn; ++slot) {
         const LedgerType finder = slot == kDefaultBankSlot ? LedgerType::Bank : LedgerType::Nominal;
-        lines.push_back({label(kControlSlotNames[slot]).style(platform::SS_NOPREFIX),
+        lines.push_back({label(kControlSlotNames[slot]).style(platform::SS_NOPREFIX).width(16),
                          accountCode(id::FirstValue + slot, finder, id::FirstOption + slot).check(Fn::CONTROLACC_VAL),
                          shown(id::FirstControlName + slot).width(26)});
     }
