@@ -64,15 +64,21 @@ Item appearance() {
                               button(id::SetColour, "Set &Colour")})}));
 }
 
-Item programsAndModem() {
-    const auto program = [](int id) { return text(id, kProgramLength).width(22); };
-    return row({group("Programs", form({{"&Editor", program(id::Editor).card("Opens memos and text files.")},
-                                        {"F11", program(id::F11Program).card("The program that F11 starts.")},
-                                        {"F12", program(id::F12Program).card("The program that F12 starts.")}})),
-                group("Telephone dialler",
-                      form({{"P&ort", program(id::ModemPort).card("Where the modem is, such as COM1.")},
-                            {"&Modem", text(id::DialType, 10).card("ATDT dials by tone, and ATDP by pulse.")},
-                            {"&Delay", digits(id::DialDelay, 3).card("Seconds to wait for you to pick up.")}}))});
+Item program(int id) {
+    return text(id, kProgramLength).width(26);
+}
+
+Item programs() {
+    return group("Programs", form({{"&Editor", program(id::Editor).card("Opens memos and text files.")},
+                                   {"F11", program(id::F11Program).card("The program that F11 starts.")},
+                                   {"F12", program(id::F12Program).card("The program that F12 starts.")}}));
+}
+
+Item dialler() {
+    return group("Telephone dialler",
+                 form({{"P&ort", program(id::ModemPort).card("Where the modem is, such as COM1.")},
+                       {"&Modem", text(id::DialType, 10).card("ATDT dials by tone, and ATDP by pulse.")},
+                       {"&Delay", digits(id::DialDelay, 3).card("Seconds to wait for you to pick up.")}}));
 }
 
 Item labels() {
@@ -91,8 +97,7 @@ Dialog defaults(int number) {
         .name(number == dlg::CompanyDefaults ? "companydefault" : "newcompanydefault")
         .handlers(Fn::COMPANYDEFAULTS_INIT, Fn::COMPANYDEFAULTS_COMMAND)
         .card("These take effect when you save the company's details.")
-        .row({options(), appearance()})
-        .add(programsAndModem())
+        .add(table({{options(), appearance()}, {programs(), dialler()}}))
         .add(labels())
         .buttons({ok(), cancel()});
 }

@@ -49,8 +49,7 @@ void open(Form dialog, const std::string& folder) {
         return dialog.cancel();
     }
     Books chosen;
-    const bool usable = chosen.open(folder) && InitSetupDefaults(chosen);
-    const auto user = usable ? logOnTo(chosen, dialog, Greeting::None) : std::nullopt;
+    const auto user = chosen.open(folder) ? logOnTo(chosen, dialog, Greeting::None) : std::nullopt;
     if (user && changeCompany(folder, *user)) return dialog.accept();
 
     const auto missing = firstMissingFile(chosen.files);

@@ -121,7 +121,8 @@ int NEWCOMPANYSTATUS_PROC(const Event& event) {
     const Form setup = dialog.owner().owner();
     const CompanyDraft& draft = setup.state<CompanyDraft>();
     StatusLine status(dialog);
-    if (!showOutcome(dialog, createCompany(folderIn(setup), draft.company, books().folder(), status))) {
+    if (const Outcome created = createCompany(folderIn(setup), draft.company, books().folder(), status); !created) {
+        showBox(dialog, created.message.text, msg::NewCompanyCaption, MB_ICONSTOP);
         dialog.cancel();
         return 0;
     }

@@ -115,6 +115,8 @@ Outcome changePassword(Books& books, User& user, std::string_view password) {
 
 Outcome saveSettingsOf(Books& books, const User& user) {
     if (!books.company.namedUsers || user.isSupervisor()) return done();
+    // A user who has been deleted since logging on has nowhere to keep settings.
+    if (const auto users = LoadUserList(books); users && !findUser(*users, user.name)) return done();
     return editUserRecord(books, user.name, [&user](UserRecord& record) { record.settings = user.settings; });
 }
 
