@@ -12,7 +12,6 @@ struct Defaults : support::Journey {
         company.company.name = "Acme Ltd";
         EXPECT_TRUE(company.saveCompany());
     }
-    ~Defaults() override { setFileCallGate({}); }
 
     void failWrites() {
         setFileCallGate([](FileCall call) { return call != FileCall::Write; });
@@ -73,7 +72,9 @@ TEST_F(Defaults, CodeListsAreWrittenOnlyByTheirOwnOk) {
     start().menu("Defaults", "Currency").open("Lira").fill("Name", "Euro").press("OK").press("Cancel");
     EXPECT_EQ(readCodeList(company, CodeList::Currencies)->at(7).name, "Lira");
 
+    user.press("Customers").press("Record").choose(id::Department, "1");
     user.menu("Defaults", "Departments").press("Edit").type("Workshop\n").press("OK");
+    EXPECT_EQ(user.text(id::Department), "1   Workshop");
     const auto departments = *readCodeList(company, CodeList::Departments);
     EXPECT_EQ(departments[0].name, "***  Not Applicable ***");
     EXPECT_EQ(departments[1].name, "Workshop");
@@ -86,7 +87,8 @@ TEST_F(Defaults, AControlAccountIsCheckedAsItIsTyped) {
     user.fill("Suspense", "1200").tab().answer("Bank Account selection not permitted");
     EXPECT_EQ(user.text("Suspense"), "9998");
 
-    user.fill("Bad Debts", "8102").press("Save");
+    user.fill("Bad Debts", "81").tab().press("Cancel").answer("Can't find account");
+    user.fill("Bad Debts", "81").tab().open("8102").press("Save");
     EXPECT_EQ(reload().controlAccount(ControlSlot::BadDebts)->code.str(), "8102");
 }
 
@@ -97,7 +99,9 @@ TEST_F(Defaults, CategoriesAndTheirTitlesAreSavedTogether) {
         EXPECT_FALSE(IsWindowEnabled(user.control("OK")));
         user.fill("Lowest Code", "7102").press("OK");
     };
-    const auto rentFrom = [this] { return recfile::readAll<CategoryRecord>(company[DataFile::Categories])->at(46).lowest.str(); };
+    const auto rentFrom = [this] {
+        return recfile::readAll<CategoryRecord>(company[DataFile::Categories])->at(46).lowest.str();
+    };
     start().press("Financials");
     edit();
     user.press("Close");

@@ -67,7 +67,8 @@ TEST_F(Services, PeriodsRunFromTheStartOfTheFinancialYear) {
 }
 
 TEST_F(Services, NoticesReachDialogsWhileOtherCommandsWait) {
-    const Form dialog = open(Dialog(kListening, "Listener", Kind::Mdi).handlers({}, kListener).buttons({res::saveButton()}));
+    const Form dialog =
+        open(Dialog(kListening, "Listener", Kind::Mdi).handlers({}, kListener).buttons({res::saveButton()}));
     heard.clear();
     dialog.postCommand(id::Save);
     ASSERT_TRUE(books().post(support::Entry{TransactionType::BP, "1200", "7100", 10}.record()));
@@ -80,7 +81,8 @@ TEST_F(Services, NoticesReachDialogsWhileOtherCommandsWait) {
 
 TEST_F(Services, AWalkGoesOverTheSelectedAccountsOrElseOverAll) {
     const auto list = res::listView(id::List, Fn::GETCOMMONITEM, {{"Code", res::text(id::Name, 6)}});
-    TextList(open(Dialog(dlg::BankStatement, "Banks", Kind::Mdi).add(res::withHiddenList(list)))).fill({"1200", "1210", "1220"});
+    TextList(open(Dialog(dlg::BankStatement, "Banks", Kind::Mdi).add(res::withHiddenList(list))))
+        .fill({"1200", "1210", "1220"});
     const auto walk = [](std::initializer_list<Step> steps, Wrap wrap) {
         std::vector<RecordNo> numbers;
         for (const Step step : steps) numbers.push_back(GetSelectedRecord(dlg::BankStatement, step, wrap));
@@ -102,7 +104,8 @@ TEST_F(Services, AWalkGoesOverTheSelectedAccountsOrElseOverAll) {
 TEST_F(Services, CriteriaAreSavedOpenedAndDeletedByName) {
     constexpr int kTypedName = 452;
     const std::string path = criteriaFiles(LedgerType::Nominal).pathOf("RENT");
-    const Form owner = open(Dialog(kOwner, "Owner", Kind::Mdi).type(LedgerType::Nominal).add(res::text(id::FileName, 8)));
+    const Form owner =
+        open(Dialog(kOwner, "Owner", Kind::Mdi).type(LedgerType::Nominal).add(res::text(id::FileName, 8)));
     const auto fileList = [](int number) {
         return Dialog(number, "Files")
             .handlers(Fn::OPENDELETE_INIT, Fn::OPENDELETE_COMMAND)
@@ -112,7 +115,11 @@ TEST_F(Services, CriteriaAreSavedOpenedAndDeletedByName) {
     Name& wanted = application().criteria.nominal.name;
 
     wanted = "Rent";
-    open(Dialog(dlg::NominalCriteriaOpen + 1, "Save").handlers(Fn::SAVE_INIT, Fn::SAVE_COMMAND).add(res::text(kTypedName, 8)).buttons({res::ok()}), owner);
+    open(Dialog(dlg::NominalCriteriaOpen + 1, "Save")
+             .handlers(Fn::SAVE_INIT, Fn::SAVE_COMMAND)
+             .add(res::text(kTypedName, 8))
+             .buttons({res::ok()}),
+         owner);
     user.fill(kTypedName, "../RENT").enter().answer("cannot contain a folder").fill(kTypedName, "RENT").enter();
     EXPECT_EQ(readFile(path)->size(), sizeof(NominalCriteria));
 

@@ -84,7 +84,8 @@ TEST_F(Companies, DeletingTakesOnlyWhatIsTheCompanys) {
     EXPECT_TRUE(CompanyRegister().lists(at("doomed")));
 
     ASSERT_TRUE(DeleteCompany(at("doomed")));
-    EXPECT_EQ(support::contentsOf(at("doomed")), (support::FolderContents{{"MEMO/scans/one.png", "x"}, {"thesis.txt", "x"}}));
+    EXPECT_EQ(support::contentsOf(at("doomed")),
+              (support::FolderContents{{"MEMO/scans/one.png", "x"}, {"thesis.txt", "x"}}));
     EXPECT_TRUE(fileExists(at("elsewhere/kept.txt")));
     EXPECT_FALSE(CompanyRegister().lists(at("doomed")));
     EXPECT_EQ(DeleteCompany(programFolder()).message, msg::NotFromProgramFolder);
