@@ -88,14 +88,17 @@ SIZE paragraphSize(const Node& node) {
     return {width, std::max(text.cy + 1, node.lines * kTextLine)};
 }
 
+// Fields of nearly the short width get exactly that.
+int snapped(int width) {
+    return width >= kShortField * 2 / 3 && width <= kShortField + kCharacter ? kShortField : width;
+}
+
 int editWidth(const Node& node) {
     if (node.width > 0) return node.width * kCharacter + kFieldPadding;
 
     const bool isText = storageOf({node.kind()}) == Storage::Text && node.kind() != FieldKind::Date;
     const int each = isText && node.length <= kShortText ? kWideCharacter : kCharacter;
-    const int width = std::min(node.length, kLongestField) * each + kFieldPadding;
-    const bool nearlyShort = width >= kShortField * 2 / 3 && width <= kShortField + kCharacter;
-    return nearlyShort ? kShortField : width;
+    return snapped(std::min(node.length, kLongestField) * each + kFieldPadding);
 }
 
 SIZE buttonSize(const Node& node) {
@@ -153,7 +156,8 @@ SIZE sizeOf(const Node& node) {
         case Shape::Label: return labelSize(node);
         case Shape::Paragraph: return paragraphSize(node);
         case Shape::Edit: return {editWidth(node), kFieldHeight + std::max(node.lines - 1, 0) * kTextLine};
-        case Shape::Combo: return {std::max(node.width * kCharacter + kFieldPadding, 2 * kComboArrow), kFieldHeight};
+        case Shape::Combo:
+            return {snapped(std::max(node.width * kCharacter + kFieldPadding, 2 * kComboArrow)), kFieldHeight};
         case Shape::Tick: return {std::max(textWidth(node.text), node.width * kCharacter) + kTickBox, kTickHeight};
         case Shape::Button:
         case Shape::PictureButton: return buttonSize(node);

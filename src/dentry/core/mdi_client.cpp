@@ -46,8 +46,7 @@ RECT wallpaperPlace(WallpaperPlacement placement, SIZE picture, const RECT& clie
 
 void paintBackground(const DEntryState& state, HDC dc) {
     const RECT client = GetClientRect(state.mdiClient);
-    const Selected brush(
-        dc, state.display.colourScheme ? GetStockObject(WHITE_BRUSH) : GetSysColorBrush(COLOR_APPWORKSPACE));
+    const Selected brush(dc, GetSysColorBrush(COLOR_APPWORKSPACE));
     PatBlt(dc, client);
 
     const SIZE size = state.wallpaper ? bitmapSize(state.wallpaper) : SIZE{};

@@ -11,6 +11,7 @@
 #include "platform/controls/edit.h"
 #include "platform/window/input.h"
 #include "platform/window/mdi.h"
+#include "platform/window/metrics.h"
 
 namespace dentry {
 
@@ -56,11 +57,24 @@ DWORD frameStyle(const DialogSlot& slot) {
     return style;
 }
 
+// A step down and across from the active window, which thus stays in sight, as far as there is room.
+RECT cascaded(HWND client, SIZE size) {
+    const RECT place{0, 0, size.cx, size.cy};
+    const HWND active = activeMdiChild(client);
+    if (!active || IsIconic(active)) return place;
+
+    const int step = GetSystemMetrics(SM_CYCAPTION);
+    const RECT previous = rectInParent(active);
+    const RECT room = GetClientRect(client);
+    return place.moved(std::max(std::min(previous.left + step, room.right - size.cx), 0),
+                       std::max(std::min(previous.top + step, room.bottom - size.cy), 0));
+}
+
 // In the MDI client. A remembered size counts only as far as the controls can follow it.
 RECT framePlace(const DialogSlot& slot, const DialogTemplate& layout, DWORD style) {
     const RECT least = AdjustWindowRect(MapDialogRect({0, 0, layout.cx, layout.cy}), style, false);
     const std::optional<RECT> saved = rememberedPosition(slot);
-    if (!saved) return {0, 0, least.width(), least.height()};
+    if (!saved) return cascaded(slot.state->mdiClient, {least.width(), least.height()});
 
     const POINT corner = ScreenToClient(slot.state->mdiClient, {saved->left, saved->top});
     const int width = slot.growsHorizontally() ? std::max(saved->width(), least.width()) : least.width();

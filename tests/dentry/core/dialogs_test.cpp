@@ -79,6 +79,7 @@ TEST_F(Dialogs, AnOpenWindowIsBroughtForwardWithItsFocus) {
     user.tab();
     open(simple(kOther, Kind::Mdi));
     EXPECT_EQ(GETACTIVESCREENNO(frame), kOther);
+    EXPECT_GT(rectInParent(user.front()).top, rectInParent(GetParent(first)).top);
 
     EXPECT_EQ(open(kDialog).window(), first.window());
     EXPECT_EQ(result, DialogResult::NotOpened);
