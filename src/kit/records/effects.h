@@ -70,6 +70,10 @@ constexpr bool isTransactionType(TransactionType type) {
     return type >= TransactionType::SI && type <= TransactionType::JC;
 }
 
+constexpr bool isJournal(TransactionType type) {
+    return type == TransactionType::JD || type == TransactionType::JC;
+}
+
 // A type that does not exist does nothing.
 constexpr const TransactionEffect& effectOf(TransactionType type) {
     return kTransactionEffects[isTransactionType(type) ? static_cast<std::size_t>(type) : 0];

@@ -14,10 +14,6 @@ namespace {
 using namespace utils;
 using enum TransactionType;
 
-bool isJournal(TransactionType type) {
-    return type == JD || type == JC;
-}
-
 Msg progressTitle(TransactionType type) {
     switch (type) {
         case SI: return msg::PostingSalesInvoice;
