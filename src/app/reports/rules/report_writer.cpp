@@ -23,9 +23,13 @@ ReportLine::ReportLine(std::string_view margin) : text_(platform::trimmedRight(m
     text_ += '\t';
 }
 
-// A tab inside a stored text would push every later field into the wrong column.
 ReportLine& ReportLine::text(std::string_view text) {
-    for (const char c : platform::trimmedRight(text)) text_ += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
+    return verbatim(platform::trimmedRight(text));
+}
+
+// A tab inside a stored text would push every later field into the wrong column.
+ReportLine& ReportLine::verbatim(std::string_view text) {
+    for (const char c : text) text_ += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
     return skip();
 }
 

@@ -53,6 +53,9 @@ public:
     ReportLine& mark(char letter);
     [[gnu::format(printf, 2, 3)]] ReportLine& AddReportField(const char* pattern, ...);
 
+    // Keeps the blanks at the end, by which amounts with and without brackets line up.
+    ReportLine& verbatim(std::string_view text);
+
     ReportLine& skip(int columns = 1);
 
     // Fills two columns: the first with a debit, or the second with the size of a credit.

@@ -6,6 +6,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 #include "platform/window/input.h"
+#include "platform/window/window.h"
 #include "print/print.h"
 
 namespace app {
@@ -14,6 +15,13 @@ namespace {
 print::OutputMode modeOf(const OutputDefaults& output) {
     using enum print::OutputMode;
     return output.printer ? Printer : output.file ? SaveToFile : output.display ? FileView : Preview;
+}
+
+print::OutputMode rememberOutput(Form dialog) {
+    SaveOutputButtons(dialog);
+    const print::OutputMode mode = modeOf(books().company.output);
+    SAVEPRINTHISTORY();
+    return mode;
 }
 
 }  // namespace
@@ -28,10 +36,7 @@ void SAVEPRINTHISTORY() {
 }
 
 bool printReport(Form dialog, const ReportMaker& write) {
-    SaveOutputButtons(dialog);
-    const print::OutputMode mode = modeOf(books().company.output);
-    SAVEPRINTHISTORY();
-
+    const print::OutputMode mode = rememberOutput(dialog);
     const auto path = makeTemporaryFile(temporaryFolder(), "KES");
     const auto written = [&] {
         const WaitCursor wait;
@@ -43,6 +48,17 @@ bool printReport(Form dialog, const ReportMaker& write) {
     }
     print::PRINTREPORT(frame(), *path, mode, kSettingsSection);
     return true;
+}
+
+void printReportFile(Form dialog, const std::string& path) {
+    print::PRINTREPORT(frame(), path, rememberOutput(dialog), kSettingsSection);
+}
+
+void closeBehindReport(Form dialog) {
+    const print::OutputMode mode = modeOf(books().company.output);
+    const bool viewed = mode == print::OutputMode::Preview || mode == print::OutputMode::FileView;
+    dialog.accept();
+    if (viewed && print::LASTPRINTWINDOW()) PostMessage(frame(), kFocusWanted, toParam(print::LASTPRINTWINDOW()), 0);
 }
 
 }  // namespace app

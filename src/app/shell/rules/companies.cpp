@@ -202,6 +202,10 @@ void writeFirstSettings() {
     if (GetPrivateProfileString(msg::ApplicationName.text, "RGB", "").empty()) {
         WritePrivateProfileString(msg::ApplicationName.text, "RGB", kNeutralGrey);
     }
+    // Left to itself a preview shows the whole page, which on most screens is too small to read.
+    if (GetPrivateProfileString(msg::ApplicationName.text, "PZoom", "").empty()) {
+        WritePrivateProfileString(msg::ApplicationName.text, "PZoom", "0.5");
+    }
 }
 
 }  // namespace app

@@ -1,0 +1,17 @@
+// The texts of the report dialogs.
+#pragma once
+
+#include "app/res/texts/common.h"
+
+namespace app::msg {
+
+constexpr Msg CannotDeleteFixedReport{35, "You can not Delete Fixed Reports"};
+constexpr Msg CannotEditFixedReport{36, "You can not Edit Fixed Reports"};
+constexpr Msg NoRecordsInRange{60, "No records found in range"};
+constexpr Msg InvalidRange{209, "Invalid Range"};
+constexpr Msg ReportsCaption{331, "Reports"};
+constexpr Msg NoInformation{2728, "No information for this report"};
+constexpr Msg BitmapFilter{4127, "Bitmap file (*.BMP)|*.BMP|"};
+constexpr Msg ConfirmClearChoices{9070, "Are you sure you wish to clear every choice"};
+
+}  // namespace app::msg
