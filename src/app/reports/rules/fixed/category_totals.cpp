@@ -30,7 +30,8 @@ void addAccount(CategoryTotals& totals, const NominalRecord& account, int period
         figures.comparison += comparison;
 
         const bool onBalanceSheet = number >= categoriesOf(CategoryGroup::FixedAssets).first;
-        accumulate(onBalanceSheet ? figures.actual.toDate : totals.previousYears, account.periods[utils::kBeforeTheYear]);
+        accumulate(onBalanceSheet ? figures.actual.toDate : totals.previousYears,
+                   account.periods[utils::kBeforeTheYear]);
     }
 }
 

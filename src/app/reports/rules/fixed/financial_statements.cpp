@@ -214,7 +214,8 @@ private:
         for (const CategoryFigures& category : totals_.of(group)) {
             if (!category.hasRange()) continue;
             // Budgets are entered without a sign, whereas sales are credits.
-            const Compared figures{category.actual, budget && group == Sales ? -category.comparison : category.comparison};
+            const Compared figures{category.actual,
+                                   budget && group == Sales ? -category.comparison : category.comparison};
             report_.detail(comparedLine(category.category.name, figures, usualSideOf(group)));
             total.actual += figures.actual;
             total.other += figures.other;
@@ -226,7 +227,8 @@ private:
 
     void comparison(FinancialStatement statement) {
         const bool budget = statement == FinancialStatement::Budget;
-        const std::string columns = std::string("\tActual\tRatio(%)\t") + (budget ? "Budget" : "Last Year") + "\tVariance";
+        const std::string columns =
+            std::string("\tActual\tRatio(%)\t") + (budget ? "Budget" : "Last Year") + "\tVariance";
         heading(statement);
         report_.groupHeading("\t\t\t\tMONTHLY\t\t\t\tYEAR-TO-DATE").groupHeading("\t\t" + columns + columns).blank();
 
@@ -236,7 +238,8 @@ private:
             profit.actual += -total.actual;
             profit.other += -total.other;
             if (group >= DirectExpenses)
-                report_.total(comparedLine(profitLabel(group, isNegative(profit.actual.month)), profit, Usually::Debit));
+                report_.total(
+                    comparedLine(profitLabel(group, isNegative(profit.actual.month)), profit, Usually::Debit));
             report_.blank();
         }
     }
@@ -280,8 +283,8 @@ private:
 };
 
 std::vector<print::ReportColumn> statementColumns() {
-    return {textColumn(0, 31), textColumn(10, 7),     amountColumn(44),  amountColumn(55, 10),
-            amountColumn(67),  amountColumn(81),      amountColumn(94),  amountColumn(105, 10),
+    return {textColumn(0, 31), textColumn(10, 7), amountColumn(44), amountColumn(55, 10),
+            amountColumn(67),  amountColumn(81),  amountColumn(94), amountColumn(105, 10),
             amountColumn(118), amountColumn(131), endColumn(132)};
 }
 
@@ -294,7 +297,8 @@ Outcome WriteFinancialStatement(const ReportJob& job, FinancialStatement stateme
     job.progress.stage(names.title);
 
     period = std::clamp(period, 1, kLastPeriod);
-    const CompareWith compared = statement == FinancialStatement::PriorYear ? CompareWith::LastYear : CompareWith::Budget;
+    const CompareWith compared =
+        statement == FinancialStatement::PriorYear ? CompareWith::LastYear : CompareWith::Budget;
     CategoryTotals totals;
     if (const Outcome collected = CollectCategoryTotals(job, period, compared, totals); !collected) return collected;
 

@@ -3,18 +3,20 @@
 namespace app {
 
 Outcome WriteTrialBalanceReport(const ReportJob& job, DebitsAndCredits& totals) {
-    ReportWriter report(
-        job.books, job.path,
-        {"Trial", "TRIAL.RPT", {textColumn(0, 7), textColumn(8, 31), amountColumn(65), amountColumn(85), endColumn(95)}});
+    ReportWriter report(job.books, job.path,
+                        {"Trial",
+                         "TRIAL.RPT",
+                         {textColumn(0, 7), textColumn(8, 31), amountColumn(65), amountColumn(85), endColumn(95)}});
     if (!report) return report.finish();
     beginReport(job, report, "Nominal Ledger Trial Balance").columnHeadings("\tAcct\tName\tDebit\tCredit").blank();
 
     totals = {};
-    const Outcome walked = forEachChosen<NominalRecord>(job, LedgerType::Nominal, {}, [&](const NominalRecord& account) {
-        if (utils::isZero(account.balance)) return;
-        report.detail(ReportLine().text(account.code).text(account.name).debitOrCredit(account.balance));
-        totals.add(account.balance);
-    });
+    const Outcome walked =
+        forEachChosen<NominalRecord>(job, LedgerType::Nominal, {}, [&](const NominalRecord& account) {
+            if (utils::isZero(account.balance)) return;
+            report.detail(ReportLine().text(account.code).text(account.name).debitOrCredit(account.balance));
+            totals.add(account.balance);
+        });
     report.blank().total(ReportLine().skip(2).amount(totals.debits).amount(totals.credits));
     return finishReport(report, walked);
 }
