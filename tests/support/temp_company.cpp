@@ -1,6 +1,7 @@
 #include "support/temp_company.h"
 
 #include "app/shell/rules/company_files.h"
+#include "app/shell/rules/folders.h"
 #include "kit/recfile/walks.h"
 #include "kit/utils/dates.h"
 #include "kit/utils/money.h"
@@ -44,7 +45,8 @@ PostingRecord Entry::record() const {
 
 TempCompany::TempCompany(std::string_view folderName) {
     setFolder(path(folderName));
-    EXPECT_TRUE(platform::makeFolders(platform::joinPath(folder(), kDataFolder)));
+    for (const std::string_view subfolder : kCompanySubfolders)
+        EXPECT_TRUE(platform::makeFolders(platform::joinPath(folder(), subfolder)));
     EXPECT_TRUE(CreateCompanyFiles(files, "Test Company") && loadCompany() && loadControl());
     control.taxCodes[kStandardTaxCode].rate = 20;
     EXPECT_TRUE(saveControl());

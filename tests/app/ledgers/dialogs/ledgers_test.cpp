@@ -96,7 +96,7 @@ TEST_F(Ledgers, EnquiriesShowBalancesHistoriesAndTheTrialBalance) {
     start().menu("Options", "Customers").press("Activity");
     EXPECT_EQ(user.text(212), "70.00");
     user.open("WEST");
-    EXPECT_EQ(user.rows(), (Texts{"1|SI|26/12/26|I1||120.00|*||120.00", "2|SA|26/12/26|||50.00|*|50.00|"}));
+    EXPECT_EQ(user.rows(), (Texts{"1|SI|26/12/26|I1||120.00|*||120.00", "2|SA|26/12/26|||50.00|*|50.00"}));
     EXPECT_EQ(user.text("Received"), "50.00");
     EXPECT_EQ(user.choose("Account", "MILL").rows(), Texts{"****** No Transactions ******"});
 
@@ -107,7 +107,7 @@ TEST_F(Ledgers, EnquiriesShowBalancesHistoriesAndTheTrialBalance) {
     EXPECT_FALSE(platform::fileExists(workFile));
 
     user.menu("Options", "Nominal Ledger").select("1100").press("Activity").press("History");
-    EXPECT_EQ(user.rows(), (Texts{"1|SI|26/12/26|I1||120.00|", "2|SA|26/12/26||||50.00"}));
+    EXPECT_EQ(user.rows(), (Texts{"1|SI|26/12/26|I1||120.00", "2|SA|26/12/26||||50.00"}));
     user.menu("Options", "Financials").press("Trial");
     EXPECT_EQ(user.column("N/C"), (Texts{"1100", "1200", "2200", "4000"}));
     EXPECT_EQ(user.text(460), "120.00");
