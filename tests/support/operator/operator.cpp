@@ -314,7 +314,7 @@ HWND Operator::control(std::string_view caption) const {
     for (const HWND label : visibleIn(front())) {
         if (!(codeOf(label) & DLGC_STATIC) || !sameCaption(GetWindowText(label), caption)) continue;
         HWND next = GetWindow(label, GW_HWNDNEXT);
-        while (next && !IsWindowVisible(next)) next = GetWindow(next, GW_HWNDNEXT);
+        while (next && (!IsWindowVisible(next) || isOfClass(next, "~KSketchPad"))) next = GetWindow(next, GW_HWNDNEXT);
         if (next && isOfClass(label, "Static")) return next;
         if (!group) group = next;
     }

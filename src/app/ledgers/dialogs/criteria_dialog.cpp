@@ -96,11 +96,12 @@ void clear(const Ledger& ledger) {
     if (ledger.side()) (ledger.side() == LedgerSide::Customer ? all.customers : all.suppliers).allAccounts = true;
 }
 
-// Stores the working criteria as the user's own, with the ledger's switch.
+// Stores the working criteria as the user's own, with the ledger's switch and the file last opened.
 void SAVEHISTORY(Form dialog, LedgerType ledger, bool on) {
     dentry::SAVEDIALOG(dialog);
-    const auto keep = [&] {
+    const auto keep = [&, fileName = GetCriteriaFileName(ledger)] {
         keepCriteriaRecords();
+        SetCriteriaFileName(ledger, fileName);
         SetCriteriaFlag(ledger, on);
     };
     showOutcome(dialog, changeSettings(keep));

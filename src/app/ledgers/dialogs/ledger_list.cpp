@@ -6,6 +6,7 @@
 #include "dentry/widgets/bitmap_button.h"
 #include "platform/window/dialog.h"
 #include "platform/window/input.h"
+#include "platform/window/window.h"
 
 namespace app {
 
@@ -54,6 +55,8 @@ void shiftItems(const ListView& list, RecordNo from, int by) {
 void placeRow(const ListView& list, const Ledger& ledger, RecordNo position) {
     const bool listed = isListed(books(), ledger.type, criteriaInForce(ledger), keyAt(ledger.keys(), position).key);
     const auto row = list.find(position);
+    if (row && listed && (GetWindowStyle(list.window()) & dentry::kListNoInitialSort)) return;  // still in key order
+
     const bool selected = row && list.isSelected(*row);
     const bool current = row && list.current() == row;
     if (row) list.remove(*row);

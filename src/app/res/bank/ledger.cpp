@@ -67,8 +67,8 @@ Dialog bankBatch(int number, std::string_view title, TransactionType type, Items
     Dialog dialog = batchDialog(number, title, type).keeps(bankStorage());
     for (const Item& item : heading) dialog.add(item);
     return dialog.add(taxedLines(Fn::TRANSACTIONBPBRTOTAL, false).lines(7))
-        .row({"Bank balance afterwards", signedAmount(id::BalanceAfter).readOnly(), spring(), "Total",
-              amount(id::LinesTotal).readOnly()})
+        .add(batchFooter({"Bank balance afterwards", signedAmount(id::BalanceAfter).readOnly(), gap(), "Total",
+                          amount(id::LinesTotal).readOnly()}))
         .buttons({calculateNetButton()}, batchButtons());
 }
 
@@ -80,8 +80,7 @@ Dialog bankPayments() {
     const Item heading = form({{"Pay&ee", payee, kSuppliers.shownName().width(18)},
                                {"&Date", dateField()},
                                {"&Cheque No.", text(id::ChequeNumber, kNumberLength)},
-                               amountFields(Fn::TRANSACTIONBPAMOUNT),
-                               departmentFields()});
+                               amountFields(Fn::TRANSACTIONBPAMOUNT)});
     return bankBatch(dlg::BankPayments, "Bank Payment", TransactionType::BP,
                      {row({heading, spring(), chequePicture()})})
         .icon("payment")
@@ -91,9 +90,8 @@ Dialog bankPayments() {
 
 Dialog bankReceipts() {
     const Item heading =
-        form({{"&Reference", referenceField(), "&Date", dateField()}, amountFields(Fn::TRANSACTIONBPAMOUNT)});
-    return bankBatch(dlg::BankReceipts, "Bank Receipt", TransactionType::BR,
-                     {titleBand(), row({heading, spring(), form({departmentFields()})})})
+        form({{"&Reference", referenceField(), gap(), "&Date", dateField()}, amountFields(Fn::TRANSACTIONBPAMOUNT)});
+    return bankBatch(dlg::BankReceipts, "Bank Receipt", TransactionType::BR, {titleBand(), heading})
         .icon("receipt")
         .card("Enters one receipt. It can be saved when its lines add up to its amount.");
 }

@@ -23,9 +23,9 @@ Dialog cashBatch(int number, std::string_view title, TransactionType type) {
         .icon("cash1")
         .card("Save posts the lines against the petty cash and leaves the window ready for more.")
         .add(titleBand())
-        .row({form({{"&Reference", referenceField(), "&Date", dateField()}}), spring(), form({departmentFields()})})
+        .form({{"&Reference", referenceField(), gap(), "&Date", dateField()}})
         .add(taxedLines(Fn::TRANSACTIONAMOUNTTOTAL, true))
-        .row({spring(), "Total", amount(id::GrossTotal).readOnly()})
+        .add(batchFooter({"Total", amount(id::GrossTotal).readOnly()}))
         .buttons({calculateNetButton()}, batchButtons());
 }
 

@@ -89,9 +89,9 @@ Dialog journal() {
         .icon("journal")
         .card("A journal can be saved when its debits equal its credits.")
         .add(titleBand())
-        .row({form({{"&Reference", referenceField(), "&Date", dateField()}}), spring(), form({departmentFields()})})
+        .form({{"&Reference", referenceField(), gap(), "&Date", dateField()}})
         .add(grid(id::Grid, columns).lines(9).card("One line for each debit or credit. F6 deletes a line."))
-        .row({spring(), "Difference", signedAmount(id::Balance).readOnly()})
+        .add(batchFooter({"Difference", signedAmount(id::Balance).readOnly()}))
         .buttons(batchButtons());
 }
 
@@ -109,7 +109,7 @@ Dialog nominalHistory() {
                           {"Credit", amount(id::Credit).total(amount(id::HistoryCredits))}})
         .card("Every transaction that has moved the account.")
         .keeps({nominalBuffer()})
-        .row({spring(), "Balance", amount(id::DebitBalance).readOnly(), amount(id::CreditBalance).readOnly()});
+        .row({spring(), "Balance", amount(id::DebitBalance).readOnly(), amount(id::CreditBalance).readOnly(), gap()});
 }
 
 const Describe kDialogs{

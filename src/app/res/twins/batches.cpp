@@ -13,11 +13,10 @@ Dialog accountBatch(Side side, int number, const std::string& title, Transaction
     return batchDialog(number, title, type)
         .keeps({side.accountBuffer()})
         .add(titleBand())
-        .row({form({{"A/&C", side.reference().check(Fn::ACCOUNTCHECK), side.shownName()},
-                    {"&Date", dateField(), "&Reference", referenceField()}}),
-              spring(), form({departmentFields()})})
+        .form({{"A/&C", side.reference().check(Fn::ACCOUNTCHECK), side.shownName()},
+               {"&Date", dateField(), gap(), "&Reference", referenceField()}})
         .add(taxedLines(Fn::TRANSACTIONAMOUNTTOTAL, true))
-        .row({spring(), "Total", amount(id::GrossTotal).readOnly()})
+        .add(batchFooter({"Total", amount(id::GrossTotal).readOnly()}))
         .buttons({calculateNetButton()}, batchButtons());
 }
 
@@ -43,9 +42,13 @@ Item referenceField() {
     return text(id::Reference, kReferenceLength).card("Your own number for the document.");
 }
 
-Items departmentFields() {
-    return {"Department", integer(id::Department, 2).readOnly(),
-            button(id::ChooseDepartment, "De&pt...").card("Chooses the department that every line is posted to.")};
+Item batchFooter(const Items& figures) {
+    Items footer{"Department", integer(id::Department, 2).readOnly(),
+                 button(id::ChooseDepartment, "De&pt...").card("Chooses the department that every line is posted to."),
+                 spring()};
+    footer.insert(footer.end(), figures.begin(), figures.end());
+    footer.push_back(gap());  // as wide as the grid's scroll bar
+    return row(footer);
 }
 
 Item calculateNetButton() {
@@ -93,8 +96,8 @@ Item chequePicture() {
 }
 
 Items amountFields(Fn check) {
-    return {"A&mount", amount(id::Amount).check(check).card("Leave this empty, and it follows the total of the lines."),
-            sketchPad(id::PoundSign, 22, 24)};
+    return {row({"A&mount", spring(), sketchPad(id::PoundSign, 10, 24)}),
+            amount(id::Amount).check(check).card("Leave this empty, and it follows the total of the lines.")};
 }
 
 Dialog invoiceBatch(Side side) {

@@ -16,9 +16,11 @@ Item titleBand();
 Dialog& paintsSketchPads(Dialog& dialog);
 
 Item referenceField();
-Items departmentFields();  // with their label
 Item calculateNetButton();
 Items batchButtons();
+
+// The line under the grid: the batch's department at the left, and these figures with their labels at the right.
+Item batchFooter(const Items& figures);
 
 // The columns with which every line begins.
 std::vector<Column> lineColumns();

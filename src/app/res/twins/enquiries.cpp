@@ -65,9 +65,9 @@ Dialog accountHistory(Side side) {
         .card("A star marks an item that is unpaid, and a p one that is partly paid.")
         .keeps({side.accountBuffer()})
         .row({spring(), "Turnover",
-              signedAmount(id::Turnover).bound(side.field(Field::CustomerTurnoverYear)).readOnly(),
-              side.pick("Received", "Paid"), amount(id::HistoryCredits).readOnly(), "Balance",
-              signedAmount(id::Balance).bound(side.field(Field::CustomerBalance)).readOnly()});
+              signedAmount(id::Turnover).bound(side.field(Field::CustomerTurnoverYear)).readOnly(), gap(),
+              side.pick("Received", "Paid"), amount(id::HistoryCredits).readOnly(), gap(), "Balance",
+              signedAmount(id::Balance).bound(side.field(Field::CustomerBalance)).readOnly(), gap()});
 }
 
 Dialog agedAnalysis(Side side) {

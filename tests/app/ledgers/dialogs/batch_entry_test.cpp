@@ -1,3 +1,4 @@
+#include "app/res/ids/batches.h"
 #include "platform/window/window.h"
 #include "support/file_faults.h"
 #include "support/journey/journey.h"
@@ -8,14 +9,14 @@ using namespace support;
 using enum records::TransactionType;
 using Texts = std::vector<std::string>;
 
-constexpr int kNetTotal = 305, kTaxTotal = 306, kGrossTotal = 307;
-
 class BatchEntry : public Journey {
 protected:
     BatchEntry() { company.addCustomer("ACME", "Acme Ltd"); }
 
     Operator& invoiceAcme() { return start().menu("Options", "Customers").select("ACME").press("Invoice"); }
-    Texts totals() { return {user.text(kNetTotal), user.text(kTaxTotal), user.text(kGrossTotal)}; }
+    Texts totals() {
+        return {user.text(app::id::NetTotal), user.text(app::id::TaxTotal), user.text(app::id::GrossTotal)};
+    }
     bool enabled(std::string_view caption) { return IsWindowEnabled(user.control(caption)); }
 };
 
@@ -57,7 +58,7 @@ TEST_F(BatchEntry, CodesAreCheckedAndFoundAsTheyAreTyped) {
     start().menu("Options", "Customers").press("Invoice");
     EXPECT_EQ(user.text("A/C"), "");
     user.gridLine({"1100"}).answer("Entry to Control Account not permitted");
-    user.type("49\t").press("OK").type("Fees\t10\tT01\t");
+    user.type("49").key(platform::VK_F4).press("OK").type("Fees\t10\tT01\t");
     EXPECT_EQ(user.cell(0, "N/C"), "4900");
     EXPECT_EQ(user.cell(0, "T/C"), "T1");
     user.fillCell(0, "T/C", "T0").tab().press("Save").answer("Account not entered");
@@ -66,6 +67,44 @@ TEST_F(BatchEntry, CodesAreCheckedAndFoundAsTheyAreTyped) {
     user.fill("Date", "311226").press("Dept").choose("Department", "2").press("OK").press("Save");
     EXPECT_EQ(reload().auditTrail(), Texts{"SI ACME 4900 10.00"});
     EXPECT_EQ(company.posting(1)->department, 2);
+}
+
+TEST_F(BatchEntry, CanBeDoneWithTheKeyboardAlone) {
+    start().menu("Options", "Customers").key('I', kAlt);
+    user.type("acme\t5\tI7\t4000\tGoods\t100\t\t\t4001\t\t10").key('S', kAlt);
+    user.type("ACME\t\t\t4002\t\t12").key('N', kAlt).key('S', kAlt).escape();
+    EXPECT_EQ(user.title(), "Customers");
+    EXPECT_EQ(reload().auditTrail(),
+              (Texts{"SI ACME 4000 100.00 20.00", "SI ACME 4001 10.00 2.00", "SI ACME 4002 10.00 2.00"}));
+    EXPECT_EQ(company.posting(3)->date, day("05/12/26"));
+}
+
+TEST_F(BatchEntry, SaveNeverPostsWhatTheWindowDoesNotShow) {
+    start().menu("Options", "Bank").press("Receipts").fill("Amount", "120").gridLine({"4900", "", "100"});
+    user.fillCell(0, "Net", "50").key('S', kAlt);
+    user.fillCell(0, "Net", "100").tab().type("T00").key('S', kAlt);
+    user.fillCell(0, "T/C", "T1").fill("Date", "999999").key('S', kAlt).answer("Date Incorrect");
+    EXPECT_EQ(reload().auditTrail(), Texts{});
+
+    user.fill("Date", "1").gridLine({"4901", "", "7"}).fillCell(1, "N/C", "1100").tab().answer("not permitted");
+    user.fill("Reference", "R");
+    EXPECT_EQ(user.text("Total"), "120.00");
+}
+
+TEST_F(BatchEntry, ABatchRefillsAnOpenListOnce) {
+    static int refills = 0;
+    static platform::WNDPROC procedure = nullptr;
+    start().menu("Options", "Financials").press("Trial");
+    procedure =
+        SubclassWindow(GetParent(user.control(app::id::List)), [](HWND window, auto message, auto id, auto more) {
+            refills += message == platform::WM_COMMAND && id == app::id::Refill;
+            return procedure(window, message, id, more);
+        });
+    user.menu("Options", "Customers").select("ACME").press("Invoice");
+    for (const char* code : {"4000", "4001", "4002"}) user.gridLine({code, "", "10"});
+    user.press("Save");
+    EXPECT_EQ(refills, 1);
+    EXPECT_EQ(user.activate("Trial Balance").rows().size(), 5u);
 }
 
 TEST_F(BatchEntry, ACreditLimitIsWarnedOf) {

@@ -1,4 +1,7 @@
+#include "app/res/ids/ledgers.h"
 #include "platform/base/files.h"
+#include "platform/desktop/programs.h"
+#include "platform/desktop/seam.h"
 #include "platform/window/window.h"
 #include "support/journey/journey.h"
 
@@ -7,6 +10,7 @@ namespace {
 using namespace support;
 using namespace records;
 using enum TransactionType;
+namespace id = app::id;
 using Texts = std::vector<std::string>;
 
 class Ledgers : public Journey {
@@ -22,7 +26,7 @@ protected:
 };
 
 TEST_F(Ledgers, ANarrowedListFollowsAddedChangedAndDeletedAccounts) {
-    start().menu("Options", "Customers").press("Criteria").tick("Name").fill(384, "$LTD").press("OK");
+    start().menu("Options", "Customers").press("Criteria").tick("Name").fill(id::FirstValue + 1, "$LTD").press("OK");
     EXPECT_EQ(listed(), (Texts{"MILL", "WEST"}));
 
     user.press("Record").fill("A/C", "ABLE").fill("Name", "Able").press("Save");
@@ -35,6 +39,25 @@ TEST_F(Ledgers, ANarrowedListFollowsAddedChangedAndDeletedAccounts) {
     user.press("Criteria").press("Cancel");
     EXPECT_EQ(listed(), (Texts{"ABLE", "MILL", "NORTH", "WEST"}));
     EXPECT_EQ(reload().account(LedgerSide::Customer, "ABLE")->defaultNominal, "4000");
+}
+
+TEST_F(Ledgers, CriteriaCanBeSavedAndFetchedAgain) {
+    const std::string file = company.folder() + "/CRITERIA/LATE.slc";
+    start().menu("Options", "Customers").press("Criteria").tick("Account Ref").fill(id::FirstValue, "N");
+    user.press(id::FirstComparison).press(id::FirstComparison).press(id::FirstComparison);
+    user.press("Save").chooseFile(file).press("Clear");
+    EXPECT_EQ(user.text(id::FirstComparison), "=");
+    user.press("Open").chooseFile(file);
+    EXPECT_EQ(user.text(id::FirstComparison), ">");
+    user.press("OK");
+    EXPECT_EQ(listed(), (Texts{"SMITH", "WEST"}));
+}
+
+TEST_F(Ledgers, AKeyTypedOverARecordNeverSavesThatRecordUnderIt) {
+    company.enter({SI, "MILL", "4000", 100});
+    start().menu("Options", "Customers").select("MILL").press("Record").fill("A/C", "MILL2").key('S', kAlt);
+    EXPECT_EQ(user.text("Name"), "");
+    EXPECT_FALSE(reload().account(LedgerSide::Customer, "MILL2"));
 }
 
 TEST_F(Ledgers, TheRecordWindowStepsThroughTheSelectionAndKeepsRefusedEdits) {
@@ -69,6 +92,19 @@ TEST_F(Ledgers, AFinderStartsAtTheNearestKeyAndCanAddAnAccount) {
     EXPECT_EQ(listed(), (Texts{"MILL", "NEW", "SMITH", "WEST"}));
 }
 
+TEST_F(Ledgers, AMemoOpensInTheEditor) {
+    Texts command;
+    platform::desktopSeam().run = [&](const Texts& arguments) {
+        command = arguments;
+        return platform::kExecStarted;
+    };
+    start().menu("Options", "Customers").press("Record").fill("A/C", "A/B C").tab().press("Memo");
+    platform::desktopSeam() = {};
+    ASSERT_FALSE(command.empty());
+    EXPECT_EQ(command.back(), company.folder() + "/MEMO/A%2FB C.SLM");
+    EXPECT_TRUE(platform::fileExists(command.back()));
+}
+
 TEST_F(Ledgers, ABlankNominalAccountCanBecomeABank) {
     start().menu("Options", "Nominal Ledger").menu("Options", "Bank").press("Record");
     user.fill("N/C", "12").tab().answer("a least four digits");
@@ -81,7 +117,7 @@ TEST_F(Ledgers, ABlankNominalAccountCanBecomeABank) {
 }
 
 TEST_F(Ledgers, AYearsBudgetIsSharedOutOverItsMonths) {
-    constexpr int kYear = 447, kMarch = 436;
+    constexpr int kYear = id::BudgetTotal, kMarch = id::FirstBudget + 2;
     start().menu("Options", "Nominal Ledger").select("7100").press("Record").fill(kYear, "1000").tab();
     EXPECT_EQ(user.text(kMarch), "83.33");
     EXPECT_EQ(user.text(kYear), "1000.00");
@@ -94,7 +130,7 @@ TEST_F(Ledgers, EnquiriesShowBalancesHistoriesAndTheTrialBalance) {
     company.enter({.type = SI, .account = "WEST", .nominal = "4000", .net = 100, .tax = 20, .reference = "I1"});
     company.enter({SA, "WEST", "1200", 50});
     start().menu("Options", "Customers").press("Activity");
-    EXPECT_EQ(user.text(212), "70.00");
+    EXPECT_EQ(user.text(id::Balance), "70.00");
     user.open("WEST");
     EXPECT_EQ(user.rows(), (Texts{"1|SI|26/12/26|I1||120.00|*||120.00", "2|SA|26/12/26|||50.00|*|50.00"}));
     EXPECT_EQ(user.text("Received"), "50.00");
@@ -110,7 +146,7 @@ TEST_F(Ledgers, EnquiriesShowBalancesHistoriesAndTheTrialBalance) {
     EXPECT_EQ(user.rows(), (Texts{"1|SI|26/12/26|I1||120.00", "2|SA|26/12/26||||50.00"}));
     user.menu("Options", "Financials").press("Trial");
     EXPECT_EQ(user.column("N/C"), (Texts{"1100", "1200", "2200", "4000"}));
-    EXPECT_EQ(user.text(460), "120.00");
+    EXPECT_EQ(user.text(id::Credit), "120.00");
 }
 
 TEST_F(Ledgers, TheFinancialYearCanBeSetUntilSomethingIsPosted) {

@@ -45,7 +45,7 @@ void BankHeading::showAmount() const {
     const int direction = effectOf(static_cast<TransactionType>(dialog_.type())).bank;
     dialog_.set(id::BalanceAfter, ROUND(dialog_.amount(id::BalanceBefore) + direction * amount));
     dialog_.store(id::AmountInWords, amountInWords(amount));
-    if (const HWND cheque = GetDlgItem(dialog_, id::Cheque)) InvalidateRect(cheque);
+    repaintCheque(dialog_);
 }
 
 bool BankHeading::checkAmount() const {
@@ -53,6 +53,10 @@ bool BankHeading::checkAmount() const {
     if (!isPositive(dialog_.amount(id::Amount) - kLargestAmount)) return true;
     WarningBox(dialog_, msg::AmountTooLarge);
     return false;
+}
+
+void repaintCheque(Form dialog) {
+    if (const HWND cheque = GetDlgItem(dialog, id::Cheque)) InvalidateRect(cheque);
 }
 
 }  // namespace app

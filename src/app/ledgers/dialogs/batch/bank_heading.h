@@ -30,4 +30,7 @@ private:
     Form dialog_;
 };
 
+// If the dialog has one.
+void repaintCheque(Form dialog);
+
 }  // namespace app

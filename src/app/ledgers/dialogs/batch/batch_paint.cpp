@@ -50,7 +50,7 @@ std::string bankTitle(Form dialog) {
 // A dialog that works on a bank account names that; any other repeats its own title.
 void paintBand(Form dialog, HDC dc, const RECT& area) {
     FillRect(dc, area, bandColour(dialog.dialogNumber()));
-    const Selected font(dc, HFIELDBOLDFONT);
+    const Selected font(dc, HBUTTONFONT);
     SetTextColor(dc, kWhite);
     DrawText(dc, dialog.has(id::BalanceBefore) ? bankTitle(dialog) : GetWindowText(dialog), area, kOneLine | DT_CENTER);
 }
@@ -71,7 +71,7 @@ void paintCheque(Form dialog, HDC dc, const RECT& area) {
         FillRect(dc, {inside.left, line(ruled).bottom - 1, inside.right, line(ruled).bottom},
                  GetSysColor(COLOR_BTNSHADOW));
 
-    const Selected bold(dc, HFIELDBOLDFONT);
+    const Selected bold(dc, HBUTTONFONT);
     SetTextColor(dc, kGreen);
     RECT bank = line(0);
     bank.right -= kDateWidth;
@@ -88,7 +88,7 @@ void paintCheque(Form dialog, HDC dc, const RECT& area) {
 
 void paintPoundSign(Form dialog, HDC dc, const RECT& area) {
     FillRect(dc, area, GETGLOBALBRUSH(kColourBackground, dialog));
-    const Selected font(dc, HFIELDBOLDFONT);
+    const Selected font(dc, HBUTTONFONT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     DrawText(dc, kPoundSign, area, kOneLine);
 }
@@ -107,14 +107,15 @@ int TRANSACTIONPAINT(const Event& event) {
     return 1;
 }
 
-std::optional<int> textColourOf(int dialog) {
-    switch (dialog) {
+// What is sent to a customer is written in the colour of its band.
+COLORREF textColourOf(Form dialog) {
+    switch (dialog.dialogNumber()) {
         case dlg::CustomerInvoice:
         case dlg::ProductInvoice:
-        case dlg::ServiceInvoice: return kColourBlue;
+        case dlg::ServiceInvoice: return kBlue;
         case dlg::CustomerCredit:
-        case dlg::ProductCredit: return kColourRed;
-        default: return std::nullopt;
+        case dlg::ProductCredit: return kRed;
+        default: return GETGLOBALCOLOR(kColourText, dialog);
     }
 }
 
@@ -126,7 +127,7 @@ int TRANSACTION_COLOR(const Event& event) {
     const int background = onDialog ? kColourBackground : kColourPaper;
 
     const HDC dc = HDC::from(event.wParam);
-    SetTextColor(dc, GETGLOBALCOLOR(textColourOf(event.dialog.dialogNumber()).value_or(kColourText), event.dialog));
+    SetTextColor(dc, textColourOf(event.dialog));
     SetBkColor(dc, GETGLOBALCOLOR(background, event.dialog));
     SetBkMode(dc, TRANSPARENT);
     return GETGLOBALBRUSH(background, event.dialog).index;

@@ -10,9 +10,8 @@
 #include "dentry/grid/grid.h"
 #include "dentry/services.h"
 #include "kit/utils/dates.h"
-#include "platform/window/dialog.h"
+#include "platform/controls/edit.h"
 #include "platform/window/input.h"
-#include "platform/window/paint.h"
 #include "platform/window/window.h"
 
 namespace app {
@@ -122,7 +121,8 @@ void BatchWindow::setDefaultDepartment() {
 }
 
 void BatchWindow::gridNotice(int code) {
-    if (code == kGridLineDeleted) retotal();
+    // On being left, the grid drops the lines that name no account.
+    if (code == kGridLineDeleted || code == kGridLeft) retotal();
     if (code == kGridFocused || code == kGridLeft || code == kGridCellChanged) cursorMoved();
 }
 
@@ -134,10 +134,7 @@ int TRANSACTION_INIT(const Event& event) {
 }
 
 int TRANSACTION_COMMAND(const Event& event) {
-    // Whatever has changed may show on the cheque. The pad itself sends a command each time it has been painted.
-    if (const HWND cheque = GetDlgItem(event.dialog, id::Cheque);
-        cheque && event.id() != id::Cheque && event.id() != id::PoundSign)
-        InvalidateRect(cheque);
+    if (event.notification() == EN_CHANGE) repaintCheque(event.dialog);
     if (const auto window = batchWindowOf(event.dialog)) window->command(event);
     return 1;
 }

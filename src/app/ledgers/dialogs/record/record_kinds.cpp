@@ -160,6 +160,15 @@ private:
         for (const int button : {id::ProductSalesButton, id::ProductMakeupButton, id::StockButton})
             offer(button, stocked);
         offer(id::NonStockButton, product().nonStock);
+        if (key().empty()) emptyOwnFields();
+    }
+
+    // The window shows the ten components, and a date, in fields that are not bound to the record.
+    void emptyOwnFields() const {
+        if (dialog_.has(id::FirstOption)) dialog_.store(id::FirstOption, 0);
+        if (dialog_.has(id::Date)) dialog_.store(id::Date, "");
+        for (int component = 0; component < std::ssize(product().components); ++component)
+            if (dialog_.has(id::FirstValue + component)) dialog_.store(id::FirstValue + component, "");
     }
 
     Outcome store(const SaveRequest& request) override { return saveProduct(books(), product(), request); }

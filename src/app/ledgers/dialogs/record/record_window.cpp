@@ -38,8 +38,8 @@ void RecordWindow::proposeKey(std::string key) {
 }
 
 void RecordWindow::startRecord(std::string_view key) {
-    ResetStructure(dialog_, KeepKey::No);
     dialog_.store(ledger_.keyField, key);
+    ResetStructure(dialog_, KeepKey::Yes);
     setStatus(ledger_.type == LedgerType::Products ? msg::NewProduct.text : msg::NewAccount.text);
 }
 
@@ -242,8 +242,10 @@ int MODIFY_COMMAND(const Event& event) {
 }
 
 int ACCSEARCH(const Event& event) {
-    const auto window = recordWindowOf(event.dialog);
-    return !window || window->lookUpKey();
+    const Ledger* ledger = ledgerOf(static_cast<LedgerType>(event.dialog.type()));
+    if (ledger && (ledger->side() || ledger->hasNumericKeys())) return recordWindowOf(event.dialog)->lookUpKey();
+    AskYesNo("DEBUG", msg::KeySearchFailed.text);
+    return 1;
 }
 
 int CHECKPERCENTAGE(const Event& event) {

@@ -1,0 +1,71 @@
+// The stock, invoice and order modules bring their own dialogs, so these stand in for them.
+
+#include "app/res/ids/ledgers.h"
+#include "app/res/vocabulary.h"
+#include "app/shell/dialogs/application.h"
+#include "dentry/builder/publish.h"
+#include "kit/records/document.h"
+#include "kit/records/product.h"
+#include "platform/base/modules.h"
+#include "support/journey/journey.h"
+
+namespace app::res {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+Dialog listWindow(int number, LedgerType ledger, Fn rows, int columnCount) {
+    std::vector<Column> columns;
+    for (int index = 0; index < columnCount; ++index) columns.push_back({"Column", text(id::FirstValue + index, 10)});
+    return Dialog(number, "List", Kind::Mdi)
+        .type(ledger)
+        .handlers(Fn::LEDGER_INIT, Fn::LEDGER_COMMAND)
+        .onCommand(id::Refill, Fn::SC_HANDLER)
+        .onCommand(id::RowAdded, Fn::SC_HANDLER)
+        .onCommand(id::RowDeleted, Fn::SC_HANDLER)
+        .add(listView(id::List, rows, columns).sorted().noInitialSort())
+        .buttons({button(id::OpenRecord, "Record")});
+}
+
+Dialog productRecord() {
+    return Dialog(dlg::ProductRecord, "Product", Kind::Mdi)
+        .type(LedgerType::Products)
+        .handlers(Fn::MODIFY_INIT, Fn::MODIFY_COMMAND)
+        .keeps({buffer(id::ProductBuffer, sizeof(ProductRecord))})
+        .form({{"Code", productCode(id::ProductCode).bound(Field::ProductCode), label(id::Status, "").width(20)},
+               {"Price", amount(id::Balance).bound(Field::ProductSalesPrice)}})
+        .buttons({saveButton(id::Post), deleteButton()});
+}
+
+class OtherModules : public support::Journey {
+protected:
+    void open(Module module, std::initializer_list<Dialog> dialogs) {
+        start().run([&] {
+            *moduleHandle(module) = publishModule("StandIn");
+            for (const Dialog& dialog : dialogs) publishDialog(*moduleHandle(module), dialog);
+            openDialog(module, dialogs.begin()->description().number);
+        });
+    }
+};
+
+TEST_F(OtherModules, ProductsAreListedSavedAndDeleted) {
+    ProductRecord nut{.code = Text<15>("NUT"), .description = Name("Nut"), .unit = Text<9>("Each"), .inStock = 7.0};
+    ASSERT_TRUE(SAVERECORD(company.files, LedgerType::Products, nut.code, nut));
+    open(Module::Stk, {listWindow(dlg::Products, LedgerType::Products, Fn::GETSTOCKITEM, 5), productRecord()});
+
+    user.select("NUT").press("Record").fill("Price", "2").press("Save").fill("Code", "BOLT").press("Save");
+    EXPECT_EQ(user.activate("List").rows(), (Texts{"BOLT|||0.00|0.00", "NUT|Nut|Each|7.00|2.00"}));
+    user.activate("Product").closeWindow().press("Record").press("Delete").answer("Delete Record", "Yes");
+    EXPECT_EQ(user.activate("List").rows(), Texts{"BOLT|||0.00|0.00"});
+}
+
+TEST_F(OtherModules, OrdersAreListedWithTheirStatus) {
+    DocumentRecord order{.number = 40000, .name = Name("Bolt"), .net = 10.0, .carriageNet = 2.5};
+    order.status = OrderStatus::Allocated;
+    ASSERT_TRUE(SAVERECORD(company.files, LedgerType::PurchaseOrders, "  40000", order));
+    open(Module::Pop, {listWindow(dlg::PurchaseOrders, LedgerType::PurchaseOrders, Fn::GETPOPITEM, 5)});
+    EXPECT_EQ(user.rows(), Texts{"40000||Bolt|12.50|ON-ORDER"});
+}
+
+}  // namespace
+}  // namespace app::res
