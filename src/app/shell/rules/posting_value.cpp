@@ -10,8 +10,7 @@ using utils::grossOf;
 double bankValue(const AccountView& view, const PostingRecord& posting) {
     const TransactionEffect& effect = effectOf(posting.type);
     if (const Code* bank = bankCodeOf(posting)) return *bank == view.code ? effect.bank * grossOf(posting) : 0;
-    const bool journal = posting.type == TransactionType::JD || posting.type == TransactionType::JC;
-    return journal && posting.nominal == view.code ? effect.nominal * grossOf(posting) : 0;
+    return isJournal(posting.type) && posting.nominal == view.code ? effect.nominal * grossOf(posting) : 0;
 }
 
 // Nothing when the posting is not of a type that moves this control account by itself.

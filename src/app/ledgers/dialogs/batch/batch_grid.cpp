@@ -5,6 +5,7 @@
 #include "app/res/texts/batches.h"
 #include "app/shell/dialogs/boxes.h"
 #include "dentry/grid/grid.h"
+#include "kit/records/effects.h"
 #include "kit/utils/money.h"
 #include "platform/base/text.h"
 
@@ -19,10 +20,6 @@ namespace {
 void setAmountCell(HWND grid, int column, double amount) {
     FEFGETPTR(grid, column).setAmount(amount);
     FEFUPDATECELL(grid, column);
-}
-
-bool isJournal(const BatchWindow& window) {
-    return window.type() == TransactionType::JD || window.type() == TransactionType::JC;
 }
 
 // The tax code of the current line, which is given the default if it has none.
@@ -41,8 +38,8 @@ void recomputeTax(BatchWindow& window, HWND grid) {
 
 void startLine(const BatchWindow& window, HWND grid) {
     lineTaxCode(window, grid);
-    setAmountCell(grid, isJournal(window) ? id::Debit : id::Net, 0);
-    setAmountCell(grid, isJournal(window) ? id::Credit : id::Tax, 0);
+    setAmountCell(grid, isJournal(window.type()) ? id::Debit : id::Net, 0);
+    setAmountCell(grid, isJournal(window.type()) ? id::Credit : id::Tax, 0);
 }
 
 // The account that the user meant, by way of the finder if need be.
@@ -70,8 +67,8 @@ bool TRANSACTIONTAXCODECHANGE(HWND dialog, HWND grid, int, TypedText text) {
     const auto code = typed.empty() ? window->defaultTaxCode() : taxCodeFrom(typed);
     if (!code) return false;
 
-    FEFSETEDITTEXT(grid, taxCodeText(isJournal(*window) ? kZeroRatedTaxCode : *code));
-    if (!isJournal(*window)) recomputeTax(*window, grid);
+    FEFSETEDITTEXT(grid, taxCodeText(isJournal(window->type()) ? kZeroRatedTaxCode : *code));
+    if (!isJournal(window->type())) recomputeTax(*window, grid);
     return true;
 }
 
