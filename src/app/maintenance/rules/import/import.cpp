@@ -1,0 +1,175 @@
+#include "app/maintenance/rules/import/import.h"
+
+#include <cmath>
+
+#include "app/maintenance/rules/import/fields.h"
+#include "app/reports/rules/report_writer.h"
+#include "app/res/texts/import.h"
+#include "app/shell/rules/folders.h"
+#include "kit/utils/money.h"
+#include "platform/base/text.h"
+
+namespace app::importing {
+namespace {
+
+using platform::format;
+
+// By ImportKind.
+constexpr const char* kLedgerWords[] = {"Sales Ledger", "Purchase Ledger", "Nominal Ledger", "Transaction"};
+
+enum class Pass { Check = 1, Store };
+
+ReportForm formFor(const std::vector<ImportFieldEntry>& fields) {
+    ReportForm form{"Import", msg::ImportReportFile.text};
+    int position = 0;
+    for (const ImportFieldEntry& field : fields) {
+        const bool isNumber = field.type == FieldType::WholeNumber || field.type == FieldType::Amount;
+        form.columns.push_back(isNumber ? amountColumn(position + field.width, field.width + 1)
+                                        : textColumn(position, field.width + 1));
+        position += field.width + 1;
+    }
+    form.columns.push_back(textColumn(position, 0));
+    return form;
+}
+
+class Import {
+public:
+    Import(Books& books, ImportKind kind, const platform::File& input, const ImportProgress& progress)
+        : books_(books),
+          input_(input),
+          progress_(progress),
+          draft_{books, kind},
+          fields_(fieldsOf(draft_)),
+          report_(books, importReportPath(books), formFor(fields_)) {}
+
+    ImportResult run() {
+        if (!report_.WriteReportHeading(msg::ImportReportTitle.text))
+            return {failed(msg::UnableToOpenFile, msg::ImportReportFile.text)};
+
+        const recfile::HeldFiles held = books_.holdLedgers();
+        std::string complaint = held && books_.loadControl() ? checkFile() : msg::ImportDiskError.text;
+        if (!complaint.empty()) {
+            writeMessage(complaint);
+            writeMessage(msg::ImportCannotProceed.text);
+        } else if (!storeFile()) {
+            complaint = msg::ImportWriteError.text;
+            writeMessage(complaint);
+        }
+        return {report_.finish(), complaint};
+    }
+
+private:
+    bool importsTransactions() const { return draft_.kind == ImportKind::Transactions; }
+
+    // Gives why the file cannot be imported, or nothing.
+    std::string checkFile() {
+        if (books_.control.dataCorrupt != 0 && !importsTransactions()) return msg::ImportDiskError.text;
+        if (const Fault stopped = ImportPass(Pass::Check)) return stopped->text;
+        if (!utils::isZero(journalBalance_))
+            return format((journalBalance_ < 0 ? msg::ImportCreditsExceed : msg::ImportDebitsExceed).text,
+                          std::abs(journalBalance_));
+        return errors_ == 0 ? "" : format(msg::ImportErrorCount.text, errors_, errors_ == 1 ? "r" : "rs");
+    }
+
+    bool storeFile() {
+        ReportLine headings;
+        for (const ImportFieldEntry& field : fields_) headings.text(field.heading.empty() ? field.name : field.heading);
+        report_.columnHeadings(headings);
+        return !ImportPass(Pass::Store) && errors_ == 0;
+    }
+
+    Fault ImportPass(Pass pass) {
+        return forEachLine(input_, [&](int number, std::string_view line) {
+            progress_(static_cast<int>(pass), number);
+            line_ = number;
+            if (ImportLine(line) && pass == Pass::Store) store();
+        });
+    }
+
+    // Fills the draft. True when nothing is wrong with the line.
+    bool ImportLine(std::string_view line) {
+        const int errorsBefore = errors_;
+        draft_.posting = {};
+
+        FieldSplitter splitter(line);
+        int number = 0;
+        while (number < std::ssize(fields_) ? !splitter.atEnd() : !splitter.onlyEmptyFieldLeft()) {
+            std::string_view characters;
+            Fault fault = splitter.next(characters);
+            if (++number > std::ssize(fields_)) fault = msg::ImportTooManyFields;
+            if (!fault) fault = fields_[number - 1].take(draft_, characters);
+            if (fault) ReportImportError(*fault, number);
+        }
+        if (importsTransactions()) completeTransaction(number, errors_ == errorsBefore);
+        return errors_ == errorsBefore;
+    }
+
+    // What posting would refuse must be refused in the first pass, or half a journal could be posted.
+    void completeTransaction(int fieldCount, bool soundSoFar) {
+        PostingRecord& posting = draft_.posting;
+        if (posting.type == TransactionType::JD || posting.type == TransactionType::JC) {
+            utils::accumulate(journalBalance_, posting.type == TransactionType::JD ? +posting.net : -posting.net);
+            posting.tax = 0;
+        }
+        if (!soundSoFar) return;
+        if (fieldCount < kDateField)
+            ReportImportError(msg::ImportIncomplete, fieldCount + 1);
+        else if (!utils::isPositive(utils::grossOf(posting)))
+            ReportImportError(msg::ImportOutOfRange, kNetField);
+    }
+
+    void store() {
+        if (importsTransactions() ? books_.post(draft_.posting) != 0 : save())
+            WriteImportDetailLine();
+        else
+            ReportImportError(importsTransactions() ? msg::ImportNotPosted : msg::ImportFileAccess);
+    }
+
+    bool save() {
+        if (draft_.kind == ImportKind::Nominal)
+            return static_cast<bool>(SAVERECORD(books_.files, LedgerType::Nominal, draft_.nominal.code, draft_.nominal));
+        const LedgerType ledger = draft_.kind == ImportKind::Customers ? LedgerType::Customers : LedgerType::Suppliers;
+        return static_cast<bool>(SAVERECORD(books_.files, ledger, draft_.account.reference, draft_.account));
+    }
+
+    void WriteImportDetailLine() {
+        ReportLine line;
+        for (const ImportFieldEntry& field : fields_) line.text(field.shown(draft_));
+        report_.detail(line);
+    }
+
+    // Field 0 is the line as a whole.
+    void ReportImportError(Msg fault, int field = 0) {
+        const char* name = field >= 1 && field <= std::ssize(fields_) ? fields_[field - 1].name.c_str() : "";
+        writeMessage(format((field != 0 ? msg::ImportErrorPlace : msg::ImportErrorLine).text, line_, field));
+        writeMessage(format(fault.text, kLedgerWords[static_cast<int>(draft_.kind)], name));
+        ++errors_;
+    }
+
+    void writeMessage(const std::string& text) { report_.message('\t' + text); }
+
+    Books& books_;
+    const platform::File& input_;
+    const ImportProgress& progress_;
+    Draft draft_;
+    const std::vector<ImportFieldEntry> fields_;
+    ReportWriter report_;
+
+    int line_ = 0;
+    int errors_ = 0;
+    double journalBalance_ = 0;
+};
+
+}  // namespace
+
+ImportResult IMPORT(Books& books, ImportKind kind, std::string_view path, const ImportProgress& progress) {
+    const platform::File input(path, platform::Access::Read);
+    if (!input) return {failed(msg::UnableToOpenFile, platform::textFromPath(path))};
+    return Import(books, kind, input, progress).run();
+}
+
+std::string importReportPath(const Books& books) {
+    return CompanyFolderPath(books, msg::ImportReportFile.text, FolderKind::Reports);
+}
+
+}  // namespace app::importing

@@ -1,0 +1,44 @@
+// The texts of the import of comma-separated files.
+#pragma once
+
+#include "app/res/texts/common.h"
+
+namespace app::msg {
+
+constexpr Msg ImportTitle{2688, "Import"};
+constexpr Msg ImportReportTitle{2900, "File Import"};
+constexpr Msg ImportReportFile{971, "IMPORT.RPT"};
+constexpr Msg ImportStatus{2689, "Pass %d Line %d"};
+
+// Why nothing was imported.
+constexpr Msg ImportDebitsExceed{2679, "Journal Debits exceed Journal Credits by %.2f"};
+constexpr Msg ImportCreditsExceed{2680, "Journal Credits exceed Journal Debits by %.2f"};
+constexpr Msg ImportDiskError{2681, "*** Disk or file error ***"};
+constexpr Msg ImportLineTooLong{2682, "*** Line too long for input buffer ***"};
+constexpr Msg ImportErrorCount{2684, "*** %d erro%s detected ***"};
+constexpr Msg ImportCannotProceed{2685, "*** File import cannot proceed ***"};
+constexpr Msg ImportWriteError{2686, "Error while writing data"};
+
+// What is wrong with a line. A first %s stands for the ledger, and a second for the field.
+constexpr Msg ImportErrorPlace{2902, "Error in line %d, field %d : "};
+constexpr Msg ImportErrorLine{2901, "Error in line %d : "};
+constexpr Msg ImportStrayQuote{2903, "quotes out of sequence"};
+constexpr Msg ImportMissingComma{2904, "missing comma"};
+constexpr Msg ImportIncomplete{2905, "incomplete record"};
+constexpr Msg ImportFieldTooLong{2906, "field too long for input buffer"};
+constexpr Msg ImportFileAccess{2907, "disk or file access error"};
+constexpr Msg ImportTooManyFields{2908, "too many fields"};
+constexpr Msg ImportInvalidData{2909, "invalid data for %s %s field"};
+constexpr Msg ImportIllegalReference{2911, "illegal %s Account Reference"};
+constexpr Msg ImportIllegalType{2913, "illegal Transaction Type"};
+constexpr Msg ImportBadDate{2915, "bad value for Date"};
+constexpr Msg ImportIllegalTaxCode{2916, "illegal Tax Code"};
+constexpr Msg ImportOutOfRange{2917, "out of range value for %s %s field"};
+constexpr Msg ImportNoCustomer{2690, "reference to non-existent Sales Ledger account"};
+constexpr Msg ImportNoSupplier{2691, "reference to non-existent Purchase Ledger account"};
+constexpr Msg ImportNoNominal{2692, "reference to non-existent Nominal Ledger account"};
+constexpr Msg ImportInvalidBank{2693, "invalid Bank Account"};
+constexpr Msg ImportNotPosted{2695, "*** Error : transaction not posted ***"};
+constexpr Msg ImportBankNotPermitted{5512, "bank account nominal not permitted"};
+
+}  // namespace app::msg
