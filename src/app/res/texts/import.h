@@ -9,6 +9,7 @@ constexpr Msg ImportTitle{2688, "Import"};
 constexpr Msg ImportReportTitle{2900, "File Import"};
 constexpr Msg ImportReportFile{971, "IMPORT.RPT"};
 constexpr Msg ImportStatus{2689, "Pass %d Line %d"};
+constexpr Msg ImportFilter{2687, "CSV files (*.CSV)|*.csv|All files (*.*)|*.*|"};
 
 // Why nothing was imported.
 constexpr Msg ImportDebitsExceed{2679, "Journal Debits exceed Journal Credits by %.2f"};

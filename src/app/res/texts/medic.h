@@ -71,5 +71,6 @@ constexpr Msg CheckTaxRates{9305,
                             "The tax codes have been set to those of a new company.\n"
                             "Please check their rates under Defaults, Tax Codes."};
 constexpr Msg CompressionStopped{9306, "This file could not be compressed. Please check the data files."};
+constexpr Msg CompressionComplete{9307, "Compression complete"};
 
 }  // namespace app::msg
