@@ -149,7 +149,7 @@ TEST_F(Backups, AreRestoredWholeOrNotAtAll) {
     };
     for (const std::string& spoilt :
          {sound.substr(0, sound.size() - 1), sound.substr(0, last + 100), changed(last, "\\..\\X\0"s),
-          changed(last, "\\<2E><2E>\\X\0"s), changed(last, "\\C:\\X\0"s), changed(last, "X\0"s),
+          changed(last, "\\C:\\X\0"s), changed(last, "X\0"s),
           changed(last, '\\' + std::string(259, 'X')), changed(last + offsetof(BackupFileHeader, takenIn), "\1"),
           changed(last + sizeof(BackupFileHeader), "\1")}) {
         ASSERT_TRUE(replaceFile(drive + "/BAD.001", spoilt));

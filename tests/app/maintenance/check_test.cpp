@@ -37,10 +37,10 @@ void expectFindings(const std::vector<Case>& cases) {
 
 TEST(DataCheck, ReportsFaultsInTheControlFiles) {
     expectFindings({
-        {[](Patient& books) { books.changeBytes(Setup, [](std::string& bytes) { bytes.resize(6300); }); },
+        {[](Patient& books) { books.changeBytes(DataFile::Setup, [](std::string& bytes) { bytes.resize(6300); }); },
          {"W SETUP.DTA: File is 6300 bytes long (should be 6294 bytes)"},
          Flag::SetupFileTooLong},
-        {edit<CompanyRecord>(Setup, 1,
+        {edit<CompanyRecord>(DataFile::Setup, 1,
                              [](auto& company) {
                                  company.address[1] = Name();
                                  company.supplierDefaults.nominal = "0001";
@@ -151,9 +151,10 @@ TEST(DataCheck, WorksOutTheStatusOfAnOrderFromItsLines) {
 TEST(DataCheck, WritesEachProblemIntoTheReportOfItsKindAndCanBeCancelled) {
     Patient books;
     CheckProgress unattended;
+    ASSERT_TRUE(platform::replaceFile(books.folder() + "/REPORTS", "a file where the folder should be"));
     EXPECT_STREQ(RunDataCheck(books, unattended, books.findings).message.text, "Can't create error file");
 
-    ASSERT_TRUE(platform::makeFolders(books.folder() + "/REPORTS"));
+    ASSERT_TRUE(platform::removeFile(books.folder() + "/REPORTS"));
     books.lose(Departments);
     ASSERT_TRUE(RunDataCheck(books, unattended, books.findings));
     EXPECT_EQ(support::readReport(checkReportPath(books, Severity::Error)).lines,

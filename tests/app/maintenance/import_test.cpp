@@ -12,10 +12,7 @@ using medic::Lines;
 
 class Import : public testing::Test {
 protected:
-    Import() {
-        EXPECT_TRUE(platform::makeFolders(books.folder() + "/REPORTS"));
-        books.addCustomer("ACME");
-    }
+    Import() { books.addCustomer("ACME"); }
 
     // Gives the complaint.
     std::string import(ImportKind kind, std::string_view text) {

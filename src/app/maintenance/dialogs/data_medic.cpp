@@ -115,7 +115,7 @@ int CHECKSUMMARY_INIT(const Event& event) {
     const Findings& findings = lastFindings();
     for (int kind = 0; kind < kSeverityCount; ++kind) {
         const int count = findings.counts[kind];
-        event.dialog.set(id::FirstProblemCount + kind, count);
+        event.dialog.setCaption(id::FirstProblemCount + kind, std::to_string(count));
         event.dialog.enable(id::FirstViewProblems + kind, count != 0);
         if (count == 1) event.dialog.setCaption(id::FirstProblemLabel + kind, kSingulars[kind].text);
     }

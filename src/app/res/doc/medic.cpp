@@ -9,9 +9,9 @@ constexpr int kStatusWidth = 56;
 
 Dialog dataMedic() {
     const auto task = [](int id, const char* caption, const char* picture, const char* what) {
-        return Items{pictureButton(id, caption, picture).card(what), paragraph(what, 40)};
+        return Items{pictureButton(id, caption, picture).width(10).card(what), paragraph(what, 40)};
     };
-    const auto account = [](int id) { return label(id, "").width(8); };
+    const auto account = [](int id) { return label(id, "").width(11); };
     return Dialog(dlg::DataMedic, "Data Medic")
         .handlers(Fn::MEDIC_INIT, Fn::MEDIC_COMMAND)
         .card("Checks and repairs the company's data. Make a backup before you change anything here.")
@@ -30,7 +30,7 @@ Dialog dataMedic() {
 
 Dialog checkSummary() {
     const auto line = [](int kind, const char* found, const char* view, const char* hint) {
-        return Items{longInteger(id::FirstProblemCount + kind).readOnly(),
+        return Items{label(id::FirstProblemCount + kind, "").width(8).right(),
                      label(id::FirstProblemLabel + kind, found).width(16),
                      button(id::FirstViewProblems + kind, view).card(hint)};
     };

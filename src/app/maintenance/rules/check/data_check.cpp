@@ -45,6 +45,7 @@ public:
     explicit CheckReports(Books& books) : books_(books) {}
 
     Outcome create() {
+        (void)platform::makeFolders(companyFolder(books_.folder(), FolderKind::Reports));
         for (const CheckReport& report : kReports) {
             const std::string path = reportPath(books_, report);
             writers_.emplace_back(books_, path, ReportForm{report.key, report.file.text, columnsFor(books_)});

@@ -165,6 +165,7 @@ private:
 ImportResult IMPORT(Books& books, ImportKind kind, std::string_view path, const ImportProgress& progress) {
     const platform::File input(path, platform::Access::Read);
     if (!input) return {failed(msg::UnableToOpenFile, platform::textFromPath(path))};
+    (void)platform::makeFolders(companyFolder(books.folder(), FolderKind::Reports));
     return Import(books, kind, input, progress).run();
 }
 
