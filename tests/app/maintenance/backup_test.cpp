@@ -149,15 +149,15 @@ TEST_F(Backups, AreRestoredWholeOrNotAtAll) {
     };
     for (const std::string& spoilt :
          {sound.substr(0, sound.size() - 1), sound.substr(0, last + 100), changed(last, "\\..\\X\0"s),
-          changed(last, "\\C:\\X\0"s), changed(last, "X\0"s),
-          changed(last, '\\' + std::string(259, 'X')), changed(last + offsetof(BackupFileHeader, takenIn), "\1"),
-          changed(last + sizeof(BackupFileHeader), "\1")}) {
+          changed(last, "\\C:\\X\0"s), changed(last, "X\0"s), changed(last, '\\' + std::string(259, 'X')),
+          changed(last + offsetof(BackupFileHeader, takenIn), "\1"), changed(last + sizeof(BackupFileHeader), "\1")}) {
         ASSERT_TRUE(replaceFile(drive + "/BAD.001", spoilt));
         EXPECT_EQ(restore(drive + "/BAD.001", elsewhere, fixed).message, msg::BackupCorrupt);
         EXPECT_TRUE(hasContents(elsewhere, live));
         EXPECT_FALSE(folderExists(elsewhere + "/LETTER") || fileExists(home.path("X")));
     }
-    EXPECT_TRUE(support::isWholeOrNothing(elsewhere, [&] { return static_cast<bool>(restore(volume, elsewhere, fixed)); }));
+    EXPECT_TRUE(
+        support::isWholeOrNothing(elsewhere, [&] { return static_cast<bool>(restore(volume, elsewhere, fixed)); }));
 }
 
 class UncompressedBackups : public Backups {
@@ -183,7 +183,8 @@ protected:
     }
 
     void putVolume(int name, int disk, const std::string& stream) {
-        const std::string header = word(17 + other.size()) + word(disk) + word(100) + std::string(10, 'x') + other + '\0';
+        const std::string header =
+            word(17 + other.size()) + word(disk) + word(100) + std::string(10, 'x') + other + '\0';
         put(drive, {{"KESTBACK.00" + std::to_string(name), header + stream}});
     }
 

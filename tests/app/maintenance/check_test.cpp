@@ -49,7 +49,8 @@ TEST(DataCheck, ReportsFaultsInTheControlFiles) {
                              }),
          {"C SETUP.DTA: Company address line 2 field is null",
           "W SETUP.DTA: Invalid Nominal code '0001  ' for Purchase Ledger default",
-          "C SETUP.DTA: Invalid currency for Purchase Ledger default", "C SETUP.DTA: Financial Year start is January 2025"},
+          "C SETUP.DTA: Invalid currency for Purchase Ledger default",
+          "C SETUP.DTA: Financial Year start is January 2025"},
          Flag::CurrenciesInvalid},
         {edit<ControlRecord>(Control, 1,
                              [](auto& control) {
@@ -69,7 +70,8 @@ TEST(DataCheck, ReportsFaultsInTheLedgersAndPostings) {
     expectFindings({
         {edit<Account>(Sales, kAcme, [](auto& account) { account.balance = 88; }),
          {"C SALES.DTA: Account 'ACME  ' DR and CR since reconfiguring disagree with bal. by 10.00",
-          "W SALES.DTA: Account 'ACME  ' balance out by 10.00", "W NOMINAL.DTA: Debtors Control balance disagrees by 10.00"},
+          "W SALES.DTA: Account 'ACME  ' balance out by 10.00",
+          "W NOMINAL.DTA: Debtors Control balance disagrees by 10.00"},
          Flag::BalancesWrong},
         {edit<PostingRecord>(Postings, 1,
                              [](auto& posting) {
@@ -92,7 +94,8 @@ TEST(DataCheck, ReportsFaultsInTheLedgersAndPostings) {
          Flag::PostingLinksDamaged},
         {edit<PostingRecord>(Postings, 1, [](auto& posting) { posting.nextOfNominal = 0; }),
          {"E NOMINAL.DTA: Account '4000  ' has last transaction mismatch",
-          "W NOMINAL.DTA: Account '4000  ' balance out by 50.00", "E POSTING.DTA: No Nominal reference to transaction 2"},
+          "W NOMINAL.DTA: Account '4000  ' balance out by 50.00",
+          "E POSTING.DTA: No Nominal reference to transaction 2"},
          Flag::PostingLinksDamaged},
         {edit<PostingRecord>(Postings, 3, [](auto& posting) { posting.nominal = "7100"; }),
          {"E POSTING.DTA: Transaction 3 has invalid bank account '7100  '",

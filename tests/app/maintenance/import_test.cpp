@@ -103,7 +103,8 @@ TEST_F(Import, TellsTheNumberOfErrorsFromWhatStopsItAltogether) {
     for (int line = 0; line < 19; ++line) nineteen += "A,%\n";
     EXPECT_EQ(import(Customers, nineteen), "*** 19 errors detected ***");
     EXPECT_EQ(import(Customers, std::string(2048, ',')), "*** Line too long for input buffer ***");
-    EXPECT_EQ(import(Transactions, "JD,,7100,,,,,100\nJC,,4000,,,,,60"), "Journal Debits exceed Journal Credits by 40.00");
+    EXPECT_EQ(import(Transactions, "JD,,7100,,,,,100\nJC,,4000,,,,,60"),
+              "Journal Debits exceed Journal Credits by 40.00");
     EXPECT_FALSE(IMPORT(books, Customers, books.home().path("none.csv")).report);
 
     books.control.slot(ControlSlot::PettyCash) = 0;

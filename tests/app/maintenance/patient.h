@@ -27,7 +27,9 @@ struct WillingUser : RepairUser {
     Lines errors;
     Lines results;
 
-    bool ask(std::string_view question) override { return boxes.emplace_back(question).find(declined) == question.npos; }
+    bool ask(std::string_view question) override {
+        return boxes.emplace_back(question).find(declined) == question.npos;
+    }
     void tell(std::string_view notice) override { boxes.emplace_back(notice); }
     void showError(Msg message, std::string_view) override { errors.emplace_back(message.text); }
     void showResult(std::string_view text) override { results.emplace_back(text); }
@@ -74,11 +76,17 @@ public:
         for (const char* reference : {"BOLT", "GONE", "ACME", "_CASH"}) addCustomer(reference);
         addSupplier("MILL");
         ASSERT_NE(DELETERECORD(files, LedgerType::Customers, "GONE"), 0);
-        for (const support::Entry& entry : std::initializer_list<support::Entry>{
-                 {SI, "ACME", "4000", 100, 20}, {SI, "_CASH", "4000", 50, 10}, {SA, "ACME", "1200", 30},
-                 {SC, "ACME", "4001", 10, 2},   {PI, "MILL", "5000", 80, 16},  {PC, "MILL", "5000", 5, 1},
-                 {PA, "MILL", "1210", 40},      {BP, "1200", "7100", 25, 5},   {BR, "1200", "4900", 7, 1.4},
-                 {CP, "", "7500", 3, 0.6},      {CR, "", "4900", 9, 1.8}})
+        for (const support::Entry& entry : std::initializer_list<support::Entry>{{SI, "ACME", "4000", 100, 20},
+                                                                                 {SI, "_CASH", "4000", 50, 10},
+                                                                                 {SA, "ACME", "1200", 30},
+                                                                                 {SC, "ACME", "4001", 10, 2},
+                                                                                 {PI, "MILL", "5000", 80, 16},
+                                                                                 {PC, "MILL", "5000", 5, 1},
+                                                                                 {PA, "MILL", "1210", 40},
+                                                                                 {BP, "1200", "7100", 25, 5},
+                                                                                 {BR, "1200", "4900", 7, 1.4},
+                                                                                 {CP, "", "7500", 3, 0.6},
+                                                                                 {CR, "", "4900", 9, 1.8}})
             enter(entry);
         journal("1200", "3000", 1000);
     }
@@ -93,7 +101,8 @@ public:
         ASSERT_TRUE(SAVERECORD(files, LedgerType::Products, product.code, product));
 
         const auto move = [&](RecordNo number, MovementType type, double quantity, double used, RecordNo next) {
-            StockMovementRecord movement{.product = product.code, .quantity = quantity, .quantityUsed = used, .type = type};
+            StockMovementRecord movement{
+                .product = product.code, .quantity = quantity, .quantityUsed = used, .type = type};
             movement.date = static_cast<std::int16_t>(support::day("01/12/26"));
             movement.next = next;
             padTexts(movement);
@@ -125,8 +134,8 @@ private:
     }
 
     void add(Severity severity, DataFile file, std::string_view message) override {
-        problems_.push_back("EWC"[static_cast<int>(severity)] + (' ' + std::string(recfile::dataFileName(file))) + ": " +
-                            std::string(message));
+        problems_.push_back("EWC"[static_cast<int>(severity)] + (' ' + std::string(recfile::dataFileName(file))) +
+                            ": " + std::string(message));
     }
 
     Lines problems_;

@@ -85,7 +85,8 @@ void showPlace(Form dialog) {
     const std::string& file = dialog.state<BackupState>().file;
     const bool removable = AttendedDrive(dialog).isRemovable();
     const char drive = upperCase(file.front());
-    dialog.set(id::BackupPlace, removable ? formatted(msg::BackupDrive, drive) : textFromPath(parentFolder(fullPath(file))));
+    dialog.set(id::BackupPlace,
+               removable ? formatted(msg::BackupDrive, drive) : textFromPath(parentFolder(fullPath(file))));
     dialog.setCaption(id::DiskDrive, formatted(msg::InBackupDrive, drive));
     dialog.show(id::DiskReminder, removable);
     dialog.show(id::DiskDrive, removable);
@@ -190,7 +191,8 @@ int RESTOREBACKUP_COMMAND(const Event& event) {
     return doWork(event, id::BeginTransfer, [dialog = event.dialog] {
         const BackupState& state = dialog.owner().state<BackupState>();
         AttendedDrive drive(dialog);
-        const Outcome outcome = isBackingUp(dialog) ? backUpCompany(state, drive) : restore(state.file, books().folder(), drive);
+        const Outcome outcome =
+            isBackingUp(dialog) ? backUpCompany(state, drive) : restore(state.file, books().folder(), drive);
         drive.catchUp();
         if (isBackingUp(dialog))
             announce(dialog, outcome, msg::BackupTitle, msg::BackupSucceeded, msg::BackupFailed);

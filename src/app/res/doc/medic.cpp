@@ -19,11 +19,11 @@ Dialog dataMedic() {
                          "Examines every data file, reports what is wrong, and offers the repairs that it can make."),
                     task(id::CompressData, "Co&mpress", "compress",
                          "Clears deleted accounts out of the ledger files. Make a backup first."),
-                    task(id::CorrectErrors, "Co&rrect", "correct", "Changes or reverses a transaction that has been posted.")}))
-        .add(group("Last account checked",
-                   table({{"Bank", "Customer", "Supplier", "Nominal"},
-                          {account(id::CheckedBank), account(id::CheckedCustomer), account(id::CheckedSupplier),
-                           account(id::CheckedNominal)}})))
+                    task(id::CorrectErrors, "Co&rrect", "correct",
+                         "Changes or reverses a transaction that has been posted.")}))
+        .add(group("Last account checked", table({{"Bank", "Customer", "Supplier", "Nominal"},
+                                                  {account(id::CheckedBank), account(id::CheckedCustomer),
+                                                   account(id::CheckedSupplier), account(id::CheckedNominal)}})))
         .add(label(id::Status, "").width(kStatusWidth).lines(2))
         .buttons({close()});
 }

@@ -16,12 +16,13 @@ Dialog fileImport() {
         .name("import")
         .handlers(Fn::IMPORT_INIT, Fn::IMPORT_COMMAND)
         .card("Brings in a file of comma-separated values. Nothing is imported unless every line is right.")
-        .add(group("Import type",
-                   column({kind(0, "C&ustomer Records", "Reference, name, five lines of address, contact, and so on."),
-                           kind(1, "&Supplier Records", "Reference, name, five lines of address, contact, and so on."),
-                           kind(2, "&Nominal Ledger Records", "Code, name, yearly budget, and the twelve monthly budgets."),
-                           kind(3, "&Transactions",
-                                "Type, account, nominal code, department, date, reference, details, net, tax code, tax.")})))
+        .add(group(
+            "Import type",
+            column({kind(0, "C&ustomer Records", "Reference, name, five lines of address, contact, and so on."),
+                    kind(1, "&Supplier Records", "Reference, name, five lines of address, contact, and so on."),
+                    kind(2, "&Nominal Ledger Records", "Code, name, yearly budget, and the twelve monthly budgets."),
+                    kind(3, "&Transactions",
+                         "Type, account, nominal code, department, date, reference, details, net, tax code, tax.")})))
         .add(outputChoice())
         .form({{"Last file", shown(id::FileName, kPathLength).width(36).grows()}})
         .buttons({ok("&Run").card("Asks for the file, and imports it."), close()});
@@ -51,13 +52,14 @@ Dialog startDialog(Dialog dialog, const StartTexts& texts) {
 }
 
 Dialog backupStart() {
-    return startDialog(Dialog(dlg::BackupStart, "Backup Data Files")
-                           .name("backupstartdlg")
-                           .handlers(Fn::BACKUPSTART_INIT, Fn::BACKUPSTART_COMMAND)
-                           .card("Copies all of this company's files into one. Keep it on another disk."),
-                       {"About to backup your current data files to ", "Please ensure that you have a formatted floppy disk",
-                        "If you wish to change the destination of the Backup,",
-                        "Chooses the backup's folder and name, and lets you describe it."});
+    return startDialog(
+        Dialog(dlg::BackupStart, "Backup Data Files")
+            .name("backupstartdlg")
+            .handlers(Fn::BACKUPSTART_INIT, Fn::BACKUPSTART_COMMAND)
+            .card("Copies all of this company's files into one. Keep it on another disk."),
+        {"About to backup your current data files to ", "Please ensure that you have a formatted floppy disk",
+         "If you wish to change the destination of the Backup,",
+         "Chooses the backup's folder and name, and lets you describe it."});
 }
 
 Dialog restoreStart() {
@@ -86,7 +88,8 @@ Dialog backupProgress() {
 }
 
 Dialog uncompressedRestore() {
-    return transferProgress(dlg::UncompressedRestore, "backuprestore", Fn::BACKUPRESTORE_INIT, Fn::BACKUPRESTORE_COMMAND);
+    return transferProgress(dlg::UncompressedRestore, "backuprestore", Fn::BACKUPRESTORE_INIT,
+                            Fn::BACKUPRESTORE_COMMAND);
 }
 
 Dialog nextDisk() {
@@ -101,7 +104,8 @@ Dialog nextDisk() {
         .buttons({ok(), cancel()});
 }
 
-const Describe kDialogs{fileImport, importStatus, backupStart, restoreStart, backupProgress, uncompressedRestore, nextDisk};
+const Describe kDialogs{fileImport,     importStatus,        backupStart, restoreStart,
+                        backupProgress, uncompressedRestore, nextDisk};
 
 }  // namespace
 }  // namespace app::res

@@ -18,20 +18,15 @@ protected:
     void SetUp() override {
         company.startYear(4, 2026);
         start().menu("Data", "Import");
-        shot("import");
         import("Customer Records", "acme,\"Acme, Ltd\"\r\n");
-        shot("import_customers");
         user.closeWindow();
         import("Transactions",
                "SI,ACME,4000,0,011226,INV1,Goods,100,T1,20\r\nBP,,7100,0,021226,R1,Rent,50,T1,10\r\n"
                "SA,ACME,,0,031226,P1,Cheque,30,T9,0\r\n");
-        shot("import_report");
         user.closeWindow().activate("File Import").press("Close");
     }
 
     void TearDown() override { desktopSeam() = {}; }
-
-    void shot(const std::string& name) { user.screenshot("/tmp/medic/" + name + ".png"); }
 
     static void willChoose(const std::string& path) {
         desktopSeam().file = [path](OPENFILENAME& request) {
@@ -60,10 +55,8 @@ TEST_F(Maintenance, ImportsRecordsAndTransactionsThatPassTheCheck) {
     for (const auto& [code, pounds] : balances) EXPECT_EQ(company.nominalPence(code), pounds * 100) << code;
 
     user.menu("Data", "Data Medic");
-    shot("medic");
     expectCleanCheck();
     user.press("Compress");
-    shot("medic_compressed");
     expectCleanCheck();
     EXPECT_TRUE(support::booksAreSound(reload()));
 }
@@ -75,16 +68,14 @@ TEST_F(Maintenance, RefusesAJournalThatCouldBePostedOnlyInPart) {
     user.answer("Journal Credits exceed Journal Debits by 40.00").closeWindow();
     import("Transactions", debit + "JC,,4000,0,010427,J,J,60,T9,0");
     user.answer("*** 1 error detected ***");
-    shot("import_errors");
-    EXPECT_EQ(report("IMPORT.RPT"), (Lines{"Error in line 2, field 5 : ", "bad value for Date", "*** 1 error detected ***",
-                                           "*** File import cannot proceed ***"}));
+    EXPECT_EQ(report("IMPORT.RPT"), (Lines{"Error in line 2, field 5 : ", "bad value for Date",
+                                           "*** 1 error detected ***", "*** File import cannot proceed ***"}));
     EXPECT_EQ(reload().auditTrail().size(), 3U);
 }
 
 TEST_F(Maintenance, FindsAndCorrectsAWrongBalance) {
     ASSERT_TRUE(File(company[DataFile::Sales].path, Access::Update).write(479, bytesOf(Double(100.0))));
     user.menu("Data", "Data Medic").press("Check");
-    shot("summary");
     EXPECT_EQ(user.text(383) + user.text(384) + user.text(385), "021");
     const Lines warnings = report("WARNINGS.RPT");
     ASSERT_EQ(warnings.size(), 2U);
@@ -93,7 +84,6 @@ TEST_F(Maintenance, FindsAndCorrectsAWrongBalance) {
 
     user.press("Close").answer("without fixing your data files", "No");
     user.press("Fix").answer("Correct all account balances", "Yes");
-    shot("fixed");
     EXPECT_TRUE(user.shows("1 account balance corrected"));
     EXPECT_FALSE(fileExists(company.folder() + "/REPORTS/WARNINGS.RPT"));
     expectCleanCheck();
@@ -101,9 +91,7 @@ TEST_F(Maintenance, FindsAndCorrectsAWrongBalance) {
 
 TEST_F(Maintenance, RestoresABackupButNotASpoiltOne) {
     user.menu("Data", "Backup");
-    shot("backup");
     user.press("OK");
-    shot("backup_done");
     user.answer("The Backup has been Successful");
     user.menu("Data", "Backup").press("OK").answer("File Already Exists", "No").press("Cancel");
     const std::string backup = readFile(joinPath(backupsFolder(), "KESTBACK.001")).value();
@@ -114,7 +102,8 @@ TEST_F(Maintenance, RestoresABackupButNotASpoiltOne) {
     const std::string copy = company.home().path("COPY.001");
     const std::size_t entry = backup.find("\\TOLDATA\\SALES.DTA");
     willChoose(copy);
-    for (const std::string& spoilt : {backup.substr(0, entry + 280), std::string(backup).replace(entry, 6, "\\..\\X\0"s)}) {
+    for (const std::string& spoilt :
+         {backup.substr(0, entry + 280), std::string(backup).replace(entry, 6, "\\..\\X\0"s)}) {
         ASSERT_TRUE(replaceFile(copy, spoilt));
         user.menu("Data", "Restore").press("Setup").press("OK");
         user.answer("in Backup file is corrupt").answer("The Restore has been unsuccessful");
@@ -122,14 +111,12 @@ TEST_F(Maintenance, RestoresABackupButNotASpoiltOne) {
     }
 
     user.menu("Data", "Restore");
-    shot("restore");
     user.press("OK").answer("The Restore has been Successful");
     EXPECT_EQ(reload().customerPence("ACME"), 9000);
 }
 
 TEST_F(Maintenance, AsksForADiskThatIsNotThereAndKnowsAnUncompressedBackup) {
     user.menu("Data", "Restore").press("OK");
-    shot("next_disk");
     EXPECT_TRUE(user.shows("Cannot find backup file"));
     user.press("Cancel").answer("The Restore has been unsuccessful");
 
@@ -137,7 +124,6 @@ TEST_F(Maintenance, AsksForADiskThatIsNotThereAndKnowsAnUncompressedBackup) {
     const std::string memo = "\x13\0\2\0\0\0\x64\x5A\0\0MEMO\\A.SLM\0hi"s;
     ASSERT_TRUE(makeFolders(backupsFolder()) && replaceFile("A:\\KESTBACK.001", header + memo + "\xFF\xFF"));
     user.menu("Data", "Restore").press("OK");
-    shot("uncompressed");
     user.answer("Data path in backup file is different", "No").answer("The Restore has been Successful");
     EXPECT_EQ(readFile(company.folder() + "/MEMO/A.SLM"), "hi");
 }

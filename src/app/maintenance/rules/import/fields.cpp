@@ -88,7 +88,8 @@ ImportFieldEntry wholeNumber(std::string name, Int16& field, std::string heading
     return {std::move(name), std::move(heading), kNumberWidth, FieldType::WholeNumber, &field, validator};
 }
 
-ImportFieldEntry amount(std::string name, Double& field, std::string heading = {}, Validator validator = ImportCheckMoney) {
+ImportFieldEntry amount(std::string name, Double& field, std::string heading = {},
+                        Validator validator = ImportCheckMoney) {
     return {std::move(name), std::move(heading), kAmountWidth, FieldType::Amount, &field, validator};
 }
 
@@ -134,7 +135,8 @@ Fields nominalFields(NominalRecord& account) {
                   text("Account Name", account.name),
                   {"Yearly Budget", "Year Budget", kAmountWidth, FieldType::Amount, {}, ImportCheckBudget}};
     for (int month = 1; month <= kMonthsInYear; ++month)
-        fields.push_back(amount(format("Month %d Budget", month), account.budgets[month - 1], format("Month %d", month)));
+        fields.push_back(
+            amount(format("Month %d Budget", month), account.budgets[month - 1], format("Month %d", month)));
     return fields;
 }
 
@@ -162,7 +164,8 @@ Fault ImportFieldEntry::take(Draft& draft, std::string_view characters) const {
 }
 
 std::string ImportFieldEntry::shown(const Draft& draft) const {
-    if (const auto* field = std::get_if<std::span<char>>(&place)) return {field->begin(), std::ranges::find(*field, '\0')};
+    if (const auto* field = std::get_if<std::span<char>>(&place))
+        return {field->begin(), std::ranges::find(*field, '\0')};
     if (const auto* field = std::get_if<Double*>(&place)) return utils::amountText(**field);
     if (const auto* field = std::get_if<TransactionType*>(&place)) return std::string(TransactionTypeCode(**field));
     if (const auto* field = std::get_if<Int16*>(&place)) {

@@ -127,7 +127,8 @@ private:
 
     bool save() {
         if (draft_.kind == ImportKind::Nominal)
-            return static_cast<bool>(SAVERECORD(books_.files, LedgerType::Nominal, draft_.nominal.code, draft_.nominal));
+            return static_cast<bool>(
+                SAVERECORD(books_.files, LedgerType::Nominal, draft_.nominal.code, draft_.nominal));
         const LedgerType ledger = draft_.kind == ImportKind::Customers ? LedgerType::Customers : LedgerType::Suppliers;
         return static_cast<bool>(SAVERECORD(books_.files, ledger, draft_.account.reference, draft_.account));
     }

@@ -29,7 +29,8 @@ Fault load(Books& books, LedgerType ledger, std::string_view key, Record& record
 }
 
 Fault checkBank(Books& books, Value& value) {
-    const auto account = value.text.empty() ? books.controlAccount(ControlSlot::DefaultBank) : books.nominal(value.text);
+    const auto account =
+        value.text.empty() ? books.controlAccount(ControlSlot::DefaultBank) : books.nominal(value.text);
     if (!account || !(value.text.empty() || account->isBank())) return msg::ImportInvalidBank;
     value.text = account->code;
     return {};
