@@ -188,7 +188,7 @@ protected:
         put(drive, {{"KESTBACK.00" + std::to_string(name), header + stream}});
     }
 
-    Outcome run() { return restoreUncompressed(drive + "/KESTBACK.001", elsewhere, user); }
+    Outcome run() { return RestoreUncompressed(drive + "/KESTBACK.001", elsewhere, user); }
 
     const std::string other = home.path("other");
     const std::string stream = entry("TOLDATA\\SALES.DTA", "customers") + entry("EMPTY", "") + word(0xFFFF);

@@ -208,7 +208,7 @@ int BACKUPRESTORE_INIT(const Event& event) {
 int BACKUPRESTORE_COMMAND(const Event& event) {
     return doWork(event, id::BeginTransfer, [dialog = event.dialog] {
         AttendedDrive drive(dialog);
-        const Outcome outcome = restoreUncompressed(dialog.owner().state<BackupState>().file, books().folder(), drive);
+        const Outcome outcome = RestoreUncompressed(dialog.owner().state<BackupState>().file, books().folder(), drive);
         if (outcome.kind == Outcome::Kind::Failed) drive.tell(errorText(outcome));
         drive.tell((outcome ? msg::RestoreSucceeded : msg::RestoreAborted).text);
     });

@@ -82,6 +82,10 @@ TEST_F(Maintenance, FindsAndCorrectsAWrongBalance) {
     EXPECT_TRUE(warnings[0].ends_with("SALES.DTA :|Account 'ACME  ' balance out by 10.00"));
     EXPECT_TRUE(warnings[1].ends_with("NOMINAL.DTA :|Debtors Control balance disagrees by 10.00"));
 
+    user.press("Warnings").press("Run");
+    EXPECT_TRUE(user.title().ends_with("WARNINGS.RPT"));
+    user.closeWindow().activate("Data Medic - Summary");
+
     user.press("Close").answer("without fixing your data files", "No");
     user.press("Fix").answer("Correct all account balances", "Yes");
     EXPECT_TRUE(user.shows("1 account balance corrected"));
@@ -113,6 +117,25 @@ TEST_F(Maintenance, RestoresABackupButNotASpoiltOne) {
     user.menu("Data", "Restore");
     user.press("OK").answer("The Restore has been Successful");
     EXPECT_EQ(reload().customerPence("ACME"), 9000);
+}
+
+TEST_F(Maintenance, DescribesABackupAndAsksBeforeOverwritingItsFirstVolume) {
+    const std::string file = company.home().path("YEAREND");
+    ASSERT_TRUE(replaceFile(file + ".001", "an older backup"));
+    desktopSeam().file = [&](OPENFILENAME& request) {
+        request.file = file;
+        request.note->text = "Before the year end";
+        return true;
+    };
+    user.menu("Data", "Backup").press("Setup").press("OK").answer("File Already Exists", "Yes").answer("Successful");
+
+    Lines described;
+    desktopSeam().file = [&](OPENFILENAME& request) {
+        for (const std::string& path : {file + ".001", file}) described.push_back(request.note->describe(path).text);
+        return false;
+    };
+    user.menu("Data", "Restore").press("Setup").press("Cancel");
+    EXPECT_EQ(described, (Lines{"Before the year end", "<Unknown Backup Description>"}));
 }
 
 TEST_F(Maintenance, AsksForADiskThatIsNotThereAndKnowsAnUncompressedBackup) {

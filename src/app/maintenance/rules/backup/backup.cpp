@@ -38,7 +38,7 @@ public:
 
     Outcome run() {
         if (CreateBackupVolume() && BackupFolder("") && finishVolume())
-            if (const auto stuck = staged_.commit()) fail(msg::BackupCannotCreate, *stuck);
+            if (const auto stuck = staged_.commit()) BackupError(msg::BackupCannotCreate, *stuck);
         if (onDisk_) removeFile(volume());  // it is unfinished
         return outcome_;
     }
@@ -46,14 +46,15 @@ public:
 private:
     std::string volume() const { return volumePath(request_.backupFile, status_.disk); }
 
-    bool fail(Msg what, std::string_view path) {
+    // Only the first is kept. Gives false, for the caller to pass on.
+    bool BackupError(Msg what, std::string_view path) {
         if (outcome_) outcome_ = failedOn(what, resolvePath(path));
         return false;
     }
 
     bool write(std::int64_t offset, std::string_view bytes) {
         return (onDisk_ ? onDisk_.write(offset, bytes) : staged_.write(offset, bytes)) ||
-               fail(msg::BackupCannotWrite, volume());
+               BackupError(msg::BackupCannotWrite, volume());
     }
 
     bool append(std::string_view bytes) {
@@ -69,10 +70,10 @@ private:
         const std::string path = volume();
         if (source_.isRemovable()) onDisk_ = File(path, Access::Create);
         const bool created = source_.isRemovable() ? bool(onDisk_) : !staged_.holds(path) && staged_.begin(path);
-        if (!created) return fail(msg::BackupCannotCreate, path);
+        if (!created) return BackupError(msg::BackupCannotCreate, path);
 
         room_ = source_.room(parentFolder(fullPath(path)));
-        if (room_ < kSmallestVolume) return fail(msg::BackupCannotWrite, path);
+        if (room_ < kSmallestVolume) return BackupError(msg::BackupCannotWrite, path);
         end_ = 0;
         header_.disk = static_cast<std::uint16_t>(status_.disk);
         header_.continued = 0;
@@ -80,7 +81,7 @@ private:
     }
 
     bool finishVolume() {
-        if (!(onDisk_ ? onDisk_.flush() : staged_.finish())) return fail(msg::BackupCannotWrite, volume());
+        if (!(onDisk_ ? onDisk_.flush() : staged_.finish())) return BackupError(msg::BackupCannotWrite, volume());
         onDisk_ = File();
         return true;
     }
@@ -110,7 +111,7 @@ private:
     bool BackupFolder(const std::string& relativeFolder) {
         const std::string folder = request_.companyFolder + relativeFolder;
         const auto entries = listFolder(folder);
-        if (!entries) return fail(msg::BackupCannotOpen, folder);
+        if (!entries) return BackupError(msg::BackupCannotOpen, folder);
 
         return std::ranges::all_of(*entries, [&](const FolderEntry& entry) {
             const std::string relativePath = relativeFolder + '/' + entry.name;
@@ -128,19 +129,13 @@ private:
         source_.show(status_);
 
         const File input(path, Access::Read);
-        if (!input || !describe(relativePath, file)) return fail(msg::BackupCannotOpen, path);
+        if (!input || !describe(relativePath, file)) return BackupError(msg::BackupCannotOpen, path);
         if ((!fits(sizeof entry_) && !NextBackupVolume()) || !beginEntry()) return false;
 
-        std::int64_t offset = 0;
-        const auto read = [&](std::span<std::uint8_t> buffer) -> std::size_t {
-            const auto count = input.read(offset, buffer.data(), buffer.size());
-            if (!count) fail(msg::BackupCannotRead, path);
-            offset += static_cast<std::int64_t>(count.value_or(0));
-            entry_.takenIn = entry_.takenIn + static_cast<std::uint32_t>(count.value_or(0));
-            return count.value_or(0);
-        };
-        return implode(read, [&](std::span<const std::uint8_t> block) { return store(block); }) && outcome_ &&
-               endEntry();
+        inputOffset_ = 0;
+        const bool stored = implode([&](std::span<std::uint8_t> buffer) { return __READBUFFER(input, path, buffer); },
+                                    [&](std::span<const std::uint8_t> block) { return __WRITEBUFFER(block); });
+        return stored && outcome_ && endEntry();
     }
 
     // False for a path that a restore would refuse, and the whole backup with it.
@@ -165,7 +160,18 @@ private:
 
     bool endEntry() { return write(entryOffset_, bytesOf(entry_)); }
 
-    bool store(std::span<const std::uint8_t> block) {
+    std::size_t __READBUFFER(const File& input, std::string_view path, std::span<std::uint8_t> buffer) {
+        const auto count = input.read(inputOffset_, buffer.data(), buffer.size());
+        if (!count) {
+            BackupError(msg::BackupCannotRead, path);
+            return 0;
+        }
+        inputOffset_ += static_cast<std::int64_t>(*count);
+        entry_.takenIn = entry_.takenIn + static_cast<std::uint32_t>(*count);
+        return *count;
+    }
+
+    bool __WRITEBUFFER(std::span<const std::uint8_t> block) {
         if (!outcome_ || (!fits(block.size()) && !(endEntry() && NextBackupVolume() && beginEntry()))) return false;
         if (!append({reinterpret_cast<const char*>(block.data()), block.size()})) return false;
 
@@ -190,6 +196,7 @@ private:
 
     BackupFileHeader entry_;
     std::int64_t entryOffset_ = 0;
+    std::int64_t inputOffset_ = 0;
 };
 
 }  // namespace

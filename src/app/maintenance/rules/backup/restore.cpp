@@ -21,14 +21,15 @@ public:
 
     Outcome run() {
         if (OpenRestoreVolume() && RestoreVolumes())
-            if (const auto stuck = staged_.commit()) fail(msg::BackupCannotCreate, *stuck);
+            if (const auto stuck = staged_.commit()) BackupError(msg::BackupCannotCreate, *stuck);
         return outcome_;
     }
 
 private:
     std::string volumeName() const { return resolvePath(volumePath(backupFile_, status_.disk)); }
 
-    bool fail(Msg what, std::string_view path) {
+    // Only the first is kept. Gives false, for the caller to pass on.
+    bool BackupError(Msg what, std::string_view path) {
         if (outcome_) outcome_ = failedOn(what, path);
         return false;
     }
@@ -46,7 +47,8 @@ private:
             volume_ = File(volumeName(), Access::Read);
             const auto size = volume_ ? volume_.size() : std::nullopt;
             place_ = 0;
-            if (volume_ && !(size && take(&header_, sizeof header_))) return fail(msg::BackupCannotRead, volumeName());
+            if (volume_ && !(size && take(&header_, sizeof header_)))
+                return BackupError(msg::BackupCannotRead, volumeName());
 
             const bool found = volume_ && header_.hasMagic();
             volumeSize_ = size.value_or(0);
@@ -72,10 +74,10 @@ private:
         for (;;) {
             BackupFileHeader entry;
             if (unread() >= static_cast<std::int64_t>(sizeof entry)) {
-                if (!take(&entry, sizeof entry)) return fail(msg::BackupCannotRead, volumeName());
+                if (!take(&entry, sizeof entry)) return BackupError(msg::BackupCannotRead, volumeName());
                 if (!RestoreFile(entry)) return false;
             } else if (header_.continued == 0) {
-                return unread() == 0 || fail(msg::BackupCorrupt, volumeName());
+                return unread() == 0 || BackupError(msg::BackupCorrupt, volumeName());
             } else if (!nextVolume()) {
                 return false;
             }
@@ -87,21 +89,21 @@ private:
         const bool terminated = entry.path.bytes[path.size()] == '\0';
         const auto target =
             terminated && path.starts_with('\\') ? safeTarget(destination_, path.substr(1)) : std::nullopt;
-        if (!target) return fail(msg::BackupCorrupt, pathFromText(path));
-        if (!staged_.begin(*target)) return fail(msg::BackupCannotCreate, *target);
+        if (!target) return BackupError(msg::BackupCorrupt, pathFromText(path));
+        if (!staged_.begin(*target)) return BackupError(msg::BackupCannotCreate, *target);
 
         status_.file = textFromPath(fileName(*target));
         status_.size = expectedSize_ = 0;
         source_.show(status_);
-        const bool sound =
-            beginPart(entry) && explode([&](std::span<std::uint8_t> buffer) { return fetch(entry, buffer); },
-                                        [&](std::span<const std::uint8_t> block) { return store(*target, block); });
-        if (!sound || status_.size != expectedSize_) return fail(msg::BackupCorrupt, *target);
+        const bool sound = beginPart(entry) &&
+                           explode([&](std::span<std::uint8_t> buffer) { return __READBUFFER(entry, buffer); },
+                                   [&](std::span<const std::uint8_t> block) { return __WRITEBUFFER(*target, block); });
+        if (!sound || status_.size != expectedSize_) return BackupError(msg::BackupCorrupt, *target);
 
         place_ += partLeft_;
         const bool readOnly = entry.attributes & BackupFileHeader::ReadOnly;
         return staged_.finish(FileStamp{entry.date, entry.time}.moment(), readOnly) ||
-               fail(msg::BackupCannotWrite, *target);
+               BackupError(msg::BackupCannotWrite, *target);
     }
 
     bool beginPart(const BackupFileHeader& part) {
@@ -116,19 +118,19 @@ private:
                part.path == entry.path && beginPart(part);
     }
 
-    std::size_t fetch(const BackupFileHeader& entry, std::span<std::uint8_t> buffer) {
+    std::size_t __READBUFFER(const BackupFileHeader& entry, std::span<std::uint8_t> buffer) {
         while (partLeft_ == 0)
             if (!continueInNextVolume(entry)) return 0;
 
         const std::size_t count = std::min(buffer.size(), static_cast<std::size_t>(partLeft_));
         partLeft_ -= static_cast<std::int64_t>(count);
-        return take(buffer.data(), count) || fail(msg::BackupCannotRead, volumeName()) ? count : 0;
+        return take(buffer.data(), count) || BackupError(msg::BackupCannotRead, volumeName()) ? count : 0;
     }
 
-    bool store(const std::string& target, std::span<const std::uint8_t> block) {
+    bool __WRITEBUFFER(const std::string& target, std::span<const std::uint8_t> block) {
         if (!outcome_ || status_.size + std::ssize(block) > expectedSize_) return false;
         if (!staged_.write(status_.size, {reinterpret_cast<const char*>(block.data()), block.size()}))
-            return fail(msg::BackupCannotWrite, target);
+            return BackupError(msg::BackupCannotWrite, target);
 
         status_.size += std::ssize(block);
         status_.total += std::ssize(block);

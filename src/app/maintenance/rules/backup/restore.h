@@ -12,6 +12,6 @@ Outcome restore(std::string_view backupFile, std::string_view companyFolder, Vol
 
 // For the volumes KestBack.001, KestBack.002... that lie beside the file. A failure that has no message of its own
 // is Outcome::Kind::Cancelled.
-Outcome restoreUncompressed(std::string_view backupFile, std::string_view companyFolder, VolumeSource& source);
+Outcome RestoreUncompressed(std::string_view backupFile, std::string_view companyFolder, VolumeSource& source);
 
 }  // namespace app::backup

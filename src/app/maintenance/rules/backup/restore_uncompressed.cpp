@@ -182,7 +182,7 @@ private:
 
 }  // namespace
 
-Outcome restoreUncompressed(std::string_view backupFile, std::string_view companyFolder, VolumeSource& source) {
+Outcome RestoreUncompressed(std::string_view backupFile, std::string_view companyFolder, VolumeSource& source) {
     return UncompressedRestore(backupFile, companyFolder, source).RunRestore();
 }
 

@@ -35,8 +35,7 @@ void checkAmounts(const Subject& about, const PostingRecord& posting) {
     if (!posting.paid && !isPositive(outstanding))
         about.warning(None, "marked as outstanding with nothing still outstanding");
 
-    const bool isJournal = posting.type == TransactionType::JD || posting.type == TransactionType::JC;
-    if (isJournal && isPositive(posting.tax)) about.warning(None, "tax value on journal");
+    if (isJournal(posting.type) && isPositive(posting.tax)) about.warning(None, "tax value on journal");
 }
 
 }  // namespace

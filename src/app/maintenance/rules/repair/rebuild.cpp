@@ -110,6 +110,7 @@ private:
     }
 
     bool write() {
+        if (ledger_ == LedgerType::Nominal) repair_.ShowCheckStatus("Recording control accounts");
         repair_.ShowCheckStatus("Writing");
         return rewriteLedger(repair_.books, ledger_, kept_);
     }
