@@ -154,6 +154,7 @@ TEST(DataCheck, WorksOutTheStatusOfAnOrderFromItsLines) {
 TEST(DataCheck, WritesEachProblemIntoTheReportOfItsKindAndCanBeCancelled) {
     Patient books;
     CheckProgress unattended;
+    platform::removeEmptyFolder(books.folder() + "/REPORTS");
     ASSERT_TRUE(platform::replaceFile(books.folder() + "/REPORTS", "a file where the folder should be"));
     EXPECT_STREQ(RunDataCheck(books, unattended, books.findings).message.text, "Can't create error file");
 
