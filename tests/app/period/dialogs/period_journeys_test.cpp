@@ -1,0 +1,142 @@
+#include "app/period/rules/adjustments.h"
+#include "app/res/ids/period.h"
+#include "app/shell/rules/company_register.h"
+#include "kit/recfile/replacement.h"
+#include "kit/records/periodic.h"
+#include "support/journey/journey.h"
+
+namespace app::period {
+namespace {
+
+using support::day;
+using support::pence;
+using Lines = std::vector<std::string>;
+using enum TransactionType;
+
+class PeriodJourney : public support::Journey {
+protected:
+    PeriodJourney() {
+        company.addCustomer("ACME", "Acme Trading");
+        company.addSupplier("BOLT", "Bolt Supplies");
+    }
+    void TearDown() override { EXPECT_TRUE(booksAreSound(company)); }
+
+    template <class Record>
+    void store(DataFile file, const Record& record) {
+        ASSERT_TRUE(replaceAll(company[file], std::vector{record}));
+    }
+
+    void markAsPaid(std::initializer_list<RecordNo> numbers) {
+        for (const RecordNo number : numbers)
+            ASSERT_TRUE(amendPosting(company, number, [](PostingRecord& posting) { markPaid(posting, posting.date); }));
+    }
+};
+
+TEST_F(PeriodJourney, MonthEndPostsAccrualsPrepaymentsAndDepreciation) {
+    store(DataFile::Prepayments, PrepayAccrualRecord{.nominal = Code("7100"), .value = 100, .months = 3});
+    store(DataFile::Accruals, PrepayAccrualRecord{.nominal = Code("7200"), .value = 100, .months = 3});
+    store(DataFile::Recurring, RecurringEntryRecord{.type = BP, .nextDate = day("01/12/26")});
+
+    start().menu("Period End", "Month End").answer("Outstanding Recurring Entries found");
+    store(DataFile::Recurring, RecurringEntryRecord{.type = BP, .posted = true, .nextDate = day("01/12/26")});
+
+    user.press("Nominal").press("Deprec").gridLine({"0021", "Lathe", "x"}).answer("Invalid type");
+    user.key(platform::VK_BACK).type("s\t1000\t10\t");
+    EXPECT_EQ(user.cell(0, "This Month"), "8.33");
+    user.press("Save").activate("Nominal Ledger").closeWindow();
+
+    user.menu("Period End", "Month End").tick("Post Prepayments").tick("Post Accruals").tick("Post Depreciation");
+    user.press("OK");
+    EXPECT_EQ(company.auditTrail(), (Lines{"JD 7200 33.33", "JC 2109 33.33", "JC 7100 100.00", "JD 1103 100.00",
+                                           "JD 7100 33.33", "JC 1103 33.33", "JC 0021 8.33", "JD 8000 8.33"}));
+    const RecurringEntryRecord entry = recfile::readAll<RecurringEntryRecord>(company[DataFile::Recurring])->front();
+    EXPECT_EQ(entry.nextDate, day("01/01/27"));
+    EXPECT_FALSE(entry.posted);
+
+    user.menu("Options", "Financials").press("Assets");
+    EXPECT_EQ(user.rows(), Lines{"Lathe|1000.00|8.33|991.67"});
+    user.press("Print").tick("Preview").press("OK");
+    EXPECT_TRUE(user.title().ends_with("ASSETS.RPT")) << user.title();
+}
+
+TEST_F(PeriodJourney, MonthEndClearsTheAuditTrail) {
+    company.enter({SI, "ACME", "4000", 200, 0, "15/11/26"});
+    start().menu("Period End", "Month End").tick("Clear Audit Trail").press("OK");
+    EXPECT_EQ(company.auditTrail(), (Lines{"SI ACME XXXXXX 200.00", "JD 1100 200.00", "JC 4000 200.00"}));
+}
+
+TEST_F(PeriodJourney, YearEndMovesTheProfitAndOpensTheNextYear) {
+    company.enter({SI, "ACME", "4000", 1000, 200});
+    company.enter({BP, "1200", "7100", 400});
+    start().menu("Period End", "Year End").tick("Transfer Actuals to Budgets").fill("Percentage Increase", "10");
+    user.press("OK");
+
+    EXPECT_EQ(reload().nominalPence("3200"), -60000);
+    EXPECT_EQ(pence(company.nominal("4000")->budgets[11]), 110000);
+    company.enter({SI, "ACME", "4000", 1, 0, "05/01/27"});
+}
+
+TEST_F(PeriodJourney, ACorrectedInvoiceIsSetOffAgainstAPurchase) {
+    company.enter({SI, "ACME", "4000", 100});
+    start().menu("Data", "Data Medic").press("Correct").open("SI").fill("Net", "120");
+    user.press("OK").answer("post these changes", "Yes");
+    EXPECT_EQ(user.column("Details"), (Lines{"Cancelled", "Error Correction", ""}));
+    user.escape().escape();
+
+    company.enter({PI, "BOLT", "5000", 100});
+    user.menu("Features", "Customer Features", "Contra Entries");
+    user.fill("Customer", "ACME")
+        .tab()
+        .select("120.00")
+        .fill("Supplier", "BOLT")
+        .tab()
+        .select("100.00", id::period::PurchaseItems);
+    user.press("OK");
+    EXPECT_EQ(company.customerPence("ACME"), 2000);
+    EXPECT_EQ(company.supplierPence("BOLT"), 0);
+}
+
+TEST_F(PeriodJourney, RefundsAndReturnedChequesGoThroughTheBank) {
+    markAsPaid({company.enter({SI, "ACME", "4000", 100, 20}), company.enter({SR, "ACME", "1200", 120}),
+                company.enter({PI, "BOLT", "5000", 50}), company.enter({PP, "BOLT", "1200", 50})});
+
+    start().menu("Features", "Customer Features", "Invoice Refunds").fill("Customer", "ACME").tab().select("120.00");
+    user.press("OK").answer("Refund invoice?", "Yes");
+    user.menu("Features", "Supplier Features", "Cheque Returns").fill("Supplier", "BOLT").tab().select("50.00");
+    user.press("OK").answer("Return cheque?", "Yes");
+
+    EXPECT_EQ(company.nominalPence("1200"), 0);
+    EXPECT_EQ(company.supplierPence("BOLT"), 5000);
+}
+
+TEST_F(PeriodJourney, SmallInvoicesAndThenAWholeAccountAreWrittenOff) {
+    for (const double net : {4.99, 10.0, 10.01}) company.enter({SI, "ACME", "4000", net});
+
+    start()
+        .menu("Features", "Customer Features", "Write off transactions")
+        .fill("List invoices owing up to", "10")
+        .tab();
+    EXPECT_EQ(user.text("Total listed"), "14.99");
+    user.select("4.99").press("Swap");
+    user.press("Write off").answer("Write off Transactions?", "Yes");
+    EXPECT_EQ(company.customerPence("ACME"), 1500);
+
+    user.menu("Features", "Customer Features", "Write off Account").fill("Customer", "ACME").tab();
+    EXPECT_EQ(user.text("Outstanding"), "15.00");
+    user.press("Write off").answer("Write off Account?", "Yes");
+    EXPECT_EQ(company.nominalPence("8100"), 2500);
+}
+
+TEST_F(PeriodJourney, ConsolidationAddsUpTheChosenCompanies) {
+    start().menu("Period End", "Consolidation").answer("No other companies could be found");
+
+    support::TempCompany north("north");
+    north.enter({BR, "1200", "4000", 100});
+    ASSERT_TRUE(CompanyRegister().add(north.folder()));
+    user.menu("Period End", "Consolidation").press("Swap");
+    user.press("Consolidate").answer("All ledger data in this company will be deleted", "Yes");
+    EXPECT_EQ(company.auditTrail(), (Lines{"JD 1200 100.00", "JC 4000 100.00"}));
+}
+
+}  // namespace
+}  // namespace app::period
