@@ -12,6 +12,7 @@
 #include "dentry/services.h"
 #include "kit/utils/dates.h"
 #include "net/client.h"
+#include "platform/desktop/help.h"
 #include "platform/window/input.h"
 #include "platform/window/mdi.h"
 #include "platform/window/menu.h"
@@ -164,6 +165,7 @@ void showToolbar(bool shown) {
 
 void shutDown() {
     Application& running = application();
+    closeHelp();
     print::PRINTCLOSE();
     if (running.client) dentry::DEEND(running.frame);
     running.client = {};

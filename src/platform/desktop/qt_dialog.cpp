@@ -1,14 +1,30 @@
 #include "platform/desktop/qt_dialog.h"
 
 #include <QPushButton>
+#include <QShortcut>
 #include <QWindow>
 
+#include "platform/desktop/help.h"
+#include "platform/desktop/help_window.h"
 #include "platform/desktop/seam.h"
 #include "platform/window/core/window_record.h"
 #include "platform/window/input.h"
 #include "platform/window/paint.h"
 
 namespace platform {
+namespace {
+
+// Gives the dialog F1, and keeps it from holding up the help window.
+void shareWithHelp(QDialog& dialog) {
+    dialog.winId();
+    if (HelpWindow* help = HelpWindow::existing()) help->belongTo(&dialog);
+    QObject::connect(new QShortcut(Qt::Key_F1, &dialog), &QShortcut::activated, [&dialog] {
+        HelpWindow::get().belongTo(&dialog);
+        showHelp(help::kDesktopDialogs);
+    });
+}
+
+}  // namespace
 
 DesktopSeam& desktopSeam() {
     static DesktopSeam seam;
@@ -27,7 +43,10 @@ bool runOver(HWND owner, QDialog& dialog) {
         dialog.winId();
         dialog.windowHandle()->setTransientParent(over->frame->windowHandle());
     }
-    return dialog.exec() == QDialog::Accepted;
+    shareWithHelp(dialog);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (HelpWindow* help = HelpWindow::existing()) help->belongTo(nullptr);
+    return accepted;
 }
 
 QDialogButtonBox* okAndCancel(QDialog& dialog) {

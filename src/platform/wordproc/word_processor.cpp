@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "platform/controls/stock.h"
+#include "platform/desktop/help.h"
 #include "platform/window/input.h"
 #include "platform/window/menu.h"
 #include "platform/wordproc/session.h"
@@ -134,6 +135,7 @@ LRESULT mainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void pressKey(HWND window, PageEditor& editor, UINT key) {
+    if (key == VK_F1) showHelp(help::kLayoutEditor);
     for (const auto& [shortcut, command] : kShortcuts) {
         if (key == shortcut && isKeyDown(VK_CONTROL)) PostMessage(GetParent(window), WM_COMMAND, command);
     }

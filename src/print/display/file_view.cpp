@@ -3,6 +3,7 @@
 #include "common/windows.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
+#include "platform/desktop/help.h"
 #include "platform/draw/dc.h"
 #include "platform/draw/fonts.h"
 #include "platform/draw/shapes.h"
@@ -83,6 +84,7 @@ Result TPrnDisplay::Recreate(HWND barOwner) {
 
 void TPrnDisplay::onKey(UINT key) {
     if (scrollByKey(frameWindow(), key)) return;
+    if (key == VK_F1) showHelp(help::kReportViews);
     if (key == VK_F2) showCalculator();
     if (isKeyDown(VK_CONTROL) && (key == 'X' || key == VK_F9)) onCommand(cmd::Exit);
 }

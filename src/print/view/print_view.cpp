@@ -6,6 +6,7 @@
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/controls/static.h"
+#include "platform/desktop/help.h"
 #include "platform/window/input.h"
 #include "platform/window/menu.h"
 #include "platform/window/metrics.h"
@@ -173,6 +174,7 @@ void TPrnView::OnCommand(int id) {
 
 void TPrnView::onKey(UINT key) {
     if (scrollByKey(pageWindow_, key)) return;
+    if (key == VK_F1) return showHelp(help::kReportViews);
     if (key == VK_F2) return showCalculator();
     const int id = isKeyDown(VK_CONTROL) ? commandWithControl(key) : 0;
     if (id != 0 && !(GetMenuState(GetMenu(frameWindow()), id) & MF_GRAYED)) SendMessage(frameWindow(), WM_COMMAND, id);
