@@ -5,7 +5,7 @@
 #include "app/res/ids/commands.h"
 #include "app/shell/dialogs/application.h"
 #include "app/shell/dialogs/handlers.h"
-#include "dentry/frame.h"
+#include "dentry/dialogs.h"
 
 namespace app {
 namespace {
