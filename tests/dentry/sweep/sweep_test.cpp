@@ -13,6 +13,7 @@
 #include "platform/base/text.h"
 #include "platform/controls/button.h"
 #include "platform/controls/static.h"
+#include "platform/desktop/help_book.h"
 #include "platform/draw/objects.h"
 #include "platform/draw/text_out.h"
 #include "platform/window/metrics.h"
@@ -143,6 +144,7 @@ protected:
         checkLayout(slot.window);
         checkPictures(slot);
         checkBindings(slot);
+        EXPECT_TRUE(help_.onDialog(slot.number)) << "add its number to the first line of a topic in data/help";
         user.screenshot(pictureName(slot), whole);
 
         if (slot.frame && slot.growsHorizontally() && slot.growsVertically()) {
@@ -154,6 +156,7 @@ protected:
     }
 
 private:
+    const HelpBook help_;
     std::map<int, std::array<char, 1024>> elsewhere_;
 };
 
