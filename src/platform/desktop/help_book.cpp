@@ -84,8 +84,8 @@ const HelpTopic* HelpBook::named(std::string_view name) const {
 }
 
 const HelpTopic* HelpBook::onDialog(int dialog) const {
-    const auto found =
-        std::ranges::find_if(topics_, [&](const HelpTopic& topic) { return std::ranges::count(topic.dialogs, dialog); });
+    const auto found = std::ranges::find_if(
+        topics_, [&](const HelpTopic& topic) { return std::ranges::count(topic.dialogs, dialog); });
     return found == topics_.end() ? nullptr : &*found;
 }
 

@@ -16,6 +16,7 @@ constexpr int kTextSize = 14;
 constexpr int kPageMargin = 28;
 constexpr int kWidestPage = 780;  // longer lines are hard to follow
 constexpr int kListIndent = 24;
+constexpr int kBulletGap = 5;
 constexpr int kCellPadding = 5;
 constexpr int kLineSpacingPercent = 120;
 
@@ -48,6 +49,12 @@ void styleBlock(const QTextBlock& block) {
     spacing.setBottomMargin(look.below);
     spacing.setLineHeight(kLineSpacingPercent, QTextBlockFormat::ProportionalHeight);
     cursor.mergeBlockFormat(spacing);
+
+    // A list's bullet stands one blank of this format away from its text.
+    QTextCharFormat bullet;
+    bullet.setProperty(QTextFormat::FontPixelSize, look.size);
+    bullet.setFontWordSpacing(kBulletGap);
+    if (block.textList()) cursor.setBlockCharFormat(bullet);
 
     for (QTextLayout::FormatRange run : block.textFormats()) {
         run.format.clearProperty(QTextFormat::FontSizeAdjustment);

@@ -104,9 +104,8 @@ void HelpWindow::connectControls() {
         if (const HelpTopic* topic = topicOf(item)) visit(topic);
     });
     connect(list_, &QTreeWidget::itemClicked, [](QTreeWidgetItem* item) { item->setExpanded(!item->isExpanded()); });
-    connect(page_, &QTextBrowser::anchorClicked, [this](const QUrl& link) {
-        visit(book_.named(link.path().section('.', 0, 0).toStdString()));
-    });
+    connect(page_, &QTextBrowser::anchorClicked,
+            [this](const QUrl& link) { visit(book_.named(link.path().section('.', 0, 0).toStdString())); });
 
     const auto onKey = [this](QKeySequence key, auto action) {
         connect(new QShortcut(key, this), &QShortcut::activated, action);

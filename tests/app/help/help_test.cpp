@@ -2,8 +2,8 @@
 
 #include "platform/desktop/help.h"
 
-#include <QTest>
 #include <QApplication>
+#include <QTest>
 #include <set>
 
 #include "platform/base/files.h"
@@ -86,7 +86,7 @@ TEST_F(Help, SearchesAndFollowsLinksBesideAModalDialog) {
     EXPECT_EQ(topic(), "VAT cash accounting");
     photograph("search");
 
-    emit part<QTextBrowser>().anchorClicked(QUrl("vat-return.md"));
+    part<QTextBrowser>().anchorClicked(QUrl("vat-return.md"));
     EXPECT_EQ(topic(), "The VAT return");
     QTest::keyClick(HelpWindow::get().windowHandle(), Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(topic(), "VAT cash accounting");
@@ -97,7 +97,7 @@ TEST_F(Help, SearchesAndFollowsLinksBesideAModalDialog) {
 }
 
 TEST_F(Help, StaysUsableBesideTheDesktopsOwnDialogs) {
-    start().menu("File", "Open Company").press("Add Company");
+    start().menu("Data", "Restore").press("Setup");
     QTest::keyClick(QApplication::activeModalWidget()->windowHandle(), Qt::Key_F1);
     EXPECT_EQ(topic(), "Files and printers");
     showHelpSearch();
