@@ -1,0 +1,77 @@
+#include "app/reports/rules/generator/rows.h"
+
+#include "app/reports/rules/generator/criteria.h"
+#include "platform/base/text.h"
+
+namespace app::generator {
+namespace {
+
+constexpr int kLastPriority = 9;
+
+struct SortKey {
+    std::size_t column = 0;
+    bool descending = false;
+    std::vector<double> values;  // of every row, when it sorts as a number or a date
+};
+
+std::vector<SortKey> sortKeysOf(const ReportLineList& lines) {
+    std::vector<SortKey> keys;
+    for (int priority = 1; priority <= kLastPriority; ++priority) {
+        const auto line = std::ranges::find(lines, priority, &ReportLineDesign::sortPriority);
+        if (line != lines.end()) keys.push_back({static_cast<std::size_t>(line - lines.begin()), line->descending()});
+    }
+    return keys;
+}
+
+signed char foldedAt(std::string_view text, std::size_t place) {
+    const char c = place < text.size() ? text[place] : ' ';
+    return static_cast<signed char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+}
+
+int compareTexts(std::string_view left, std::string_view right) {
+    for (std::size_t place = 0; place < std::max(left.size(), right.size()); ++place) {
+        if (const int difference = foldedAt(left, place) - foldedAt(right, place)) return difference;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void ReportRows::add(std::span<const std::string> cells) {
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        texts_ += cells[column];
+        starts_.push_back(texts_.size());
+        widest_[column] = std::max(widest_[column], static_cast<int>(cells[column].size()));
+    }
+    order_.push_back(order_.size());
+}
+
+std::string_view ReportRows::storedCell(std::size_t added, std::size_t column) const {
+    const std::size_t index = added * widest_.size() + column;
+    return {texts_.data() + starts_[index], starts_[index + 1] - starts_[index]};
+}
+
+void ReportRows::SortReportRows(const ReportDefinition& definition) {
+    std::vector<SortKey> keys = sortKeysOf(definition.lines);
+    if (keys.empty()) return;
+
+    for (SortKey& key : keys) {
+        const ValueType type = definition.variableOf(definition.lines[key.column]).type;
+        if (!isNumeric(type) && type != ValueType::Date) continue;
+        for (std::size_t added = 0; added < size(); ++added) {
+            const std::string_view cell = storedCell(added, key.column);
+            key.values.push_back(platform::leadingNumber(type == ValueType::Date ? inDateOrder(cell) : cell));
+        }
+    }
+    std::ranges::stable_sort(order_, [&](std::size_t left, std::size_t right) {
+        for (const SortKey& key : keys) {
+            const int order = key.values.empty()
+                                  ? compareTexts(storedCell(left, key.column), storedCell(right, key.column))
+                                  : (key.values[left] > key.values[right]) - (key.values[left] < key.values[right]);
+            if (order != 0) return (order > 0) == key.descending;
+        }
+        return false;
+    });
+}
+
+}  // namespace app::generator
