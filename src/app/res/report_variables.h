@@ -13,7 +13,16 @@ constexpr std::string_view kReportVariablesType = "REPGENDATA";
 constexpr std::size_t kMostReportVariables = 62;
 
 // Which records a report walks. Its table of variables is the resource numbered one higher.
-enum class ReportType : std::uint8_t { Sales, Purchase, Nominal, Management, Stock, Invoices, SalesOrders, PurchaseOrders };
+enum class ReportType : std::uint8_t {
+    Sales,
+    Purchase,
+    Nominal,
+    Management,
+    Stock,
+    Invoices,
+    SalesOrders,
+    PurchaseOrders
+};
 constexpr int kReportTypeCount = 8;
 
 enum class ValueType {

@@ -9,6 +9,7 @@
 #include "app/shell/dialogs/dialog_helpers.h"
 #include "app/shell/dialogs/handlers.h"
 #include "app/shell/dialogs/record_rows.h"
+#include "app/shell/rules/posting_value.h"
 #include "kit/records/effects.h"
 #include "kit/utils/dates.h"
 #include "kit/utils/periods.h"
@@ -75,7 +76,7 @@ void showPosting(Form dialog, const PostingRecord& posting) {
     if (const auto account = accountField(posting.type)) showCode(dialog, *account, posting.account, figures);
     showCode(dialog, nominalField(posting.type), posting.nominal, figures);
 
-    dialog.set(id::TransactionCode, typeName(posting.type));
+    dialog.set(id::TransactionCode, transactionTypeName(posting.type));
     dialog.set(id::Details, posting.details.view());
     dialog.set(id::Reference, posting.reference.view());
     dialog.set(PaymentReference, posting.paymentReference.view());

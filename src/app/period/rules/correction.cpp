@@ -14,26 +14,6 @@ namespace {
 using namespace utils;
 using enum TransactionType;
 
-constexpr std::string_view kTypeNames[kTransactionTypeCount + 1] = {
-    "",
-    "Sales Invoice",
-    "Sales Credit Note",
-    "Sales Receipt",
-    "Sales Payment on Account",
-    "Sales Discount",
-    "Purchase Invoice",
-    "Purchase Credit Note",
-    "Purchase Payment",
-    "Purchase Payment on Account",
-    "Purchase Discount",
-    "Bank Payment",
-    "Bank Receipt",
-    "Cash Payment",
-    "Cash Receipt",
-    "Journal Debit",
-    "Journal Credit",
-};
-
 TransactionType oppositeOf(TransactionType type) {
     for (const auto& [one, other] : {std::pair(SI, SC), {PI, PC}, {BP, BR}, {CP, CR}}) {
         if (type == one) return other;
@@ -85,10 +65,6 @@ bool postReplacement(Books& books, const PostingRecord& corrected) {
 }
 
 }  // namespace
-
-std::string typeName(TransactionType type) {
-    return std::string(kTypeNames[isTransactionType(type) ? static_cast<int>(type) : 0]);
-}
 
 std::string correctionRow(RecordNo number, const PostingRecord& posting) {
     return joinCells({std::to_string(number), TransactionTypeCode(posting.type), posting.account, posting.nominal,

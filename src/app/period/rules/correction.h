@@ -5,9 +5,6 @@
 
 namespace app::period {
 
-// "Sales Credit Note"
-[[nodiscard]] std::string typeName(TransactionType type);
-
 [[nodiscard]] std::string correctionRow(RecordNo number, const PostingRecord& posting);
 
 // The date is fixed once something has been allocated to the posting, or it has been folded or cancelled.

@@ -1,12 +1,11 @@
 // The texts of the report generator.
 #pragma once
 
-#include "app/res/texts/common.h"
+#include "app/res/texts/reports.h"
 
 namespace app::msg {
 
 constexpr Msg CantLoadResourceData{118, "Can't Load DEntry Resource Data"};
-constexpr Msg NoInformation{2728, "No information for this report"};
 constexpr Msg IllegalCharacters{3229, "Illegal characters in calculated field."};
 constexpr Msg OnlyPreviousEntries{3230, "A Calculated Field can only reference a previous entry."};
 constexpr Msg OnlyNumericEntries{3231, "A Calculated Field can only reference numeric entries."};

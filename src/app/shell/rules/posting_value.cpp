@@ -35,6 +35,29 @@ std::string_view TransactionTypeCode(TransactionType type) {
     return beyond >= 0 && beyond < std::ssize(kShownOnly) ? kShownOnly[beyond] : "";
 }
 
+std::string_view transactionTypeName(TransactionType type) {
+    constexpr std::string_view kTypeNames[kTransactionTypeCount + 1] = {
+        "",
+        "Sales Invoice",
+        "Sales Credit Note",
+        "Sales Receipt",
+        "Sales Payment on Account",
+        "Sales Discount",
+        "Purchase Invoice",
+        "Purchase Credit Note",
+        "Purchase Payment",
+        "Purchase Payment on Account",
+        "Purchase Discount",
+        "Bank Payment",
+        "Bank Receipt",
+        "Cash Payment",
+        "Cash Receipt",
+        "Journal Debit",
+        "Journal Credit",
+    };
+    return kTypeNames[isTransactionType(type) ? static_cast<int>(type) : 0];
+}
+
 TransactionType TransactionTypeFromCode(std::string_view code) {
     for (int type = 1; type <= kTransactionTypeCount; ++type)
         if (kTransactionEffects[type].code == code) return static_cast<TransactionType>(type);

@@ -13,6 +13,9 @@ constexpr std::string_view kFoldedNominal = "XXXXXX";
 // "SI" to "JC", then the four codes that are only ever shown; empty for anything else.
 [[nodiscard]] std::string_view TransactionTypeCode(TransactionType type);
 
+// "Sales Credit Note"; empty for a type that cannot be posted.
+[[nodiscard]] std::string_view transactionTypeName(TransactionType type);
+
 // None when the code is not exactly that of a type that can be posted.
 [[nodiscard]] TransactionType TransactionTypeFromCode(std::string_view code);
 

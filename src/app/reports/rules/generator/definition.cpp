@@ -46,8 +46,8 @@ Record take(std::string_view& bytes) {
 
 ReportLineDesign designOf(const ReportDefinitionLine& stored) {
     const std::string sort{stored.sort[0], stored.sort[1]};
-    return {stored.variable, stored.name.str(), stored.heading.str(), std::string(trimmedRight(sort.c_str())),
-            stored.print,    stored.grouping,   stored.totals,        stored.sign,
+    return {stored.variable,      stored.name.str(), stored.heading.str(), std::string(trimmedRight(sort.c_str())),
+            stored.print,         stored.grouping,   stored.totals,        stored.sign,
             stored.criteria.str()};
 }
 

@@ -79,7 +79,8 @@ private:
 
     // Reads each record of a ledger into `record`, in key order. `walkDetails` offers the rows of its chain.
     template <class Record>
-    Outcome selectByKey(LedgerType ledger, Record& record, DataFile details, const std::function<WalkEnd()>& walkDetails) {
+    Outcome selectByKey(LedgerType ledger, Record& record, DataFile details,
+                        const std::function<WalkEnd()>& walkDetails) {
         const DataFile data = recfile::GETDATAFILENUMBER(ledger), index = recfile::GETINDEXFILENUMBER(ledger);
         const recfile::HeldFiles open(books_.files, {data, details}, recfile::OpenMode::Read);
         const auto keys = recfile::readLiveKeys(books_[index]);

@@ -1,7 +1,7 @@
 #include "app/reports/rules/generator/values.h"
 
+#include "app/ledgers/rules/bank/bank_mark.h"
 #include "app/reports/rules/generator/expression.h"
-#include "app/shell/rules/bank_mark.h"
 #include "app/shell/rules/field_map.h"
 #include "app/shell/rules/labels.h"
 #include "app/shell/rules/posting_value.h"

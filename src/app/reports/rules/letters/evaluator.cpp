@@ -7,6 +7,7 @@
 #include "app/reports/rules/letters/formats.h"
 #include "app/reports/rules/letters/line_columns.h"
 #include "app/res/variable_rules.h"
+#include "app/shell/rules/field_map.h"
 #include "kit/utils/dates.h"
 
 namespace app::letters {

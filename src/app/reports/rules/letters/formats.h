@@ -1,4 +1,4 @@
-// Reading the bytes of a field, and showing a number in a variable's width.
+// Showing a number in a variable's width.
 #pragma once
 
 #include <string>
@@ -8,18 +8,6 @@
 #include "platform/base/text.h"
 
 namespace app::letters {
-
-// A field shorter than the type counts as filled with zeros.
-template <class Number>
-Number numberIn(std::string_view field) {
-    Number number{};
-    field.copy(reinterpret_cast<char*>(&number), sizeof number);
-    return number;
-}
-
-inline std::string textIn(std::string_view field) {
-    return std::string(field.substr(0, field.find('\0')));
-}
 
 // A number with digits cut off would be another number.
 inline std::string wholeOrStars(std::size_t width, std::string digits) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/reports/rules/letters/formats.h"
+#include "app/shell/rules/field_map.h"
 #include "kit/records/product.h"
 #include "kit/utils/dates.h"
 

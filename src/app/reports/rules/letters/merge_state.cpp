@@ -56,10 +56,7 @@ std::string_view LayoutFieldPointer(const LayoutMergeState& state, const LayoutV
 }
 
 std::string_view bytesOfField(const LayoutMergeState& state, Field field) {
-    const std::optional<FieldPlace> place = placeOf(field);
-    if (!place) return {};
-    const std::string_view record = recordAt(state, place->home);
-    return record.empty() ? record : record.substr(place->offset, place->size);
+    return fieldBytes(field, [&](FieldHome home) { return recordAt(state, home); });
 }
 
 }  // namespace app::letters
