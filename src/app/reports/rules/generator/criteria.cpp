@@ -1,5 +1,7 @@
 #include "app/reports/rules/generator/criteria.h"
 
+#include <optional>
+
 #include "kit/utils/money.h"
 #include "platform/base/text.h"
 

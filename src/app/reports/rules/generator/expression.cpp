@@ -1,6 +1,7 @@
 #include "app/reports/rules/generator/expression.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/res/texts/designer.h"
 #include "kit/utils/money.h"
