@@ -149,7 +149,7 @@ TEST_F(Posting, IsRefusedWhileAnotherWriterHasTheAuditTrail) {
 
 TEST_F(Posting, EveryTypeIsPostedWholeOrNotAtAll) {
     for (const Example& example : kExamples) {
-        const auto posting = [&] { return books.post(scaled(example, 2000)) != 0; };
+        const auto posting = [&] { return books.PostInYear(scaled(example, 2000)) != 0; };
         EXPECT_TRUE(support::isWholeOrNothing(books.folder(), posting)) << int(example.entry.type);
     }
     EXPECT_TRUE(booksAreSound(books));
@@ -159,7 +159,7 @@ TEST_F(Posting, RandomTradeAgreesWithAModelInWholePence) {
     std::mt19937 random(2);
     std::map<std::string, long long> model;
     const auto enter = [&](const Example& example, int taxPence) {
-        ASSERT_NE(books.post(scaled(example, taxPence)), 0);
+        ASSERT_NE(books.PostInYear(scaled(example, taxPence)), 0);
         for (const auto& [code, pounds] : example.pounds) model[code] += pounds / 20LL * taxPence;
     };
     const auto held = books.holdLedgers();
@@ -177,7 +177,7 @@ TEST_F(Posting, TwoProgramsAtOnceLoseNothing) {
     constexpr int kEach = 200;
     const auto postMany = [&] {
         for (int made = 0; made < kEach;)
-            if (books.post(scaled(kExamples[made % 10], 100)) != 0) ++made;
+            if (books.PostInYear(scaled(kExamples[made % 10], 100)) != 0) ++made;
     };
     const pid_t child = fork();
     postMany();

@@ -107,9 +107,9 @@ TEST_F(RecordFiles, ARollbackUndoesWritesAroundAReplacementAndWhatInnerOnesCommi
     const auto work = [&] {
         Rollback rollback(books.files);
         const PostingRecord rent = support::Entry{TransactionType::BP, "1200", "7100", 5}.record();
-        if (!books.post(rent) || !replaceAll(postings, std::vector<PostingRecord>(3)) || !books.post(rent) ||
-            !FILETRUNCATE(books[DataFile::Categories]) || !FILEDELETE(books[DataFile::Queue]) ||
-            !FILETRUNCATE(books[DataFile::Queue]))
+        if (!books.PostInYear(rent) || !replaceAll(postings, std::vector<PostingRecord>(3)) ||
+            !books.PostInYear(rent) || !FILETRUNCATE(books[DataFile::Categories]) ||
+            !FILEDELETE(books[DataFile::Queue]) || !FILETRUNCATE(books[DataFile::Queue]))
             return false;
         rollback.commit();
         return true;

@@ -77,7 +77,7 @@ BatchOutcome postLines(Books& books, const Batch& batch, Progress& progress) {
     int linesDone = 0;
     for (const BatchLine& line : batch.lines) {
         enterLine(posting, line);
-        if (!isZero(utils::grossOf(posting)) && !books.post(posting))
+        if (!isZero(utils::grossOf(posting)) && !books.PostInYear(posting))
             return {books.postingFailure(batch.date), linesDone};
         progress.step(++linesDone, std::ssize(batch.lines));
     }

@@ -53,7 +53,7 @@ BatchOutcome postOpeningItems(Books& books, LedgerSide side, std::string_view ac
         const SideTraits types = traitsOf(side);
         PostingRecord posting = postingOf(item.amount > 0 ? types.invoice : types.credit, suspense->code, item);
         posting.account = account;
-        if (!isZero(item.amount) && !books.post(posting)) return {failed(msg::OpeningBalanceFailed), linesDone};
+        if (!isZero(item.amount) && !books.PostInYear(posting)) return {failed(msg::OpeningBalanceFailed), linesDone};
         progress.step(++linesDone, std::ssize(items));
     }
     return {done(), linesDone};
@@ -70,7 +70,7 @@ Outcome postOpeningBalance(Books& books, std::string_view nominal, const Opening
 
     const OpeningAmount otherSide{std::string(kOpeningBalanceReference), balance.date, -balance.amount};
     recfile::Rollback rollback(books.files);
-    if (!books.post(journalOf(nominal, balance)) || !books.post(journalOf(suspense->code, otherSide)))
+    if (!books.PostInYear(journalOf(nominal, balance)) || !books.PostInYear(journalOf(suspense->code, otherSide)))
         return failed(msg::OpeningBalanceFailed);
     rollback.commit();
     return done();

@@ -24,8 +24,8 @@ PostingRecord journal(PostingRecord narrative, std::string_view nominal, double 
 
 bool postJournals(Books& books, const PostingRecord& narrative, std::string_view first, std::string_view second,
                   double amount) {
-    return utils::isZero(amount) ||
-           (books.post(journal(narrative, first, amount)) && books.post(journal(narrative, second, -amount)));
+    return utils::isZero(amount) || (books.PostInYear(journal(narrative, first, amount)) &&
+                                     books.PostInYear(journal(narrative, second, -amount)));
 }
 
 double unpaidPart(const PostingRecord& posting) {

@@ -101,7 +101,7 @@ bool PostConsolidationJournals(Books& books, Group& group, DateNumber today, con
         ++record;
         status(msg::BuildingAuditTrail, account.code);
         if (isZero(ROUND(account.balance))) continue;
-        account.firstPosting = account.lastPosting = books.post(journal(words, account.code, account.balance));
+        account.firstPosting = account.lastPosting = books.PostInYear(journal(words, account.code, account.balance));
         if (account.firstPosting == 0 || !WRITEREC(books[DataFile::Nominal], record, account)) return false;
     }
     return true;

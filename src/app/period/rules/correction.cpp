@@ -51,14 +51,14 @@ void cancel(PostingRecord& posting, DateNumber today) {
 bool postReversal(Books& books, PostingRecord old, DateNumber today) {
     old.type = oppositeOf(old.type);
     old.details = "Error Correction";
-    const RecordNo number = books.post(old);
+    const RecordNo number = books.PostInYear(old);
     return number != 0 && (!effectOf(old.type).side ||
                            amendPosting(books, number, [&](PostingRecord& reversal) { cancel(reversal, today); }));
 }
 
 bool postReplacement(Books& books, const PostingRecord& corrected) {
     if (isZero(grossOf(corrected))) return true;
-    const RecordNo number = books.post(corrected);
+    const RecordNo number = books.PostInYear(corrected);
     const bool reconciled = corrected.bankReconciled && bankCodeOf(corrected);
     return number != 0 &&
            (!reconciled || amendPosting(books, number, [](PostingRecord& posted) { posted.bankReconciled = true; }));

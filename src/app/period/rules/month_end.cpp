@@ -58,7 +58,7 @@ public:
                 if (!eachInTurn(assets, [&](AssetRecord& asset) { return depreciate(asset, total); })) return false;
                 books_.noteChange({LedgerType::Assets, ChangeAction::Changed});
                 return !isPositive(total) ||
-                       books_.post(journal(depreciation(msg::Depreciation.text), control, total)) != 0;
+                       books_.PostInYear(journal(depreciation(msg::Depreciation.text), control, total)) != 0;
             });
     }
 
@@ -134,7 +134,7 @@ private:
         asset.lastDepreciated = today_;
         if (asset.postingsMade < std::numeric_limits<Byte>::max()) ++asset.postingsMade;
         const auto details = asset.description.blank() ? msg::Depreciation.text : asset.description.view();
-        return books_.post(journal(depreciation(details), asset.nominal, -charge)) != 0;
+        return books_.PostInYear(journal(depreciation(details), asset.nominal, -charge)) != 0;
     }
 
     Books& books_;

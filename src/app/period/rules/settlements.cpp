@@ -58,7 +58,7 @@ public:
         payment.account = invoices.front().posting.account;
         payment = outsideVat(payment, types_.payment, bank, amount);
         markPaid(payment, today_);
-        return books_.post(payment) != 0;
+        return books_.PostInYear(payment) != 0;
     }
 
     // The credit note undoes the sale. An invoice to Mispostings then takes up the money that had paid it, and
@@ -93,7 +93,7 @@ public:
         PostingRecord invoice = outsideVat(cheque, types_.invoice, mispostings, gross);
         invoice.department = 0;
         invoice.amountPaid = unallocated;
-        const RecordNo number = store(item) ? books_.post(invoice) : 0;
+        const RecordNo number = store(item) ? books_.PostInYear(invoice) : 0;
         const auto partPaid = [&](PostingRecord& posted) {
             posted.datePaid = today_;
             posted.paymentReference = kCancelled;
@@ -145,7 +145,7 @@ private:
 
     // Posting leaves invoices and credit notes unpaid, so they are marked afterwards.
     bool postSettled(const PostingRecord& posting, std::string_view mark) {
-        const RecordNo number = books_.post(posting);
+        const RecordNo number = books_.PostInYear(posting);
         return number != 0 && amendPosting(books_, number, [&](PostingRecord& posted) {
                    markPaid(posted, today_);
                    posted.paymentReference = mark;

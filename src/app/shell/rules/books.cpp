@@ -90,7 +90,7 @@ std::optional<PostingRecord> Books::posting(RecordNo number) {
     return readByNumber<PostingRecord>(files[DataFile::Postings], number);
 }
 
-RecordNo Books::post(PostingRecord posting) {
+RecordNo Books::PostInYear(PostingRecord posting) {
     posted_ = true;
     const RecordNo number = post::TRANSACTIONPOST(files, company, control, posting);
     if (number != 0) noteBalancesOf(posting);

@@ -77,11 +77,11 @@ public:
     [[nodiscard]] std::optional<NominalRecord> controlAccount(ControlSlot slot);
     [[nodiscard]] std::optional<PostingRecord> posting(RecordNo number);
 
-    // The gate through which every transaction is posted. Gives the posting's number, or 0 with nothing changed.
-    // Every balance that it moves is noted as a change.
-    [[nodiscard]] RecordNo post(PostingRecord posting);
+    // The gate through which every transaction is posted. Gives its number; or 0 with nothing changed, as for a date
+    // beyond the financial year. Every balance that it moves is noted as a change.
+    [[nodiscard]] RecordNo PostInYear(PostingRecord posting);
 
-    // What to tell the user when post() gave 0 for a posting of that date.
+    // What to tell the user when PostInYear gave 0 for a posting of that date.
     Outcome postingFailure(DateNumber date) const;
 
     // Changes wait here until the rule is over and the shell announces them, so no window sees half an operation.

@@ -71,7 +71,7 @@ TEST_F(Services, NoticesReachDialogsWhileOtherCommandsWait) {
         open(Dialog(kListening, "Listener", Kind::Mdi).handlers({}, kListener).buttons({res::saveButton()}));
     heard.clear();
     dialog.postCommand(id::Save);
-    ASSERT_TRUE(books().post(support::Entry{TransactionType::BP, "1200", "7100", 10}.record()));
+    ASSERT_TRUE(books().PostInYear(support::Entry{TransactionType::BP, "1200", "7100", 10}.record()));
     EXPECT_TRUE(showOutcome(dialog, done()));
     EXPECT_EQ(heard, (std::vector<std::string>{"1200", "7100"}));
 

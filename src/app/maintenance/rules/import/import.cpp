@@ -119,7 +119,7 @@ private:
     }
 
     void store() {
-        if (importsTransactions() ? books_.post(draft_.posting) != 0 : save())
+        if (importsTransactions() ? books_.PostInYear(draft_.posting) != 0 : save())
             WriteImportDetailLine();
         else
             ReportImportError(importsTransactions() ? msg::ImportNotPosted : msg::ImportFileAccess);
