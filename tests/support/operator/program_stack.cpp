@@ -11,11 +11,6 @@
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
-
-// The font library keeps its settings behind offsets, which the leak check cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
-}
 #endif
 
 namespace support {
