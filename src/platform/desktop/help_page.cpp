@@ -16,7 +16,6 @@ constexpr int kTextSize = 14;
 constexpr int kPageMargin = 28;
 constexpr int kWidestPage = 780;  // longer lines are hard to follow
 constexpr int kListIndent = 24;
-constexpr int kBulletGap = 5;
 constexpr int kCellPadding = 5;
 constexpr int kLineSpacingPercent = 120;
 
@@ -29,6 +28,7 @@ constexpr BlockLook kParagraph{kTextSize, 8, 8};
 constexpr BlockLook kListItem{kTextSize, 3, 3};
 constexpr BlockLook kTableText{kTextSize - 1, 0, 0};
 
+constexpr char kFixedFont[] = "Liberation Mono";
 constexpr QRgb kMarkerColour = qRgb(255, 238, 160);
 
 QColor systemColour(SystemColour which) {
@@ -50,17 +50,16 @@ void styleBlock(const QTextBlock& block) {
     spacing.setLineHeight(kLineSpacingPercent, QTextBlockFormat::ProportionalHeight);
     cursor.mergeBlockFormat(spacing);
 
-    // A list's bullet stands one blank of this format away from its text.
+    // A list's bullet stands one blank away from its text, and this font's blanks are wide.
     QTextCharFormat bullet;
-    bullet.setProperty(QTextFormat::FontPixelSize, look.size);
-    bullet.setFontWordSpacing(kBulletGap);
-    if (block.textList()) cursor.setBlockCharFormat(bullet);
+    bullet.setFontFamilies({kFixedFont});
+    if (block.textList() && block.textList()->format().style() == QTextListFormat::ListDisc) cursor.setBlockCharFormat(bullet);
 
     for (QTextLayout::FormatRange run : block.textFormats()) {
         run.format.clearProperty(QTextFormat::FontSizeAdjustment);
         run.format.clearProperty(QTextFormat::FontPointSize);
         run.format.setProperty(QTextFormat::FontPixelSize, look.size);
-        if (run.format.fontFixedPitch()) run.format.setFontFamilies({"Liberation Mono"});
+        if (run.format.fontFixedPitch()) run.format.setFontFamilies({kFixedFont});
         if (run.format.isAnchor() || block.blockFormat().headingLevel()) {
             run.format.setForeground(systemColour(COLOR_HIGHLIGHT));
         }
