@@ -53,7 +53,8 @@ void styleBlock(const QTextBlock& block) {
     // A list's bullet stands one blank away from its text, and this font's blanks are wide.
     QTextCharFormat bullet;
     bullet.setFontFamilies({kFixedFont});
-    if (block.textList() && block.textList()->format().style() == QTextListFormat::ListDisc) cursor.setBlockCharFormat(bullet);
+    if (block.textList() && block.textList()->format().style() == QTextListFormat::ListDisc)
+        cursor.setBlockCharFormat(bullet);
 
     for (QTextLayout::FormatRange run : block.textFormats()) {
         run.format.clearProperty(QTextFormat::FontSizeAdjustment);

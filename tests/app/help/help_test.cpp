@@ -9,6 +9,7 @@
 #include "platform/base/files.h"
 #include "platform/desktop/help_window.h"
 #include "support/journey/journey.h"
+#include "support/sound_books.h"
 
 namespace {
 
@@ -105,6 +106,22 @@ TEST_F(Help, StaysUsableBesideTheDesktopsOwnDialogs) {
     type("wallpaper");
     EXPECT_EQ(topic(), "Logo, report font and wallpaper");
     user.cancelDesktopDialog();
+}
+
+// Data Medic can reconstruct a missing file, but a company that lacks one does not open.
+TEST_F(Help, ItsWayToRecoverAMissingLedgerFileWorks) {
+    company.addCustomer("ACME");
+    company.enter({records::TransactionType::SI, "ACME", "4000", 100});
+    const std::string customers = company.folder() + "/TOLDATA/SALES.DTA";
+    ASSERT_TRUE(replaceFile(customers, ""));
+    start().menu("Data", "Data Medic");
+    ASSERT_TRUE(removeFile(customers));
+
+    user.press("Check").press("Fix").answer("reconstruction", "Yes").answer("check data files again");
+    user.press("Check").press("Fix").answer("links", "Yes").answer("again").answer("check data files again");
+    user.press("Check").press("Fix").answer("Correct all account balances", "Yes");
+    EXPECT_EQ(reload().customerPence("ACME"), 10000);
+    EXPECT_TRUE(support::booksAreSound(company));
 }
 
 }  // namespace
