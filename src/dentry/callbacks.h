@@ -26,12 +26,12 @@ struct Event {
 // A message handler answers non-zero when it has handled the message, and takes the place of the framework's own
 // handling: one for WM_COMMAND must close the dialog on IDCANCEL and kCloseCommand itself. A field check answers 0
 // to keep the focus in its field.
-using Handler = int (*)(const Event& event);
+using FieldHandler = int (*)(const Event& event);
 
 using GraphCallback = int (*)(HWND control, int operation, void* block);
 
 // Whatever a function number stands for; nothing, for 0 and for an unknown number.
-using Function = std::variant<std::monostate, Handler, ListItemCallback, GridColumnCheck, GridLineCheck, GraphCallback>;
+using Function = std::variant<std::monostate, FieldHandler, ListItemCallback, GridColumnCheck, GridLineCheck, GraphCallback>;
 
 // The entry points that DEINIT looks up in the client module, under the names in quotes.
 using MakeFunctionPtrProc = Function (*)(int functionNumber);  // "MakeFunctionPtr"

@@ -122,6 +122,11 @@ bool onRequest(UINT message, WPARAM wParam, LPARAM lParam) {
     return true;
 }
 
+void ReleaseCompanyFiles() {
+    (void)flushFiles(books().files);
+    for (recfile::FileControlBlock& file : books().files.blocks) FILECLOSE(file);
+}
+
 void PostFrameClose(HWND /*window*/, int /*command*/) {
     PostMessage(frame(), WM_CLOSE);
 }
@@ -171,8 +176,7 @@ void shutDown() {
     running.client = {};
     running.network.reset();
     running.companyOpen = false;
-    (void)flushFiles(running.books.files);
-    for (recfile::FileControlBlock& file : running.books.files.blocks) FILECLOSE(file);
+    ReleaseCompanyFiles();
 }
 
 }  // namespace app

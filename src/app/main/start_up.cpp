@@ -66,7 +66,8 @@ bool createFilesForDebugging() {
            makeFolders(companyFolder(books().folder(), FolderKind::Data)) && CreateCompanyFiles(books().files, "");
 }
 
-bool openCompany() {
+// Opens the company that the frame is to show.
+bool OnMainCreate() {
     const std::string folder = books().folder();
     if (!books().open(folder) && !(createFilesForDebugging() && books().open(folder))) {
         const DataFile missing = firstMissingFile(books().files).value_or(DataFile::Setup);
@@ -148,7 +149,7 @@ int runMessageLoop() {
 bool startInHost(HWND host, HWND hostClient) {
     application().hosted = true;
     application().frame = host;
-    application().companyOpen = openCompany();
+    application().companyOpen = OnMainCreate();
     if (application().companyOpen && startFramework(hostClient) && startNetwork()) return true;
     ENDAPP();
     return false;
@@ -166,7 +167,7 @@ int runInFrame(int showCommand) {
                                         .hInstance = *moduleHandle(Module::Main)});
     if (!frame()) return 0;
 
-    if (openCompany() && startFramework({})) {
+    if (OnMainCreate() && startFramework({})) {
         showFrame(showCommand);
         application().companyOpen = letUserIn() && startNetwork();
     }

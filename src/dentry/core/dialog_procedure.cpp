@@ -7,6 +7,7 @@
 #include "dentry/fields.h"
 #include "dentry/services.h"
 #include "dentry/widgets/hosting.h"
+#include "platform/controls/button.h"
 #include "platform/window/paint.h"
 
 namespace dentry {
@@ -40,8 +41,22 @@ void setUp(DialogSlot& slot, LPARAM lParam) {
     SendMessage(slot.window, kLayOut, 0, lParam);
 }
 
+// Enter sends the command of the default button, and leaves the focus where it is.
+bool isSentByEnter(const DialogSlot& slot, const Event& event) {
+    return event.notification() == BN_CLICKED && event.id() == SendMessage(slot.window, DM_GETDEFID) &&
+           std::exchange(library().enterUnanswered, false);
+}
+
+bool enterMayAct(DialogSlot& slot, int command) {
+    // On a picture button, Enter presses that button instead, when the key is released.
+    if (library().enterWindow || (slot.frame && IsIconic(slot.frame))) return false;
+    // Like a click on the button, it must not get round the check of the field that is being typed into.
+    return command == IDCANCEL || !GetDlgItem(slot.window, command) || checkFocusedField(slot);
+}
+
 // What happens to a command before the client sees it. True when the client is not to see it at all.
 bool interceptCommand(DialogSlot& slot, const Event& event) {
+    if (isSentByEnter(slot, event) && !enterMayAct(slot, event.id())) return true;
     if (!slot.closing) HandleFieldNotification(slot, event);
     if (slot.frame) rememberFocus(slot);
 
@@ -50,9 +65,7 @@ bool interceptCommand(DialogSlot& slot, const Event& event) {
     } else {
         requestLookups(slot, event.id());
     }
-
-    // Enter on a picture button presses that button, which may itself be OK, when the key is released.
-    return event.id() == IDOK && (library().enterWindow || (slot.frame && IsIconic(slot.frame)));
+    return false;
 }
 
 const HandlerEntry* findHandler(const std::vector<HandlerEntry>& table, int key) {

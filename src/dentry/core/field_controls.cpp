@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dentry/core/internals.h"
+#include "dentry/grid/grid.h"
 #include "dentry/services.h"
 #include "platform/controls/button.h"
 #include "platform/controls/edit.h"
@@ -57,17 +58,6 @@ void loseFocus(const Field& field) {
     ShowFieldValue(*field.slot, *field.row);
 }
 
-void pressLookupButtons(const Field& field, bool down) {
-    for (const LookupEntry& lookup : field.slot->lookups) {
-        const HWND button = GetDlgItem(field.slot->window, lookup.buttonId);
-        if (lookup.fieldId != field.row->id || !IsWindowEnabled(button)) continue;
-        // The release of a Ctrl+F4 that closed another window finds the button up.
-        const bool released = !down && SendMessage(button, BM_GETSTATE) & BST_PUSHED;
-        SendMessage(button, BM_SETSTATE, down);
-        if (released) PostMessage(field.slot->window, WM_COMMAND, lookup.buttonId);
-    }
-}
-
 bool refuses(const Field& field, WPARAM character) {
     return FilterFieldChar(field.window, static_cast<char>(character), field.row->kind(), false) == 0;
 }
@@ -80,7 +70,7 @@ LRESULT EDITPROC(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_KEYDOWN:
         case WM_KEYUP:
-            if (wParam == VK_F4) pressLookupButtons(field, message == WM_KEYDOWN);
+            if (wParam == VK_F4) pressLookupButtons(*field.slot, message == WM_KEYDOWN, field.row->id);
             if (wParam == VK_F5 && message == WM_KEYDOWN && !(lParam & KF_REPEAT) &&
                 field.row->kind() == FieldKind::Date) {
                 SendMessage(field.slot->state->options.frame, kTodayWanted, field.row->id, toParam(field.slot->window));
@@ -105,8 +95,12 @@ LRESULT EDITPROC(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
 void returnFocusToField(const Field& button) {
     if (!button.row || GetFocus() != button.window) return;
     for (const LookupEntry& lookup : button.slot->lookups) {
-        if (lookup.buttonId == button.row->id && lookup.columnId == 0) {
-            SetFocus(GetDlgItem(button.slot->window, lookup.fieldId));
+        if (lookup.buttonId != button.row->id) continue;
+        const HWND field = GetDlgItem(button.slot->window, lookup.fieldId);
+        if (lookup.columnId == 0) {
+            SetFocus(field);
+        } else if (FEFGETCURRENTID(field) == lookup.columnId) {
+            SetFocus(FEFGETEDITHANDLE(field));
         }
     }
 }

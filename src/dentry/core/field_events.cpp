@@ -12,45 +12,40 @@ namespace dentry {
 
 namespace {
 
-bool isLookupButtonOf(const DialogSlot& slot, const ControlEntry& field, HWND window) {
-    return std::any_of(slot.lookups.begin(), slot.lookups.end(), [&](const LookupEntry& lookup) {
-        return lookup.fieldId == field.id && GetDlgItem(slot.window, lookup.buttonId) == window;
-    });
-}
-
 bool checkIsDue(const DialogSlot& slot, const ControlEntry& field) {
     return field.check && !field.type.has(FieldType::kUnchecked) && !slot.checking && !slot.lookupOpen &&
-           !isLookupButtonOf(slot, field, GetFocus());
+           !isLookupButtonOf(slot, GetFocus(), field.id);
 }
 
 // A box or finder that the check opens takes the focus, which afterwards goes on to where it was bound, or back.
-void runCheck(DialogSlot& slot, const ControlEntry& field, const Event& event) {
+bool runCheck(DialogSlot& slot, const ControlEntry& field, const Event& event) {
     const Raised checking(slot.checking);
     const HWND gaining = GetFocus();
     const bool accepted = field.check(event) != 0;
-    if (slot.closing) return;
-
-    const HWND control = GetDlgItem(slot.window, field.id);
-    if (!accepted) return focusAndSelect(control);
+    if (slot.closing) return false;
 
     // The check may have greyed or hidden the control that was next.
     const bool usable = !IsChild(slot.window, gaining) || (IsWindowEnabled(gaining) && IsWindowVisible(gaining));
-    if (!usable) return focusAndSelect(GetNextDlgTabItem(slot.window, control));
-    if (GetFocus() != gaining) SetFocus(gaining);
-    if (isOfClass(gaining, "Edit")) selectText(gaining);
+    const HWND control = GetDlgItem(slot.window, field.id);
+    focusAndSelect(!accepted ? control : usable ? gaining : GetNextDlgTabItem(slot.window, control));
+    return accepted;
+}
+
+// False when the field's value is refused.
+bool checkIfDue(DialogSlot& slot, const ControlEntry& field, const Event& event) {
+    if (!checkIsDue(slot, field)) return true;
+    if (controlOf(field.kind()) == FieldControl::Edit) {
+        if (!SendDlgItemMessage(slot.window, field.id, EM_GETMODIFY)) return true;
+        slot.state->setEditText(GetDlgItemText(slot.window, field.id));
+    }
+    return runCheck(slot, field, event);
 }
 
 void leaveField(DialogSlot& slot, ControlEntry& field, const Event& event) {
     if (slot.state->messageBoxUp) return;
     ReadFieldValue(slot, field);
     field.type.set(FieldType::kArmed, false);
-    if (!checkIsDue(slot, field)) return;
-
-    if (controlOf(field.kind()) == FieldControl::Edit) {
-        if (!SendDlgItemMessage(slot.window, field.id, EM_GETMODIFY)) return;
-        slot.state->setEditText(GetDlgItemText(slot.window, field.id));
-    }
-    runCheck(slot, field, event);
+    checkIfDue(slot, field, event);
 }
 
 // The first change after set-up, and after each visit, is the framework's own reformatting.
@@ -71,7 +66,7 @@ void notifyChoice(DialogSlot& slot, ControlEntry& field, const Event& event, int
     if (code != CBN_SELCHANGE && code != CBN_DBLCLK) return;
 
     ReadFieldValue(slot, field);
-    if (const Handler procedure = code == CBN_SELCHANGE ? field.check : field.change) procedure(event);
+    if (const FieldHandler procedure = code == CBN_SELCHANGE ? field.check : field.change) procedure(event);
 }
 
 // Choosing a radio button silently clears the others of its set.
@@ -88,6 +83,14 @@ void readCheckMarks(const DialogSlot& slot, const ControlEntry& clicked) {
 }
 
 }  // namespace
+
+bool checkFocusedField(DialogSlot& slot) {
+    const HWND edit = GetFocus();
+    const ControlEntry* field = GetParent(edit) == slot.window ? slot.control(GetDlgCtrlID(edit)) : nullptr;
+    if (!field || controlOf(field->kind()) != FieldControl::Edit) return true;
+    return checkIfDue(slot, *field,
+                      {slot.window, WM_COMMAND, static_cast<WPARAM>(field->id), commandParam(edit, EN_KILLFOCUS)});
+}
 
 void HandleFieldNotification(DialogSlot& slot, const Event& event) {
     ControlEntry* field = slot.control(event.id());

@@ -28,6 +28,7 @@ HWND focusedPictureButton() {
 }
 
 void releaseKey(const DEntryState& state, WPARAM key) {
+    if (key == VK_RETURN) library().enterUnanswered = false;
     if (key == VK_RETURN && library().enterWindow != focusedPictureButton()) library().enterWindow = {};
     // Ctrl+F6 has already gone to the next window.
     if (isAmong(kFunctionKeys, key) && !isKeyDown(VK_CONTROL)) {
@@ -39,6 +40,7 @@ void releaseKey(const DEntryState& state, WPARAM key) {
 bool pressKey(const DEntryState& state, WPARAM key) {
     const HWND child = GetActiveWindow() == state.options.frame ? activeMdiChild(state.mdiClient) : HWND{};
     const bool minimised = child && IsIconic(child);
+    library().enterUnanswered = key == VK_RETURN;
     if (key == VK_RETURN) library().enterWindow = minimised ? HWND{} : focusedPictureButton();
     if (!minimised) return false;
 

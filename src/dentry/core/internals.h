@@ -39,8 +39,14 @@ void focusAndSelect(HWND control);
 
 // field_events.cpp
 void HandleFieldNotification(DialogSlot& slot, const Event& event);
+// Runs the check of the edit field that has the focus, as leaving it would. False when its value is refused.
+bool checkFocusedField(DialogSlot& slot);
 
 // lookups.cpp
+// A field is an edit field, or a grid together with one of its columns.
+bool isLookupButtonOf(const DialogSlot& slot, HWND window, int fieldId, int columnId = 0);
+// F4 holds the field's buttons down, and clicks them as it is released.
+void pressLookupButtons(const DialogSlot& slot, bool down, int fieldId, int columnId = 0);
 // Posts kOpenLookup for each field that this button serves.
 void requestLookups(DialogSlot& slot, int buttonId);
 void runLookup(DialogSlot& slot, int popupType, int fieldId, int columnId);

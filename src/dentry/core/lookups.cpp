@@ -8,6 +8,7 @@
 #include "dentry/grid/grid.h"
 #include "dentry/services.h"
 #include "platform/base/text.h"
+#include "platform/controls/button.h"
 #include "platform/controls/edit.h"
 #include "platform/window/input.h"
 
@@ -54,25 +55,19 @@ void lookUpForEdit(DialogSlot& slot, const Finder& finder, const ControlEntry& f
 
 void lookUpForCell(DialogSlot& slot, const Finder& finder, HWND grid, int column) {
     const HWND editor = FEFGETEDITHANDLE(grid);
-    const bool editing = (GetFocus() == grid || GetFocus() == editor) && FEFGETCURRENTID(grid) == column;
-    const std::string typed = editing ? FEFGETEDITTEXT(grid) : gridCellText(grid, FEFGETCURRENTLINE(grid), column);
-    const DialogResult result = openFinder(slot, finder, typed);
-    if (slot.closing) return;
-
-    const std::string key = *slot.state->keyBuffer;
-    if (FEFGETLINECOUNT(grid) == 0) FEFADDLINE(grid);
     SetFocus(editor);
-    if (!editing) {
+    if (GetFocus() != editor) return;
+    if (FEFGETCURRENTID(grid) != column) {
         FEFSETXPOS(grid, column);
         FEFSHOWCELL(grid);
     }
-    if (result == DialogResult::Accepted) {
-        SetWindowText(editor, trimmedRight(key));
-        FEFCELLMOVE(grid, CellMove::NextCell);
-    } else {
-        SetWindowText(editor, typed);
-        selectText(editor);
-    }
+
+    const DialogResult result = openFinder(slot, finder, FEFGETEDITTEXT(grid));
+    if (slot.closing) return;
+    focusAndSelect(editor);
+    if (result != DialogResult::Accepted) return;
+    SetWindowText(editor, trimmedRight(*slot.state->keyBuffer));
+    FEFCELLMOVE(grid, CellMove::NextCell);
 }
 
 std::optional<int> popupTypeOf(const ControlEntry& field, int columnId) {
@@ -84,6 +79,23 @@ std::optional<int> popupTypeOf(const ControlEntry& field, int columnId) {
 }
 
 }  // namespace
+
+bool isLookupButtonOf(const DialogSlot& slot, HWND window, int fieldId, int columnId) {
+    return std::any_of(slot.lookups.begin(), slot.lookups.end(), [&](const LookupEntry& lookup) {
+        return lookup.serves(fieldId, columnId) && GetDlgItem(slot.window, lookup.buttonId) == window;
+    });
+}
+
+void pressLookupButtons(const DialogSlot& slot, bool down, int fieldId, int columnId) {
+    for (const LookupEntry& lookup : slot.lookups) {
+        const HWND button = GetDlgItem(slot.window, lookup.buttonId);
+        if (!lookup.serves(fieldId, columnId) || !IsWindowEnabled(button)) continue;
+        // The release of a Ctrl+F4 that closed another window finds the button up.
+        const bool released = !down && SendMessage(button, BM_GETSTATE) & BST_PUSHED;
+        SendMessage(button, BM_SETSTATE, down);
+        if (released) PostMessage(slot.window, WM_COMMAND, lookup.buttonId);
+    }
+}
 
 void requestLookups(DialogSlot& slot, int buttonId) {
     for (const LookupEntry& lookup : slot.lookups) {

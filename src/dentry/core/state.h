@@ -98,6 +98,7 @@ struct LibraryState {
     std::map<HWND, std::weak_ptr<DialogSlot>> slotsByWindow;
     DialogSlot* opening = nullptr;  // the dialog that kReservedWindow stands for
     HWND enterWindow;               // the face of the picture button on which Enter went down
+    bool enterUnanswered = false;   // Enter is down, and no default button has been sent its command yet
     MeterState meter;
     HHOOK keyboardHook;
     HHOOK messageHook;

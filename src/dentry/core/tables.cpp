@@ -50,7 +50,7 @@ public:
     std::vector<HandlerEntry> handlers(std::string_view type, int tableId, const char* name) const {
         std::vector<HandlerEntry> entries;
         for (const auto& [key, number] : read<2>(type, tableId, name).rows) {
-            entries.push_back({key, function<Handler>(number)});
+            entries.push_back({key, function<FieldHandler>(number)});
         }
         return entries;
     }
@@ -91,8 +91,8 @@ private:
         } else if (entry.type.isExactly(FieldKind::Graph)) {
             entry.graphCallback = function<GraphCallback>(check);
         } else {
-            entry.check = function<Handler>(check);
-            entry.change = function<Handler>(change);
+            entry.check = function<FieldHandler>(check);
+            entry.change = function<FieldHandler>(change);
         }
     }
 

@@ -27,8 +27,8 @@ struct ControlEntry {
     ResizeCode resize = ResizeCode::Fixed;
     int designHeight = 0;  // list views and grids trim themselves to whole rows, so they are resized from this
 
-    Handler check = nullptr;
-    Handler change = nullptr;
+    FieldHandler check = nullptr;
+    FieldHandler change = nullptr;
     ListItemCallback rowCallback = nullptr;
     ListColumns listColumns;
     GridTable gridTable;
@@ -42,7 +42,7 @@ struct ControlEntry {
 // A row of a MENTRY, whose key is a message, or of a WENTRY, whose key is a command.
 struct HandlerEntry {
     int key = 0;
-    Handler handler = nullptr;
+    FieldHandler handler = nullptr;
 };
 
 // A row of a PENTRY.
@@ -50,6 +50,8 @@ struct LookupEntry {
     int buttonId = 0;
     int fieldId = 0;
     int columnId = 0;  // when the field is a grid
+
+    bool serves(int field, int column) const { return fieldId == field && columnId == column; }
 };
 
 struct DialogTables {

@@ -1,10 +1,9 @@
 // The grid's cell editor: its keys, and what happens as it gains and loses the focus.
-#include "dentry/core/state.h"
+#include "dentry/core/internals.h"
 #include "dentry/grid/grid_window.h"
 #include "dentry/messages.h"
 #include "dentry/services.h"
 #include "dentry/widgets/procedures.h"
-#include "platform/controls/button.h"
 #include "platform/window/dialog.h"
 #include "platform/window/input.h"
 #include "platform/window/scroll.h"
@@ -30,6 +29,7 @@ bool GridWindow::checksAreSuspended(HWND taker) const {
         return true;
     DialogSlot* const slot = slotOf(dialog());
     if (!slot || slot->closing || slot->lookupOpen || slot->lookupRunning || slot->state->messageBoxUp) return true;
+    if (isLookupButtonOf(*slot, taker, GetDlgCtrlID(window_), data.currentColumn().id)) return true;
 
     const HWND control = GetParent(taker) == dialog() ? taker : GetParent(taker);
     const ControlEntry* const row = GetParent(control) == dialog() ? slot->control(GetDlgCtrlID(control)) : nullptr;
@@ -59,13 +59,9 @@ void GridWindow::tab() {
     if (!entry.tab(backwards) && atEnd && (GetWindowStyle(window_) & kGridTabOutAtEnd)) leaveGrid(false);
 }
 
-void GridWindow::pressLookupButtons(bool down) {
-    const DialogSlot* const slot = slotOf(dialog());
-    if (!slot) return;
-    for (const LookupEntry& lookup : slot->lookups) {
-        if (lookup.fieldId != GetDlgCtrlID(window_) || lookup.columnId != data.currentColumn().id) continue;
-        SendDlgItemMessage(dialog(), lookup.buttonId, BM_SETSTATE, down);
-        if (!down) PostMessage(dialog(), WM_COMMAND, lookup.buttonId);
+void GridWindow::pressLookupKey(bool down) {
+    if (const DialogSlot* const slot = slotOf(dialog())) {
+        pressLookupButtons(*slot, down, GetDlgCtrlID(window_), data.currentColumn().id);
     }
 }
 
@@ -80,7 +76,8 @@ bool GridWindow::keyDown(UINT key) {
         case VK_DOWN:
             if (!column.displayOnly()) entry.move(key == VK_UP ? CellMove::Up : CellMove::Down);
             return true;
-        case VK_F4: pressLookupButtons(true); return true;
+        case VK_F4: pressLookupKey(true); return true;
+        case VK_F6: deleteKeyDown_ = true; return true;
         case VK_F5:
             if (column.kind() != CellKind::Date) return false;
             SendMessage(GETAPPLICATIONWINDOW(window_), kTodayWanted, GetDlgCtrlID(window_), toParam(dialog()));
@@ -90,8 +87,9 @@ bool GridWindow::keyDown(UINT key) {
 }
 
 void GridWindow::keyUp(UINT key) {
-    if (key == VK_F4) pressLookupButtons(false);
-    if (key == VK_F6 && entry.checkLine(LineEvent::Delete)) deleteCurrentLine();
+    if (key == VK_F4) pressLookupKey(false);
+    // Ctrl+F6 brings the next window forward, whose grid sees only the key's release.
+    if (key == VK_F6 && std::exchange(deleteKeyDown_, false) && entry.checkLine(LineEvent::Delete)) deleteCurrentLine();
 }
 
 LRESULT GridWindow::handleEditor(UINT message, WPARAM wParam, LPARAM lParam) {

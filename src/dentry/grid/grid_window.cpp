@@ -113,6 +113,10 @@ void GridWindow::setEditorText(std::string_view text) {
     settingText_ = false;
 }
 
+void GridWindow::selectEditorText() {
+    selectText(editor_);
+}
+
 void GridWindow::moveEditor() {
     const RECT cell = cellRect(data.cursor.line, data.cursor.column);
     MoveWindow(editor_, RECT{cell.left + kEditorInset.left, cell.top + kEditorInset.top,

@@ -29,6 +29,7 @@ public:
 
     std::string editorText() const override;
     void setEditorText(std::string_view text) override;
+    void selectEditorText() override;
     void placeEditor() override;
     void linesChanged() override;
     int visibleRows() const override;
@@ -68,7 +69,7 @@ private:
     bool keyDown(UINT key);
     void keyUp(UINT key);
     void tab();
-    void pressLookupButtons(bool down);
+    void pressLookupKey(bool down);
 
     HWND window_;
     HWND editor_;
@@ -79,6 +80,7 @@ private:
     bool settingText_ = false;
     bool focusByMouse_ = false;
     bool losingFocus_ = false;
+    bool deleteKeyDown_ = false;
 };
 
 }  // namespace dentry

@@ -101,7 +101,14 @@ void LineEntry::cleanUp() {
 
 // --- The checks ---
 
+// A refused text is selected, so that typing replaces it.
 bool LineEntry::checkCell() {
+    if (isCellAcceptable()) return true;
+    view_.selectEditorText();
+    return false;
+}
+
+bool LineEntry::isCellAcceptable() {
     const GridColumn& column = data_.currentColumn();
     std::string text(trimmedRight(currentText()));
     if (column.kind() == CellKind::Amount && std::abs(leadingNumber(text)) > kLargestAmount) return false;

@@ -13,6 +13,7 @@ public:
 
     virtual std::string editorText() const = 0;
     virtual void setEditorText(std::string_view text) = 0;
+    virtual void selectEditorText() = 0;
     // The cursor has come to a cell, whose text the editor now holds.
     virtual void placeEditor() = 0;
     virtual void linesChanged() = 0;
@@ -60,6 +61,7 @@ public:
 
 private:
     bool checkCell();
+    bool isCellAcceptable();
     bool leaveCell();
     bool leaveLine(LineEvent event);
     bool ensureLine();

@@ -63,7 +63,10 @@ void ListWindow::press(POINT at, bool twice) {
     if (GetFocus() != window_) return;
     // The first click may have brought a half-hidden row into view, and another one under the mouse.
     if (!twice || !pressedRow_) pressedRow_ = rowAt(at);
-    if (!pressedRow_) return;
+    if (!pressedRow_) {
+        if (!twice) sortByHeadingAt(at);
+        return;
+    }
 
     const int row = *pressedRow_;
     if (!twice) SetCapture(window_);
@@ -85,15 +88,19 @@ void ListWindow::drag(POINT at, WPARAM buttons) {
     }
 }
 
-// On a heading it sorts the list; on a row it selects that row alone.
+// On a row it selects that row alone.
 void ListWindow::rightDoubleClick(POINT at) {
-    if (const auto row = rowAt(at); row && !single()) {
-        goTo(*row);
-        userSelect(0, *row - 1, false);
-        userSelect(*row + 1, rows_.count() - 1, false);
-        userSelect(*row, *row, true);
-        return;
-    }
+    const auto row = rowAt(at);
+    if (!row) return sortByHeadingAt(at);
+    if (single()) return;
+    goTo(*row);
+    userSelect(0, *row - 1, false);
+    userSelect(*row + 1, rows_.count() - 1, false);
+    userSelect(*row, *row, true);
+}
+
+// Shift turns the order round.
+void ListWindow::sortByHeadingAt(POINT at) {
     if (!hasStyle(kListSorted | kListUserSort)) return;
     for (int index = 0; index < std::ssize(columns_); ++index) {
         if (!cellRect(-1, index).contains(at)) continue;

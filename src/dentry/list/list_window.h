@@ -64,6 +64,7 @@ private:
     void press(POINT at, bool twice);
     void drag(POINT at, WPARAM buttons);
     void rightDoubleClick(POINT at);
+    void sortByHeadingAt(POINT at);
     void scroll(HWND bar, UINT request, int thumb);
 
     void paint();

@@ -63,7 +63,7 @@ TEST_F(Dialogs, OneThatFailsToOpenReadsAsCancelled) {
 }
 
 TEST_F(Dialogs, StorageOutlivesTheWindowUntilTheHandlerReturns) {
-    const Handler endThenRead = [](const Event& event) {
+    const FieldHandler endThenRead = [](const Event& event) {
         ENDENTRY(event);
         TestClient::current().key = event.dialog.text(kName);
         return 1;

@@ -67,7 +67,7 @@ protected:
         return open(Dialog(kDialog, "Amounts", Kind::Mdi)
                         .onCommand(kSave, function(countSave))
                         .form({{"&Net", amount(kNet).check(function(refuseOver100))}, {"Name", text(kName, 10)}})
-                        .buttons({button(kSave, "&Save")}));
+                        .buttons({button(kFind, "Other").withPicture("bank1"), button(kSave, "&Save").isDefault()}));
     }
 
     Form openCode() {
@@ -97,11 +97,19 @@ TEST_F(Fields, ARefusedValueKeepsTheFocusAndStopsTheButton) {
     user.tab().answer("Too much");
     user.press("Save").answer("Too much");
     user.key('S', support::kAlt).answer("Too much");
+    user.enter().answer("Too much");
     EXPECT_EQ(form.state<Counts>().saves, 0);
-    EXPECT_EQ(form.state<Counts>().checks, 4);
+    EXPECT_EQ(form.state<Counts>().checks, 5);
 
-    user.type("50").press("Save");
-    EXPECT_EQ(form.state<Counts>().saves, 1);
+    user.type("50").enter().press("Save");
+    EXPECT_EQ(form.state<Counts>().saves, 2);
+}
+
+TEST_F(Fields, EnterOnAPictureButtonDoesNotAlsoPressTheDefaultButton) {
+    const Form form = openAmounts();
+    form.focus(kFind);
+    user.enter();
+    EXPECT_EQ(form.state<Counts>().saves, 0);
 }
 
 TEST_F(Fields, OnlyChangedFieldsAreCheckedOrCountAsModified) {

@@ -106,6 +106,9 @@ TEST_F(GridTest, ARefusedCellKeepsItsTextAndStopsEveryWayOfSaving) {
     EXPECT_TRUE(editing());
     EXPECT_EQ(FEFGETEDITTEXT(grid), "999");
     EXPECT_EQ(user.gridLines().size(), 1u);
+
+    user.type("998").tab().type("4001\t");
+    EXPECT_EQ(user.cell(1, "Code"), "4001");
 }
 
 TEST_F(GridTest, SavingTakesTheCellBeingTypedAndTypingGoesOnInTheEmptiedGrid) {
@@ -138,6 +141,18 @@ TEST_F(GridTest, ALookUpLeavesThePartialCodeUncheckedAndFillsTheCell) {
     EXPECT_EQ(user.gridLines(), Lines{"4100|Sales 4100"});
     EXPECT_EQ(at(), std::pair(0, +Details));
     EXPECT_TRUE(editing());
+}
+
+TEST_F(GridTest, TheFindButtonWorksOnTheCellBeingTypedAsF4Does) {
+    user.gridLine({"4000", "Goods", "", "10"}).press("Find Code");
+    EXPECT_EQ(key, "");
+    user.press("Cancel").type("BO").press("Find Code");
+    EXPECT_EQ(key, "BO");
+    EXPECT_EQ(codeChecks, 1);
+    key = "4001";
+    user.press("OK");
+    EXPECT_EQ(user.cell(1, "Name"), "Sales 4001");
+    EXPECT_EQ(at(), std::pair(1, +Details));
 }
 
 TEST_F(GridTest, TypingSurvivesAMeterAndAVisitToAnotherWindow) {

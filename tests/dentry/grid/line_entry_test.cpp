@@ -53,6 +53,7 @@ protected:
 private:
     std::string editorText() const override { return editor; }
     void setEditorText(std::string_view text) override { editor = text; }
+    void selectEditorText() override {}
     void placeEditor() override {}
     void linesChanged() override {}
     int visibleRows() const override { return 3; }

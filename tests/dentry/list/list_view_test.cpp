@@ -74,6 +74,10 @@ TEST_F(ListViewTest, BalancesSortByValueBothWays) {
     user.sortBy("Balance", support::kShift);
     list.add(4);
     EXPECT_EQ(user.column("Balance"), (Texts{"900.00", "100.00", "20.00", "1.00"}));
+
+    const RECT heading = list.cellRect(-1, Name);
+    user.doubleClick(list.window(), {heading.left + 5, heading.top + 5}, support::MouseButton::Right);
+    EXPECT_EQ(LVSORTID(list.window()), Name);
 }
 
 TEST_F(ListViewTest, EndReachesTheLastOfFortyThousandRowsAndTheListGrowsWithItsWindow) {

@@ -230,5 +230,7 @@ constexpr int DeliveryNote = 267;
 constexpr int PrintInvoices = 268;
 constexpr int PrintSalesOrder = 271;
 constexpr int PrintPurchaseOrder = 272;
+constexpr int PrintSalesOrders = 273;
+constexpr int PrintPurchaseOrders = 274;
 
 }  // namespace app::dlg

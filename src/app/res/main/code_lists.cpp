@@ -24,7 +24,7 @@ Dialog taxCodeEdit() {
         .name("deftaxcode")
         .handlers(Fn::DEFTAXCODE_INIT, Fn::DEFTAXCODE_COMMAND)
         .card("The change is stored when you confirm the list.")
-        .form({{"Code", shown(id::TaxCodeNumber, 4)}, {"&Rate", amount(id::TaxRate).width(8).limit(8), "%"}})
+        .form({{"Code :", shown(id::TaxCodeNumber, 4)}, {"&Rate  :", amount(id::TaxRate).width(8).limit(8), "%"}})
         .add(checkBox(id::TaxInUse, "&Tax Code in use").card("Only codes in use count for the VAT return."))
         .add(checkBox(id::TaxEuropean, "&European Transactions").card("For trade with other EC countries."))
         .buttons({ok(), cancel()});

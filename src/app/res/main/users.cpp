@@ -28,7 +28,7 @@ Item logo() {
 Dialog logOnPicture(int number, std::vector<Items> lines) {
     const Item spinner = overlay(
         {picture(id::FirstSpinner, "fly1", 32, 32).hidden(), picture(id::SecondSpinner, "fly2", 32, 32).hidden()});
-    lines.push_back({label(id::Status, "&Password"), password()});
+    lines.push_back({label(id::Status, "&Password :"), password()});
     return Dialog(number, "Log On")
         .handlers(Fn::PASSWORD_INIT, Fn::PASSWORD_COMMAND)
         .on(WM_TIMER, Fn::PASSWORD_TIMER)
@@ -43,7 +43,7 @@ Dialog logOn() {
 }
 
 Dialog namedLogOn() {
-    return logOnPicture(dlg::NamedLogOn, {{"&Logon Name", logonName()}})
+    return logOnPicture(dlg::NamedLogOn, {{"&Logon Name:", logonName()}})
         .name("networkpassword")
         .card("Type your own name and password, or SUPERVISOR and the company's password.");
 }

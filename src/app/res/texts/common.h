@@ -25,6 +25,8 @@ constexpr Msg WarningCaption{661, "Warning"};
 constexpr Msg ApplicationName{809, "Tolbane"};
 constexpr Msg NoText{984, ""};
 constexpr Msg AllFilesFilter{3269, "All Files (*.*)|*.*|"};
+constexpr Msg CriteriaFilter{3297, "Criteria (*.%s)|*.%s|"};
+constexpr Msg ReportsFilter{5407, "Reports (*.%s)|*.%s|"};
 constexpr Msg UnableToWriteFile{9000, "Unable to write file"};
 constexpr Msg NotSafelyStored{
     9004, "The disk did not confirm that your changes are stored.\nCheck the disk, and take a backup."};

@@ -7,6 +7,7 @@
 #include "app/shell/dialogs/handlers.h"
 #include "app/shell/dialogs/programs.h"
 #include "app/shell/dialogs/user_settings.h"
+#include "app/shell/rules/companies.h"
 #include "app/shell/rules/passwords.h"
 #include "app/shell/rules/vat_mark.h"
 #include "dentry/services.h"
@@ -27,7 +28,6 @@ constexpr SettingField kSettingFields[CompanyDraft::kProgramSettingCount] = {
     {id::ModemPort, kModemSetting}, {id::DialType, kDialTypeSetting}, {id::DialDelay, kDialDelaySetting},
 };
 
-constexpr std::string_view kLook3DGrey = "192,192,192";
 
 struct ColoursAtOpening {
     bool own = true;

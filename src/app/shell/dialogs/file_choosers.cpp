@@ -31,8 +31,8 @@ const LayoutChoice* layoutChoiceOf(int dialog) {
         {{dlg::Remittance}, "lyt", kDocuments, "Select Remittance Advice"},
         {{dlg::CustomerStatement}, "lyt", kDocuments, "Select Customer Statement"},
         {{dlg::DeliveryNote}, "lyt", kDocuments, "Select Delivery Note"},
-        {{dlg::PrintInvoice, dlg::DeliveryNote + 1, dlg::PrintSalesOrder, dlg::PrintPurchaseOrder,
-          dlg::PrintPurchaseOrder + 1, dlg::PrintPurchaseOrder + 2},
+        {{dlg::PrintInvoice, dlg::PrintInvoices, dlg::PrintSalesOrder, dlg::PrintPurchaseOrder,
+          dlg::PrintSalesOrders, dlg::PrintPurchaseOrders},
          "lyt",
          kDocuments,
          "Select Layout"},
@@ -49,13 +49,13 @@ const LayoutChoice* layoutChoiceOf(int dialog) {
     return nullptr;
 }
 
-OPENFILENAME requestFor(Form dialog, const FileKind& kind, std::string_view title, std::string_view what) {
-    const std::string pattern = "*." + std::string(kind.extension);
+OPENFILENAME requestFor(Form dialog, const FileKind& kind, std::string_view title, Msg filter = {}) {
+    const std::string extension(kind.extension);
     return {.owner = dialog,
             .title = std::string(title),
-            .filter = std::string(what) + " (" + pattern + ")|" + pattern + "|",
+            .filter = formatted(filter, extension.c_str(), extension.c_str()),
             .initialFolder = kind.folderPath(),
-            .defaultExtension = std::string(kind.extension),
+            .defaultExtension = extension,
             .lockedToFolder = true};
 }
 
@@ -101,7 +101,7 @@ bool ChooseLayoutFile(Form dialog) {
         dentry::JUX();
         return false;
     }
-    OPENFILENAME request = requestFor(dialog, {FolderKind::Letter, choice->extension}, choice->title, "");
+    OPENFILENAME request = requestFor(dialog, {FolderKind::Letter, choice->extension}, choice->title);
     request.filter = std::string(choice->filter) + msg::AllFilesFilter.text;
     request.file = pathFromText(dialog.text(id::FileName));
     if (!GetOpenFileName(request)) return false;
@@ -117,7 +117,7 @@ bool CriteriaFileDialog(Form dialog, CriteriaAction action) {
     const std::span<char> criteria = criteriaBytes(application().criteria, ledger);
     if (criteria.empty()) return false;
 
-    OPENFILENAME request = requestFor(dialog, criteriaFiles(ledger), kTitles[static_cast<int>(action)], "Criteria");
+    OPENFILENAME request = requestFor(dialog, criteriaFiles(ledger), kTitles[static_cast<int>(action)], msg::CriteriaFilter);
     if (action == CriteriaAction::Save) {
         request.file = pathFromText(GetCriteriaFileName(ledger));
         return GetSaveFileName(request) && showOutcome(dialog, writeFrom(criteria, request.file));
@@ -138,7 +138,7 @@ bool SaveReportFileAs(Form dialog) {
     const FileKind kind = selection.empty() ? kReportDefinitions : selectionFiles(ledger);
     const Form named = selection.empty() ? dialog : dialog.owner();
 
-    OPENFILENAME request = requestFor(dialog, kind, "Save", "Reports");
+    OPENFILENAME request = requestFor(dialog, kind, "Save", msg::ReportsFilter);
     std::string proposed = pathFromText(named.text(id::FileName));
     if (!proposed.empty() && fileExtension(proposed).empty()) proposed += "." + std::string(kind.extension);
     request.file = proposed;

@@ -22,7 +22,6 @@ constexpr std::string_view kLayoutExtensions[] = {"LYT", "SAL", "PUR", "PLB", "S
 constexpr std::string_view kDefinitionExtensions[] = {"REP"};
 constexpr std::string_view kDataExtensions[] = {"DTA"};
 constexpr std::string_view kFirstCompanyName = "My Company";
-constexpr std::string_view kNeutralGrey = "240,241,243";
 
 std::vector<std::string> filesIn(std::string_view folder, std::span<const std::string_view> extensions) {
     std::vector<std::string> names;
@@ -200,7 +199,7 @@ std::optional<std::string> startingCompany() {
 
 void writeFirstSettings() {
     if (GetPrivateProfileString(msg::ApplicationName.text, "RGB", "").empty()) {
-        WritePrivateProfileString(msg::ApplicationName.text, "RGB", kNeutralGrey);
+        WritePrivateProfileString(msg::ApplicationName.text, "RGB", kLook3DGrey);
     }
     // Left to itself a preview shows the whole page, which on most screens is too small to read.
     if (GetPrivateProfileString(msg::ApplicationName.text, "PZoom", "").empty()) {

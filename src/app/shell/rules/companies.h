@@ -9,6 +9,9 @@ namespace app {
 constexpr int kEarliestStartYear = 1980;
 constexpr int kLatestStartYear = 2058;
 
+// The background of the dialogs at a first start, and whenever the 3-D look is chosen.
+constexpr std::string_view kLook3DGrey = "240,241,243";
+
 // The first unused COMPANY1, COMPANY2... beside the current company.
 [[nodiscard]] std::string proposedCompanyFolder(std::string_view current);
 

@@ -2,6 +2,7 @@
 #include "app/shell/rules/code_lists.h"
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
+#include "platform/desktop/seam.h"
 #include "support/journey/journey.h"
 
 namespace app {
@@ -45,6 +46,27 @@ TEST_F(Defaults, PreferencesChangeNothingUntilTheyAreSaved) {
     EXPECT_EQ(reload().company.address[2].view(), Name("Leeds").view());
     EXPECT_TRUE(company.company.cashAccounting);
     EXPECT_EQ(GetPrivateProfileString(kSettingsSection, "editor", ""), "gedit");
+}
+
+TEST_F(Defaults, AChosenColourLastsUntilThe3DLookBringsTheGreyBack) {
+    const auto background = [] { return GetPrivateProfileString(kSettingsSection, "RGB", ""); };
+    desktopSeam().colour = [](COLORREF& colour) { return (colour = RGB(10, 20, 30)) != 0; };
+    start();
+    const std::string grey = background();
+    user.menu("Defaults", "Company Preferences").press("Defaults");
+    EXPECT_FALSE(IsWindowEnabled(user.control("Set Colour")));
+    user.tick("Use 3D Effect", false).press("Set Colour").press("OK");
+    desktopSeam() = {};
+    EXPECT_EQ(background(), "10,20,30");
+
+    user.press("Defaults").tick("Use 3D Effect").press("OK");
+    EXPECT_EQ(background(), grey);
+}
+
+TEST_F(Defaults, UpdateOptionsAreStored) {
+    start().menu("Defaults", "Update Defaults").press(id::FirstOption + 2).press("OK");
+    EXPECT_FALSE(reload().company.screenOptions.updateOptions[2]);
+    EXPECT_TRUE(company.company.screenOptions.updateOptions[3]);
 }
 
 TEST_F(Defaults, TheVatSchemeStaysWhileTransactionsWaitForAReturn) {

@@ -2,7 +2,10 @@
 
 #include "app/main/frame.h"
 #include "app/shell/dialogs/application.h"
+#include "app/shell/dialogs/commands.h"
 #include "app/shell/rules/passwords.h"
+#include "dentry/core/tables.h"
+#include "platform/base/modules.h"
 #include "dentry/messages.h"
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
@@ -56,6 +59,34 @@ TEST_F(StartUp, CommandsAreCheckedHoweverTheyArrive) {
     PostMessage(frame(), WM_COMMAND, cmd::Reserved[0]);
     user.settle().menu("Window", "Close All");
     EXPECT_FALSE(user.window("Financials"));
+}
+
+// A window comes back by itself, without the one from which it was opened.
+TEST_F(StartUp, EveryWindowCanComeBackFromASavedScreen) {
+    company.addCustomer("ACME");
+    start();
+    for (const char* name : {"SAL", "PUR", "NOM", "BANK", "CASH", "FIN", "REP", "DOC", ""}) {
+        HINSTANCE module = *name ? LoadLibrary("Tolb" + std::string(name)) : *moduleHandle(Module::Main);
+        std::vector<std::string> numbers;
+        user.run([&] { numbers = resourceNames(module, "DENTRY"); });
+        for (const std::string& text : numbers) {
+            const int number = std::stoi(text);
+            const auto kind = dentry::readDialogTables(module, number, nullptr)->kind;
+            if (kind != dentry::WindowKind::Mdi || !mayOpenDialog(number)) continue;
+            SCOPED_TRACE("dialog " + text);
+            user.run([&] { dentry::ADDENTRY(&module, frame(), number, frame()); });
+            EXPECT_TRUE(findDialog(number));
+            user.menu("Window", "Close All");
+        }
+    }
+}
+
+TEST_F(StartUp, TheKeysThatChangeWindowsDoNothingInTheGridThatTheyReach) {
+    start().press("Nominal").press("Journals").gridLine({"4000", "Goods", "", "10"}).key(VK_UP);
+    user.activate("Nominal Ledger").key(VK_F6, support::kControl);
+    EXPECT_EQ(user.gridLines().size(), 1u);
+    user.activate("Nominal Ledger").key(VK_F4, support::kControl);
+    EXPECT_EQ(user.title(), "Journal Entry");
 }
 
 TEST_F(StartUp, AFunctionKeyStartsItsProgramOrSaysWhyNot) {

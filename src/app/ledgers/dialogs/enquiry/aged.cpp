@@ -48,7 +48,7 @@ int AGED_LIST(const Event& event) {
     event.dialog.command(id::Refill);
     return 1;
 }
-constexpr dentry::Handler AGED_INIT = AGED_LIST;
+constexpr dentry::FieldHandler AGED_INIT = AGED_LIST;
 
 int AGED_COMMAND(const Event& event) {
     return enquiryCommand(event, listAged);
