@@ -31,7 +31,8 @@ using FieldHandler = int (*)(const Event& event);
 using GraphCallback = int (*)(HWND control, int operation, void* block);
 
 // Whatever a function number stands for; nothing, for 0 and for an unknown number.
-using Function = std::variant<std::monostate, FieldHandler, ListItemCallback, GridColumnCheck, GridLineCheck, GraphCallback>;
+using Function =
+    std::variant<std::monostate, FieldHandler, ListItemCallback, GridColumnCheck, GridLineCheck, GraphCallback>;
 
 // The entry points that DEINIT looks up in the client module, under the names in quotes.
 using MakeFunctionPtrProc = Function (*)(int functionNumber);  // "MakeFunctionPtr"

@@ -28,7 +28,6 @@ constexpr SettingField kSettingFields[CompanyDraft::kProgramSettingCount] = {
     {id::ModemPort, kModemSetting}, {id::DialType, kDialTypeSetting}, {id::DialDelay, kDialDelaySetting},
 };
 
-
 struct ColoursAtOpening {
     bool own = true;
 };

@@ -31,8 +31,8 @@ const LayoutChoice* layoutChoiceOf(int dialog) {
         {{dlg::Remittance}, "lyt", kDocuments, "Select Remittance Advice"},
         {{dlg::CustomerStatement}, "lyt", kDocuments, "Select Customer Statement"},
         {{dlg::DeliveryNote}, "lyt", kDocuments, "Select Delivery Note"},
-        {{dlg::PrintInvoice, dlg::PrintInvoices, dlg::PrintSalesOrder, dlg::PrintPurchaseOrder,
-          dlg::PrintSalesOrders, dlg::PrintPurchaseOrders},
+        {{dlg::PrintInvoice, dlg::PrintInvoices, dlg::PrintSalesOrder, dlg::PrintPurchaseOrder, dlg::PrintSalesOrders,
+          dlg::PrintPurchaseOrders},
          "lyt",
          kDocuments,
          "Select Layout"},
@@ -117,7 +117,8 @@ bool CriteriaFileDialog(Form dialog, CriteriaAction action) {
     const std::span<char> criteria = criteriaBytes(application().criteria, ledger);
     if (criteria.empty()) return false;
 
-    OPENFILENAME request = requestFor(dialog, criteriaFiles(ledger), kTitles[static_cast<int>(action)], msg::CriteriaFilter);
+    OPENFILENAME request =
+        requestFor(dialog, criteriaFiles(ledger), kTitles[static_cast<int>(action)], msg::CriteriaFilter);
     if (action == CriteriaAction::Save) {
         request.file = pathFromText(GetCriteriaFileName(ledger));
         return GetSaveFileName(request) && showOutcome(dialog, writeFrom(criteria, request.file));
