@@ -18,20 +18,4 @@ void ENDMETERDIALOG(bool enableOwner = true);
 void SETMETERWINDOWTEXT(std::string_view title);
 void SETMETERMAXPARTS(std::int64_t maxParts);
 
-// A meter that lasts as long as a scope.
-class Meter {
-public:
-    enum class Cancel { No, Yes };
-
-    Meter(platform::HWND owner, std::string_view title, std::int64_t maxParts, Cancel cancel = Cancel::No) {
-        STARTMETERDIALOG(title, maxParts, cancel == Cancel::Yes, owner);
-    }
-    ~Meter() { ENDMETERDIALOG(); }
-    Meter(const Meter&) = delete;
-    Meter& operator=(const Meter&) = delete;
-
-    // False once the user has cancelled.
-    bool advanceTo(std::int64_t partsDone) { return !USERCANCELLEDMETER(partsDone); }
-};
-
 }  // namespace dentry

@@ -86,6 +86,19 @@ void checkLayout(HWND dialog) {
     }
 }
 
+// Alt and a letter must lead to one place only.
+void checkMnemonics(HWND dialog) {
+    std::map<char, HWND> taken;
+    for (const HWND control : childWindows(dialog)) {
+        std::string text = GetWindowText(control);
+        while (text.find("&&") != text.npos) text.erase(text.find("&&"), 2);
+        const std::size_t mark = text.find('&');
+        if (mark == text.npos || !IsWindowVisible(control)) continue;
+        const auto [holder, isFirst] = taken.emplace(upperCase(text[mark + 1]), control);
+        EXPECT_TRUE(isFirst) << describe(control) << " has the mnemonic of " << describe(holder->second);
+    }
+}
+
 void checkPictures(const DialogSlot& slot) {
     const auto check = [&](std::string_view name) {
         EXPECT_TRUE(name.empty() || FindResource(slot.state->bitmapModule, name, "BITMAP")) << "no picture " << name;
@@ -143,6 +156,7 @@ protected:
         EXPECT_LE(GetWindowRect(whole).height(), room.cy);
         checkLayout(slot.window);
         checkPictures(slot);
+        checkMnemonics(slot.window);
         checkBindings(slot);
         EXPECT_TRUE(help_.onDialog(slot.number)) << "add its number to the first line of a topic in data/help";
         user.screenshot(pictureName(slot), whole);

@@ -47,8 +47,9 @@ void adoptDraft(Form dialog) {
     company.optionBytes = draft.company.optionBytes;
     company.cashAccounting = draft.company.cashAccounting;
     company.pageThrow = draft.company.pageThrow;
-    company.namedUsers = draft.company.namedUsers;
+    // A named user who turns named users off must not leave their options to the supervisor.
     adoptUserOptions(draft);
+    company.namedUsers = draft.company.namedUsers;
 }
 
 Outcome savePreferences(Form dialog) {
