@@ -158,10 +158,10 @@ TEST_F(GridTest, TheFindButtonWorksOnTheCellBeingTypedAsF4Does) {
 TEST_F(GridTest, TypingSurvivesAMeterAndAVisitToAnotherWindow) {
     user.gridLine({"4000", "Goods", "", "10"}).fillCell(0, "Details", "Ha");
     user.run([&] {
-STARTMETERDIALOG("Working", 1, false, form);
-ENDMETERDIALOG();
-});
-user.type("lf");
+        STARTMETERDIALOG("Working", 1, false, form);
+        ENDMETERDIALOG();
+    });
+    user.type("lf");
     open(Dialog(12, "Other", Kind::Mdi).form({{"&Name", text(Name, 10)}}));
     user.activate("Batch").tab();
     EXPECT_EQ(user.gridLines(), Lines{"4000|Sales 4000|Half||10.00"});
