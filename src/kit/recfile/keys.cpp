@@ -9,7 +9,7 @@
 namespace recfile {
 namespace {
 
-constexpr char kFreeLetter = 'z';
+constexpr char kFreeLetter = 'z';  // a free entry of a ledger has the key "zzzzzz"
 constexpr std::size_t kBytesAfterKey = 1 + sizeof(RecordNo);  // its zero and the record number
 
 // Once a search has come down to this many entries, one read of them all is cheaper than more probes.
@@ -117,6 +117,22 @@ Found exactly(KeyFile& file, std::string_view key) {
     return found.failed || found.key == key ? found : Found{};
 }
 
+// Moves `entries` entries from `from` one place, up or down, to `to`, and puts `filler` in the place that they leave.
+// It is all one write, so that a crash cannot leave a key in the file twice.
+bool _FileBlockMove(KeyFile& file, RecordNo from, RecordNo to, RecordNo entries, const std::string& filler) {
+    if (!file.load(from, entries)) return false;
+    const std::string moved(file.bytes(from, entries));
+    return to > from ? file.write(from, filler + moved) : file.write(to, moved + filler);
+}
+
+// Where the file ends in a free entry, that one is used up and the file does not grow.
+bool _InsertRecord(KeyFile& file, RecordNo position, const std::string& entry) {
+    RecordNo following = file.count() - position + 1;
+    if (!file.load(position, following)) return false;
+    if (following > 0 && file.isFree(file.count())) --following;
+    return _FileBlockMove(file, position, position + 1, following, entry);
+}
+
 Found walkTo(FileControlBlock& keys, Found found) {
     if (found) keys.keyPosition = found.position;
     return found;
@@ -163,10 +179,9 @@ RecordNo ADDKEY(FileControlBlock& keys, std::string_view key, RecordNo record, L
     const RecordNo position = lock ? _bsrch(file, full) : 0;
     if (position == 0) return 0;
 
-    RecordNo following = file.count() - position + 1;
-    if (!file.load(position, following) || (following > 0 && file.key(position) == full)) return 0;
-    if (following > 0 && file.isFree(file.count())) --following;  // the last free entry is used up
-    return file.write(position, encodeEntry(keys, full, record).append(file.bytes(position, following))) ? position : 0;
+    const Found next = file.liveEntry(position);
+    if (next.failed || next.key == full) return 0;
+    return _InsertRecord(file, position, encodeEntry(keys, full, record)) ? position : 0;
 }
 
 RecordNo DELETEKEY(FileControlBlock& keys, std::string_view key, Locking locking) {
@@ -176,9 +191,8 @@ RecordNo DELETEKEY(FileControlBlock& keys, std::string_view key, Locking locking
     if (!found) return 0;
 
     const RecordNo following = file.count() - found.position;
-    if (!file.load(found.position + 1, following)) return 0;
-    const std::string moved(file.bytes(found.position + 1, following));
-    return file.write(found.position, moved + encodeEntry(keys, freeKey(keys), found.record)) ? found.position : 0;
+    const std::string freed = encodeEntry(keys, freeKey(keys), found.record);
+    return _FileBlockMove(file, found.position + 1, found.position, following, freed) ? found.position : 0;
 }
 
 RecordNo _FindNewRecNo(FileControlBlock& keys) {

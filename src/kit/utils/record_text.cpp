@@ -16,13 +16,17 @@ std::size_t atLeastZero(int count) {
     return static_cast<std::size_t>(std::max(count, 0));
 }
 
+std::string _DoubleToString(double value, int places) {
+    return platform::format("%.*f", places, value);
+}
+
 template <class Number>
 std::optional<std::string> takeNumber(std::string_view& record) {
     Number value{};
     if (record.size() < sizeof value) return std::nullopt;
     std::memcpy(&value, record.data(), sizeof value);
     record.remove_prefix(sizeof value);
-    return platform::format(std::is_integral_v<Number> ? "%.0f" : "%.2f", static_cast<double>(value));
+    return _DoubleToString(static_cast<double>(value), std::is_integral_v<Number> ? 0 : 2);
 }
 
 std::optional<std::string> takeValue(const FieldRun& run, std::string_view& record) {

@@ -144,8 +144,11 @@ int ACCOUNTCHECK(const Event& event) {
         return 0;
     }
     std::string key = dialog.text(field);
-    if (key.empty()) return 1;
-
+    if (key.empty()) {
+        // What the dialog shows of the account that was there must go with it.
+        sendAccountChosen(dialog, ledger->type);
+        return 1;
+    }
     if (!loadRecord(dialog, *ledger, key)) {
         key = chooseFromFinder(dialog, ledger->type, key).value_or("");
         dialog.set(field, key);

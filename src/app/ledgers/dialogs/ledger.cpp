@@ -104,6 +104,10 @@ void refillSoon(Form dialog) {
     if (!std::exchange(dialog.state<Refilling>().due, true)) dialog.postCommand(id::Refill);
 }
 
+bool isRefillDue(Form dialog) {
+    return dialog.state<Refilling>().due;
+}
+
 void noteRefilled(Form dialog) {
     dialog.state<Refilling>().due = false;
 }

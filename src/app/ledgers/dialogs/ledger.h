@@ -63,5 +63,6 @@ inline LedgerType ledgerNamedBy(const Event& event) {
 // Its handler of that command calls noteRefilled.
 void refillSoon(Form dialog);
 void noteRefilled(Form dialog);
+bool isRefillDue(Form dialog);
 
 }  // namespace app

@@ -20,9 +20,11 @@ const ListCriteria* criteriaInForce(const Ledger& ledger) {
 }
 
 void showCriteriaState(Form dialog, const Ledger& ledger) {
-    const std::string picture = dialog.dialogNumber() == ledger.finder ? "scrit" : "crit";
+    const bool on = criteriaInForce(ledger) != nullptr;
+    const char* inWindow = on ? "Criteri&a,criton" : "Criteri&a,critoff";
+    const char* inFinder = on ? "Criteri&a,scriton" : "Criteri&a,scritoff";
     if (const HWND button = GetDlgItem(dialog, id::OpenCriteria))
-        dentry::setButtonFace(button, "Criteri&a," + picture + (criteriaInForce(ledger) ? "on" : "off"));
+        dentry::setButtonFace(button, dialog.dialogNumber() == ledger.finder ? inFinder : inWindow);
 }
 
 void selectDefaultBank(const ListView& list) {
@@ -137,9 +139,13 @@ void followChange(Form dialog, const Change& change) {
     const Ledger* ledger = ledgerOf(NormaliseDialogType(dialog));
     const Ledger* changed = ledgerOf(change.kind);
     const auto command = listCommandFor(change.action);
-    if (!ledger || !changed || !command) return;
+    if (!ledger || !changed || !command || isRefillDue(dialog)) return;
 
-    if (changed == ledger)
+    // When many accounts arrive at once, a notice tells of a place that later ones have already moved.
+    if (changed == ledger && change.action == ChangeAction::Added &&
+        FINDKEY(ledger->keys(), change.key).position != change.position)
+        refillSoon(dialog);
+    else if (changed == ledger)
         dialog.command(*command, change.position);
     else if (changed->hasNumericKeys() && ledger->hasNumericKeys())
         followPartner(dialog, *ledger, change, *command);

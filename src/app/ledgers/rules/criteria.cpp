@@ -32,9 +32,9 @@ bool matchesPattern(std::string_view text, std::string_view pattern) {
 }
 
 // Applies the criteria of one record by their numbers. One that is not in use lets everything through.
-template <class Criteria>
+template <class CriteriaRecord>
 struct Tester {
-    const Criteria& criteria;
+    const CriteriaRecord& criteria;
 
     bool text(int criterion, std::string_view field, std::string_view first, std::string_view second = {}) const {
         return !criteria.used[criterion] || trimmedRight(first).empty() ||

@@ -140,7 +140,7 @@ int ASSETREPORT_COMMAND(const Event& event) {
         MeterProgress meter(dialog, msg::AssetValuation.text, MeterProgress::Cancel::Yes);
         return writeAssetReport(books(), path, meter);
     });
-    dialog.accept();
+    closeBehindReport(dialog);
     return 1;
 }
 

@@ -98,7 +98,7 @@ void runYearEnd(Form dialog) {
     });
     if (!closed) return;
     showRemarks(dialog, remarks);
-    dialog.accept();
+    closeBehindReport(dialog);
 }
 
 int YEAREND_COMMAND(const Event& event) {

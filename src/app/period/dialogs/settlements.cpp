@@ -92,11 +92,11 @@ struct PickList {
     }
 
     // Keeps the list and its total in step with the account field, the books and the user's clicks.
-    void follow(const Event& event) const {
+    void follow(const Event& event, void (*fill)(const PickList&)) const {
         const bool ours = LOWORD(event.lParam) == static_cast<int>(traitsOf(side).ledger);
         if ((event.id() == id::AccountChosen && ours) ||
             (event.id() == id::ChangeNotified && balanceMoved(changeOf(event))))
-            showAccount();
+            fill(*this);
         if (event.id() == id::AccountRejected && ours) {
             view().clear();
             dialog.set(nameField, "");
@@ -133,6 +133,11 @@ void confirmAndPost(Form dialog, Msg question, auto&& post) {
 
 // Refunds and returned cheques.
 
+void FillRefundReturnList(const PickList& items) {
+    items.showAccount();
+    items.view().setCurrent(0);
+}
+
 template <ItemKind Kind>
 int initUndoing(const Event& event) {
     if (!stayOpenIf(isInYear(event.dialog) && acceptsNoVat(event.dialog), event.dialog)) return 0;
@@ -142,7 +147,7 @@ int initUndoing(const Event& event) {
 
 int undoingCommand(const Event& event, ItemKind kind, Msg question, decltype(RefundInvoices) undo) {
     const PickList items = pickListOf(event.dialog, kind);
-    items.follow(event);
+    items.follow(event, FillRefundReturnList);
     event.dialog.enable(id::Ok, items.view().selectedCount() > 0);
     if (isCancel(event.id())) event.dialog.cancel();
     if (event.id() == id::Ok)
@@ -161,6 +166,13 @@ int RETURN_COMMAND(const Event& event) {
 
 // Write-offs.
 
+void FillWriteOffAccountList(const PickList& items) {
+    items.showAccount();
+    if (!items.hasTotal()) return;
+    items.view().setCurrent(0);
+    items.dialog.focus(items.list);
+}
+
 int WRITEOFFACC_INIT(const Event& event) {
     if (!stayOpenIf(isInYear(event.dialog), event.dialog)) return 0;
     pickListOf(event.dialog, ItemKind::WholeDebt).startOnSelectedAccount();
@@ -169,7 +181,7 @@ int WRITEOFFACC_INIT(const Event& event) {
 
 int WRITEOFFACC_COMMAND(const Event& event) {
     const PickList items = pickListOf(event.dialog, ItemKind::WholeDebt);
-    items.follow(event);
+    items.follow(event, FillWriteOffAccountList);
     event.dialog.enable(id::Post, items.hasTotal());
     if (isCancel(event.id())) event.dialog.cancel();
     if (event.id() == id::Post && items.hasTotal())
@@ -241,8 +253,7 @@ int CONTRAENTRIES_INIT(const Event& event) {
 int CONTRAENTRIES_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
     const auto [sales, purchases] = contraLists(dialog);
-    sales.follow(event);
-    purchases.follow(event);
+    for (const PickList& items : {sales, purchases}) items.follow(event, [](const PickList& one) { one.showAccount(); });
     dialog.enable(id::Ok, sales.hasTotal() && purchases.hasTotal());
     if (isCancel(event.id())) dialog.cancel();
     if (event.id() == id::Ok &&

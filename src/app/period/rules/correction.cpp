@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/ledgers/rules/batch.h"
 #include "app/ledgers/rules/row_texts.h"
 #include "app/period/rules/adjustments.h"
 #include "app/shell/rules/posting_value.h"
@@ -35,11 +36,13 @@ bool hasSameFigures(const PostingRecord& one, const PostingRecord& other) {
            isZero(ROUND(one.net - other.net)) && isZero(ROUND(one.tax - other.tax));
 }
 
-Outcome checkAccountsExist(Books& books, const PostingRecord& posting) {
+// A new nominal code must be one that a batch would take: a bank or control account would be left out of step.
+Outcome checkAccounts(Books& books, const PostingRecord& posting, const PostingRecord& old) {
     const auto side = effectOf(posting.type).side;
     if (side && !books.account(*side, posting.account))
         return refused(side == LedgerSide::Customer ? msg::CustomerNotFound : msg::SupplierNotFound);
     if (const Code* bank = bankCodeOf(posting); bank && !books.bank(*bank)) return refused(msg::BankNotFound);
+    if (posting.nominal != old.nominal) return checkLineAccount(books, posting.type, posting.nominal);
     return books.nominal(posting.nominal) ? done() : refused(msg::NominalNotFound);
 }
 
@@ -122,7 +125,7 @@ Outcome PostCorrection(Books& books, RecordNo number, const PostingRecord& edite
                                                                           : fileFailure(books[DataFile::Postings]);
         }
         if (!canChangeFigures(*old)) return refused(msg::DateIncorrect, msg::DateMustStayInMonth.text);
-        if (Outcome accounts = checkAccountsExist(books, corrected); !accounts) return accounts;
+        if (Outcome accounts = checkAccounts(books, corrected, *old); !accounts) return accounts;
 
         const auto cancelOld = [&](PostingRecord& posting) {
             cancel(posting, today);

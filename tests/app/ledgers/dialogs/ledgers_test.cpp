@@ -1,4 +1,7 @@
 #include "app/res/ids/ledgers.h"
+#include "app/ledgers/rules/master_records.h"
+#include "app/shell/dialogs/application.h"
+#include "app/shell/dialogs/notices.h"
 #include "platform/base/files.h"
 #include "platform/desktop/programs.h"
 #include "platform/desktop/seam.h"
@@ -39,6 +42,18 @@ TEST_F(Ledgers, ANarrowedListFollowsAddedChangedAndDeletedAccounts) {
     user.press("Criteria").press("Cancel");
     EXPECT_EQ(listed(), (Texts{"ABLE", "MILL", "NORTH", "WEST"}));
     EXPECT_EQ(reload().account(LedgerSide::Customer, "ABLE")->defaultNominal, "4000");
+}
+
+TEST_F(Ledgers, ANarrowedListFollowsManyAccountsAddedAtOnce) {
+    start().menu("Options", "Customers").press("Criteria").tick("Name").fill(id::FirstValue + 1, "$LTD").press("OK");
+    user.run([] {
+        for (const auto& [reference, name] : {std::pair("NORTH", "North Ltd"), {"ABLE", "Able"}}) {
+            CustomerSupplierRecord account{.reference = Code(reference), .name = Name(name)};
+            EXPECT_TRUE(saveAccount(app::books(), LedgerSide::Customer, account, {}));
+        }
+        app::announceChanges();
+    });
+    EXPECT_EQ(listed(), (Texts{"MILL", "NORTH", "WEST"}));
 }
 
 TEST_F(Ledgers, CriteriaCanBeSavedAndFetchedAgain) {

@@ -27,6 +27,7 @@ protected:
 TEST_F(Corrections, FiguresAreReversedAndWordsChangedInPlace) {
     books.enter({SI, "ACME", "4000", 100});
     EXPECT_EQ(correct(1, [](auto& p) { p.nominal = "0000"; }).message, msg::NominalNotFound);
+    for (const char* code : {"1100", "1200"}) EXPECT_FALSE(correct(1, [&](auto& p) { p.nominal = code; })) << code;
     EXPECT_TRUE(isWholeOrNothing([&] { return correct(1, [](auto& p) { p.net = 120; }); }));
     EXPECT_TRUE(correct(3, [](auto& p) { p.reference = "INV1", p.date = day("01/12/26"); }));
 

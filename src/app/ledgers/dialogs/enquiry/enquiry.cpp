@@ -17,10 +17,11 @@ struct Accounts {
 };
 
 // A row is read afresh whenever it is drawn, so only what moves totals, or takes an account away, needs a refill.
+// An edit can move a total too: that of the credit limits.
 void followChange(Form enquiry, const Change& change) {
     const LedgerType kind = change.kind == LedgerType::Bank ? LedgerType::Nominal : change.kind;
     if (kind != NormaliseDialogType(enquiry)) return;
-    if (change.action == ChangeAction::BalanceChanged || change.action == ChangeAction::Deleted)
+    if (change.action != ChangeAction::Added && change.action != ChangeAction::DeletionBegins)
         refillSoon(enquiry);
     else
         enquiry.command(id::Repaint);
