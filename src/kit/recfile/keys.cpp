@@ -9,7 +9,7 @@
 namespace recfile {
 namespace {
 
-constexpr char kFreeLetter = 'z';  // a free entry of a ledger has the key "zzzzzz"
+constexpr char kFreeLetter = 'z';                             // a free entry of a ledger has the key "zzzzzz"
 constexpr std::size_t kBytesAfterKey = 1 + sizeof(RecordNo);  // its zero and the record number
 
 // Once a search has come down to this many entries, one read of them all is cheaper than more probes.

@@ -46,6 +46,12 @@ int rowNearest(const ListView& list, const Ledger& ledger, std::string_view key)
     return next ? std::min(FindListRow(list, next.position), last) : last;
 }
 
+// The keys that begin with what was typed follow the nearest one, so they are what must be in view.
+void showNearTop(const ListView& list, int row) {
+    list.setCurrent(row);
+    list.scrollTo(std::max(row - 1, 0));
+}
+
 void choose(Form finder, const Ledger& ledger) {
     const ListView list(finder, id::List);
     const auto row = list.current();
@@ -69,7 +75,7 @@ int LAZYLIST_INIT(const Event& event) {
     }
     finder.command(id::Refill);
     const ListView list(finder, id::List);
-    list.setCurrent(rowNearest(list, *ledger, application().partialKey));
+    showNearTop(list, rowNearest(list, *ledger, application().partialKey));
     return 1;
 }
 
@@ -87,7 +93,7 @@ int LAZYLIST_COMMAND(const Event& event) {
         finder.focus(id::List);
     } else if (event.id() == id::RecordCreated) {
         const ListView list(finder, id::List);
-        if (const auto row = list.find(LOWORD(event.lParam))) list.setCurrent(*row);
+        if (const auto row = list.find(LOWORD(event.lParam))) showNearTop(list, *row);
     } else if (event.id() == id::ChangeNotified) {
         followChange(finder, changeOf(event));
     }

@@ -1,5 +1,7 @@
 #include "app/ledgers/dialogs/ledger_list.h"
 
+#include <utility>
+
 #include "app/ledgers/rules/criteria.h"
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/user_settings.h"
@@ -27,11 +29,21 @@ void showCriteriaState(Form dialog, const Ledger& ledger) {
         dentry::setButtonFace(button, dialog.dialogNumber() == ledger.finder ? inFinder : inWindow);
 }
 
-void selectDefaultBank(const ListView& list) {
+// The bank whose row the window selected by itself, until the user makes a choice.
+struct SuggestedBank {
+    std::string code;
+};
+
+std::optional<int> rowOfBank(const ListView& list, std::string_view code) {
+    return list.find(FINDACCOUNT(books().files, LedgerType::Bank, code).position);
+}
+
+void selectDefaultBank(Form window) {
+    const ListView list(window, id::List);
     const auto account = books().controlAccount(ControlSlot::DefaultBank);
     if (!account) return;
-    if (const auto row = list.find(FINDACCOUNT(books().files, LedgerType::Bank, account->code).position))
-        list.select(*row);
+    if (const auto row = rowOfBank(list, account->code)) list.select(*row);
+    window.state<SuggestedBank>().code = account->code.str();
 }
 
 void refill(Form dialog, const Ledger& ledger) {
@@ -39,7 +51,7 @@ void refill(Form dialog, const Ledger& ledger) {
     FillLedgerList(dialog, ledger);
     const ListView list(dialog, id::List);
     if (dialog.dialogNumber() == ledger.finder && !list.current()) list.setCurrent(0);
-    if (dialog.dialogNumber() == dlg::Bank) selectDefaultBank(list);
+    if (dialog.dialogNumber() == dlg::Bank) selectDefaultBank(dialog);
 }
 
 void editCriteria(Form dialog, const Ledger& ledger) {
@@ -121,6 +133,13 @@ void FillLedgerList(Form dialog, const Ledger& ledger) {
     showCriteriaState(dialog, ledger);
     const std::vector<RecordNo> positions = listedPositions(books(), ledger.type, criteriaInForce(ledger));
     ListView(dialog, id::List).fill(std::vector<ListItem>(positions.begin(), positions.end()));
+}
+
+void dropSuggestedBank(Form window, int toggledRow) {
+    const ListView list(window, id::List);
+    const std::string suggested = std::exchange(window.state<SuggestedBank>().code, {});
+    const auto row = suggested.empty() ? std::nullopt : rowOfBank(list, suggested);
+    if (row && row != toggledRow) list.select(*row, false);
 }
 
 int FindListRow(const ListView& list, RecordNo position) {

@@ -185,6 +185,8 @@ int LEDGER_COMMAND(const Event& event) {
         close(event);
     else if (event.id() == id::ChangeNotified)
         followChange(event.dialog, changeOf(event));
+    else if (event.id() == id::List && event.notification() == dentry::kListRowToggled)
+        dropSuggestedBank(event.dialog, LOWORD(event.lParam));
     else
         press(event.dialog, event.id());
     return 1;

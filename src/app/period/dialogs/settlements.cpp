@@ -223,6 +223,9 @@ int WRITEOFFTRANS_COMMAND(const Event& event) {
             items.view().invertSelection();
             dialog.set(ChosenTotal, utils::ROUND(dialog.amount(ListedTotal) - dialog.amount(ChosenTotal)));
             break;
+        case id::Ok:  // Enter, which no button answers
+            if (GetFocus() == dialog.control(Limit) && WRITEOFFVALUECHECK(event)) dialog.focus(id::List);
+            break;
         case id::ClearSelection:
             items.view().selectAll(false);
             dialog.set(ChosenTotal, 0.0);
@@ -253,7 +256,8 @@ int CONTRAENTRIES_INIT(const Event& event) {
 int CONTRAENTRIES_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
     const auto [sales, purchases] = contraLists(dialog);
-    for (const PickList& items : {sales, purchases}) items.follow(event, [](const PickList& one) { one.showAccount(); });
+    for (const PickList& items : {sales, purchases})
+        items.follow(event, [](const PickList& one) { one.showAccount(); });
     dialog.enable(id::Ok, sales.hasTotal() && purchases.hasTotal());
     if (isCancel(event.id())) dialog.cancel();
     if (event.id() == id::Ok &&

@@ -45,10 +45,10 @@ Dialog bankRecord(int number, std::string_view title, RecordUse use) {
     const auto detail = [](int index, int length, Field field) {
         return text(id::FirstValue + index, length).bound(field);
     };
-    const Item key = accountCode(id::BankCode, LedgerType::Bank).bound(Field::BankCode).check(Fn::ACCSEARCH);
+    const Item key = recordKey(code(id::BankCode).bound(Field::BankCode), LedgerType::Bank, use);
     std::vector<Items> bank{{"N/&C", key, recordStatus()},
                             {"N&ame", text(id::NominalName, kNameLength).card("What your lists and reports call it.")},
-                            {"&Bank", text(id::Name, kNameLength).bound(Field::BankName)}};
+                            {"Ban&k", text(id::Name, kNameLength).bound(Field::BankName)}};
     for (const Items& line : addressLines(Field::BankAddress)) bank.push_back(line);
     const Item account = form({{"Account Name", detail(0, kNameLength, Field::BankAccountName)},
                                {"Account Number", detail(1, kNumberLength, Field::BankAccountNumber)},

@@ -11,11 +11,11 @@ Dialog nominalLedger() {
         pictureButton(id::OpenActivity, "Acti&vity", "activity")
             .card("The balances and histories of the selected accounts."),
         pictureButton(id::OpenJournal, "&Journals", "journal").card("Moves amounts between nominal accounts."),
-        pictureButton(id::OpenReports, "Rep&ort", "reports").card("Reports on the selected accounts."),
-        pictureButton(id::OpenPrepayments, "&Prepay", "prepay")
+        pictureButton(id::OpenReports, "Re&port", "reports").card("Reports on the selected accounts."),
+        pictureButton(id::OpenPrepayments, "Prepa&y", "prepay")
             .card("Spreads what you paid in advance over its months."),
-        pictureButton(id::OpenAccruals, "Accr&uals", "accrual").card("Charges a cost before its invoice arrives."),
-        pictureButton(id::OpenDepreciation, "&Deprec", "deprec").card("Keeps the assets that month end depreciates.")};
+        pictureButton(id::OpenAccruals, "A&ccruals", "accrual").card("Charges a cost before its invoice arrives."),
+        pictureButton(id::OpenDepreciation, "D&eprec", "deprec").card("Keeps the assets that month end depreciates.")};
     return ledgerWindow(dlg::Nominal, "Nominal Ledger", LedgerType::Nominal, actions, nominalList(Fn::GETNOMINALITEM))
         .icon("nom1")
         .card("Your chart of accounts, with the balance of each.")
@@ -69,7 +69,7 @@ Item yearFigures() {
 
 Dialog nominalRecord(int number, std::string_view title, RecordUse use) {
     const Item graph = button(id::Graph, "&Graph").card("Draws the actual figures beside the budgets and last year.");
-    const Item key = accountCode(id::NominalCode, LedgerType::Nominal).bound(Field::NominalCode).check(Fn::ACCSEARCH);
+    const Item key = recordKey(code(id::NominalCode).bound(Field::NominalCode), LedgerType::Nominal, use);
     return recordWindow(number, title, LedgerType::Nominal, use, {graph})
         .keeps({nominalBuffer()})
         .row({form({{"N/&C", key, recordStatus()},

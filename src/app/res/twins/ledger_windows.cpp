@@ -33,17 +33,17 @@ Items accountActions(Side side) {
         pictureButton(id::OpenActivity, "Acti&vity", "activity")
             .card("The balances, histories and aged amounts of " + accounts + "."),
         pictureButton(id::OpenInvoice, "&Invoice", "invoice").card("Enters invoices."),
-        pictureButton(id::OpenCredit, "Cre&dit", "credit").card("Enters credit notes."),
-        pictureButton(id::OpenReports, "Rep&ort", "reports").card("Reports on " + accounts + "."),
+        pictureButton(id::OpenCredit, "&Credit", "credit").card("Enters credit notes."),
+        pictureButton(id::OpenReports, "Re&port", "reports").card("Reports on " + accounts + "."),
     };
     if (side.ledger() == LedgerType::Customers)
-        actions.push_back(pictureButton(id::OpenStatements, "Stat&ement", "statement")
+        actions.push_back(pictureButton(id::OpenStatements, "&Statement", "statement")
                               .card("Prints statements for " + accounts + "."));
     actions.insert(actions.end(),
-                   {pictureButton(id::OpenLetters, "Le&tter", "letters").card("Prints a letter to " + accounts + "."),
+                   {pictureButton(id::OpenLetters, "L&etter", "letters").card("Prints a letter to " + accounts + "."),
                     pictureButton(id::OpenLabels, "La&bels", "labels").card("Prints labels for " + accounts + "."),
                     pictureButton(id::OpenFacsimile, "Fa&x", "fax").card("Prints a facsimile to " + accounts + "."),
-                    pictureButton(id::OpenDialler, "&Phone", "phone").card("Dials the selected " + side.noun() + ".")});
+                    pictureButton(id::OpenDialler, "Pho&ne", "phone").card("Dials the selected " + side.noun() + ".")});
     return actions;
 }
 

@@ -8,9 +8,10 @@ namespace {
 constexpr int kLabelLength = records::Label::kWidth;
 constexpr int kReferenceLength = 6;
 
-Item accountDetails(Side side) {
+Item accountDetails(Side side, RecordUse use) {
     const auto words = [&](int id, Field field) { return text(id, kNameLength).bound(side.field(field)); };
-    std::vector<Items> lines{{"&A/C", side.reference().check(Fn::ACCSEARCH), recordStatus()},
+    const Item key = text(side.codeId(), records::Code::kWidth).upperCase().bound(side.field(Field::CustomerReference));
+    std::vector<Items> lines{{"&A/C", recordKey(key, side.ledger(), use), recordStatus()},
                              {"Name", words(id::Name, Field::CustomerName)}};
     for (const Items& line : addressLines(side.field(Field::CustomerAddress))) lines.push_back(line);
     lines.insert(lines.end(), {{"Contact", words(id::Contact, Field::CustomerContact)},
@@ -54,12 +55,17 @@ Dialog recordWindow(int number, std::string_view title, LedgerType ledger, Recor
 
     Items left{button(id::PreviousRecord, "&Previous").card("Steps back through the accounts selected in the ledger."),
                button(id::NextRecord, "&Next").card("Steps on through the accounts selected in the ledger."),
-               button(id::OpeningBalances, "&O/Bal").card("Enters the balance that the account starts with.")};
+               button(id::OpeningBalances, "O/&Bal").card("Enters the balance that the account starts with.")};
     left.insert(left.end(), extras.begin(), extras.end());
     return dialog.card("Type a code that exists to change that account, or a new code to add one.")
         .keeps({storedInteger(id::OpeningPosted)})
         .buttons(left, {save, button(id::Abandon, "Clea&r").card("Empties the window without saving."),
                         deleteButton().card("Deletes an account that has never been posted to."), close()});
+}
+
+Item recordKey(Item field, LedgerType ledger, RecordUse use) {
+    if (use == RecordUse::Add) return field.check(Fn::ACCSEARCH).card("Type the code of the new account.");
+    return field.check(Fn::ACCSEARCH).lookup(ledger).card("Type a code, or press F4 to choose one from the list.");
 }
 
 Item recordStatus() {
@@ -81,8 +87,9 @@ Dialog accountRecord(Side side, RecordUse use) {
     const Item memo = button(id::Memo, "&Memo").card("Opens your notes on this " + side.noun() + " in the editor.");
     return recordWindow(number, adding ? "New " + side.title("") : side.title(" Record"), side.ledger(), use, {memo})
         .keeps({side.accountBuffer(), nominalBuffer()})
-        .row({group("Account", accountDetails(side)), column({group("Terms and defaults", accountTerms(side)),
-                                                              group("Balance and turnover", accountFigures(side))})});
+        .row({group("Account", accountDetails(side, use)),
+              column({group("Terms and defaults", accountTerms(side)),
+                      group("Balance and turnover", accountFigures(side))})});
 }
 
 Dialog openingItems(Side side) {

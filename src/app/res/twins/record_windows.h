@@ -8,6 +8,9 @@ namespace app::res {
 // A record is shown in a window beside its ledger, or in a dialog over a finder that only adds one.
 enum class RecordUse { Browse, Add };
 
+// Only a window that browses has a finder: one that adds was opened from the finder.
+Item recordKey(Item field, LedgerType ledger, RecordUse use);
+
 // The frame of either; `extras` are the ledger's own buttons, which only the first has.
 Dialog recordWindow(int number, std::string_view title, LedgerType ledger, RecordUse use, Items extras);
 Item recordStatus();

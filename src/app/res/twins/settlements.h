@@ -86,7 +86,7 @@ Dialog writeOffItems() {
         .handlers(Fn::WRITEOFFTRANS_INIT, Fn::WRITEOFFTRANS_COMMAND)
         .card("Writes small unpaid invoices off to Bad Debts.")
         .row({"&List invoices owing up to",
-              amount(Limit).check(Fn::WRITEOFFVALUECHECK).card("Type an amount and press Tab."), spring(),
+              amount(Limit).check(Fn::WRITEOFFVALUECHECK).card("Type an amount and press Enter."), spring(),
               "Total listed", amount(ListedTotal).readOnly()})
         .add(listView(id::List, Fn::GETWRITEOFFTRANITEM,
                       {numberColumn(),

@@ -87,6 +87,7 @@ bool CHECKFEFDATE(HWND dialog, HWND grid, int column, dentry::TypedText text) {
         WarningBox(dialog, msg::DateIncorrect);
         return false;
     }
+    if (text) dentry::FEFSETEDITTEXT(grid, utils::DATENUMBERTOFULLSTRING(date));
     return dentry::GETDLGENTRY(dialog) != dlg::Recurring || checkRecurringDate(dialog, grid, date);
 }
 

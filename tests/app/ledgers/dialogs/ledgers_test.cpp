@@ -56,6 +56,12 @@ TEST_F(Ledgers, ANarrowedListFollowsManyAccountsAddedAtOnce) {
     EXPECT_EQ(listed(), (Texts{"MILL", "NORTH", "WEST"}));
 }
 
+TEST_F(Ledgers, TheFirstBankChosenReplacesTheDefaultOne) {
+    start().menu("Options", "Bank").select("1210").select("1220");
+    EXPECT_FALSE(user.row("1200").selected());
+    EXPECT_EQ(user.press("Record").text("N/C"), "1210");
+}
+
 TEST_F(Ledgers, CriteriaCanBeSavedAndFetchedAgain) {
     const std::string file = company.folder() + "/CRITERIA/LATE.slc";
     start().menu("Options", "Customers").press("Criteria").tick("Account Ref").fill(id::FirstValue, "N");

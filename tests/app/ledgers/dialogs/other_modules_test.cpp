@@ -26,7 +26,8 @@ Dialog listWindow(int number, LedgerType ledger, Fn rows, int columnCount) {
         .onCommand(id::RowDeleted, Fn::SC_HANDLER)
         .onCommand(id::OpenCriteria, Fn::SC_HANDLER)
         .add(listView(id::List, rows, columns).sorted().noInitialSort())
-        .buttons({button(id::OpenRecord, "Record"), button(id::OpenActivity, "Activity"), button(id::OpenCriteria, "Criteria")});
+        .buttons({button(id::OpenRecord, "Record"), button(id::OpenActivity, "Activity"),
+                  button(id::OpenCriteria, "Criteria")});
 }
 
 Dialog productRecord() {
@@ -96,8 +97,7 @@ TEST_F(OtherModules, AProductsHistoryAddsUpItsMovements) {
 TEST_F(OtherModules, InvoicesAreListedAndKeepTheirCriteria) {
     DocumentRecord credit{.number = 7, .name = Name("Acme"), .kind = InvoiceKind::CreditNote, .net = 10.0, .posted = 1};
     ASSERT_TRUE(SAVERECORD(company.files, LedgerType::Invoices, "      7", credit));
-    open(Module::Inv, {listWindow(dlg::Invoices, LedgerType::Invoices, Fn::GETINVOICEITEM, 7),
-                       invoiceCriteria()});
+    open(Module::Inv, {listWindow(dlg::Invoices, LedgerType::Invoices, Fn::GETINVOICEITEM, 7), invoiceCriteria()});
     EXPECT_EQ(user.rows(), Texts{"7|Crd||Acme|10.00||Y"});
 
     user.press(id::OpenCriteria);

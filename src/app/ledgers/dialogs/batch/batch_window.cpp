@@ -110,6 +110,7 @@ void BatchWindow::clear() {
 }
 
 void BatchWindow::followAccount() {
+    SHOWDIALOG(dialog_);  // so that a warning about the account has its name behind it
     accountChosen();
     const std::string account = accountField() ? dialog_.text(*accountField()) : "";
     if (std::exchange(dialog_.state<DepartmentSource>().account, account) != account) setDefaultDepartment();

@@ -70,9 +70,10 @@ int ACCSETUP_COMMAND(const Event& event) {
     return 1;
 }
 
+// A date that has been entered survives a correction of the reference.
 bool ACCSETUPREF(HWND, HWND grid, int, TypedText text) {
     FEFRECORDCELL(grid, text);
-    if (!FEFGETPTR(grid, id::Reference).text().empty())
+    if (!FEFGETPTR(grid, id::Reference).text().empty() && !ISDATEVALID(FEFGETPTR(grid, id::Date).text()))
         FEFSETCELL(grid, id::Date, DATENUMBERTOFULLSTRING(GETSYSTEMDATE()));
     return true;
 }
