@@ -141,6 +141,13 @@ void reject(Form dialog, int field, Msg objection) {
     WarningBox(dialog, objection);
 }
 
+const Handlers kHandlers{{Fn::LAZYLIST_INIT, LAZYLIST_INIT},
+                         {Fn::LAZYLIST_COMMAND, LAZYLIST_COMMAND},
+                         {Fn::LAZYLIST_COLOR, LAZYLIST_COLOR},
+                         {Fn::ACCOUNTCHECK, ACCOUNTCHECK}};
+
+}  // namespace
+
 int ACCOUNTCHECK(const Event& event) {
     const Form dialog = event.dialog;
     const int field = event.id();
@@ -168,10 +175,4 @@ int ACCOUNTCHECK(const Event& event) {
     return !key.empty();
 }
 
-const Handlers kHandlers{{Fn::LAZYLIST_INIT, LAZYLIST_INIT},
-                         {Fn::LAZYLIST_COMMAND, LAZYLIST_COMMAND},
-                         {Fn::LAZYLIST_COLOR, LAZYLIST_COLOR},
-                         {Fn::ACCOUNTCHECK, ACCOUNTCHECK}};
-
-}  // namespace
 }  // namespace app

@@ -49,6 +49,9 @@ enum class KeepKey { No, Yes };
 // Empties the record buffer that goes with the dialog's type, and fills in the company's defaults.
 void ResetStructure(Form dialog, KeepKey keepKey);
 
+// The check of a field in which an account is typed. For a code that does not exist it opens the finder.
+int ACCOUNTCHECK(const Event& event);
+
 // Tells a dialog that an account of that ledger is in its buffer.
 inline void sendAccountChosen(Form dialog, LedgerType ledger) {
     dialog.command(id::AccountChosen, static_cast<LPARAM>(ledger));

@@ -10,6 +10,7 @@
 #include "app/shell/dialogs/dialog_helpers.h"
 #include "app/shell/dialogs/handlers.h"
 #include "app/shell/dialogs/notices.h"
+#include "app/shell/dialogs/record_grid.h"
 #include "app/shell/dialogs/record_rows.h"
 #include "app/shell/dialogs/report_output.h"
 #include "dentry/grid/grid.h"
@@ -48,25 +49,8 @@ void showAsset(HWND grid, const AssetRecord& asset) {
     FEFUPDATELINE(grid);
 }
 
-// Saving replaces the register, so the dialog does not open on only part of it.
 int DEPREC_INIT(const Event& event) {
-    const HWND grid = event.dialog.control(id::Grid);
-    const auto load = [&](const AssetRecord& asset) {
-        if (!FEFADDLINE(grid)) return false;
-        FEFSETACTUALLINE(grid, FEFGETLINECOUNT(grid) - 1);
-        showAsset(grid, asset);
-        return true;
-    };
-    FEFRESET(grid);
-    const auto assets = recfile::readAll<AssetRecord>(books()[DataFile::Assets]);
-    if (!assets || !std::all_of(assets->begin(), assets->end(), load)) {
-        WarningBox(event.dialog.owner(), assets ? msg::InsufficientMemory : msg::ErrorReadingFile);
-        event.dialog.cancel();
-        return 0;
-    }
-    FEFSETACTUALLINE(grid, 0);
-    FEFFLUSHPTRS(grid);
-    return 1;
+    return openOnFile<AssetRecord>(event.dialog, DataFile::Assets, showAsset);
 }
 
 bool CHECKDEPVALUE(HWND, HWND grid, int, TypedText text) {
@@ -81,19 +65,10 @@ bool CHECKDEPRECTYPE(HWND dialog, HWND grid, int column, TypedText text) {
     return false;
 }
 
-std::vector<AssetRecord> assetsIn(HWND grid) {
-    FEFCLEANUP(grid);
-    std::vector<AssetRecord> assets;
-    for (int line = 0; line < FEFGETLINECOUNT(grid) && FEFSETCURRENTLINEPTRS(grid, line); ++line)
-        assets.push_back(assetIn(grid));
-    FEFFLUSHPTRS(grid);
-    return assets;
-}
-
 int DEPREC_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
     if (isCancel(event.id())) dialog.cancel();
-    if (event.id() == id::Ok && showOutcome(dialog, saveAssets(books(), assetsIn(dialog.control(id::Grid)))))
+    if (event.id() == id::Ok && showOutcome(dialog, saveAssets(books(), recordsInGrid(dialog, assetIn))))
         dialog.accept();
     return 1;
 }

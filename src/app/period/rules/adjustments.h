@@ -33,16 +33,7 @@ Outcome noControlAccount();
 
 Outcome fileFailure(const recfile::FileControlBlock& file);
 
-// Reads a posting, lets `change` alter it and writes it back.
-template <class Change>
-[[nodiscard]] bool amendPosting(Books& books, RecordNo number, Change&& change) {
-    auto posting = books.posting(number);
-    if (!posting) return false;
-    change(*posting);
-    return WRITEREC(books[DataFile::Postings], number, *posting);
-}
-
-// The same for every record of a file. `change` takes them all, and its outcome says whether to write them.
+// Amends every record of a file. `change` takes them all, and its outcome says whether to write them.
 template <class Record, class Change>
 Outcome amendFile(Books& books, DataFile number, Change&& change) {
     recfile::FileControlBlock& file = books[number];

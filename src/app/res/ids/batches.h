@@ -36,5 +36,7 @@ constexpr int PoundSign = 972;
 // The columns in which a receipt or payment is shared out over the items of an account.
 constexpr int PaidNow = 224;
 constexpr int DiscountNow = 267;
+constexpr int PayInFull = 483;  // buttons
+constexpr int OpenRemittance = 1155;
 
 }  // namespace app::id

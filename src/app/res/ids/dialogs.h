@@ -138,6 +138,7 @@ constexpr int BankPayments = 7;
 constexpr int BankReceipts = 8;
 constexpr int SupplierPayment = 9;
 constexpr int CustomerReceipt = 10;
+constexpr int OnAccountTaxCode = 11;
 constexpr int Remittance = 12;
 constexpr int BankRecord = 13;
 constexpr int BankReconciliation = 14;
@@ -165,6 +166,9 @@ constexpr int TrialBalancePrint = 33;
 constexpr int ChartListing = 34;
 constexpr int ChartFormats = 35;
 constexpr int VatReturn = 37;
+constexpr int VatBreakdown = 38;
+constexpr int VatTransactions = 39;
+constexpr int VatPrint = 40;
 constexpr int PriorYearReport = 45;
 constexpr int CategoryTitle = 259;
 

@@ -16,7 +16,7 @@ Dialog depreciation() {
         .handlers(Fn::DEPREC_INIT, Fn::DEPREC_COMMAND)
         .card("Lists your fixed assets. The month end posts their depreciation.")
         .add(
-            grid(id::Grid, {{"N/C", accountCode(id::NominalCode, records::LedgerType::Nominal)},
+            grid(id::Grid, {{"N/C", accountCode(id::NominalCode, records::LedgerType::Nominal).check(Fn::CHECKNOMACCOUNT)},
                             {"Description", text(id::Name, kNameLength).width(22).grows()},
                             {"Type", method},
                             {"Cost", amount(Cost).check(Fn::CHECKDEPVALUE)},

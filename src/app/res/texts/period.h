@@ -39,7 +39,6 @@ constexpr Msg YearEndHeadings{399, "\tAcct\tName\tDebit\tCredit"};
 constexpr Msg YearEndReportTitle{739, "Year End - Update Audit Trail"};
 
 // Assets.
-constexpr Msg IncompleteLine{161, "Incomplete line details."};
 constexpr Msg AssetValuation{817, "Asset Valuation"};
 constexpr Msg AssetHeadings{818, "\tDescription\tN/C\tValue\tTp\t%\tAmount\tPst\tDepreciation\tCurrent"};
 constexpr Msg InvalidType{2613, "Invalid type"};
@@ -68,7 +67,6 @@ constexpr Msg AskRefund{3099, "Refund invoice?"};
 constexpr Msg AskReturn{3100, "Return cheque?"};
 constexpr Msg AskWriteOffItems{3113, "Write off does not affect VAT\nWrite off Transactions?"};
 constexpr Msg AskWriteOffAccount{3114, "Write off does not affect VAT\nWrite off Account?"};
-constexpr Msg NoItems{3193, "****** No Transactions ******"};
 
 // Correction.
 constexpr Msg DateAfterYear{511, "This date falls after the end of the current financial year"};

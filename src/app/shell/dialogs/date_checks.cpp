@@ -1,5 +1,6 @@
 #include "app/shell/dialogs/date_checks.h"
 
+#include "app/res/ids/money.h"
 #include "app/res/texts/frame.h"
 #include "app/shell/dialogs/application.h"
 #include "app/shell/dialogs/boxes.h"
@@ -11,10 +12,6 @@
 
 namespace app {
 namespace {
-
-// The columns of the recurring entries' grid.
-constexpr int kRecurringDate = id::FirstValue + 2;
-constexpr int kRecurringPosted = id::FirstValue + 9;
 
 // A day alone is of this month, and a day and month are of this year.
 DateNumber dateFromTyping(std::string_view text) {
@@ -38,11 +35,9 @@ bool checkRecurringDate(HWND dialog, HWND grid, DateNumber date) {
         WarningBox(dialog, msg::DateOutsideYear);
         return false;
     }
-    if (date > utils::GETSYSTEMDATE()) {
-        dentry::FEFSETCELL(grid, kRecurringDate, utils::DATENUMBERTOFULLSTRING(date));
-        WarningBox(dialog, msg::RecurringNotDue);
-    }
-    dentry::FEFGETPTR(grid, kRecurringPosted).setNumber(0);
+    dentry::FEFSETEDITTEXT(grid, utils::DATENUMBERTOFULLSTRING(date));
+    dentry::FEFSETCELL(grid, id::recurring::DayOfMonth, "0");
+    if (date > utils::GETSYSTEMDATE()) WarningBox(dialog, msg::RecurringNotDue);
     return true;
 }
 

@@ -11,27 +11,22 @@
 namespace app {
 namespace {
 
-constexpr int kEcSalesCode = 4;
-constexpr int kEcZeroRatedPurchaseCode = 7;
-constexpr int kEcStandardPurchaseCode = 8;
-
 bool countsForVat(const Books& books, const PostingRecord& posting) {
     const int code = posting.taxCode;
     const TaxCodeEntry entry = books.control.taxCode(code);
-    if (!isTransactionType(posting.type) || posting.details == kOpeningBalanceDetails || code == kOutsideVatTaxCode ||
-        (!entry.inUse && !entry.european)) {
-        return false;
-    }
-
-    const TransactionEffect& effect = effectOf(posting.type);
-    if (!effect.side) return true;
-    const bool movesMoney = effect.bank != 0;
-    if (movesMoney != (books.company.cashAccounting != 0)) return false;
-    if (*effect.side == LedgerSide::Supplier) return code != kEcSalesCode;
-    return code != kEcZeroRatedPurchaseCode && code != kEcStandardPurchaseCode;
+    return code != kOutsideVatTaxCode && (entry.inUse || entry.european) && isInVatScheme(books.company, posting);
 }
 
 }  // namespace
+
+bool isInVatScheme(const CompanyRecord& company, const PostingRecord& posting) {
+    if (!isTransactionType(posting.type) || posting.details == kOpeningBalanceDetails) return false;
+    const TransactionEffect& effect = effectOf(posting.type);
+    if (!effect.side) return true;
+    const bool movesMoney = effect.bank != 0;
+    if (movesMoney != (company.cashAccounting != 0)) return false;
+    return *effect.side == LedgerSide::Supplier ? posting.taxCode != kEcSalesCode : !isEcPurchaseCode(posting.taxCode);
+}
 
 char VatReconcileMark(const Books& books, const PostingRecord& posting) {
     if (!countsForVat(books, posting)) return kOutsideVatReturn;

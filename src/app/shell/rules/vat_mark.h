@@ -5,6 +5,18 @@
 
 namespace app {
 
+constexpr int kEcSalesCode = 4;
+constexpr int kEcZeroRatedPurchaseCode = 7;
+constexpr int kEcStandardPurchaseCode = 8;
+
+constexpr bool isEcPurchaseCode(int code) {
+    return code == kEcZeroRatedPurchaseCode || code == kEcStandardPurchaseCode;
+}
+
+// Whether the company's scheme counts such a posting: invoices and credits, or else the money that settles them.
+// Opening balances never count, nor does an EC code of the other side.
+[[nodiscard]] bool isInVatScheme(const CompanyRecord& company, const PostingRecord& posting);
+
 constexpr char kVatReconciled = 'R';
 constexpr char kVatUnreconciled = 'N';
 constexpr char kOutsideVatReturn = '-';

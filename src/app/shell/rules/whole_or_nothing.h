@@ -19,4 +19,13 @@ Outcome wholeOrNothing(Books& books, Work&& work) {
     return outcome;
 }
 
+// Reads a posting, lets `change` alter it and writes it back.
+template <class Change>
+[[nodiscard]] bool amendPosting(Books& books, RecordNo number, Change&& change) {
+    auto posting = books.posting(number);
+    if (!posting) return false;
+    change(*posting);
+    return WRITEREC(books[DataFile::Postings], number, *posting);
+}
+
 }  // namespace app

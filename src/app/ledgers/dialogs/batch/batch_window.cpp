@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/ledgers/dialogs/batch/allocation_batch.h"
 #include "app/ledgers/dialogs/batch/line_batches.h"
 #include "app/ledgers/rules/batch.h"
 #include "app/shell/dialogs/boxes.h"
@@ -34,6 +35,8 @@ std::unique_ptr<BatchWindow> batchWindowOf(Form dialog) {
         case SC:
         case PI:
         case PC: return std::make_unique<InvoiceBatch>(dialog);
+        case SR:
+        case PP: return std::make_unique<AllocationBatch>(dialog);
         case BP:
         case BR: return std::make_unique<BankBatch>(dialog);
         case CP:

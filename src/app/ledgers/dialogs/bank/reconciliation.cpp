@@ -1,0 +1,182 @@
+// The bank reconciliation window, and the adjustment that is posted from it.
+
+#include "app/ledgers/rules/bank/reconciliation.h"
+
+#include "app/ledgers/dialogs/ledger.h"
+#include "app/ledgers/rules/bank/bank_postings.h"
+#include "app/res/ids/money.h"
+#include "app/res/texts/money.h"
+#include "app/shell/dialogs/boxes.h"
+#include "app/shell/dialogs/date_checks.h"
+#include "app/shell/dialogs/record_rows.h"
+#include "app/shell/dialogs/user_settings.h"
+#include "dentry/fields.h"
+#include "kit/utils/dates.h"
+#include "kit/utils/money.h"
+#include "platform/window/input.h"
+#include "platform/window/window.h"
+
+namespace app {
+namespace {
+
+using namespace dentry;
+using namespace id::reconcile;
+
+// Any other item of the list is the number of a line, counted from 1.
+constexpr ListItem kNoLines = 2'000'000'001;
+
+RowKind GETBANKRECITEM(HWND dialog, ListItem item, std::string& text, ListOperation operation, int) {
+    if (operation == ListOperation::Fetch && item == kNoLines) {
+        text = msg::NoItems.text;
+        return RowKind::Heading;
+    }
+    const auto& lines = Form(dialog).state<Reconciliation>().lines();
+    const StatementLine line = item >= 1 && item <= lines.size() ? lines[item - 1] : StatementLine{};
+    return recordRow<PostingRecord>(DataFile::Postings, line.first, text, operation,
+                                    [&](const PostingRecord& first) { return statementRow(line, first); });
+}
+
+void UpdateReconTotals(Form dialog) {
+    const Reconciliation& reconciliation = dialog.state<Reconciliation>();
+    dialog.set(Payments, reconciliation.listed().payments);
+    dialog.set(Receipts, reconciliation.listed().receipts);
+    dialog.set(TickedPayments, reconciliation.ticked().payments);
+    dialog.set(TickedReceipts, reconciliation.ticked().receipts);
+    dialog.set(OpeningBalance, reconciliation.openingBalance());
+    dialog.set(StatementBalance, reconciliation.statementBalance());
+    dialog.set(Difference, reconciliation.difference());
+    dialog.set(BookBalance, reconciliation.bookBalance());
+
+    const bool anyLines = !reconciliation.lines().empty();
+    for (const int control : {id::List, id::ClearSelection, id::SwapSelection}) dialog.enable(control, anyLines);
+    dialog.enable(id::Post, anyLines && ListView(dialog, id::List).selectedCount() > 0);
+}
+
+void takeTicks(Form dialog, int firstRow, int endRow) {
+    const ListView list(dialog, id::List);
+    for (int row = firstRow; row < endRow; ++row) dialog.state<Reconciliation>().tick(row, list.isSelected(row));
+    UpdateReconTotals(dialog);
+}
+
+int BANKRECON_INIT(const Event& event) {
+    const Form dialog = event.dialog;
+    loadSelectedRecord(dialog, *ledgerOf(LedgerType::Bank));
+    const std::string bank = dialog.record<BankRecord>(id::BankBuffer).code.str();
+    dialog.store(id::BankCode, bank);
+    dialog.setTitle(GetWindowText(dialog) + " - " + books().nominal(bank).value_or(NominalRecord{}).name.str());
+
+    using Grouping = Reconciliation::Grouping;
+    Reconciliation& reconciliation = dialog.state<Reconciliation>();
+    const auto load = [&] {
+        MeterProgress meter(frame(), msg::LocatingAccountTransactions.text);
+        const Grouping grouping = GetUserDefault(UserOption::GroupTransactions) ? Grouping::On : Grouping::Off;
+        return reconciliation.LoadReconcileList(books(), bank, grouping, meter);
+    };
+    if (!showOutcome(frame(), load())) {
+        dialog.cancel();
+        return 0;
+    }
+    listRecords(dialog, id::List, static_cast<RecordNo>(reconciliation.lines().size()));
+    if (reconciliation.lines().empty()) ListView(dialog, id::List).add(kNoLines);
+    UpdateReconTotals(dialog);
+    return 1;
+}
+
+int BANKRECON_COMMAND(const Event& event) {
+    const Form dialog = event.dialog;
+    const ListView list(dialog, id::List);
+    switch (event.id()) {
+        case id::List:
+            if (const int row = LOWORD(event.lParam); event.notification() == kListRowToggled)
+                takeTicks(dialog, row, row + 1);
+            break;
+        case id::ClearSelection:
+        case id::SwapSelection:
+            event.id() == id::SwapSelection ? list.invertSelection() : list.selectAll(false);
+            list.scrollTo(0);
+            takeTicks(dialog, 0, list.count());
+            break;
+        case id::Post:
+            takeTicks(dialog, 0, list.count());
+            if (showOutcome(dialog, dialog.state<Reconciliation>().SaveReconciliation(books()))) dialog.accept();
+            break;
+        case OpenAdjustment: openDialog(Module::Bank, dlg::BankAdjustment, dialog); break;
+        case id::Cancel:
+        case id::CloseAll: ENDENTRY(event); break;
+    }
+    return 1;
+}
+
+int BANKRECON_FUNCTIONKEY(const Event& event) {
+    if (event.wParam == VK_F7) event.dialog.postCommand(OpenAdjustment);
+    return 1;
+}
+
+void listAdjustment(Form window, RecordNo number, double value) {
+    Reconciliation& reconciliation = window.state<Reconciliation>();
+    const ListView list(window, id::List);
+    if (reconciliation.lines().empty()) list.clear();
+    reconciliation.addPosting(number, value);
+    list.add(static_cast<ListItem>(reconciliation.lines().size()));
+    UpdateReconTotals(window);
+}
+
+void saveAdjustment(Form dialog) {
+    const Form window = dialog.owner();
+    const double payment = dialog.amount(id::AdjustmentPayment);
+    const Adjustment adjustment{.bank = window.text(id::BankCode),
+                                .nominal = dialog.text(id::NominalCode),
+                                .details = dialog.text(id::Details),
+                                .date = dateIn(dialog, id::Date),
+                                .value = utils::isZero(payment) ? dialog.amount(id::AdjustmentReceipt) : -payment,
+                                .taxCode = dialog.number(id::TaxCode)};
+    const Outcome outcome = postAdjustment(books(), adjustment);
+    if (outcome) listAdjustment(window, books().control.lastPosting, adjustment.value);
+
+    if (showOutcome(dialog, outcome)) return dialog.accept();
+    if (outcome.kind == Outcome::Kind::Cancelled) return dialog.focus(id::AdjustmentPayment);
+    dialog.focus(outcome.message == msg::AccountNotEntered ? id::NominalCode : id::Date);
+}
+
+int ADJUSTMENT_INIT(const Event& event) {
+    event.dialog.set(id::TaxCode, kOutsideVatTaxCode);
+    setDate(event.dialog, id::Date, utils::GETSYSTEMDATE());
+    RESETMODIFYFLAGS(event.dialog);
+    return 1;
+}
+
+int ADJUSTMENT_COMMAND(const Event& event) {
+    const Form dialog = event.dialog;
+    switch (event.id()) {
+        case id::AccountChosen: dialog.set(id::TaxCode, kOutsideVatTaxCode); [[fallthrough]];
+        case id::AccountRejected:
+            dialog.set(id::NominalName,
+                       books().nominal(dialog.text(id::NominalCode)).value_or(NominalRecord{}).name.str());
+            break;
+        case id::Post: saveAdjustment(dialog); break;
+        case id::Cancel:
+            if (!HASTHEREBEENAMODIFY(dialog, true)) ENDENTRY(event);
+            break;
+        case id::CloseAll: ENDENTRY(event); break;
+    }
+    return 1;
+}
+
+// An adjustment is a payment or a receipt, never both.
+template <int kTyped, int kOther>
+int emptyTheOther(const Event& event) {
+    if (!utils::isZero(event.dialog.amount(kTyped))) event.dialog.set(kOther, 0.0);
+    return 1;
+}
+
+const Handlers kHandlers{{Fn::GETBANKRECITEM, GETBANKRECITEM},
+                         {Fn::BANKRECON_INIT, BANKRECON_INIT},
+                         {Fn::BANKRECON_COMMAND, BANKRECON_COMMAND},
+                         {Fn::BANKRECON_FUNCTIONKEY, BANKRECON_FUNCTIONKEY},
+                         {Fn::ADJUSTMENT_INIT, ADJUSTMENT_INIT},
+                         {Fn::ADJUSTMENT_COMMAND, ADJUSTMENT_COMMAND},
+                         {Fn::ADJUSTMENTPAYMENT, emptyTheOther<id::AdjustmentPayment, id::AdjustmentReceipt>},
+                         {Fn::ADJUSTMENTRECEIPT, emptyTheOther<id::AdjustmentReceipt, id::AdjustmentPayment>}};
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,25 @@
+// Recurring entries: bank payments, bank receipts and journals that are posted once in every month.
+#pragma once
+
+#include "app/shell/rules/books.h"
+#include "kit/records/periodic.h"
+
+namespace app {
+
+using RecurringEntries = std::vector<RecurringEntryRecord>;
+
+[[nodiscard]] bool canRecur(TransactionType type);
+
+// A journal may name any account.
+Outcome checkRecurringAccount(Books& books, TransactionType type, std::string_view nominal);
+
+Outcome ValidateRecurringLines(const RecurringEntries& entries);
+
+// Replaces the file, if the entries are valid.
+Outcome WriteRecurringFile(Books& books, const RecurringEntries& entries);
+
+// Posts the stored entries that are due and marks them as posted. The journals are posted all together or not at all;
+// a bank entry that cannot be posted holds up no other. Gives what the user must be warned of, each thing once.
+[[nodiscard]] std::vector<Msg> PostDueRecurringEntries(Books& books, DateNumber today);
+
+}  // namespace app
