@@ -9,16 +9,15 @@ namespace {
 using records::PostingRecord;
 
 Item outstandingItems() {
-    return grid(id::Grid,
-                {{"Tp", shown(id::TransactionCode, 2)},
-                 {"No", longInteger(id::Number).width(6).readOnly()},
-                 {"Date", date(id::Date).readOnly()},
-                 {"Ref", shown(id::Reference, decltype(PostingRecord::reference)::kWidth)},
-                 {"Details", shown(id::Details, kNameLength).width(22).grows()},
-                 {"T/C", taxCode(id::LineTaxCode).readOnly()},
-                 {"Outstanding", amount(id::Amount).readOnly()},
-                 {"Paid", amount(id::PaidNow).check(Fn::TRANSACTIONPAID)},
-                 {"Discount", amount(id::DiscountNow).check(Fn::TRANSACTIONDISCOUNT)}})
+    return grid(id::Grid, {{"Tp", shown(id::TransactionCode, 2)},
+                           {"No", longInteger(id::Number).width(6).readOnly()},
+                           {"Date", date(id::Date).readOnly()},
+                           {"Ref", shown(id::Reference, decltype(PostingRecord::reference)::kWidth)},
+                           {"Details", shown(id::Details, kNameLength).width(22).grows()},
+                           {"T/C", taxCode(id::LineTaxCode).readOnly()},
+                           {"Outstanding", amount(id::Amount).readOnly()},
+                           {"Paid", amount(id::PaidNow).check(Fn::TRANSACTIONPAID)},
+                           {"Discount", amount(id::DiscountNow).check(Fn::TRANSACTIONDISCOUNT)}})
         .check(Fn::TRANSACTIONLINECHECK)
         .style(dentry::kGridTabOutAtEnd)
         .lines(7)

@@ -30,8 +30,8 @@ Item boxes() {
 Dialog vatReturn() {
     Items company;
     for (const int line : CompanyLines) company.push_back(label(line, "").width(kNameLength));
-    const Item period = form({{"&From", checkedDate(From, Fn::CHECKVATFROMDATE)},
-                              {"&Till", checkedDate(Till, Fn::CHECKVATTODATE)}});
+    const Item period =
+        form({{"&From", checkedDate(From, Fn::CHECKVATFROMDATE)}, {"&Till", checkedDate(Till, Fn::CHECKVATTODATE)}});
     const Item reconciled =
         checkBox(IncludeReconciled, "Include &reconciled").card("Also counts what an earlier return has flagged.");
     return Dialog(dlg::VatReturn, "VAT Return", Kind::Mdi)
@@ -85,7 +85,7 @@ Dialog printChoice() {
         .card("The summary adds the breakdown of each box to the return; the detailed report adds every transaction.")
         .add(listBox(ReportKinds).lines(3))
         .add(outputChoice())
-        .buttons({ok("&Run"), cancel()});
+        .buttons({ok("&Run"), close()});
 }
 
 const Describe kDialogs{vatReturn, breakdown, transactions, printChoice};

@@ -15,17 +15,17 @@ Dialog depreciation() {
         .icon("deprec")
         .handlers(Fn::DEPREC_INIT, Fn::DEPREC_COMMAND)
         .card("Lists your fixed assets. The month end posts their depreciation.")
-        .add(
-            grid(id::Grid, {{"N/C", accountCode(id::NominalCode, records::LedgerType::Nominal).check(Fn::CHECKNOMACCOUNT)},
-                            {"Description", text(id::Name, kNameLength).width(22).grows()},
-                            {"Type", method},
-                            {"Cost", amount(Cost).check(Fn::CHECKDEPVALUE)},
-                            {"Rate %", amount(Rate).width(6).check(Fn::CHECKDEPVALUE).card("Percent a year.")},
-                            {"This Month", amount(Charge).readOnly()},
-                            {"Posted", integer(PostingsMade).readOnly().card("How many months have been depreciated.")},
-                            {"Last", date(id::Date).readOnly()},
-                            {"Current Value", amount(CurrentValue).readOnly()}})
-                .lines(10))
+        .add(grid(id::Grid,
+                  {{"N/C", accountCode(id::NominalCode, records::LedgerType::Nominal).check(Fn::CHECKNOMACCOUNT)},
+                   {"Description", text(id::Name, kNameLength).width(22).grows()},
+                   {"Type", method},
+                   {"Cost", amount(Cost).check(Fn::CHECKDEPVALUE)},
+                   {"Rate %", amount(Rate).width(6).check(Fn::CHECKDEPVALUE).card("Percent a year.")},
+                   {"This Month", amount(Charge).readOnly()},
+                   {"Posted", integer(PostingsMade).readOnly().card("How many months have been depreciated.")},
+                   {"Last", date(id::Date).readOnly()},
+                   {"Current Value", amount(CurrentValue).readOnly()}})
+                 .lines(10))
         .buttons({ok("&Save"), cancel()});
 }
 

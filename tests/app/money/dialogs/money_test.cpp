@@ -7,8 +7,6 @@
 #include "support/file_faults.h"
 #include "support/journey/journey.h"
 #include "support/pdf.h"
-//SHOT
-#define SHOT(n) user.screenshot("/tmp/money/" n ".png")
 
 namespace app {
 namespace {
@@ -42,7 +40,6 @@ protected:
     Texts printPreview() {
         EXPECT_EQ(user.front(), print::LASTPRINTWINDOW());
         user.menu("File", "Print").closeWindow();
-        (void)!std::system(("cp " + pdf + " /tmp/money/" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".pdf").c_str()); //SHOT
         return wordsOfPdfPages(pdf);
     }
 
@@ -61,8 +58,10 @@ TEST_F(Money, AReceiptIsAllocatedAndThenReconciled) {
     EXPECT_EQ(user.cell(0, "Paid"), "115.00");
     user.type("51\t").answer("can not exceed Amount Outstanding").key(VK_F3).press("Pay in Full");
     EXPECT_EQ(user.text("Allocated"), "135.00");
-    SHOT("receipt");
-    user.press("Save").answer("balance of \xA3" "65.00\nDo you want to Post this as a Payment on Account", "Yes");
+    user.press("Save").answer(
+        "balance of \xA3"
+        "65.00\nDo you want to Post this as a Payment on Account",
+        "Yes");
     EXPECT_EQ(postedAfter(3), (Texts{"SR ACME 1200 135.00", "SD ACME 4009 5.00", "SA ACME 1200 65.00"}));
     EXPECT_EQ(company.customerPence("ACME"), -6500);
     EXPECT_EQ(user.text("Bank balance afterwards"), "200.00");
@@ -76,16 +75,13 @@ TEST_F(Money, AReceiptIsAllocatedAndThenReconciled) {
     EXPECT_FALSE(enabled("Save"));
 
     user.key(VK_F7).fill("N/C", "7901").fill("Receipt", "1").fill("Payment", "6");
-    SHOT("adjust");
     user.press("Save").select("234567").press("Swap");
     EXPECT_EQ(user.text("Statement Balance") + " " + user.text("Difference"), "194.00 -120.00");
-    SHOT("reconcile");
     user.press("Save").activate("Bank Accounts").press("Reconcile");
     EXPECT_EQ(user.rows().size(), 1u);
     EXPECT_EQ(user.text("Opening Balance"), "194.00");
     user.select("234567").press("Save").activate("Bank Accounts").press("Reconcile");
     EXPECT_FALSE(enabled("Swap"));
-    SHOT("reconcile0");
     EXPECT_TRUE(booksAreSound(reload()));
 }
 
@@ -109,17 +105,27 @@ TEST_F(Money, ChoosingTheSameAccountAgainKeepsTheAllocation) {
     EXPECT_EQ(postedAfter(1), Texts{"SA IDLE 1200 30.00"});
 }
 
+TEST_F(Money, CreditsAreSetAgainstInvoicesWithoutMoney) {
+    company.enter({SI, "ACME", "4000", 100});
+    company.enter({SA, "ACME", "1200", 100});
+    bank("Customer").type("ACME\t").fillCell(0, "Paid", "60").tab().tab().type("100\t");
+    EXPECT_EQ(user.text("Allocated"), "-40.00");
+    user.press("Save").answer("40.00\nPlease remove this");
+    user.fillCell(0, "Paid", "100").press("Save");
+    EXPECT_EQ(postedAfter(2), Texts{});
+    EXPECT_EQ(user.type("ACME\t").gridLines(), Texts{});
+}
+
 TEST_F(Money, ASupplierIsPaidWithARemittanceUnderCashAccounting) {
     company.company.cashAccounting = true;
     ASSERT_TRUE(company.saveCompany() && makeFolders(companyFolder(company.folder(), FolderKind::Letter)));
-    ASSERT_TRUE(
-        copyFile(shippedFolder() + "/layouts/REMITT.LYT", CompanyFolderPath(company, "REMITT.LYT", FolderKind::Letter)));
+    ASSERT_TRUE(copyFile(shippedFolder() + "/layouts/REMITT.LYT",
+                         CompanyFolderPath(company, "REMITT.LYT", FolderKind::Letter)));
     company.enter({PI, "BOLT", "5000", 100, 20, "01/12/26", 1, "INV7", "Bolts"});
     bank("Supplier").fill("Payee", "BOLT").fill("Cheque No.", "1234567");
     EXPECT_FALSE(enabled("Remittance"));
     user.fill("Amount", "180").clickCell(0, "Paid").key(VK_F3).fill("Amount", "100").tab();
     user.answer("must be greater than amount already allocated").fill("Amount", "180").tab();
-    SHOT("payment");
 
     user.press("Remittance").press("Run").waitUntil([&] { return !user.window("Create Report"); });
     const Texts pages = printPreview();
@@ -128,7 +134,6 @@ TEST_F(Money, ASupplierIsPaidWithARemittanceUnderCashAccounting) {
         EXPECT_PRED2(holds, pages[0], words);
 
     user.press("Save");
-    SHOT("onaccount");
     EXPECT_TRUE(user.shows("60.00"));
     user.press("OK");
     EXPECT_EQ(postedAfter(1), (Texts{"PP BOLT 1200 100.00 20.00", "PA BOLT 1200 50.00 10.00"}));
@@ -144,7 +149,6 @@ TEST_F(Money, AFailedTransferKeepsItsEntries) {
     ASSERT_TRUE(DELETERECORD(company.files, LedgerType::Nominal, "1210"));
     user.press("Save").answer("Transaction posting failed.");
     EXPECT_EQ(postedAfter(0), Texts{});
-    SHOT("transfer");
 
     ASSERT_TRUE(SAVERECORD(company.files, LedgerType::Nominal, "1210", deposit));
     user.press("Save");
@@ -160,7 +164,6 @@ TEST_F(Money, RecurringEntriesAreKeptAndPostedWhenDue) {
     user.type("7100\t1200\tSO1\tRent\t011226\t100\t\t\t");
     user.gridLine({"JD", "7200", "1200", "", "Power", "011226", "40"}).press("Save").answer("do not Balance");
     user.gridLine({"JC", "2109", "", "", "Power", "011226", "40"});
-    SHOT("recurring");
     user.press("Save and Post");
     EXPECT_EQ(postedAfter(0), (Texts{"BP 1200 7100 100.00 20.00", "JD 7200 40.00", "JC 2109 40.00"}));
 
@@ -181,7 +184,6 @@ TEST_F(Money, APrepaymentCannotChangeWhileItIsBeingPosted) {
     user.fillCell(1, "Value", "600").tab().gridLine({"1100"}).answer("Control Account selection not permitted");
     user.type("7100\tRent\t90\t13\t").answer("between 2 and 12").press("Save").answer("Incomplete line details.");
     user.fillCell(2, "Months", "3").tab();
-    SHOT("prepay");
     user.press("Save").activate("Nominal Ledger").press("Prepay");
     EXPECT_EQ(user.gridLines(),
               (Texts{"7103|Rates|1200.00|12|100.00|3", "7103|Rates|600.00|12|50.00", "7100|Rent|90.00|3|30.00"}));
@@ -195,7 +197,9 @@ TEST_F(Money, AVatReturnIsCalculatedInspectedPrintedAndFlagged) {
     company.enter({PI, "BOLT", "5000", 400, 80});
     company.enter({PI, "BOLT", "5000", 200, 0, "26/12/26", 8});
     company.enter({SI, "ACME", "4000", 500, 0, "26/12/26", 4});
-    start().menu("Options", "Financials").press("VAT");
+    company.company.name = "Nuts Ltd";
+    ASSERT_TRUE(company.saveCompany());
+    EXPECT_TRUE(start().menu("Options", "Financials").press("VAT").shows("Nuts Ltd"));
     EXPECT_FALSE(enabled("Flag"));
     user.fill("Till", "310226").tab().answer("Date Incorrect");
     EXPECT_EQ(user.text("From") + " " + user.text("Till"), "01/12/26 31/12/26");
@@ -204,23 +208,20 @@ TEST_F(Money, AVatReturnIsCalculatedInspectedPrintedAndFlagged) {
     Texts boxes;
     for (const int box : kBoxes) boxes.push_back(user.text(box));
     EXPECT_EQ(boxes, (Texts{"180.00", "40.00", "220.00", "120.00", "100.00", "1400.00", "600.00", "500.00", "200.00"}));
-    SHOT("vat");
 
     EXPECT_EQ(user.press(kBoxes[0]).row("T1").cell("Sales Invoices"), "200.00");
     EXPECT_EQ(user.row("T1").cell("Sales Credits"), "20.00");
-    SHOT("breakdown");
     EXPECT_EQ(user.select("T1").press("Credits").column("Amount"), Texts{"20.00"});
-    SHOT("vattrans");
     user.press("Close").press("Close").press("Print").tick("Preview").press("Run");
 
     const Texts pages = printPreview();
     ASSERT_EQ(pages.size(), 10u);
-    EXPECT_PRED2(holds, pages[0], "reclaimed by you | 5 | 100.00");
+    EXPECT_PRED2(holds, pages[0], "reclaimed by you 5 100.00");
     EXPECT_PRED2(holds, pages[3], "T8 0.00 40.00 0.00");
     EXPECT_PRED2(holds, pages[3], "Total for Return (Box 4) : 120.00");
     EXPECT_PRED2(holds, pages[8], "2 SC ACME 4000 26/12/26 T1 100.00 20.00 N");
 
-    user.press("Flag").answer("Flag transactions for VAT?", "Yes");
+    user.press("Close").press("Flag").answer("Flag transactions for VAT?", "Yes");
     user.press("Calculate").answer("No transactions found for this period");
     EXPECT_FALSE(enabled("Print"));
 

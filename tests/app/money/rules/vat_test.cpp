@@ -86,8 +86,8 @@ TEST_F(Vat, OnlyWhatWasCalculatedIsFlagged) {
     const VatReturn result = calculate({day("01/12/26"), day("20/12/26"), false, false});
     enter(SI, 16, 0, 1, "4000", "02/12/26");
 
-    EXPECT_TRUE(
-        support::isWholeOrNothing(company.folder(), [&] { return bool(FlagVatTransactions(company, result, progress)); }));
+    EXPECT_TRUE(support::isWholeOrNothing(company.folder(),
+                                          [&] { return bool(FlagVatTransactions(company, result, progress)); }));
     EXPECT_TRUE(company.posting(4)->vatReconciled);
     EXPECT_EQ(calculate().box(6), 1 + 4 + 16);
     EXPECT_EQ(calculate({kDecember.from, kDecember.till, true, false}).box(6), 2 + 4 + 16);
@@ -126,8 +126,8 @@ TEST_F(Vat, TheEcSalesListTotalsEachCustomer) {
     enter(SI, 4, 0, 4);
     ASSERT_TRUE(WriteEcSalesList(company, path, range, progress));
     const Texts all = support::readReport(path).lines;
-    for (const char* line : {"ACME|FR1|261226|SI|1000.00", "||261226|SC||200.00", "||||800.00", "OWED|FR1||||50.00",
-                             "||||750.00"})
+    for (const char* line :
+         {"ACME|FR1|261226|SI|1000.00", "||261226|SC||200.00", "||||800.00", "OWED|FR1||||50.00", "||||750.00"})
         EXPECT_EQ(std::ranges::count(all, line), 1) << line << " in " << testing::PrintToString(all);
 
     ASSERT_TRUE(WriteVatRegistrationList(company, path, progress));

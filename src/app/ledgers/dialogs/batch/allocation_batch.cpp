@@ -123,7 +123,9 @@ bool AllocationBatch::change(const Step& step) {
 }
 
 void AllocationBatch::changeAndMoveOn(const Step& step) {
-    if (change(step)) FEFNEXTLINE(grid(), FEFGETEDITTEXT(grid()));
+    if (!change(step)) return;
+    FEFNEXTLINE(grid(), FEFGETEDITTEXT(grid()));
+    FEFSHOWCELL(grid());  // on the last line the cursor stays, and typing must replace the amount
 }
 
 bool AllocationBatch::checkAmount() {

@@ -96,7 +96,8 @@ private:
     bool post(RecordNo number, RecurringEntryRecord entry) {
         recfile::Rollback rollback(books_.files);
         entry.posted = true;
-        if (!books_.post(postingOf(books_.company, entry)) || !WRITEREC(books_[DataFile::Recurring], number, entry)) {
+        if (!books_.PostInYear(postingOf(books_.company, entry)) ||
+            !WRITEREC(books_[DataFile::Recurring], number, entry)) {
             warn(books_.postingFailure(entry.nextDate).message);
             return false;
         }

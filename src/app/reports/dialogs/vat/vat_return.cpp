@@ -12,7 +12,6 @@
 #include "app/shell/dialogs/date_checks.h"
 #include "app/shell/dialogs/dialog_helpers.h"
 #include "app/shell/dialogs/handlers.h"
-#include "app/shell/dialogs/report_output.h"
 #include "app/shell/rules/labels.h"
 #include "dentry/services.h"
 #include "dentry/widgets/colours.h"
@@ -46,9 +45,10 @@ void EnableVatBoxes(Form dialog, bool enabled) {
 }
 
 void ShowVatBoxes(Form dialog) {
+    constexpr int kFigureWidth = 13;
     const VatReturn& calculated = dialog.state<ShownReturn>().calculated;
     for (int index = 0; index < kBoxesOnForm; ++index)
-        dialog.setCaption(BoxValues[index], amountText(calculated.boxes[index]));
+        dialog.setCaption(BoxValues[index], dentry::LISTFORMAT(calculated.boxes[index], kFigureWidth));
     EnableVatBoxes(dialog, calculated.counts.all != 0);
 }
 
@@ -182,13 +182,13 @@ int VATPRINT_COMMAND(const Event& event) {
 
     const ReportKind kind = kReportChoices[std::max<LRESULT>(dialog.send(ReportKinds, LB_GETCURSEL), 0)].kind;
     const auto write = [&](const ReportJob& job) { return WriteVatReturnReport(job, shownReturn().calculated, kind); };
-    if (runReport(dialog, write)) closeBehindReport(dialog);
+    runReport(dialog, write);
     return 1;
 }
 
-const Handlers kHandlers{{Fn::VATRETURN_INIT, VATRETURN_INIT},     {Fn::VATRETURN_COMMAND, VATRETURN_COMMAND},
-                         {Fn::VATRETURN_COLOR, VATRETURN_COLOR},   {Fn::CHECKVATFROMDATE, CHECKVATFROMDATE},
-                         {Fn::CHECKVATTODATE, CHECKVATTODATE},     {Fn::VATPRINT_INIT, VATPRINT_INIT},
+const Handlers kHandlers{{Fn::VATRETURN_INIT, VATRETURN_INIT},    {Fn::VATRETURN_COMMAND, VATRETURN_COMMAND},
+                         {Fn::VATRETURN_COLOR, VATRETURN_COLOR},  {Fn::CHECKVATFROMDATE, CHECKVATFROMDATE},
+                         {Fn::CHECKVATTODATE, CHECKVATTODATE},    {Fn::VATPRINT_INIT, VATPRINT_INIT},
                          {Fn::VATPRINT_COMMAND, VATPRINT_COMMAND}};
 
 }  // namespace

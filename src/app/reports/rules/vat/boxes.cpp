@@ -9,8 +9,6 @@ using enum LedgerSide;
 
 namespace {
 
-constexpr int kLastGeneralBox = 7;  // those after it are for EC trade alone
-
 bool isEcSale(int code) {
     return code == kEcSalesCode;
 }

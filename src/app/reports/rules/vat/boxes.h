@@ -12,6 +12,8 @@ namespace app::vat {
 using namespace records;
 
 constexpr int kBoxesOnForm = 9;
+constexpr int kLastTaxBox = 5;
+constexpr int kLastGeneralBox = 7;  // those after it are for EC trade alone
 
 enum class Figure { Tax, Net };
 

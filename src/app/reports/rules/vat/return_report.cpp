@@ -4,7 +4,6 @@
 #include "app/shell/rules/posting_value.h"
 #include "app/shell/rules/vat_mark.h"
 #include "kit/utils/dates.h"
-#include "platform/base/text.h"
 
 namespace app::vat {
 namespace {
@@ -33,8 +32,11 @@ std::vector<print::ReportColumn> columns() {
 constexpr int kLastRuledColumn = 16;
 constexpr int kRulePen = 5;
 
-ReportLine boxLine(std::string_view label, std::string_view number, std::string_view value) {
-    return ReportLine().skip(2).text(label).skip(9).text(number).skip(2).text(value);
+// A bar is drawn as an upright rule.
+ReportLine boxLine(int number, double value) {
+    ReportLine line;
+    line.skip(2).text(kBoxLabels[number - 1]).skip(8);
+    return line.mark('|').AddReportField("%6d", number).mark('|').skip().amount(value);
 }
 
 using GroupTexts = std::array<std::string, kGroupCount>;
@@ -63,22 +65,20 @@ void writeScope(ReportWriter& report, const VatReturn& vatReturn) {
         report.detail(
             ReportLine().skip(2).text("Unreconciled transactions before this period are not included in this report."));
     }
-    report.detail(ReportLine().skip(2).text("For the period").skip(3).text(DATENUMBERTOFULLSTRING(vatReturn.scope.from)));
+    report.detail(
+        ReportLine().skip(2).text("For the period").skip(3).text(DATENUMBERTOFULLSTRING(vatReturn.scope.from)));
     report.detail(ReportLine().skip(2).text("to").skip(3).text(DATENUMBERTOFULLSTRING(vatReturn.scope.till)));
 }
 
 void WriteVatReturnPage(ReportWriter& report, const VatReturn& vatReturn) {
-    constexpr int kLastTaxBox = 5;
-    constexpr int kLastGeneralBox = 7;
     const auto ruled = [&](std::string_view line) { report.detail(line).rule(0, kLastRuledColumn, kRulePen); };
 
     report.columnHeadings({}).columnHeadings({});
     writeScope(report, vatReturn);
     report.blank().blank().blank();
-    ruled(boxLine("", "", "\xA3     p"));
+    ruled(ReportLine().skip(kLastRuledColumn - 1).text("\xA3  p"));
     for (int number = 1; number <= kBoxesOnForm; ++number) {
-        ruled(boxLine(kBoxLabels[number - 1], platform::format("|  %d  |", number),
-                      utils::amountText(vatReturn.box(number))));
+        ruled(boxLine(number, vatReturn.box(number)));
         if (number == kLastTaxBox || number == kLastGeneralBox) ruled({});
     }
     report.blank().blank();
