@@ -66,6 +66,12 @@ void DESHOWBAR(bool shown, HWND frame);
 void DESHOWTOOLBAR(HWND frame);
 void DEHIDETOOLBAR(HWND frame);
 
+// The three kinds of hint card, which are off until they are switched on.
+void DESHOWDIALOGQCARDS(bool on, HWND frame);
+void DESHOWCONTROLQCARDS(bool on, HWND frame);
+void DESHOWTOOLBARQCARDS(bool on, HWND frame);
+void HIDETHETOOLBARQCARD(HWND frame);
+
 // Replaces the wallpaper; the caller repaints.
 void LOADLOGO(std::string_view file, WallpaperPlacement placement, bool shown, HWND frame);
 void INVALIDATEALLWINDOWS(HWND frame);

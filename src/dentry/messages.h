@@ -20,6 +20,7 @@ constexpr int kButtonGotFocus = 201;
 constexpr int kButtonLostFocus = 202;
 
 // To the application window. A window in lParam is read with HWND::from.
+constexpr UINT kDialogCardsOff = 1153;   // the user has closed a dialog's hint card
 constexpr UINT kFunctionKey = 1230;      // wParam: the key; lParam: the dialog, to which the client may pass it on
 constexpr UINT kMenuCommand = 1233;      // wParam: the command; lParam: the dialog in which it was chosen
 constexpr UINT kTodayWanted = 1235;      // F5 in a date field. wParam: the field's or grid's id; lParam: the dialog

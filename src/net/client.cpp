@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "net/stations/station.h"
+#include "net/waiting.h"
 #include "platform/window/input.h"
 #include "platform/window/messages.h"
 
@@ -9,8 +11,6 @@ namespace net {
 using namespace platform;
 
 namespace {
-
-constexpr UINT kReplyTimeout = 20'000;  // milliseconds
 
 // The transport of a station on its own.
 class Loopback : public Transport {
@@ -33,21 +33,16 @@ private:
     std::function<void(const Message&)> received_;
 };
 
-bool isKeyOrClick(UINT message) {
-    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message > WM_MOUSEMOVE && message <= WM_MOUSELAST);
-}
-
 }  // namespace
 
 CNET* CNET::SM_PCNET = nullptr;
 
-CNET::CNET(MessageCallback callback, Kind kind, HWND window, int maxUsers, std::unique_ptr<Transport> stations)
-    : callback_(callback), kind_(kind) {
+CNET::CNET(MessageCallback callback, Kind kind, HWND window, int maxUsers) : callback_(callback), kind_(kind) {
     connection_.window = window;
     connection_.maxUsers = maxUsers;
     connection_.received = [this](const Message& message) { receive(message); };
     if (kind == Kind::Local) transport_ = std::make_unique<Loopback>(connection_.received);
-    if (kind == Kind::Stations) transport_ = std::move(stations);
+    if (kind == Kind::Stations) transport_ = makeStationTransport();
     SM_PCNET = this;
 }
 
@@ -101,15 +96,9 @@ bool CNET::WAITFORREPLY() {
     timedOut_ = false;
     if (!waiting_) return true;
 
-    if (const UINT timer = SetTimer({}, 0, kReplyTimeout, __REPLYTIMEOUTPROC)) {
+    if (const UINT timer = SetTimer({}, 0, kPatience, __REPLYTIMEOUTPROC)) {
         const WaitCursor hourglass;
-        while (waiting_ && !timedOut_) {
-            MSG message;
-            if (!GetMessage(message)) {
-                PostQuitMessage(static_cast<int>(message.wParam));
-                break;
-            }
-            if (!isKeyOrClick(message.message)) DispatchMessage(message);
+        while (waiting_ && !timedOut_ && dispatchWithoutInput()) {
         }
         KillTimer({}, timer);
     }
@@ -141,11 +130,10 @@ Message CNET::CREATEDATA(MessageType type, std::string_view data) const {
 }
 
 void CNET::receive(const Message& message) {
-    if (kind_ == Kind::Stations && message.type == MessageType::Reply && waiting_) {
-        reply_ = message.data;
-        waiting_ = false;
-    } else {
+    if (kind_ == Kind::Local || message.type != MessageType::Reply) {
         callback_(message.logonName, message.stationName, message.data);
+    } else if (std::exchange(waiting_, false)) {
+        reply_ = message.data;
     }
 }
 

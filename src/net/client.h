@@ -30,8 +30,7 @@ public:
 
     static CNET* SM_PCNET;
 
-    CNET(MessageCallback callback, Kind kind, platform::HWND window, int maxUsers,
-         std::unique_ptr<Transport> stations = {});
+    CNET(MessageCallback callback, Kind kind, platform::HWND window, int maxUsers);
     ~CNET();
     CNET(const CNET&) = delete;
     CNET& operator=(const CNET&) = delete;

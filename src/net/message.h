@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace net {
 
@@ -15,11 +17,13 @@ enum class MessageType : std::uint16_t {
     LogonName,     // the data is the name, with its terminator
 };
 
+constexpr std::size_t kNameSize = 33;  // with its terminator
+
 // Goes before the data of every message on the wire.
 struct NetMessageHeader {
     MessageType type;
-    char logonName[33];
-    char stationName[33];
+    char logonName[kNameSize];
+    char stationName[kNameSize];
 };
 static_assert(sizeof(NetMessageHeader) == 68);
 
@@ -32,5 +36,12 @@ struct Message {
     std::string stationName;
     std::string data;
 };
+
+std::string encode(const Message& message);
+// Nothing when the bytes are too few or too many.
+std::optional<Message> decode(std::string_view bytes);
+
+// The name that the bytes begin with, cut to what a header can hold.
+std::string nameIn(std::string_view bytes);
 
 }  // namespace net

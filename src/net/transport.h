@@ -24,6 +24,7 @@ class Transport {
 public:
     virtual ~Transport() = default;
 
+    // The connection outlasts the transport's use of it, and keeps up with the logon name.
     virtual bool start(const Connection& connection) = 0;
     virtual bool stop() = 0;
 

@@ -5,6 +5,7 @@
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/commands.h"
 #include "app/shell/dialogs/handlers.h"
+#include "app/shell/dialogs/log_on.h"
 #include "app/shell/dialogs/programs.h"
 #include "dentry/fields.h"
 #include "dentry/frame.h"
@@ -153,6 +154,9 @@ LRESULT MAINWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!client) return DefFrameProc(window, {}, message, wParam, lParam);
 
     switch (message) {
+        case WM_ACTIVATE:
+            if (wParam == WA_INACTIVE) dentry::HIDETHETOOLBARQCARD(window);
+            break;
         case WM_MOVE: dentry::FIXACTIVECOMBOBOXMOVEBUG(window); return 0;
         case WM_SIZE: dentry::DERESIZEMDIWINDOW(window); return 0;
         case WM_GETMINMAXINFO: dentry::MAINWINDOWMINMAX(*fromParam<MINMAXINFO>(lParam), window); return 0;
@@ -174,6 +178,7 @@ void shutDown() {
     print::PRINTCLOSE();
     if (running.client) dentry::DEEND(running.frame);
     running.client = {};
+    use3DLook(false);
     running.network.reset();
     running.companyOpen = false;
     ReleaseCompanyFiles();

@@ -29,7 +29,6 @@ namespace {
 
 constexpr std::string_view kModuleNames[kModuleCount - 1] = {"SAL", "PUR", "NOM", "BANK", "CASH", "STK",
                                                              "INV", "SOP", "POP", "FIN",  "REP",  "DOC"};
-constexpr int kMaxStations = 0;
 
 // What the framework is lent for as long as the frame lives.
 struct FrameParts {
@@ -80,6 +79,7 @@ bool OnMainCreate() {
     }
     LoggedOnUser() = supervisorOf(books().company);
     LoadCriteriaRecords();
+    use3DLook(!application().hosted && Get3DSetting());
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/res/ids/commands.h"
+#include "dentry/cards/card_file.h"
 #include "dentry/frame.h"
 #include "platform/window/menu.h"
 
@@ -67,6 +68,18 @@ inline std::vector<dentry::ToolbarButton> toolbarButtons() {
         {cmd::Nominal, "Nominal,nom1", kWidth},      {cmd::Bank, "Bank,bank1", kWidth},
         {cmd::Cash, "Cash,cash1", kWidth},           {cmd::Financials, "Financials,finan1", kWidth},
         {cmd::Reports, "Reports,repgen1", kWidth},
+    };
+}
+
+inline std::vector<dentry::HintCard> toolbarCards() {
+    return {
+        {cmd::Customers, 0, "Those you sell to: their records, invoices, credit notes and statements."},
+        {cmd::Suppliers, 0, "Those you buy from: their records, invoices and credit notes."},
+        {cmd::Nominal, 0, "The accounts that make up your books, with journals and the chart of accounts."},
+        {cmd::Bank, 0, "Money in and out of your bank accounts: payments, receipts, transfers and reconciliation."},
+        {cmd::Cash, 0, "Petty cash payments and receipts."},
+        {cmd::Financials, 0, "The audit trail, trial balance, profit and loss, balance sheet and VAT return."},
+        {cmd::Reports, 0, "Design and run reports of your own."},
     };
 }
 

@@ -21,7 +21,6 @@ namespace {
 // Each dialog has a run of ids to itself for its tables, and another for its headings.
 constexpr int kIdsPerDialog = 100;
 constexpr int kFirstHeadingId = 30000;
-constexpr int kDialogCard = -1;
 
 // A cell narrower than these would silently lose digits.
 constexpr int kAmountCell = 12;
@@ -97,7 +96,6 @@ public:
 
         publishResource(module_, templateName_, RT_DIALOG, encodeDialogTemplate(dialogTemplate()));
         publishResource(module_, std::to_string(description_.number), kDialogResource, dialogEntry());
-        publishResource(module_, std::to_string(description_.number), kHintCardsResource, hintCards());
     }
 
 private:
@@ -236,29 +234,6 @@ private:
         for (const LookupEntry& lookup : plan_.lookups)
             rows.push_back({lookup.buttonId, lookup.fieldId, lookup.columnId});
         return addTable(kLookupsResource, rows);
-    }
-
-    std::string hintCards() const {
-        std::string bytes;
-        ByteWriter writer(bytes);
-        const auto add = [&](int id, int column, const std::string& text) {
-            if (!text.empty()) writer.u16(id).u16(column).zeroEndedText(text);
-        };
-        add(kDialogCard, 0, description_.card);
-        for (const PlannedControl& control : plan_.controls) {
-            const Node& node = control.node;
-            if (node.shape != Shape::Grid) {
-                add(node.id, 0, node.card);
-                continue;
-            }
-            int index = 0;
-            for (const Column& column : gridOrder(node.columns)) {
-                const Node& field = column.field.node();
-                if (!field.hidden()) add(node.id, index++, field.card.empty() ? node.card : field.card);
-            }
-        }
-        writer.u16(0);
-        return bytes;
     }
 
     // A list shows an optional column whenever it has room, which for this width it never has.

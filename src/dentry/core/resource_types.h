@@ -1,4 +1,4 @@
-// The resources that describe a dialog to the framework. All but the first and last are rows of 16-bit words, ended
+// The resources that describe a dialog to the framework. All but the first are rows of 16-bit words, ended
 // by a row whose first word is 0. The builder writes them, and core/tables.cpp reads them.
 #pragma once
 
@@ -23,7 +23,5 @@ constexpr std::string_view kListColumnsResource = "LVENTRY";
 constexpr std::string_view kGridColumnsResource = "FEFENTRY";
 // Under the id of its FEFENTRY, when a grid has totals: column, control
 constexpr std::string_view kGridTotalsResource = "FEFTOTAL";
-// By dialog number: control (-1 for the dialog itself), grid column index, zero-terminated text; then a word of 0.
-constexpr std::string_view kHintCardsResource = "QCARDS";
 
 }  // namespace dentry

@@ -1,5 +1,6 @@
 // Starts and ends the framework for an application window. The first to start it makes what all of them share.
 
+#include "dentry/cards/cards.h"
 #include "dentry/core/internals.h"
 #include "dentry/services.h"
 #include "dentry/widgets/hosting.h"
@@ -101,6 +102,7 @@ bool registerClasses(const StartOptions& options) {
 void startLibrary(const DEntryState& first) {
     LibraryState& shared = library();
     makeFonts(shared);
+    startHintCards();
     shared.keyboardHook = SetWindowsHookEx(WH_KEYBOARD, KEYBOARDFILTERFUNC);
     if (first.hosted()) shared.messageHook = SetWindowsHookEx(WH_GETMESSAGE, MESSAGEFILTERFUNC);
     shared.icon = LoadIcon(publishModule(kFrameworkModule), "DEntryIcon");
@@ -108,6 +110,7 @@ void startLibrary(const DEntryState& first) {
 
 void endLibrary(const DEntryState& last) {
     LibraryState& shared = library();
+    endHintCards();
     UnhookWindowsHookEx(std::exchange(shared.keyboardHook, {}));
     UnhookWindowsHookEx(std::exchange(shared.messageHook, {}));
     if (!last.options.previousInstance) {
@@ -178,6 +181,7 @@ HWND DEINIT(const StartOptions& options) {
     state->section = options.applicationName + "DENTRY";
     SetProp(options.frame, kStateProperty, toParam(state.get()));
 
+    state->hints.cards = ReadQCardFile(options.hintCardFile);
     checkScreenSize(*state);
     LOADLOGO(options.wallpaper, options.wallpaperPlacement, options.wallpaperShown, options.frame);
     state->display = measureDisplay(state->options);

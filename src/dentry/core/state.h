@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <utility>
 
+#include "dentry/cards/card_file.h"
 #include "dentry/core/tables.h"
 #include "dentry/dialogs.h"
 #include "dentry/frame.h"
@@ -58,6 +59,13 @@ struct DisplayFlags {
     bool restoringScreens = false;
 };
 
+struct HintState {
+    HintCards cards;
+    bool onDialogs = false;
+    bool onControls = false;
+    bool onToolbar = false;
+};
+
 // The framework's state for one application window.
 struct DEntryState : std::enable_shared_from_this<DEntryState> {
     StartOptions options;  // `frame` is the application window; the wallpaper's placement may change
@@ -73,6 +81,7 @@ struct DEntryState : std::enable_shared_from_this<DEntryState> {
     HBITMAP wallpaper;
 
     ColourTable colours;
+    HintState hints;
 
     MakeFunctionPtrProc makeFunctionPtr = nullptr;
     MakeRecPtrProc makeRecPtr = nullptr;

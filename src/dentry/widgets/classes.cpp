@@ -1,4 +1,5 @@
 // The window classes of the framework's own controls.
+#include "dentry/cards/card_window.h"
 #include "dentry/grid/grid.h"
 #include "dentry/list/list_view.h"
 #include "dentry/widgets/bitmap_button.h"
@@ -29,6 +30,7 @@ constexpr ControlClass kClasses[] = {
     {kListBoxClass, LISTBOXWNDPROC},
     {kListViewClass, LISTVIEWWNDPROC, CS_DBLCLKS},
     {kBitmapButtonClass, BITMAPBUTTONWNDPROC},
+    {kCardClass, __QCARDWNDPROC, CS_TOOLTIP},
 };
 
 }  // namespace

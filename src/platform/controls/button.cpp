@@ -124,7 +124,7 @@ private:
             case BS_AUTOCHECKBOX: return paintAs(w, QStyle::CE_CheckBox);
             case BS_RADIOBUTTON:
             case BS_AUTORADIOBUTTON: return paintAs(w, QStyle::CE_RadioButton);
-            default: return paintAs(w, QStyle::CE_PushButton);
+            default: return paintAs(w, w.has(BS_RELIEF) ? QStyle::CE_PushButton : QStyle::CE_PushButtonLabel);
         }
     }
 
@@ -138,7 +138,17 @@ private:
         option.state.setFlag(QStyle::State_MouseOver, hot_);
         if (typeOf(window_) == BS_DEFPUSHBUTTON) option.features |= QStyleOptionButton::DefaultButton;
         if (w.has(BS_LEFTTEXT)) option.direction = Qt::RightToLeft;
+        if (element == QStyle::CE_PushButtonLabel) paintPlainFace(painter, option);
         QApplication::style()->drawControl(element, &option, &painter);
+    }
+
+    void paintPlainFace(QPainter& painter, const QStyleOptionButton& option) const {
+        const bool focused = option.state & QStyle::State_HasFocus;
+        const bool marked = focused || option.features & QStyleOptionButton::DefaultButton;
+        painter.fillRect(option.rect, toQColor(GetSysColor(pushed_ ? COLOR_INACTIVECAPTION : COLOR_BTNFACE)));
+        painter.setPen(toQColor(GetSysColor(marked ? COLOR_HIGHLIGHT : COLOR_BTNSHADOW)));
+        painter.drawRect(option.rect.adjusted(0, 0, -1, -1));
+        if (focused) painter.drawRect(option.rect.adjusted(1, 1, -2, -2));
     }
 
     void paintGroupBox(Window& w) const {
@@ -155,8 +165,8 @@ private:
         painter.setClipRegion(QRegion(area) - caption.adjusted(-gap, 0, gap, 0));
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(toQColor(GetSysColor(COLOR_BTNSHADOW)).lighter(108));
-        painter.drawRoundedRect(QRectF(area).adjusted(0.5, caption.height() / 2 + 0.5, -0.5, -0.5), kGroupCornerRadius,
-                                kGroupCornerRadius);
+        const int radius = w.has(BS_RELIEF) ? kGroupCornerRadius : 0;
+        painter.drawRoundedRect(QRectF(area).adjusted(0.5, caption.height() / 2 + 0.5, -0.5, -0.5), radius, radius);
     }
 
     void askOwnerToDraw(Window& w) const {

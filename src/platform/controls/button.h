@@ -9,6 +9,7 @@ constexpr DWORD BS_PUSHBUTTON = 0, BS_DEFPUSHBUTTON = 1, BS_CHECKBOX = 2, BS_AUT
                 BS_GROUPBOX = 7, BS_AUTORADIOBUTTON = 9, BS_OWNERDRAW = 11;
 constexpr DWORD BS_TYPEMASK = 0x0F;
 constexpr DWORD BS_LEFTTEXT = 0x20;
+constexpr DWORD BS_RELIEF = 0x8000;  // shaded and rounded, rather than a plain outline
 
 constexpr UINT BM_GETCHECK = WM_USER;
 constexpr UINT BM_SETCHECK = WM_USER + 1;  // w: checked

@@ -12,6 +12,8 @@ HWND GetFocus();
 // The top-level window that has the focus. It stays so while another program is in front.
 HWND GetActiveWindow();
 HWND SetActiveWindow(HWND window);
+// Whether the window is part of the one that the desktop has in front, with no menu or drop-down list open.
+bool hasUsersAttention(HWND window);
 
 // Letters and digits are their capital characters.
 constexpr UINT VK_LBUTTON = 0x01, VK_RBUTTON = 0x02, VK_CANCEL = 0x03, VK_MBUTTON = 0x04, VK_BACK = 0x08, VK_TAB = 0x09,

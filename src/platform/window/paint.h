@@ -28,6 +28,9 @@ void UpdateWindow(HWND window);
 constexpr UINT RDW_INVALIDATE = 0x001, RDW_ERASE = 0x004, RDW_UPDATENOW = 0x100, RDW_FRAME = 0x400;
 void RedrawWindow(HWND window, UINT flags);
 
+// Gives a pop-up the shape of what has been drawn on it.
+void cutWindowToPicture(HWND window);
+
 // Shifts the picture and invalidates what that uncovers. Without an area the children move too.
 void ScrollWindow(HWND window, int dx, int dy);
 void ScrollWindow(HWND window, int dx, int dy, const RECT& area);

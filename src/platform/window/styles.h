@@ -32,5 +32,7 @@ constexpr DWORD DS_MODALFRAME = 0x80;
 constexpr UINT CS_VREDRAW = 0x01;  // with or without these two, a window is wholly repainted after any change of size
 constexpr UINT CS_HREDRAW = 0x02;
 constexpr UINT CS_DBLCLKS = 0x08;
+// Its pop-ups float over everything, unnoticed by the desktop. One that is made disabled lets the mouse through.
+constexpr UINT CS_TOOLTIP = 0x800;
 
 }  // namespace platform

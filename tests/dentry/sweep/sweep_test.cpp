@@ -1,6 +1,7 @@
 // Opens every dialog of the application, without its handlers, checks how it is wired and laid out, and saves its
 // picture in build/gallery.
 
+#include "app/res/menu.h"
 #include "app/shell/dialogs/handlers.h"
 #include "app/shell/dialogs/record_fields.h"
 #include "app/shell/rules/field_map.h"
@@ -10,6 +11,7 @@
 #include "dentry/widgets/bitmap_button.h"
 #include "platform/base/files.h"
 #include "platform/base/modules.h"
+#include "platform/base/paths.h"
 #include "platform/base/text.h"
 #include "platform/controls/button.h"
 #include "platform/controls/static.h"
@@ -126,6 +128,11 @@ void checkBindings(const DialogSlot& slot) {
     }
 }
 
+bool hasCard(int dialog, int control) {
+    static const HintCards kShipped = ReadQCardFile(joinPath(shippedFolder(), "TOLBCARD.HLP"));
+    return !findHint(kShipped, dialog, control).empty();
+}
+
 std::string pictureName(const DialogSlot& slot) {
     std::string title = lowerCase(GetWindowText(slot.window));
     for (char& c : title) c = (c >= 'a' && c <= 'z') || isDigit(c) ? c : '-';
@@ -159,6 +166,7 @@ protected:
         checkMnemonics(slot.window);
         checkBindings(slot);
         EXPECT_TRUE(help_.onDialog(slot.number)) << "add its number to the first line of a topic in data/help";
+        EXPECT_TRUE(hasCard(slot.number, kDialogsOwnCard)) << "its description has no card";
         user.screenshot(pictureName(slot), whole);
 
         if (slot.frame && slot.growsHorizontally() && slot.growsVertically()) {
@@ -186,6 +194,12 @@ TEST_P(Sweep, EveryDialogOpensCleanly) {
         ASSERT_EQ(user.boxText(), "");
         inspect(*slotOf(dialog));
         user.run([&] { dialog.cancel(); });
+    }
+}
+
+TEST(Toolbar, EveryButtonHasACard) {
+    for (const ToolbarButton& button : app::res::toolbarButtons()) {
+        EXPECT_TRUE(hasCard(kToolbarCards, button.command)) << button.text;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "dentry/builder/publish.h"
 #include "dentry/fields.h"
 #include "dentry/grid/grid.h"
+#include "look3d/look3d.h"
 #include "platform/base/modules.h"
 #include "platform/draw/colours.h"
 #include "platform/window/mdi.h"
@@ -70,6 +71,7 @@ HINSTANCE newModule() {
 
 TestClient::TestClient() : module(newModule()) {
     running = this;
+    look3d::HOOK3DTASK();
     user.run([this] {
         RegisterClass({.lpfnWndProc = frameProcedure, .lpszClassName = kApplicationClass});
         RegisterClass({.lpfnWndProc = MDICHILDWNDPROC,
@@ -88,6 +90,7 @@ TestClient::TestClient() : module(newModule()) {
 
 TestClient::~TestClient() {
     operator_.reset();
+    look3d::UNHOOK3DTASK();
     running = nullptr;
 }
 

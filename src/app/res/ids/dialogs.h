@@ -73,6 +73,7 @@ constexpr int CustomerCriteriaOpen = 193;   // followed by its save and delete d
 constexpr int CustomerSelectionOpen = 196;  // likewise
 constexpr int CustomerReportCreation = 199;
 constexpr int CustomerLetters = 200;
+constexpr int PickUpPhone = 202;
 constexpr int CustomerLabels = 201;
 constexpr int CustomerLetterList = 203;
 constexpr int CustomerFacsimile = 204;

@@ -75,10 +75,13 @@ Item programs() {
 }
 
 Item dialler() {
-    return group("Telephone dialler",
-                 form({{"P&ort", program(id::ModemPort).card("Where the modem is, such as COM1.")},
-                       {"&Modem", text(id::DialType, 10).card("ATDT dials by tone, and ATDP by pulse.")},
-                       {"&Delay", digits(id::DialDelay, 3).card("Seconds to wait for you to pick up.")}}));
+    return group(
+        "Telephone dialler",
+        form({{"P&ort",
+               program(id::ModemPort)
+                   .card("Where the modem is: COM1 for the first serial port, or a path such as /dev/ttyUSB0.")},
+              {"&Modem", text(id::DialType, 10).card("ATDT dials by tone, and ATDP by pulse.")},
+              {"&Delay", digits(id::DialDelay, 3).card("Seconds to wait for the modem to dial.")}}));
 }
 
 Item labels() {

@@ -82,9 +82,17 @@ Dialog nominalRecord(int number, std::string_view title, RecordUse use) {
 Dialog journal() {
     std::vector<Column> columns = lineColumns();
     columns.insert(columns.end(),
-                   {{"T/C", taxCode(id::LineTaxCode).check(Fn::TRANSACTIONTAXCODECHANGE)},
-                    {"Debit", amount(id::Debit).check(Fn::TRANSACTIONDEBIT).total(amount(id::Debit))},
-                    {"Credit", amount(id::Credit).check(Fn::TRANSACTIONCREDIT).total(amount(id::Credit))}});
+                   {{"T/C", taxCode(id::LineTaxCode)
+                                .check(Fn::TRANSACTIONTAXCODECHANGE)
+                                .card("T9 keeps the line out of the VAT return.")},
+                    {"Debit", amount(id::Debit)
+                                  .check(Fn::TRANSACTIONDEBIT)
+                                  .total(amount(id::Debit))
+                                  .card("Adds to an asset or an expense, or reduces a liability or income.")},
+                    {"Credit", amount(id::Credit)
+                                   .check(Fn::TRANSACTIONCREDIT)
+                                   .total(amount(id::Credit))
+                                   .card("Adds to a liability or income, or reduces an asset or an expense.")}});
     return batchDialog(dlg::Journal, "Journal Entry", TransactionType::JD)
         .icon("journal")
         .card("A journal can be saved when its debits equal its credits.")

@@ -66,16 +66,23 @@ std::vector<Column> lineColumns() {
     const Item nominal = code(id::NominalCode).lookup(LedgerType::Nominal).check(Fn::TRANSACTIONNOMCODECHECK);
     return {{"N/C", nominal},
             {"Name", shown(id::NominalName).width(20).upTo(kNameLength)},
-            {"Details", text(id::Details, kNameLength).width(22).grows()}};
+            {"Details", text(id::Details, kNameLength)
+                            .width(22)
+                            .grows()
+                            .card("What the line is for, as histories and reports will show it.")}};
 }
 
 Item taxedLines(Fn netCheck, bool withTotals) {
     const auto summed = [&](Item column, int total) { return withTotals ? column.total(amount(total)) : column; };
     std::vector<Column> columns = lineColumns();
-    columns.insert(columns.end(),
-                   {{"Net", summed(amount(id::Net).check(netCheck), id::NetTotal)},
-                    {"T/C", taxCode(id::LineTaxCode).check(Fn::TRANSACTIONTAXCODECHANGE)},
-                    {"Tax", summed(amount(id::Tax).check(Fn::TRANSACTIONTAXAMOUNTCHANGE), id::TaxTotal)}});
+    columns.insert(
+        columns.end(),
+        {{"Net", summed(amount(id::Net).check(netCheck), id::NetTotal).card("The amount without tax.")},
+         {"T/C", taxCode(id::LineTaxCode)
+                     .check(Fn::TRANSACTIONTAXCODECHANGE)
+                     .card("The tax code: T1 for the standard rate, T0 for zero-rated, T9 for outside VAT.")},
+         {"Tax", summed(amount(id::Tax).check(Fn::TRANSACTIONTAXAMOUNTCHANGE), id::TaxTotal)
+                     .card("Worked out from the tax code. Type over it if the document says otherwise.")}});
     return grid(id::Grid, columns)
         .lines(8)
         .card("One line for each nominal code. F4 lists the codes; F6 deletes a line.");

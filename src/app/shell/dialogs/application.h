@@ -53,6 +53,7 @@ struct Application {
     HWND client;          // of the MDI dialogs
     bool hosted = false;  // the frame is another program's window
     bool companyOpen = false;
+    bool look3dHooked = false;
     std::array<HINSTANCE, kModuleCount> modules;
 
     Books books;

@@ -9,7 +9,9 @@
 #include "app/shell/dialogs/handlers.h"
 #include "app/shell/dialogs/user_settings.h"
 #include "app/shell/rules/folders.h"
+#include "dentry/frame.h"
 #include "dentry/services.h"
+#include "look3d/look3d.h"
 #include "net/client.h"
 #include "platform/base/paths.h"
 #include "platform/controls/edit.h"
@@ -183,9 +185,20 @@ bool confirmUser(HWND owner) {
     return !hasPassword || ask(dlg::PasswordEntry, owner, {&books(), true, LoggedOnUser()});
 }
 
+void use3DLook(bool on) {
+    bool& hooked = application().look3dHooked;
+    if (hooked) look3d::UNHOOK3DTASK();
+    hooked = on && look3d::HOOK3DTASK();
+}
+
 void followSettings() {
     RefreshMainCaption();
     ApplyMenuRights();
+    if (application().hosted) return;
+    use3DLook(Get3DSetting());
+    dentry::DESHOWTOOLBARQCARDS(GetQuickCardSetting(QuickCard::Toolbar), frame());
+    dentry::DESHOWDIALOGQCARDS(GetQuickCardSetting(QuickCard::Dialogs), frame());
+    dentry::DESHOWCONTROLQCARDS(GetQuickCardSetting(QuickCard::Controls), frame());
 }
 
 void followCompany() {

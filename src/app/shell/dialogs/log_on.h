@@ -15,7 +15,10 @@ std::optional<User> logOnTo(Books& company, HWND owner, Greeting greeting);
 bool confirmUser(HWND owner);
 bool confirmCompanyPassword(Books& company, HWND owner);
 
-// Brings the caption and the menu into line with the company's and the user's settings.
+// For the dialogs that are opened from now on.
+void use3DLook(bool on);
+
+// Brings the caption, the menu, the look and the hint cards into line with the company's and the user's settings.
 void followSettings();
 // Reads the company's records again, and does the same for everything else. It follows every log-on, restore and
 // change of company.

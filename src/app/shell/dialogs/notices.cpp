@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/shell/dialogs/application.h"
+#include "app/shell/rules/interlock.h"
 #include "net/client.h"
 #include "platform/window/messages.h"
 
@@ -15,7 +16,27 @@ void followControlRecord() {
     if (reports && reports.has(id::LastPosting)) reports.set(id::LastPosting, books().control.lastPosting.get());
 }
 
+void answerInterlockRequest(const UpdateBlock& block) {
+    net::CNET* network = application().network.get();
+    if (!network) return;
+    ChangeNotice notice = block.notice;
+    InterlockRecord request{.noticeClass = static_cast<std::int16_t>(NoticeClass::Interlock),
+                            .kind = static_cast<std::int16_t>(notice.kind.get()),
+                            .operation = static_cast<std::int16_t>(notice.action.get()),
+                            .key = notice.key,
+                            .value = notice.position};
+    request.logonName.setUnpadded(block.logonName);
+    request.stationName.setUnpadded(block.stationName);
+
+    const auto isConnected = [network](std::string_view station) { return network->DOESUSEREXIST(station); };
+    notice.answer = GrantInterlock(books(), request, {network->GETNUMBEROFUSERS(), kMaxStations, isConnected});
+    // A station on its own has no name, and would take the reply for another request.
+    if (!block.stationName.empty()) network->SENDREPLY(block.stationName, bytesOf(notice));
+}
+
 void handleNotice(const UpdateBlock& block) {
+    if (block.notice.noticeClass == NoticeClass::Interlock) return answerInterlockRequest(block);
+
     const LedgerType kind = block.notice.kind;
     if (kind == LedgerType::Company) (void)books().loadCompany();
     if (kind == LedgerType::Control || block.notice.action == ChangeAction::BalanceChanged) followControlRecord();
@@ -48,9 +69,9 @@ Change changeOf(const Event& event) {
 
 void __GLOBALUPDATECALLBACKPROC(std::string_view logonName, std::string_view stationName, std::string_view data) {
     UpdateBlock block{std::string(logonName), std::string(stationName)};
-    if (data.size() != sizeof block.notice) return;
-    std::memcpy(&block.notice, data.data(), data.size());
-    if (block.notice.noticeClass != NoticeClass::Notice) return;
+    if (data.size() < sizeof block.notice) return;
+    std::memcpy(&block.notice, data.data(), sizeof block.notice);
+    if (block.notice.noticeClass == NoticeClass::Reserved) return;
 
     if (application().hosted) return handleNotice(block);
     application().arrivedNotices.push_back(std::move(block));

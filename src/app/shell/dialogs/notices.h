@@ -9,6 +9,9 @@
 
 namespace app {
 
+// The application works on its own, so its server would have room for nobody.
+constexpr int kMaxStations = 0;
+
 enum class NoticeClass : std::int16_t { Notice, Reserved, Interlock };
 
 // As it travels between stations.

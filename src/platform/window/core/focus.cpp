@@ -1,4 +1,5 @@
 // The focus and the active window. The layer decides where they are, and tells Qt afterwards.
+#include <QApplication>
 #include <algorithm>
 
 #include "platform/window/core/services.h"
@@ -115,6 +116,11 @@ HWND GetFocus() {
 
 HWND GetActiveWindow() {
     return windowSystem().active;
+}
+
+bool hasUsersAttention(HWND window) {
+    const WindowPtr top = find(topLevelOf(window));
+    return top && QApplication::activeWindow() == top->frame && !QApplication::activePopupWidget();
 }
 
 HWND SetActiveWindow(HWND window) {

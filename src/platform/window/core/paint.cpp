@@ -1,5 +1,6 @@
 #include "platform/window/paint.h"
 
+#include <QBitmap>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QWindow>
@@ -131,6 +132,14 @@ void RedrawWindow(HWND window, UINT flags) {
     if (const WindowPtr w = find(window); w && flags & RDW_FRAME) w->frame->update();
     if (flags & RDW_INVALIDATE) InvalidateRect(window, (flags & RDW_ERASE) != 0);
     if (flags & RDW_UPDATENOW) UpdateWindow(window);
+}
+
+void cutWindowToPicture(HWND window) {
+    const WindowPtr w = find(window);
+    if (!w || w->picture.isNull()) return;
+    QImage drawn = w->picture.scaled(w->client.width(), w->client.height());
+    drawn.setDevicePixelRatio(1);
+    w->frame->setMask(QBitmap::fromImage(drawn.createAlphaMask(Qt::ThresholdAlphaDither)));
 }
 
 void ScrollWindow(HWND window, int dx, int dy, const RECT& area) {

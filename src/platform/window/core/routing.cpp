@@ -189,6 +189,7 @@ bool core::takeFocusByClick(HWND control) {
 
 HWND WindowFromPoint(POINT onScreen) {
     for (const HWND top : childWindows({})) {
+        if (find(top)->windowClass->style & CS_TOOLTIP && !IsWindowEnabled(top)) continue;
         if (IsWindowVisible(top) && GetWindowRect(top).contains(onScreen)) return hitTest(top, onScreen).window;
     }
     return {};

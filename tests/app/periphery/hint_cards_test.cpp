@@ -1,0 +1,112 @@
+#include "app/shell/dialogs/application.h"
+#include "dentry/cards/card_window.h"
+#include "dentry/frame.h"
+#include "platform/controls/button.h"
+#include "support/journey/journey.h"
+
+namespace app {
+namespace {
+
+constexpr int kLongerThanHover = 3400;  // milliseconds
+constexpr int kLongerThanPause = 1200;
+
+class HintCards : public support::Journey {
+protected:
+    // The card whose text has these words; a close box has no text.
+    static HWND card(std::string_view words) {
+        for (const HWND window : childWindows({})) {
+            const std::string text = GetWindowText(window);
+            const bool matches = words.empty() ? text.empty() : text.find(words) != std::string::npos;
+            if (isOfClass(window, dentry::kCardClass) && IsWindowVisible(window) && matches) return window;
+        }
+        return {};
+    }
+
+    bool comes(std::string_view words, int within = 10'000) {
+        return user.waitUntil([words] { return !!card(words); }, within);
+    }
+
+    void pointAtToolbar(int index) { user.mouseMove(dentry::DEGETTOOLBAR(frame())[index].window, {20, 20}); }
+
+    void untickInDefaults(std::string_view option) {
+        user.menu("Defaults", "Company Preferences").fill("Name", "Acme");
+        user.press("Defaults").tick(option, false).press("OK").press("Save");
+    }
+};
+
+TEST_F(HintCards, ExplainTheToolbarUntilSwitchedOff) {
+    start();
+    pointAtToolbar(0);
+    EXPECT_FALSE(card("sell to"));
+    ASSERT_TRUE(comes("sell to"));
+    pointAtToolbar(1);
+    EXPECT_TRUE(card("buy from") && !card("sell to"));
+    user.mouseMove(application().client, {300, 300});
+    EXPECT_FALSE(card("buy from"));
+
+    untickInDefaults("Toolbar Help");
+    pointAtToolbar(0);
+    EXPECT_FALSE(comes("sell to", kLongerThanHover));
+    exit();
+    start();
+    pointAtToolbar(1);
+    EXPECT_FALSE(comes("buy from", kLongerThanHover));
+}
+
+TEST_F(HintCards, ExplainAFieldDuringAPauseAndLeaveItTheKeys) {
+    start().menu("Defaults", "Company Preferences").press("Defaults");
+    const HWND port = user.control("Port");
+    user.click(port);
+    ASSERT_TRUE(comes("Where the modem is"));
+    EXPECT_EQ(GetFocus(), port);
+    const RECT place = GetWindowRect(card("Where the modem is"));
+    EXPECT_FALSE(isOfClass(WindowFromPoint({place.left + 20, place.top + 20}), dentry::kCardClass));
+
+    user.key(VK_END).type("0");
+    EXPECT_EQ(user.text("Port"), "COM10");
+    EXPECT_FALSE(card("Where the modem is"));
+
+    for (const bool shown : {true, false}) {
+        user.click(user.control("Delay"), {5, 5}, support::MouseButton::Right);
+        EXPECT_EQ(!!card("Seconds to wait"), shown);
+    }
+}
+
+TEST_F(HintCards, FollowTheColumnsOfAGrid) {
+    start().menu("Options", "Nominal Ledger").press("Journals").clickCell(0, "N/C");
+    EXPECT_TRUE(comes("One line for each"));
+    user.type("4000\t");
+    EXPECT_FALSE(card("One line for each"));
+    ASSERT_TRUE(comes("What the line is for"));
+    EXPECT_GE(GetWindowRect(card("What the line is for")).top, GetWindowRect(GetFocus()).bottom);
+}
+
+TEST_F(HintCards, OfDialogsEndWithTheCloseBox) {
+    start().menu("Defaults", "Company Preferences");
+    ASSERT_TRUE(comes(""));
+    const HWND focus = GetFocus();
+    user.click(card(""));
+    EXPECT_FALSE(card(""));
+    EXPECT_EQ(GetFocus(), focus);
+    user.escape().menu("Defaults", "Company Preferences");
+    EXPECT_FALSE(comes("", kLongerThanPause));
+}
+
+using Look3D = HintCards;
+
+TEST_F(Look3D, FollowsTheSetting) {
+    const auto hasRelief = [this] {
+        user.menu("Defaults", "Company Preferences");
+        const bool relief = GetWindowStyle(user.control("Save")) & BS_RELIEF;
+        user.press("Defaults").escape();
+        user.escape();
+        return relief;
+    };
+    start();
+    EXPECT_TRUE(hasRelief());
+    untickInDefaults("Use 3D Effect");
+    EXPECT_FALSE(hasRelief());
+}
+
+}  // namespace
+}  // namespace app
