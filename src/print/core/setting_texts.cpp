@@ -3,13 +3,22 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/base/settings.h"
 #include "platform/base/text.h"
+#include "platform/draw/colours.h"
 #include "platform/draw/dc.h"
 
 namespace print {
 namespace {
 
 constexpr int kPointsPerInch = 72;
+
+std::string firstFixedPitchFace(HDC printer) {
+    for (const LOGFONT& font : EnumFonts(printer)) {
+        if ((font.lfPitchAndFamily & kPitchMask) == FIXED_PITCH) return font.lfFaceName;
+    }
+    return {};
+}
 
 int numberIn(std::string_view text) {
     using Limits = std::numeric_limits<int>;
@@ -103,6 +112,19 @@ std::string formatPrinterSetting(const DEVNAMES& printer) {
     const int portAt = after(driverAt, printer.driver);
     return formatNumbers({after(portAt, printer.port), driverAt, kDeviceAt, portAt, printer.isDefault}) + ',' +
            printer.driver + ',' + printer.device + ',' + printer.port;
+}
+
+std::string defaultFontKey(std::string_view printer) {
+    return std::string(printer) + "DefaultFont";
+}
+
+FontSetting defaultReportFont(HDC dc, std::string_view application, std::string_view printer) {
+    constexpr int kPoints = 7;  // small enough for 132 characters across upright A4
+    const std::string stored = GetPrivateProfileString(application, defaultFontKey(printer), "");
+    if (const std::optional<FontSetting> setting = ParseFontSetting(dc, stored)) return *setting;
+    const bool trueType = GetProfileInt("TrueType", "TTEnable", 1) == 1;
+    return {{.lfHeight = heightForPoints(dc, kPoints), .lfFaceName = trueType ? "Courier New" : firstFixedPitchFace(dc)},
+            kBlack};
 }
 
 }  // namespace print

@@ -42,4 +42,8 @@ int heightForPoints(HDC dc, int points);
 std::optional<DEVNAMES> parsePrinterSetting(std::string_view text);
 std::string formatPrinterSetting(const DEVNAMES& printer);
 
+// The font that a report on this printer has until it is given its own, and the key under which that can be set.
+FontSetting defaultReportFont(HDC dc, std::string_view application, std::string_view printer);
+std::string defaultFontKey(std::string_view printer);
+
 }  // namespace print

@@ -17,28 +17,19 @@ namespace {
 constexpr std::string_view kLayoutKey = "PageLayout";
 enum LayoutNumber { kLeft, kRight, kTop, kBottom, kInCm, kUnitsAcross, kUnitsDown, kLayoutNumbers };
 
-std::string firstFixedPitchFace(HDC printer) {
-    for (const LOGFONT& font : EnumFonts(printer)) {
-        if ((font.lfPitchAndFamily & kPitchMask) == FIXED_PITCH) return font.lfFaceName;
-    }
-    return {};
-}
-
 }  // namespace
 
-// Small enough for 132 characters across upright A4.
-FontSetting TPrnReport::GetDefaultReportFont() const {
-    constexpr int kPoints = 7;
-    const std::string stored = GetPrivateProfileString(appName(), GetDriverName() + "DefaultFont", "");
-    if (const std::optional<FontSetting> setting = ParseFontSetting(dc(), stored)) return *setting;
-    const bool trueType = GetProfileInt("TrueType", "TTEnable", 1) == 1;
-    return {{.lfHeight = heightForPoints(dc(), kPoints),
-             .lfFaceName = trueType ? "Courier New" : firstFixedPitchFace(dc())},
-            kBlack};
+// Headings stand out, and totals are ruled as in a set of accounts.
+FontSetting TPrnReport::GetDefaultReportFont(FontClass use) const {
+    FontSetting setting = defaultReportFont(dc(), appName(), GetDriverName());
+    if (use == FontClass::Title || use == FontClass::Total) setting.font.lfWeight = FW_BOLD;
+    if (use == FontClass::Total) setting.font.lfUnderline = true;
+    return setting;
 }
 
 void TPrnReport::resetSettings() {
-    style_.fonts.fill(GetDefaultReportFont());
+    for (const FontChoice& choice : kFontChoices)
+        style_.fonts[static_cast<int>(choice.font)] = GetDefaultReportFont(choice.font);
     margins_ = unprintableMargins();
 }
 
@@ -68,10 +59,9 @@ void TPrnReport::loadMargins() {
 
 // A font that is only the default is not stored, so that the report follows a later change of the default.
 void TPrnReport::SaveReportSettings() const {
-    const FontSetting standard = GetDefaultReportFont();
     for (const FontChoice& choice : kFontChoices) {
         const FontSetting& font = style_.font(choice.font);
-        if (font != standard || !readSetting(choice.name).empty())
+        if (font != GetDefaultReportFont(choice.font) || !readSetting(choice.name).empty())
             writeSetting(choice.name, FormatFontSetting(dc(), font));
     }
     writeSetting(kLayoutKey, formatNumbers({margins_.left, margins_.right, margins_.top, margins_.bottom, layoutInCm_,

@@ -37,7 +37,7 @@ private:
     void open();
 
     // report_settings.cpp
-    FontSetting GetDefaultReportFont() const;
+    FontSetting GetDefaultReportFont(FontClass use) const;
     void resetSettings();
     void LoadReportSettings();
     void SaveReportSettings() const;

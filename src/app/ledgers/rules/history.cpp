@@ -30,6 +30,10 @@ bool belongTogether(const PostingRecord& one, const PostingRecord& other) {
     return groupType(one.type) == groupType(other.type) && one.date == other.date && one.reference == other.reference;
 }
 
+double paymentIn(const PostingRecord& posting) {
+    return effectOf(posting.type).bank != 0 && posting.paymentReference != kCancelledMark ? grossOf(posting) : 0;
+}
+
 History historyOf(Books& books, const CustomerSupplierRecord& account) {
     History history;
     PostingRecord previous;
@@ -50,8 +54,7 @@ History historyOf(Books& books, const CustomerSupplierRecord& account) {
         history.rows.push_back(number);
         if (isPositive(outstandingOf(posting)) && isPositive(posting.amountPaid))
             history.rows.push_back(number | kAmountOutstanding);
-        if (effectOf(posting.type).bank != 0 && posting.paymentReference != kCancelledMark)
-            accumulate(history.paid, grossOf(posting));
+        accumulate(history.paid, paymentIn(posting));
     });
     endGroup();
     return finished(std::move(history), end);

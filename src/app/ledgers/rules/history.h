@@ -29,6 +29,9 @@ struct History {
 // Postings of one type, date and reference, as the lines of one invoice are. Money on account counts as a payment.
 [[nodiscard]] bool belongTogether(const PostingRecord& one, const PostingRecord& other);
 
+// What a posting of a customer or supplier adds to the amount paid. A returned cheque adds nothing.
+[[nodiscard]] double paymentIn(const PostingRecord& posting);
+
 [[nodiscard]] History historyOf(Books& books, const CustomerSupplierRecord& account);
 [[nodiscard]] History historyOf(Books& books, const NominalRecord& account);
 [[nodiscard]] History historyOf(Books& books, const ProductRecord& product);

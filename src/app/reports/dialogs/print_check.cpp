@@ -3,7 +3,7 @@
 #include "app/reports/dialogs/run_report.h"
 #include "app/reports/rules/fixed/bank_statement.h"
 #include "app/reports/rules/fixed/financial_statements.h"
-#include "app/reports/rules/fixed/nominal_lists.h"
+#include "app/reports/rules/fixed/account_lists.h"
 #include "app/res/texts/ledgers.h"
 #include "app/res/texts/medic.h"
 #include "app/shell/dialogs/boxes.h"

@@ -19,6 +19,11 @@ using ChosenRecords = std::optional<std::vector<RecordNo>>;
 constexpr std::string_view kNoTransactionsLine = "\t*****   N O  T R A N S A C T I O N S   *****";
 constexpr std::string_view kTotalsLabel = "Totals :";
 
+// Of the customer ledger or the supplier ledger.
+constexpr LedgerSide sideOfLedger(LedgerType ledger) {
+    return ledger == LedgerType::Customers ? LedgerSide::Customer : LedgerSide::Supplier;
+}
+
 // A walk that was stopped has been cancelled at the meter.
 Outcome outcomeOfWalk(Books& books, DataFile file, recfile::WalkEnd end);
 

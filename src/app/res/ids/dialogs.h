@@ -123,6 +123,7 @@ constexpr int NominalHistory = 83;
 constexpr int NominalReports = 84;
 constexpr int NominalCriteriaOpen = 85;   // followed by its save and delete dialogs
 constexpr int NominalSelectionOpen = 88;  // likewise
+constexpr int NominalReportCreation = 91;
 constexpr int ControlAccounts = 92;
 constexpr int NominalGraph = 93;
 constexpr int NewNominal = 94;

@@ -10,6 +10,7 @@ constexpr Msg CannotEditFixedReport{36, "You can not Edit Fixed Reports"};
 constexpr Msg NoRecordsInRange{60, "No records found in range"};
 constexpr Msg InvalidRange{209, "Invalid Range"};
 constexpr Msg ReportsCaption{331, "Reports"};
+constexpr Msg OwnReportTitle{445, "Kest Accounts Report - (%s)"};
 constexpr Msg NoInformation{2728, "No information for this report"};
 constexpr Msg BitmapFilter{4127, "Bitmap file (*.BMP)|*.BMP|"};
 constexpr Msg ConfirmClearChoices{9070, "Are you sure you wish to clear every choice"};

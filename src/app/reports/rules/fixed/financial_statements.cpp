@@ -55,9 +55,11 @@ std::string FormatStatementAmount(double amount, Usually side) {
     return (side == Usually::Debit ? isNegative(amount) : isPositive(amount)) ? "(" + size + ")" : size + " ";
 }
 
-std::string_view profitLabel(CategoryGroup after, bool loss) {
-    if (after == DirectExpenses) return loss ? "Gross Loss" : "Gross Profit";
-    return loss ? "Net Loss" : "Net Profit";
+// It goes by the month, but a bad month must not make the year's profit read as a loss.
+std::string profitLabel(CategoryGroup after, MonthAndYear profit) {
+    const std::string kind = after == DirectExpenses ? "Gross " : "Net ";
+    if (!isNegative(profit.month)) return kind + "Profit";
+    return kind + (isPositive(profit.toDate) ? "Profit / (Loss)" : "Loss");
 }
 
 bool servesEitherSide(std::span<const CategoryFigures> group, const CategoryFigures& figures) {
@@ -89,7 +91,7 @@ private:
         const DateComponents date = DATENUMBERTOCOMPONENTS(asOf_);
         const std::string month(monthName(date.month));
         report_.WriteReportHeading(namesOf(statement).title);
-        report_.subtitle(platform::format("As of %s %d", month.c_str(), date.fullYear()));
+        report_.subtitle(platform::format("As of %s %d", month.c_str(), date.fullYear())).blank();
     }
 
     std::string_view titleOf(CategoryGroup group) const { return company_.groupTitles[static_cast<int>(group)]; }
@@ -169,7 +171,7 @@ private:
         for (const CategoryGroup group : kTradingGroups) {
             result += writeGroup(group);
             if (group < DirectExpenses) continue;
-            const ReportLine label = ReportLine().skip().text(profitLabel(group, isPositive(result.month)));
+            const ReportLine label = ReportLine().skip().text(profitLabel(group, -result));
             report_.total(withFigures(label, Column::Outer, result, Usually::Credit)).blank();
         }
     }
@@ -239,7 +241,7 @@ private:
             profit.other += -total.other;
             if (group >= DirectExpenses)
                 report_.total(
-                    comparedLine(profitLabel(group, isNegative(profit.actual.month)), profit, Usually::Debit));
+                    comparedLine(profitLabel(group, profit.actual), profit, Usually::Debit));
             report_.blank();
         }
     }

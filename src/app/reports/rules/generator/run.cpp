@@ -31,11 +31,6 @@ Outcome run(Books& books, const RunRequest& request, Progress& progress) {
 
 }  // namespace
 
-bool CodeRange::contains(const Code& code) const {
-    const Code key(code.view());
-    return platform::lstrcmp(Code(from), key) <= 0 && platform::lstrcmp(key, Code(to)) <= 0;
-}
-
 Outcome RunReportDefinition(Books& books, const RunRequest& request, Progress& progress) {
     const Outcome outcome = run(books, request, progress);
     return outcome.kind == Outcome::Kind::Cancelled ? refused(msg::NoInformation) : outcome;

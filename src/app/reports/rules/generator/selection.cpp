@@ -13,7 +13,7 @@ using recfile::WalkEnd;
 
 class Selection {
 public:
-    Selection(Books& books, const ReportDefinition& definition, const RunRanges& ranges, ReportRows& rows,
+    Selection(Books& books, const ReportDefinition& definition, const PostingRanges& ranges, ReportRows& rows,
               Progress& progress)
         : books_(books), definition_(definition), ranges_(ranges), rows_(rows), progress_(progress) {}
 
@@ -51,18 +51,18 @@ private:
     }
 
     bool isCandidate(LedgerType ledger, const CustomerSupplierRecord& account) const {
-        return rangeOf(ledger).contains(account.reference) && ranges_.nominals.contains(account.defaultNominal);
+        return rangeOf(ledger).holds(account.reference) && ranges_.nominal.holds(account.defaultNominal);
     }
-    bool isCandidate(LedgerType, const NominalRecord& account) const { return ranges_.nominals.contains(account.code); }
+    bool isCandidate(LedgerType, const NominalRecord& account) const { return ranges_.nominal.holds(account.code); }
     bool isCandidate(LedgerType, const ProductRecord&) const { return true; }
     bool isCandidate(LedgerType ledger, const DocumentRecord& document) const {
-        return inDateRange(document.date) && rangeOf(ledger).contains(document.account);
+        return inDateRange(document.date) && rangeOf(ledger).holds(document.account);
     }
 
     bool accountsInRange(const PostingRecord& posting) const {
         const TransactionEffect& effect = effectOf(posting.type);
-        if (effect.side && !rangeOf(traitsOf(*effect.side).ledger).contains(posting.account)) return false;
-        return ranges_.nominals.contains(effect.bankIn == BankIn::AccountField ? posting.account : posting.nominal);
+        if (effect.side && !rangeOf(traitsOf(*effect.side).ledger).holds(posting.account)) return false;
+        return ranges_.nominal.holds(effect.bankIn == BankIn::AccountField ? posting.account : posting.nominal);
     }
 
     void offerPosting(RecordNo number, const PostingRecord& posting) {
@@ -146,7 +146,7 @@ private:
 
     Books& books_;
     const ReportDefinition& definition_;
-    const RunRanges& ranges_;
+    const PostingRanges& ranges_;
     ReportRows& rows_;
     Progress& progress_;
 
@@ -157,7 +157,7 @@ private:
 
 }  // namespace
 
-Outcome SelectReportRows(Books& books, const ReportDefinition& definition, const RunRanges& ranges, ReportRows& rows,
+Outcome SelectReportRows(Books& books, const ReportDefinition& definition, const PostingRanges& ranges, ReportRows& rows,
                          Progress& progress) {
     return Selection(books, definition, ranges, rows, progress).run();
 }

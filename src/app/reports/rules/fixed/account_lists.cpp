@@ -1,0 +1,150 @@
+#include "app/reports/rules/fixed/account_lists.h"
+
+#include "app/ledgers/rules/ageing.h"
+#include "app/shell/rules/folders.h"
+
+namespace app {
+namespace {
+
+constexpr std::string_view kListKey = "Title1";
+
+ReportForm balancesForm(std::initializer_list<print::ReportColumn> amounts) {
+    std::vector columns{textColumn(0, 7), textColumn(8, 31)};
+    columns.insert(columns.end(), amounts);
+    return {"Balance", "BALANCES.RPT", columns, print::Paging::KeepTogether};
+}
+
+struct AgedLine {
+    double turnover = 0;
+    double creditLimit = 0;
+    AgedBalance aged;
+
+    void add(const AgedLine& other) {
+        utils::accumulate(turnover, other.turnover);
+        utils::accumulate(creditLimit, other.creditLimit);
+        aged.add(other.aged);
+    }
+
+    ReportLine after(ReportLine line, bool overLimit = false) const {
+        line.amount(turnover).text(overLimit ? "*" : "").amount(creditLimit).amount(aged.total);
+        for (const double amount : aged.periods) line.amount(amount);
+        return line;
+    }
+};
+
+Outcome writeAgedAnalysis(const ReportJob& job, LedgerType ledger, const ChosenRecords& accounts) {
+    const LedgerSide side = sideOfLedger(ledger);
+    ReportWriter report(job.books, job.path,
+                        balancesForm({amountColumn(50), textColumn(51, 0), amountColumn(64), amountColumn(75),
+                                      amountColumn(86), amountColumn(97), amountColumn(108), amountColumn(119),
+                                      amountColumn(130), endColumn(133)}));
+    if (!report) return report.finish();
+    beginReport(job, report, side == LedgerSide::Customer ? "Aged Debtors Analysis" : "Aged Creditor Analysis");
+    report.columnHeadings({});
+    report.columnHeadings("\tA/C\tName\tTurnover\t\tCred. Lim.\tBalance\tCurrent\t30 days\t60 days\t90 days\tOlder").blank();
+
+    std::optional<AgedLine> totals;
+    const auto list = [&](const CustomerSupplierRecord& account) {
+        const AgedLine figures{account.turnoverYear, account.creditLimit, AgeAccountItems(job.books, side, account)};
+        if (!figures.aged.complete) return readFailure(job.books, DataFile::Postings);
+        (totals ? *totals : totals.emplace()).add(figures);
+
+        report.beginGroup();
+        report.detail(figures.after(ReportLine().text(account.reference).text(account.name), isOverCreditLimit(account)));
+        for (const Name& contact : {account.contact, account.telephone})
+            if (!contact.blank()) report.detail(ReportLine().skip().text(contact));
+        report.endGroup().blank();
+        return done();
+    };
+    const Outcome walked = forEachChosen<CustomerSupplierRecord>(job, ledger, accounts, list);
+    if (totals) report.blank().total(totals->after(ReportLine().text(kTotalsLabel).skip()));
+    return finishReport(report, walked);
+}
+
+Outcome writeNominalBalances(const ReportJob& job, const ChosenRecords& accounts) {
+    ReportWriter report(job.books, job.path, balancesForm({amountColumn(62), amountColumn(75), endColumn(86)}));
+    if (!report) return report.finish();
+    beginReport(job, report, "Nominal Ledger Account Balances");
+    report.columnHeadings({}).columnHeadings("\tA/C\tName\tDebit\tCredit").blank();
+
+    DebitsAndCredits totals;
+    const auto list = [&](const NominalRecord& account) {
+        report.detail(ReportLine().text(account.code).text(account.name).debitOrCredit(account.balance));
+        totals.add(account.balance);
+    };
+    const Outcome walked = forEachChosen<NominalRecord>(job, LedgerType::Nominal, accounts, list);
+    report.blank().total(ReportLine().text(kTotalsLabel).skip().amount(totals.debits).amount(totals.credits));
+    return finishReport(report, walked);
+}
+
+Outcome writeContactList(const ReportJob& job, LedgerType ledger, const ChosenRecords& accounts) {
+    const bool customers = ledger == LedgerType::Customers;
+    ReportWriter report(job.books, job.path,
+                        {kListKey,
+                         customers ? "CUSTOMER.RPT" : "SUPPLIER.RPT",
+                         {textColumn(0, 7), textColumn(10, 31), textColumn(42, 31), textColumn(73, 31),
+                          textColumn(102, 31), endColumn(132)}});
+    if (!report) return report.finish();
+    beginReport(job, report, customers ? "Customer List" : "Supplier List");
+    report.columnHeadings("\tA/C\tName\tContact\tTelephone No\tFax No").blank();
+
+    const auto list = [&](const CustomerSupplierRecord& account) {
+        ReportLine line = ReportLine().text(account.reference).text(account.name);
+        report.detail(line.text(account.contact).text(account.telephone).text(account.fax));
+    };
+    return finishReport(report, forEachChosen<CustomerSupplierRecord>(job, ledger, accounts, list));
+}
+
+Outcome listNominalNames(const ReportJob& job, ReportWriter& report, const ChosenRecords& accounts) {
+    const auto list = [&](const NominalRecord& account) {
+        report.detail(ReportLine().text(account.code).text(account.name));
+    };
+    return finishReport(report, forEachChosen<NominalRecord>(job, LedgerType::Nominal, accounts, list));
+}
+
+Outcome writeNominalList(const ReportJob& job, const ChosenRecords& accounts) {
+    ReportWriter report(job.books, job.path,
+                        {kListKey, "NOMINAL.RPT", {textColumn(0, 7), textColumn(10, 31), endColumn(80)}});
+    if (!report) return report.finish();
+    beginReport(job, report, "Nominal List").columnHeadings("\tN/C\tName").blank();
+    return listNominalNames(job, report, accounts);
+}
+
+}  // namespace
+
+Outcome WriteBalancesReport(const ReportJob& job, LedgerType ledger, const ChosenRecords& accounts) {
+    return ledger == LedgerType::Nominal ? writeNominalBalances(job, accounts) : writeAgedAnalysis(job, ledger, accounts);
+}
+
+Outcome WriteAccountListReport(const ReportJob& job, LedgerType ledger, const ChosenRecords& accounts) {
+    return ledger == LedgerType::Nominal ? writeNominalList(job, accounts) : writeContactList(job, ledger, accounts);
+}
+
+Outcome WriteTrialBalanceReport(const ReportJob& job, DebitsAndCredits& totals) {
+    ReportWriter report(job.books, job.path,
+                        {"Trial",
+                         "TRIAL.RPT",
+                         {textColumn(0, 7), textColumn(8, 31), amountColumn(65), amountColumn(85), endColumn(95)}});
+    if (!report) return report.finish();
+    beginReport(job, report, "Nominal Ledger Trial Balance").columnHeadings("\tAcct\tName\tDebit\tCredit").blank();
+
+    totals = {};
+    const Outcome walked =
+        forEachChosen<NominalRecord>(job, LedgerType::Nominal, {}, [&](const NominalRecord& account) {
+            if (utils::isZero(account.balance)) return;
+            report.detail(ReportLine().text(account.code).text(account.name).debitOrCredit(account.balance));
+            totals.add(account.balance);
+        });
+    report.blank().total(ReportLine().skip(2).amount(totals.debits).amount(totals.credits));
+    return finishReport(report, walked);
+}
+
+Outcome WriteChartListing(const ReportJob& job) {
+    ReportWriter report(job.books, job.path,
+                        {"CatPrint", "CHART.RPT", {textColumn(0, 7), textColumn(8, 31), endColumn(50)}});
+    if (!report) return report.finish();
+    beginReport(job, report, "Chart of Accounts").columnHeadings("\tAcct\tName\t").blank();
+    return listNominalNames(job, report, {});
+}
+
+}  // namespace app

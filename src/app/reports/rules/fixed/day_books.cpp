@@ -1,0 +1,181 @@
+#include "app/reports/rules/fixed/day_books.h"
+
+#include "app/res/texts/reports.h"
+#include "app/shell/rules/posting_value.h"
+#include "kit/records/effects.h"
+
+namespace app {
+namespace {
+
+using enum TransactionType;
+using namespace utils;
+
+enum class Amounts { WithTax, Gross, DebitOrCredit };
+
+struct DayBook {
+    TransactionType kind;
+    std::string_view title;
+    std::string_view fileName;
+    std::string_view key;
+    Amounts amounts = Amounts::WithTax;
+
+    bool ofBank() const { return kind == BP || kind == BR; }
+    bool ofLedger() const { return effectOf(kind).side.has_value(); }
+};
+
+constexpr DayBook kDayBooks[] = {
+    {SI, "Customer Invoices", "DAY_SI.RPT", "SalesInvoice"},
+    {SC, "Customer Credits", "DAY_SC.RPT", "SalesCredits"},
+    {SD, "Customer Discounts", "DAY_SD.RPT", "SalesDiscounts", Amounts::Gross},
+    {PI, "Supplier Invoices", "DAY_PI.RPT", "PurchaseInvoice"},
+    {PC, "Supplier Credits", "DAY_PC.RPT", "PurchaseCredit"},
+    {PD, "Supplier Discounts", "DAY_PD.RPT", "PurchaseDiscount", Amounts::Gross},
+    {BP, "Payments Report", "DAY_BP.RPT", "Payments"},
+    {BR, "Deposits Report", "DAY_BR.RPT", "Deposits"},
+    {CP, "Cash Payments", "DAY_CP.RPT", "CashPayments"},
+    {CR, "Cash Receipts", "DAY_CR.RPT", "CashReceipts"},
+    {JD, "Nominal Ledger Entries", "DAY_JR.RPT", "Journals", Amounts::DebitOrCredit},
+};
+
+const DayBook* dayBookOf(TransactionType kind) {
+    const auto found = std::ranges::find(kDayBooks, kind, &DayBook::kind);
+    return found == std::end(kDayBooks) ? nullptr : found;
+}
+
+TransactionType kindOf(TransactionType type) {
+    const TransactionEffect& effect = effectOf(type);
+    if (effect.bankIn == BankIn::NominalField) return effect.bank > 0 ? BR : BP;
+    return type == JC ? JD : type;
+}
+
+// A column of text: what it shows, and in which day books.
+struct TextField {
+    std::string_view heading;
+    int width;
+    int advance;  // to the next column
+    bool (*shownIn)(const DayBook& book);
+    std::string (*value)(const PostingRecord& posting);
+};
+
+constexpr auto kAlways = [](const DayBook&) { return true; };
+
+constexpr TextField kTextFields[] = {
+    {"Tp", 2, 3, kAlways, [](const PostingRecord& p) { return std::string(TransactionTypeCode(p.type)); }},
+    {"Bank", 7, 7, [](const DayBook& book) { return book.ofBank(); },
+     [](const PostingRecord& p) { return bankCodeOf(p)->str(); }},
+    {"A/c", 7, 9, [](const DayBook& book) { return book.ofBank() || book.ofLedger(); },
+     [](const PostingRecord& p) { return bankCodeOf(p) == &p.account ? "" : p.account.str(); }},
+    {"N/C", 7, 7, kAlways, [](const PostingRecord& p) { return bankCodeOf(p) == &p.nominal ? "" : p.nominal.str(); }},
+    {"Cheque No.", 11, 11, [](const DayBook& book) { return book.kind == BP; },
+     [](const PostingRecord& p) { return p.chequeNumber.str(); }},
+    {"Date", 7, 7, kAlways, [](const PostingRecord& p) { return DATENUMBERTOSTRING(reportedDate(p)); }},
+    {"Ref.", 7, 7, [](const DayBook& book) { return book.kind != BP; },
+     [](const PostingRecord& p) { return p.reference.str(); }},
+    {"Details", 31, 43, kAlways, [](const PostingRecord& p) { return p.details.str(); }},
+};
+
+class DayBookWriter {
+public:
+    DayBookWriter(const DayBook& book, RecordNo lastPosting) : book_(book) {
+        constexpr int kLeastNumberWidth = 4;
+        const int numberWidth = std::max<int>(kLeastNumberWidth, std::ssize(std::to_string(lastPosting)));
+        columns_.push_back(textColumn(0, numberWidth));
+        headings_.text("No.");
+
+        int position = numberWidth + 1;
+        for (const TextField& field : kTextFields) {
+            if (!field.shownIn(book)) continue;
+            fields_.push_back(&field);
+            columns_.push_back(textColumn(position, field.width));
+            headings_.text(field.heading);
+            position += field.advance;
+        }
+        addAmountColumns(position);
+    }
+
+    ReportForm form() const { return {book_.key, book_.fileName, columns_}; }
+    std::string_view headings() const { return headings_; }
+
+    // Adds it to the totals as well.
+    ReportLine lineOf(RecordNo number, const PostingRecord& posting) {
+        ReportLine line;
+        line.number(number);
+        for (const TextField* field : fields_) line.text(field->value(posting));
+
+        if (book_.amounts == Amounts::DebitOrCredit) {
+            accumulate(posting.type == JC ? journals_.credits : journals_.debits, posting.net);
+            return line.skip(posting.type == JC ? 1 : 0).amount(posting.net);
+        }
+        accumulate(net_, posting.net);
+        accumulate(tax_, posting.tax);
+        if (book_.amounts == Amounts::WithTax) line.amount(posting.net).taxCode(posting.taxCode).amount(posting.tax);
+        return line.amount(grossOf(posting));
+    }
+
+    void WriteDayBookTotals(ReportWriter& report) const {
+        ReportLine line = ReportLine().skip(std::ssize(fields_)).text(kTotalsLabel);
+        switch (book_.amounts) {
+            case Amounts::WithTax: line.amount(net_).skip().amount(tax_).amount(net_ + tax_); break;
+            case Amounts::Gross: line.amount(net_ + tax_); break;
+            case Amounts::DebitOrCredit: line.amount(journals_.debits).amount(journals_.credits); break;
+        }
+        report.blank().total(line);
+    }
+
+private:
+    void addAmountColumns(int edge) {
+        const auto add = [&](std::initializer_list<print::ReportColumn> more) { columns_.insert(columns_.end(), more); };
+        switch (book_.amounts) {
+            case Amounts::WithTax:
+                add({amountColumn(edge), textColumn(edge + 1, 3), amountColumn(edge + 16), amountColumn(edge + 28),
+                     endColumn(edge + 29)});
+                headings_.text("Net Amount").text("T/c").text("VAT").text("Total");
+                break;
+            case Amounts::Gross:
+                add({amountColumn(edge), endColumn(edge + 1)});
+                headings_.text("Amount");
+                break;
+            case Amounts::DebitOrCredit:
+                add({amountColumn(edge), amountColumn(edge + 12), endColumn(edge + 24)});
+                headings_.text("Debit").text("Credit");
+                break;
+        }
+    }
+
+    const DayBook& book_;
+    std::vector<const TextField*> fields_;
+    std::vector<print::ReportColumn> columns_;
+    ReportLine headings_;
+    double net_ = 0;
+    double tax_ = 0;
+    DebitsAndCredits journals_;
+};
+
+}  // namespace
+
+Outcome WriteDayBookReport(const ReportJob& job, TransactionType kind, const PostingRanges& ranges) {
+    const DayBook* book = dayBookOf(kind);
+    if (!book) return refused(msg::InvalidTransactionType);
+
+    DayBookWriter writer(*book, job.books.control.lastPosting);
+    ReportWriter report(job.books, job.path, writer.form());
+    if (!report) return report.finish();
+    beginReport(job, report, book->title, ranges.fromDate, ranges.toDate).columnHeadings(writer.headings()).blank();
+
+    // An invoice or credit note that has been corrected to nothing is left out.
+    const bool hidesEmpty = book->ofLedger() && book->amounts == Amounts::WithTax;
+    bool listed = false;
+    const auto list = [&](RecordNo number, const PostingRecord& posting) {
+        if (kindOf(posting.type) != kind || !ranges.selects(posting)) return;
+        const ReportLine line = writer.lineOf(number, posting);
+        if (hidesEmpty && !isPositive(grossOf(posting))) return;
+        report.detail(line);
+        listed = true;
+    };
+    const Outcome walked = forEachPosting(job, ranges.firstPosting, ranges.lastPosting, list);
+    if (walked && !listed) return refused(msg::NoInformation);
+    writer.WriteDayBookTotals(report);
+    return finishReport(report, walked);
+}
+
+}  // namespace app

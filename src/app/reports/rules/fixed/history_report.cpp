@@ -1,0 +1,161 @@
+#include "app/reports/rules/fixed/history_report.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/ledgers/rules/ageing.h"
+#include "app/ledgers/rules/history.h"
+#include "kit/records/effects.h"
+
+namespace app {
+namespace {
+
+using namespace utils;
+
+constexpr int kRuleWidth = 3;
+
+// The columns without a width take the parts of an account's heading.
+std::vector<print::ReportColumn> columnsOf(LedgerType ledger) {
+    if (ledger == LedgerType::Nominal) {
+        return {textColumn(0, 7),  textColumn(8, 3), textColumn(11, 7), textColumn(19, 7), textColumn(28, 31),
+                amountColumn(71), amountColumn(85), amountColumn(99),  endColumn(128)};
+    }
+    return {textColumn(0, 7),   textColumn(8, 3),  textColumn(11, 7), textColumn(19, 7),
+            textColumn(28, 7),  textColumn(35, 31), textColumn(50, 0), amountColumn(77),
+            textColumn(78, 1),  textColumn(91, 0), amountColumn(92),  amountColumn(106),
+            endColumn(128)};
+}
+
+// A posting whose line waits until the next one shows whether it ends its group.
+struct Item {
+    RecordNo number;
+    PostingRecord posting;
+    double value;
+};
+
+ReportLine startOf(const Item& item) {
+    const PostingRecord& posting = item.posting;
+    return ReportLine().number(item.number).text(TransactionTypeCode(posting.type)).date(posting.date).text(posting.reference);
+}
+
+std::string_view unpaidMark(const PostingRecord& posting) {
+    return posting.paid ? "" : isPositive(posting.amountPaid) ? "p" : "*";
+}
+
+class HistoryWriter {
+public:
+    HistoryWriter(Books& books, ReportWriter& report, LedgerType ledger)
+        : books_(books), report_(report), ledger_(ledger), lastColumn_(std::ssize(columnsOf(ledger)) - 1) {}
+
+    Outcome operator()(const CustomerSupplierRecord& account) {
+        ReportLine heading = ReportLine().text("A/C :").text(account.reference).skip().text(account.name).skip(2);
+        heading.text("Contact : " + account.contact.str()).skip(2).text("Tel : " + account.telephone.str());
+        beginAccount(heading, "\tNo.\tTp\tDate\tRef\tN/C\tDetails\t\tValue\t\t\tDebit\tCredit");
+
+        std::optional<Item> last;
+        double paid = 0;
+        const auto end = post::walkPostings(books_.files, account, [&](RecordNo number, const PostingRecord& posting) {
+            if (last) WriteHistoryLine(*last, last->posting.type != posting.type || !belongTogether(last->posting, posting));
+            last = {number, posting, grossOf(posting)};
+            accumulate(paid, paymentIn(posting));
+        });
+        if (last) WriteHistoryLine(*last, true);
+        endPostings(last.has_value());
+
+        const auto footer = [&](std::string_view label, double amount) {
+            report_.total(ReportLine().text(label).skip(6).amount(amount));
+        };
+        footer("Amount Outstanding", account.balance);
+        footer("Amount paid this period", paid);
+        footer("Credit limit", account.creditLimit);
+        footer(ledger_ == LedgerType::Customers ? "Sales Year to Date" : "Purchases Year to Date", account.turnoverYear);
+        report_.endGroup();
+        return outcomeOfWalk(books_, DataFile::Postings, end);
+    }
+
+    Outcome operator()(const NominalRecord& account) {
+        beginAccount(ReportLine().text("A/C :").text(account.code).skip().text(account.name),
+                     "\tNo.\tTp\tDate\tRef\tDetails\tValue\tDebit\tCredit");
+
+        // A posting that the walk passes over, being worth nothing to the account, ends a group too.
+        const bool walksFile = viewOf(books_, account).seesBeyondChain();
+        const auto follower = [&](const Item& item) { return walksFile ? item.number + 1 : item.posting.nextOfNominal.get(); };
+        std::optional<Item> last;
+        DebitsAndCredits totals;
+        const auto end = walkActivity(books_, account, [&](RecordNo number, const PostingRecord& posting, double value) {
+            if (last) writeNominalLine(*last, follower(*last) != number || !belongTogether(last->posting, posting));
+            last = {number, posting, value};
+            totals.add(value);
+            return true;
+        });
+        if (last) writeNominalLine(*last, true);
+        endPostings(last.has_value());
+
+        const auto footer = [](std::string_view label) { return ReportLine().skip(4).text(label).skip(); };
+        report_.total(footer(kTotalsLabel).amount(totals.debits).amount(totals.credits));
+        report_.total(footer("Balance :").skip(isPositive(account.balance) ? 0 : 1).amount(std::abs(account.balance)));
+        report_.endGroup();
+        return outcomeOfWalk(books_, DataFile::Postings, end);
+    }
+
+private:
+    void beginAccount(std::string_view heading, std::string_view columnHeadings) {
+        if (std::exchange(begun_, true)) books_.company.pageThrow ? report_.pageBreak() : report_.blank().blank();
+        report_.beginGroup().rule(0, lastColumn_, kRuleWidth).groupHeading(heading).rule(0, lastColumn_, kRuleWidth);
+        report_.groupHeading(columnHeadings).blank();
+    }
+
+    void endPostings(bool any) {
+        if (!any) report_.message(kNoTransactionsLine);
+        report_.blank();
+    }
+
+    void WriteHistoryLine(const Item& item, bool endsGroup) {
+        const PostingRecord& posting = item.posting;
+        ReportLine line = startOf(item).text(posting.nominal).text(posting.details).skip().amount(item.value);
+        line.text(unpaidMark(posting)).skip();
+        accumulate(groupTotal_, item.value);
+        if (endsGroup) line.skip(effectOf(posting.type).control > 0 ? 0 : 1).amount(std::exchange(groupTotal_, 0));
+        report_.detail(line);
+
+        if (const double outstanding = outstandingOf(posting); isPositive(outstanding))
+            report_.detail(ReportLine().skip(5).text("Amount Outstanding").skip().amount(outstanding));
+    }
+
+    void writeNominalLine(const Item& item, bool endsGroup) {
+        ReportLine line = startOf(item).text(item.posting.details).amount(std::abs(item.value));
+        accumulate(groupTotal_, item.value);
+        if (endsGroup) line.debitOrCredit(std::exchange(groupTotal_, 0));
+        report_.detail(line);
+    }
+
+    Books& books_;
+    ReportWriter& report_;
+    LedgerType ledger_;
+    int lastColumn_;
+    bool begun_ = false;
+    double groupTotal_ = 0;
+};
+
+std::string_view titleOf(LedgerType ledger) {
+    switch (ledger) {
+        case LedgerType::Customers: return "Customer Transaction History";
+        case LedgerType::Suppliers: return "Supplier Transaction History";
+        default: return "Nominal Ledger Transaction History";
+    }
+}
+
+}  // namespace
+
+Outcome WriteHistoryReport(const ReportJob& job, LedgerType ledger, const ChosenRecords& accounts) {
+    ReportWriter report(job.books, job.path, {"History", "HISTORY.RPT", columnsOf(ledger), print::Paging::KeepTogether});
+    if (!report) return report.finish();
+    beginReport(job, report, titleOf(ledger));
+
+    HistoryWriter writer(job.books, report, ledger);
+    return finishReport(report, ledger == LedgerType::Nominal
+                                    ? forEachChosen<NominalRecord>(job, ledger, accounts, writer)
+                                    : forEachChosen<CustomerSupplierRecord>(job, ledger, accounts, writer));
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+// The ranges by which the reports dialog narrows a report of postings.
+#pragma once
+
+#include "app/shell/rules/books.h"
+#include "kit/utils/dates.h"
+
+namespace app {
+
+// Both ends count, in the order of the key files.
+struct CodeRange {
+    Code from{""};
+    Code to{"ZZZZZZ"};
+
+    [[nodiscard]] bool holds(std::string_view code) const;
+};
+
+struct PostingRanges {
+    DateNumber fromDate = 0;
+    DateNumber toDate = utils::kLastDate;
+    RecordNo firstPosting = 1;
+    RecordNo lastPosting = kMostPostings;
+    CodeRange customers;
+    CodeRange suppliers;
+    CodeRange nominal;
+
+    // By its date and its codes. The numbers say which postings to try.
+    [[nodiscard]] bool selects(const PostingRecord& posting) const;
+};
+
+}  // namespace app
