@@ -123,8 +123,9 @@ FontSetting defaultReportFont(HDC dc, std::string_view application, std::string_
     const std::string stored = GetPrivateProfileString(application, defaultFontKey(printer), "");
     if (const std::optional<FontSetting> setting = ParseFontSetting(dc, stored)) return *setting;
     const bool trueType = GetProfileInt("TrueType", "TTEnable", 1) == 1;
-    return {{.lfHeight = heightForPoints(dc, kPoints), .lfFaceName = trueType ? "Courier New" : firstFixedPitchFace(dc)},
-            kBlack};
+    return {
+        {.lfHeight = heightForPoints(dc, kPoints), .lfFaceName = trueType ? "Courier New" : firstFixedPitchFace(dc)},
+        kBlack};
 }
 
 }  // namespace print

@@ -45,9 +45,13 @@ protected:
     void amendPosting(RecordNo number, const std::function<void(PostingRecord&)>& change) {
         amend(DataFile::Postings, number, change);
     }
-    void amendCustomer(const std::function<void(CustomerSupplierRecord&)>& change) { amend(DataFile::Sales, 1, change); }
+    void amendCustomer(const std::function<void(CustomerSupplierRecord&)>& change) {
+        amend(DataFile::Sales, 1, change);
+    }
 
-    RecordNo recordOf(LedgerType ledger, std::string_view key) { return FINDACCOUNT(company.files, ledger, key).record; }
+    RecordNo recordOf(LedgerType ledger, std::string_view key) {
+        return FINDACCOUNT(company.files, ledger, key).record;
+    }
 
     support::TempCompany company;
     Progress unseen;
@@ -115,12 +119,12 @@ TEST_F(FixedReports, AHistoryTotalsEachGroupOfPostingsOnItsLastLine) {
     amendPosting(1, [](auto& p) { p.amountPaid = 50; });
     amendPosting(3, [](auto& p) { p.amountPaid = 50, p.paid = 1; });
 
-    EXPECT_EQ(linesOf(WriteHistoryReport(job, LedgerType::Customers, {}), 2),
-              (Lines{"1|SI|010326|A1|4000|||120.00|p", "|||||Amount Outstanding||70.00",
-                     "2|SI|010326|A1|4000|||12.00|*||132.00", "|||||Amount Outstanding||12.00",
-                     "3|SA|261226||1200|||50.00||||50.00", "Amount Outstanding|||||||82.00",
-                     "Amount paid this period|||||||50.00", "Credit limit|||||||0.00",
-                     "Sales Year to Date|||||||110.00"}));
+    EXPECT_EQ(
+        linesOf(WriteHistoryReport(job, LedgerType::Customers, {}), 2),
+        (Lines{"1|SI|010326|A1|4000|||120.00|p", "|||||Amount Outstanding||70.00",
+               "2|SI|010326|A1|4000|||12.00|*||132.00", "|||||Amount Outstanding||12.00",
+               "3|SA|261226||1200|||50.00||||50.00", "Amount Outstanding|||||||82.00",
+               "Amount paid this period|||||||50.00", "Credit limit|||||||0.00", "Sales Year to Date|||||||110.00"}));
 
     // The tax account has no chain of its own, and only credits.
     const std::vector salesTax{company.control.slots[static_cast<int>(ControlSlot::SalesTax)].get()};
@@ -152,10 +156,10 @@ TEST_F(FixedReports, TheBankStatementCountsEachPostingOnceAndEndsAtTheBookBalanc
 
     Lines lines = linesOf(WriteBankStatementReport(job, {recordOf(LedgerType::Bank, "1200")}));
     std::erase_if(lines, [](const std::string& line) { return line.starts_with("|No."); });
-    EXPECT_EQ(lines, (Lines{"|1|BR|261226|||Opening Balance||100.00|100.00| *", "|4|PA|261226||||5.00||95.00| *",
-                            "|||||||5.00|100.00|95.00| *", "|3|BP|261226||||180.00||85.00|OD",
-                            "|||||||180.00|0.00|85.00|OD", "|2|SA|261226|||||40.00|45.00|OD",
-                            "|||||||0.00|40.00|45.00|OD"}));
+    EXPECT_EQ(lines,
+              (Lines{"|1|BR|261226|||Opening Balance||100.00|100.00| *", "|4|PA|261226||||5.00||95.00| *",
+                     "|||||||5.00|100.00|95.00| *", "|3|BP|261226||||180.00||85.00|OD", "|||||||180.00|0.00|85.00|OD",
+                     "|2|SA|261226|||||40.00|45.00|OD", "|||||||0.00|40.00|45.00|OD"}));
     EXPECT_EQ(company.nominalPence("1200"), -4500);
 }
 
@@ -163,9 +167,9 @@ TEST_F(FixedReports, TheCashStatementBringsEarlierEntriesForward) {
     company.enter({CR, "", "4000", 100, 0, "01/02/26"});
     company.enter({CP, "", "7100", 10, 2, "01/03/26"});
     company.enter({CP, "", "7100", 1, 0, "01/04/26"});
-    EXPECT_EQ(linesOf(writeCashStatement(job, day("01/03/26"), day("31/03/26"))),
-              (Lines{"||||||Brought Forward|||100.00| *", "|2|CP|010326||||12.00||88.00| *",
-                     "|||||||12.00|0.00|88.00| *"}));
+    EXPECT_EQ(
+        linesOf(writeCashStatement(job, day("01/03/26"), day("31/03/26"))),
+        (Lines{"||||||Brought Forward|||100.00| *", "|2|CP|010326||||12.00||88.00| *", "|||||||12.00|0.00|88.00| *"}));
 }
 
 TEST_F(FixedReports, TheStatementsBalanceWithAmountsFromBeforeTheYearAndABankThatChangesSides) {
@@ -214,16 +218,19 @@ TEST_F(FixedReports, ASelectionHasAColumnForEachChoiceAndTheAddressBelowItsOwn) 
     amendCustomer([](auto& c) { c.address[0] = "1 High St", c.address[3] = "Leeds"; });
     std::array<char, 31> choices{};
     for (const int choice : {Reference, WholeAddress, Department, Aged, Spare}) choices[choice] = 1;
-    const auto lines = [&] { return linesOf(WriteLedgerSelectionReport(job, LedgerType::Customers, choices, "X.rpt", {}), 0); };
+    const auto lines = [&] {
+        return linesOf(WriteLedgerSelectionReport(job, LedgerType::Customers, choices, "X.rpt", {}), 0);
+    };
 
-    EXPECT_EQ(lines(), (Lines{"A/C|Current|Department|Address", "ACME|100.00|0 ***  Not Applicable ***|1 High St",
-                              "|||Leeds"}));
+    EXPECT_EQ(lines(),
+              (Lines{"A/C|Current|Department|Address", "ACME|100.00|0 ***  Not Applicable ***|1 High St", "|||Leeds"}));
     company.company.output.file = 1;
     EXPECT_EQ(lines().size(), 2u);
 }
 
 TEST_F(FixedReports, OrderReportsValueTheQuantityThatEachIsAbout) {
-    const DocumentItemRecord item{.product = Text<15>("NUT"), .quantity = 10, .allocated = 4, .delivered = 3, .unitPrice = 2.5, .discount = 10};
+    const DocumentItemRecord item{
+        .product = Text<15>("NUT"), .quantity = 10, .allocated = 4, .delivered = 3, .unitPrice = 2.5, .discount = 10};
     for (const RecordNo number : {1, 2}) ASSERT_TRUE(WRITEREC(company[DataFile::SalesOrderItems], number, item));
     DocumentRecord order{.number = 40000, .carriageNet = 5, .firstItem = 2, .status = OrderStatus::PartDelivered};
     ASSERT_TRUE(WRITEREC(company[DataFile::SalesOrders], 1, order));
@@ -235,8 +242,8 @@ TEST_F(FixedReports, OrderReportsValueTheQuantityThatEachIsAbout) {
                                                                        {OrderReport::Despatched, "3.00", "6.75"}};
     for (const auto& [which, quantity, value] : cases) {
         EXPECT_EQ(linesOf(WriteOrderReport(job, which, std::vector{1, 2}), 8),
-                  (Lines{"NUT||||||||10.00|" + quantity + "|10.00|" + value, "|||Carriage|5.00||Order Total|||||" + value,
-                         "||||||Orders Total Value|||||" + value}));
+                  (Lines{"NUT||||||||10.00|" + quantity + "|10.00|" + value,
+                         "|||Carriage|5.00||Order Total|||||" + value, "||||||Orders Total Value|||||" + value}));
     }
     EXPECT_TRUE(support::readReport(job.path).lines.front().starts_with("Order No|:|40000"));
 }

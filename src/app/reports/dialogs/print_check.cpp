@@ -1,9 +1,9 @@
 // The small dialogs that run one report or print one kind of document, and then close.
 #include "app/reports/dialogs/letters/print_documents.h"
 #include "app/reports/dialogs/run_report.h"
+#include "app/reports/rules/fixed/account_lists.h"
 #include "app/reports/rules/fixed/bank_statement.h"
 #include "app/reports/rules/fixed/financial_statements.h"
-#include "app/reports/rules/fixed/account_lists.h"
 #include "app/res/texts/ledgers.h"
 #include "app/res/texts/medic.h"
 #include "app/shell/dialogs/boxes.h"

@@ -30,7 +30,8 @@ DEVNAMES GetDefaultPrinterNames() {
 }
 
 void storeSetting(Form dialog, std::string_view key, std::string_view value) {
-    if (!WritePrivateProfileString(kSettingsSection, key, value)) WarningBox(dialog, msg::UnableToWriteFile, kSettingsFile);
+    if (!WritePrivateProfileString(kSettingsSection, key, value))
+        WarningBox(dialog, msg::UnableToWriteFile, kSettingsFile);
 }
 
 void ChooseReportFont(Form dialog) {
@@ -38,10 +39,12 @@ void ChooseReportFont(Form dialog) {
     const HDC dc = CreateDC(printer);
     if (!dc) return;
     const print::FontSetting current = print::defaultReportFont(dc, kSettingsSection, printer.device);
-    CHOOSEFONT request{.owner = dialog, .font = current.font, .points = print::pointsOf(dc, current.font), .colour = current.colour};
+    CHOOSEFONT request{
+        .owner = dialog, .font = current.font, .points = print::pointsOf(dc, current.font), .colour = current.colour};
     if (ChooseFont(request)) {
         request.font.lfHeight = print::heightForPoints(dc, request.points);
-        storeSetting(dialog, print::defaultFontKey(printer.device), print::FormatFontSetting(dc, {request.font, request.colour}));
+        storeSetting(dialog, print::defaultFontKey(printer.device),
+                     print::FormatFontSetting(dc, {request.font, request.colour}));
     }
     DeleteDC(dc);
 }
@@ -102,7 +105,8 @@ void savePicture(Form dialog) {
 }
 
 void browsePictures(Form dialog) {
-    OPENFILENAME request{.owner = dialog, .filter = msg::BitmapFilter.text, .file = pathFromText(dialog.text(id::Path))};
+    OPENFILENAME request{
+        .owner = dialog, .filter = msg::BitmapFilter.text, .file = pathFromText(dialog.text(id::Path))};
     if (GetOpenFileName(request)) dialog.set(id::Path, textFromPath(request.file));
 }
 

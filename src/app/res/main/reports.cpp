@@ -11,7 +11,9 @@ using records::LedgerType;
 constexpr int kPathLimit = 255;
 
 Items codeRange(const char* title, int from, LedgerType ledger) {
-    const auto end = [&](int field) { return accountCode(field, ledger, id::FirstRangeFinder + field - id::CustomerRange); };
+    const auto end = [&](int field) {
+        return accountCode(field, ledger, id::FirstRangeFinder + field - id::CustomerRange);
+    };
     return {title, end(from), "to", end(from + 1)};
 }
 

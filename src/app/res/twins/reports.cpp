@@ -36,7 +36,8 @@ Dialog selectionEditor(int number, std::string_view title, LedgerType ledger, It
         .handlers(Fn::REPCHECK_INIT, Fn::REPCHECK_COMMAND)
         .card("Tick the fields that the report is to show. Each becomes a column.")
         .add(std::move(choices))
-        .row({"Width", integer(id::SelectionWidth).readOnly(), "characters. 135 fit across upright A4 paper.", spring()})
+        .row(
+            {"Width", integer(id::SelectionWidth).readOnly(), "characters. 135 fit across upright A4 paper.", spring()})
         .buttons({button(id::ClearChoices, "C&lear")}, {ok("&Save"), cancel()});
 }
 
@@ -54,19 +55,23 @@ Dialog accountSelectionEditor(LedgerSide side) {
     };
     const Item choices = row(
         {group("Account", thenNumbered({box(Reference, "Reference"), box(AccountName, "Name"), box(Contact, "Contact"),
-                                  box(Telephone, "Telephone"), box(Fax, "Fax")}, Analysis, 3, "Analysis ")),
-         group("Address", thenNumbered({box(WholeAddress, "Whole Address").card("One column, with the lines below one another.")}, AddressLine, 5, "Line ")),
-         group("Figures", column({box(Balance, "Balance"), box(CreditLimit, "Credit Limit"),
-                                  box(TurnoverMonth, "Month to Date"), box(TurnoverYear, "Year to Date"),
-                                  box(TurnoverLastYear, "Last Year")})),
+                                        box(Telephone, "Telephone"), box(Fax, "Fax")},
+                                       Analysis, 3, "Analysis ")),
+         group("Address",
+               thenNumbered({box(WholeAddress, "Whole Address").card("One column, with the lines below one another.")},
+                            AddressLine, 5, "Line ")),
+         group("Figures",
+               column({box(Balance, "Balance"), box(CreditLimit, "Credit Limit"), box(TurnoverMonth, "Month to Date"),
+                       box(TurnoverYear, "Year to Date"), box(TurnoverLastYear, "Last Year")})),
          group("Aged", column({box(Aged, "Current"), box(Aged + 1, "30-60 Days"), box(Aged + 2, "60-90 Days"),
                                box(Aged + 3, "90-120 Days"), box(Aged + 4, "Older")})),
-         group("Defaults", column({box(Terms, "Terms"), box(DueDays, "Due Days"), box(TaxCode, "Tax Code"),
-                                   box(TaxId, "Tax ID"), box(DefaultNominal, "Nominal Code"),
-                                   box(Department, "Department")}))});
-    return customers
-               ? selectionEditor(dlg::CustomerReportCreation, "Customer Report Creation", LedgerType::Customers, choices)
-               : selectionEditor(dlg::SupplierReportCreation, "Supplier Report Creation", LedgerType::Suppliers, choices);
+         group("Defaults",
+               column({box(Terms, "Terms"), box(DueDays, "Due Days"), box(TaxCode, "Tax Code"), box(TaxId, "Tax ID"),
+                       box(DefaultNominal, "Nominal Code"), box(Department, "Department")}))});
+    return customers ? selectionEditor(dlg::CustomerReportCreation, "Customer Report Creation", LedgerType::Customers,
+                                       choices)
+                     : selectionEditor(dlg::SupplierReportCreation, "Supplier Report Creation", LedgerType::Suppliers,
+                                       choices);
 }
 
 }  // namespace app::res

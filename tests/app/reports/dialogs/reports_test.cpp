@@ -72,8 +72,8 @@ TEST_F(Reports, TheTrialBalanceIsPreviewedAndSavedAsTextAndCsv) {
 
     const std::string csv = savedAs("CSV");
     ASSERT_EQ(splitLines(csv).size(), 2u);
-    EXPECT_EQ(splitLines(csv)[1], "\"0020  \",\"" + padded("Plant and Machinery", 30) + "\"," + std::string(13, ' ') +
-                                      ",      1000.00");
+    EXPECT_EQ(splitLines(csv)[1],
+              "\"0020  \",\"" + padded("Plant and Machinery", 30) + "\"," + std::string(13, ' ') + ",      1000.00");
 
     const auto temporaryFiles = [&] { return listFolder(company.home().path("tmp")).value().size(); };
     EXPECT_EQ(temporaryFiles(), 1u);

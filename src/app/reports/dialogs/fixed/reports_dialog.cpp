@@ -112,7 +112,9 @@ void openEditor(Form dialog) {
         case LedgerType::Customers: openDialog(Module::Sal, dlg::CustomerReportCreation, dialog); break;
         case LedgerType::Suppliers: openDialog(Module::Pur, dlg::SupplierReportCreation, dialog); break;
         case LedgerType::Nominal: openDialog(Module::Nom, dlg::NominalReportCreation, dialog); break;
-        case LedgerType::Reports: openDialog(Module::Rep, isNew ? dlg::ReportDesigner : dlg::ReportDesignerLines, dialog); break;
+        case LedgerType::Reports:
+            openDialog(Module::Rep, isNew ? dlg::ReportDesigner : dlg::ReportDesignerLines, dialog);
+            break;
         default: break;
     }
     REPORTLIST(dialog);

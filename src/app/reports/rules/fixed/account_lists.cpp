@@ -34,14 +34,15 @@ struct AgedLine {
 
 Outcome writeAgedAnalysis(const ReportJob& job, LedgerType ledger, const ChosenRecords& accounts) {
     const LedgerSide side = sideOfLedger(ledger);
-    ReportWriter report(job.books, job.path,
-                        balancesForm({amountColumn(50), textColumn(51, 0), amountColumn(64), amountColumn(75),
-                                      amountColumn(86), amountColumn(97), amountColumn(108), amountColumn(119),
-                                      amountColumn(130), endColumn(133)}));
+    ReportWriter report(
+        job.books, job.path,
+        balancesForm({amountColumn(50), textColumn(51, 0), amountColumn(64), amountColumn(75), amountColumn(86),
+                      amountColumn(97), amountColumn(108), amountColumn(119), amountColumn(130), endColumn(133)}));
     if (!report) return report.finish();
     beginReport(job, report, side == LedgerSide::Customer ? "Aged Debtors Analysis" : "Aged Creditor Analysis");
     report.columnHeadings({});
-    report.columnHeadings("\tA/C\tName\tTurnover\t\tCred. Lim.\tBalance\tCurrent\t30 days\t60 days\t90 days\tOlder").blank();
+    report.columnHeadings("\tA/C\tName\tTurnover\t\tCred. Lim.\tBalance\tCurrent\t30 days\t60 days\t90 days\tOlder")
+        .blank();
 
     std::optional<AgedLine> totals;
     const auto list = [&](const CustomerSupplierRecord& account) {
@@ -50,7 +51,8 @@ Outcome writeAgedAnalysis(const ReportJob& job, LedgerType ledger, const ChosenR
         (totals ? *totals : totals.emplace()).add(figures);
 
         report.beginGroup();
-        report.detail(figures.after(ReportLine().text(account.reference).text(account.name), isOverCreditLimit(account)));
+        report.detail(
+            figures.after(ReportLine().text(account.reference).text(account.name), isOverCreditLimit(account)));
         for (const Name& contact : {account.contact, account.telephone})
             if (!contact.blank()) report.detail(ReportLine().skip().text(contact));
         report.endGroup().blank();
@@ -113,7 +115,8 @@ Outcome writeNominalList(const ReportJob& job, const ChosenRecords& accounts) {
 }  // namespace
 
 Outcome WriteBalancesReport(const ReportJob& job, LedgerType ledger, const ChosenRecords& accounts) {
-    return ledger == LedgerType::Nominal ? writeNominalBalances(job, accounts) : writeAgedAnalysis(job, ledger, accounts);
+    return ledger == LedgerType::Nominal ? writeNominalBalances(job, accounts)
+                                         : writeAgedAnalysis(job, ledger, accounts);
 }
 
 Outcome WriteAccountListReport(const ReportJob& job, LedgerType ledger, const ChosenRecords& accounts) {

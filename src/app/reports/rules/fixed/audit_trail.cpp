@@ -11,13 +11,14 @@ namespace {
 constexpr std::size_t kDetailsShown = 17;
 
 constexpr std::string_view kHeadings =
-    "\tNo.\tTp\tA/C\tN/C\tDep\tDetails\tDate\tRef.\tNet Amount\tVAT Amount\tTC\tPaid\tDate\tP Ref.\tAmount Paid\tBank\tVAT";
+    "\tNo.\tTp\tA/C\tN/C\tDep\tDetails\tDate\tRef.\tNet Amount\tVAT Amount\tTC\tPaid\tDate\tP Ref.\tAmount "
+    "Paid\tBank\tVAT";
 constexpr std::string_view kLinkHeadings = "\tN-AC\tN-NC";
 
 std::vector<print::ReportColumn> columnsOf(ChainLinks links) {
-    std::vector columns{textColumn(0, 6),   textColumn(8, 3),  textColumn(11, 7),  textColumn(18, 7), textColumn(25, 3),
-                        textColumn(29, 31), textColumn(47, 7), textColumn(54, 7),  amountColumn(72),  amountColumn(84),
-                        textColumn(85, 4),  textColumn(89, 5), textColumn(94, 7),  textColumn(101, 7), amountColumn(121),
+    std::vector columns{textColumn(0, 6),   textColumn(8, 3),  textColumn(11, 7), textColumn(18, 7),  textColumn(25, 3),
+                        textColumn(29, 31), textColumn(47, 7), textColumn(54, 7), amountColumn(72),   amountColumn(84),
+                        textColumn(85, 4),  textColumn(89, 5), textColumn(94, 7), textColumn(101, 7), amountColumn(121),
                         textColumn(122, 4), textColumn(127, 4)};
     if (links == ChainLinks::Shown) columns.insert(columns.end(), {textColumn(131, 8), textColumn(139, 8)});
     columns.push_back(endColumn(links == ChainLinks::Shown ? 146 : 130));
@@ -30,7 +31,10 @@ ReportLine lineOf(Books& books, RecordNo number, const PostingRecord& posting, C
     line.number(posting.department).text(posting.details.view().substr(0, kDetailsShown));
     line.date(reportedDate(posting)).text(posting.reference);
     line.amount(posting.net).amount(posting.tax).taxCode(posting.taxCode);
-    line.mark(posting.paid ? 'Y' : ' ').date(posting.datePaid).text(posting.paymentReference).amount(posting.amountPaid);
+    line.mark(posting.paid ? 'Y' : ' ')
+        .date(posting.datePaid)
+        .text(posting.paymentReference)
+        .amount(posting.amountPaid);
     line.mark(BankReconcileMark(books, posting)).mark(VatReconcileMark(books, posting));
     if (links == ChainLinks::Shown) line.number(posting.nextOfAccount).number(posting.nextOfNominal);
     return line;
@@ -44,7 +48,8 @@ Outcome WriteAuditTrailReport(const ReportJob& job, const PostingRanges& ranges,
     beginReport(job, report, "Audit Trail Report", ranges.fromDate, ranges.toDate);
     report.columnHeadings(std::string(kHeadings).append(links == ChainLinks::Shown ? kLinkHeadings : "")).blank();
 
-    const recfile::HeldFiles held(job.books.files, {DataFile::Nominal, DataFile::NominalIndex}, recfile::OpenMode::Read);
+    const recfile::HeldFiles held(job.books.files, {DataFile::Nominal, DataFile::NominalIndex},
+                                  recfile::OpenMode::Read);
     bool listed = false;
     const auto list = [&](RecordNo number, const PostingRecord& posting) {
         if (!ranges.selects(posting)) return;

@@ -124,7 +124,9 @@ public:
 
 private:
     void addAmountColumns(int edge) {
-        const auto add = [&](std::initializer_list<print::ReportColumn> more) { columns_.insert(columns_.end(), more); };
+        const auto add = [&](std::initializer_list<print::ReportColumn> more) {
+            columns_.insert(columns_.end(), more);
+        };
         switch (book_.amounts) {
             case Amounts::WithTax:
                 add({amountColumn(edge), textColumn(edge + 1, 3), amountColumn(edge + 16), amountColumn(edge + 28),

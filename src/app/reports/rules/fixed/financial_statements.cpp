@@ -240,8 +240,7 @@ private:
             profit.actual += -total.actual;
             profit.other += -total.other;
             if (group >= DirectExpenses)
-                report_.total(
-                    comparedLine(profitLabel(group, profit.actual), profit, Usually::Debit));
+                report_.total(comparedLine(profitLabel(group, profit.actual), profit, Usually::Debit));
             report_.blank();
         }
     }

@@ -17,13 +17,12 @@ constexpr int kRuleWidth = 3;
 // The columns without a width take the parts of an account's heading.
 std::vector<print::ReportColumn> columnsOf(LedgerType ledger) {
     if (ledger == LedgerType::Nominal) {
-        return {textColumn(0, 7),  textColumn(8, 3), textColumn(11, 7), textColumn(19, 7), textColumn(28, 31),
+        return {textColumn(0, 7), textColumn(8, 3), textColumn(11, 7), textColumn(19, 7), textColumn(28, 31),
                 amountColumn(71), amountColumn(85), amountColumn(99),  endColumn(128)};
     }
-    return {textColumn(0, 7),   textColumn(8, 3),  textColumn(11, 7), textColumn(19, 7),
-            textColumn(28, 7),  textColumn(35, 31), textColumn(50, 0), amountColumn(77),
-            textColumn(78, 1),  textColumn(91, 0), amountColumn(92),  amountColumn(106),
-            endColumn(128)};
+    return {textColumn(0, 7),   textColumn(8, 3),  textColumn(11, 7), textColumn(19, 7), textColumn(28, 7),
+            textColumn(35, 31), textColumn(50, 0), amountColumn(77),  textColumn(78, 1), textColumn(91, 0),
+            amountColumn(92),   amountColumn(106), endColumn(128)};
 }
 
 // A posting whose line waits until the next one shows whether it ends its group.
@@ -35,7 +34,11 @@ struct Item {
 
 ReportLine startOf(const Item& item) {
     const PostingRecord& posting = item.posting;
-    return ReportLine().number(item.number).text(TransactionTypeCode(posting.type)).date(posting.date).text(posting.reference);
+    return ReportLine()
+        .number(item.number)
+        .text(TransactionTypeCode(posting.type))
+        .date(posting.date)
+        .text(posting.reference);
 }
 
 std::string_view unpaidMark(const PostingRecord& posting) {
@@ -55,7 +58,8 @@ public:
         std::optional<Item> last;
         double paid = 0;
         const auto end = post::walkPostings(books_.files, account, [&](RecordNo number, const PostingRecord& posting) {
-            if (last) WriteHistoryLine(*last, last->posting.type != posting.type || !belongTogether(last->posting, posting));
+            if (last)
+                WriteHistoryLine(*last, last->posting.type != posting.type || !belongTogether(last->posting, posting));
             last = {number, posting, grossOf(posting)};
             accumulate(paid, paymentIn(posting));
         });
@@ -68,7 +72,8 @@ public:
         footer("Amount Outstanding", account.balance);
         footer("Amount paid this period", paid);
         footer("Credit limit", account.creditLimit);
-        footer(ledger_ == LedgerType::Customers ? "Sales Year to Date" : "Purchases Year to Date", account.turnoverYear);
+        footer(ledger_ == LedgerType::Customers ? "Sales Year to Date" : "Purchases Year to Date",
+               account.turnoverYear);
         report_.endGroup();
         return outcomeOfWalk(books_, DataFile::Postings, end);
     }
@@ -79,15 +84,18 @@ public:
 
         // A posting that the walk passes over, being worth nothing to the account, ends a group too.
         const bool walksFile = viewOf(books_, account).seesBeyondChain();
-        const auto follower = [&](const Item& item) { return walksFile ? item.number + 1 : item.posting.nextOfNominal.get(); };
+        const auto follower = [&](const Item& item) {
+            return walksFile ? item.number + 1 : item.posting.nextOfNominal.get();
+        };
         std::optional<Item> last;
         DebitsAndCredits totals;
-        const auto end = walkActivity(books_, account, [&](RecordNo number, const PostingRecord& posting, double value) {
-            if (last) writeNominalLine(*last, follower(*last) != number || !belongTogether(last->posting, posting));
-            last = {number, posting, value};
-            totals.add(value);
-            return true;
-        });
+        const auto end =
+            walkActivity(books_, account, [&](RecordNo number, const PostingRecord& posting, double value) {
+                if (last) writeNominalLine(*last, follower(*last) != number || !belongTogether(last->posting, posting));
+                last = {number, posting, value};
+                totals.add(value);
+                return true;
+            });
         if (last) writeNominalLine(*last, true);
         endPostings(last.has_value());
 
@@ -148,7 +156,8 @@ std::string_view titleOf(LedgerType ledger) {
 }  // namespace
 
 Outcome WriteHistoryReport(const ReportJob& job, LedgerType ledger, const ChosenRecords& accounts) {
-    ReportWriter report(job.books, job.path, {"History", "HISTORY.RPT", columnsOf(ledger), print::Paging::KeepTogether});
+    ReportWriter report(job.books, job.path,
+                        {"History", "HISTORY.RPT", columnsOf(ledger), print::Paging::KeepTogether});
     if (!report) return report.finish();
     beginReport(job, report, titleOf(ledger));
 

@@ -109,11 +109,13 @@ Outcome WriteOrderReport(const ReportJob& job, OrderReport which, const ChosenRe
         if (std::ranges::count(kind.stage.statuses, order.status) == 0) return done();
         writeOrderHeading(report, kind, order);
         double total = 0;
-        const auto end = walkChain(job.books[items], order.firstItem, &DocumentItemRecord::next,
-                                   [&](RecordNo, const auto& item) { accumulate(total, writeItem(report, kind.stage, item)); });
+        const auto end =
+            walkChain(job.books[items], order.firstItem, &DocumentItemRecord::next,
+                      [&](RecordNo, const auto& item) { accumulate(total, writeItem(report, kind.stage, item)); });
         accumulate(grandTotal, total);
 
-        ReportLine carriage = ReportLine().skip(3).text("Carriage").amount(ROUND(order.carriageNet + order.carriageTax));
+        ReportLine carriage =
+            ReportLine().skip(3).text("Carriage").amount(ROUND(order.carriageNet + order.carriageTax));
         report.blank().total(carriage.skip().text("Order Total").skip(4).amount(total)).blank().blank();
         return outcomeOfWalk(job.books, items, end);
     };

@@ -51,7 +51,8 @@ public:
         offer({choice, heading, false, width, [=](const Record& r) { return std::string(std::invoke(field, r)); }});
     }
     void amount(int choice, std::string heading, auto field) {
-        offer({choice, heading, true, kAmountWidth, [=](const Record& r) { return amountText(std::invoke(field, r)); }});
+        offer(
+            {choice, heading, true, kAmountWidth, [=](const Record& r) { return amountText(std::invoke(field, r)); }});
     }
 
     int width() const {
@@ -64,7 +65,8 @@ public:
         std::vector<print::ReportColumn> table;
         int start = 0;
         for (const auto& column : columns_) {
-            table.push_back(column.numeric ? amountColumn(start + column.width, column.width) : textColumn(start, column.width));
+            table.push_back(column.numeric ? amountColumn(start + column.width, column.width)
+                                           : textColumn(start, column.width));
             start += column.width + 1;
         }
         table.push_back(endColumn(std::max(start, kLeastLineWidth)));
@@ -112,10 +114,12 @@ Columns<Account> accountColumns(const CompanyRecord& company, LedgerType ledger,
     columns.text(Terms, "Terms", 15, &Account::terms);
     columns.offer({DueDays, "Due Days", true, 8, [](A a) { return std::to_string(a.dueDays); }});
     columns.offer({TaxCode, "T/C", true, 4, [](A a) { return TaxCodeLabel(a.taxCode); }});
-    for (int n = 0; n < kAgedPeriods; ++n) columns.amount(Aged + n, kAgedHeadings[n], [n](A a) { return a.aged.periods[n]; });
+    for (int n = 0; n < kAgedPeriods; ++n)
+        columns.amount(Aged + n, kAgedHeadings[n], [n](A a) { return a.aged.periods[n]; });
     columns.text(TaxId, "Tax ID", kNameWidth, &Account::taxId);
     columns.text(DefaultNominal, "N/C", kCodeWidth, &Account::defaultNominal);
-    columns.text(Department, "Department", kNameWidth, [](A a) { return std::to_string(a.department) + " " + a.departmentName; });
+    columns.text(Department, "Department", kNameWidth,
+                 [](A a) { return std::to_string(a.department) + " " + a.departmentName; });
     columns.text(WholeAddress, "Address", kNameWidth, [](A a) { return a.address[0]; });
     return columns;
 }
@@ -190,7 +194,8 @@ Outcome WriteLedgerSelectionReport(const ReportJob& job, LedgerType ledger, Fiel
 }
 
 int selectionWidth(const CompanyRecord& company, LedgerType ledger, FieldChoices choices) {
-    return ledger == LedgerType::Nominal ? nominalColumns(choices).width() : accountColumns(company, ledger, choices).width();
+    return ledger == LedgerType::Nominal ? nominalColumns(choices).width()
+                                         : accountColumns(company, ledger, choices).width();
 }
 
 }  // namespace app

@@ -157,8 +157,8 @@ private:
 
 }  // namespace
 
-Outcome SelectReportRows(Books& books, const ReportDefinition& definition, const PostingRanges& ranges, ReportRows& rows,
-                         Progress& progress) {
+Outcome SelectReportRows(Books& books, const ReportDefinition& definition, const PostingRanges& ranges,
+                         ReportRows& rows, Progress& progress) {
     return Selection(books, definition, ranges, rows, progress).run();
 }
 
