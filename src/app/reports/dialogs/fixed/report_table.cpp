@@ -10,6 +10,7 @@
 #include "app/reports/rules/fixed/order_reports.h"
 #include "app/reports/rules/fixed/selection_report.h"
 #include "app/reports/rules/generator/run.h"
+#include "app/reports/rules/vat/customer_lists.h"
 #include "app/res/ids/reports.h"
 #include "app/res/texts/reports.h"
 #include "app/shell/dialogs/boxes.h"
@@ -64,6 +65,19 @@ Outcome bankStatement(const ReportJob& job, Form) {
     return WriteBankStatementReport(job, chosenRecords(dlg::Bank));
 }
 
+Outcome ecSalesList(const ReportJob& job, Form dialog) {
+    const PostingRanges ranges = rangesIn(dialog);
+    const vat::EcSalesRange range{ranges.fromDate, ranges.toDate, ranges.lastPosting, ranges.customers.from.str(),
+                                  ranges.customers.to.str()};
+    return vat::WriteEcSalesList(job.books, job.path, range, job.progress);
+}
+
+Outcome vatList(const ReportJob& job, Form dialog) {
+    const ChosenRecords customers = chosenFor(dialog);
+    return customers ? vat::WriteVatRegistrationList(job.books, job.path, *customers, job.progress)
+                     : vat::WriteVatRegistrationList(job.books, job.path, job.progress);
+}
+
 }  // namespace
 
 LedgerType ledgerOfReports(Form dialog) {
@@ -90,8 +104,9 @@ const std::vector<FixedReport>& FixedReportTable(LedgerType ledger) {
           {"Payments Report", dayBook<BP>},
           {"Nominal Ledger Entries", dayBook<JD>},
           {"Cash Receipts", dayBook<CR>},
-          {"Cash Payments", dayBook<CP>}}},
-        {LedgerType::Customers, {kBalances, kActivity, {"Customer List", kList}}},
+          {"Cash Payments", dayBook<CP>},
+          {"EC Sales List", ecSalesList}}},
+        {LedgerType::Customers, {kBalances, kActivity, {"Customer List", kList}, {"VAT List", vatList}}},
         {LedgerType::Suppliers, {kBalances, kActivity, {"Supplier List", kList}}},
         {LedgerType::Nominal, {kBalances, kActivity, {"Nominal List", kList}}},
         {LedgerType::Bank, {{"Bank Statement", bankStatement}}},
@@ -118,9 +133,7 @@ Outcome writeOwnReport(const ReportJob& job, Form dialog, const std::string& nam
         }
         case LedgerType::Reports:
             return generator::RunReportDefinition(
-                job.books,
-                {pathFromText(name), formatted(msg::OwnReportTitle, name.c_str()), job.path, rangesIn(dialog)},
-                job.progress);
+                job.books, {pathFromText(name), formatted(msg::OwnReportTitle, name.c_str()), job.path, rangesIn(dialog)}, job.progress);
         default: return refused(msg::NoInformation);
     }
 }
