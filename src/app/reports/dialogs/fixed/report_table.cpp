@@ -133,7 +133,9 @@ Outcome writeOwnReport(const ReportJob& job, Form dialog, const std::string& nam
         }
         case LedgerType::Reports:
             return generator::RunReportDefinition(
-                job.books, {pathFromText(name), formatted(msg::OwnReportTitle, name.c_str()), job.path, rangesIn(dialog)}, job.progress);
+                job.books,
+                {pathFromText(name), formatted(msg::OwnReportTitle, name.c_str()), job.path, rangesIn(dialog)},
+                job.progress);
         default: return refused(msg::NoInformation);
     }
 }
