@@ -59,8 +59,6 @@ TEST_F(HintCards, ExplainAFieldDuringAPauseAndLeaveItTheKeys) {
     user.click(port);
     ASSERT_TRUE(comes("Where the modem is"));
     EXPECT_EQ(GetFocus(), port);
-    const RECT place = GetWindowRect(card("Where the modem is"));
-    EXPECT_FALSE(isOfClass(WindowFromPoint({place.left + 20, place.top + 20}), dentry::kCardClass));
 
     user.key(VK_END).type("0");
     EXPECT_EQ(user.text("Port"), "COM10");
@@ -70,6 +68,15 @@ TEST_F(HintCards, ExplainAFieldDuringAPauseAndLeaveItTheKeys) {
         user.click(user.control("Delay"), {5, 5}, support::MouseButton::Right);
         EXPECT_EQ(!!card("Seconds to wait"), shown);
     }
+}
+
+TEST_F(HintCards, LetAClickThroughToWhatTheyCover) {
+    start().menu("Defaults", "Company Preferences");
+    ASSERT_TRUE(comes("heads every report"));
+    user.mouseDown(card("heads every report"), {12, 20});
+    EXPECT_EQ(GetFocus(), user.control("Street1"));
+    EXPECT_FALSE(card("heads every report"));
+    user.mouseUp(GetFocus(), {5, 5});
 }
 
 TEST_F(HintCards, FollowTheColumnsOfAGrid) {

@@ -58,8 +58,22 @@ Hit hitTest(HWND window, POINT point) {
     return part == HTTRANSPARENT ? Hit{} : Hit{window, part};
 }
 
+// Not every desktop can make a window transparent to the mouse, so the layer passes it on by itself.
+bool letsMouseThrough(HWND window) {
+    const WindowPtr w = find(window);
+    return w && w->windowClass->style & CS_TOOLTIP && w->has(WS_DISABLED);
+}
+
+HWND topLevelAt(POINT point) {
+    for (const HWND top : childWindows({})) {
+        if (IsWindowVisible(top) && !letsMouseThrough(top) && GetWindowRect(top).contains(point)) return top;
+    }
+    return {};
+}
+
 Hit mouseTarget(const MSG& raw) {
-    return GetCapture() ? Hit{GetCapture(), HTCLIENT} : hitTest(raw.hwnd, raw.pt);
+    if (GetCapture()) return {GetCapture(), HTCLIENT};
+    return hitTest(letsMouseThrough(raw.hwnd) ? topLevelAt(raw.pt) : raw.hwnd, raw.pt);
 }
 
 HWND keyTarget() {
@@ -188,11 +202,7 @@ bool core::takeFocusByClick(HWND control) {
 }
 
 HWND WindowFromPoint(POINT onScreen) {
-    for (const HWND top : childWindows({})) {
-        if (find(top)->windowClass->style & CS_TOOLTIP && !IsWindowEnabled(top)) continue;
-        if (IsWindowVisible(top) && GetWindowRect(top).contains(onScreen)) return hitTest(top, onScreen).window;
-    }
-    return {};
+    return hitTest(topLevelAt(onScreen), onScreen).window;
 }
 
 POINT GetCursorPos() {

@@ -66,10 +66,7 @@ private:
 };
 
 Qt::WindowFlags desktopFlags(const Window& window) {
-    if (window.windowClass->style & CS_TOOLTIP) {
-        Qt::WindowFlags flags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
-        return flags.setFlag(Qt::WindowTransparentForInput, window.has(WS_DISABLED));
-    }
+    if (window.windowClass->style & CS_TOOLTIP) return Qt::ToolTip | Qt::WindowDoesNotAcceptFocus;
     if (!window.has(WS_DLGFRAME)) return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
     if (!window.has(WS_CAPTION)) return Qt::Dialog | Qt::FramelessWindowHint;
 
