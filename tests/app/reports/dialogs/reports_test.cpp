@@ -166,6 +166,23 @@ TEST_F(Reports, ASelectionIsSavedRunEditedAndDeleted) {
     EXPECT_EQ(user.title(), "Customer Reports");
 }
 
+TEST_F(Reports, EachButtonAndRowLeadsToItsOwnReport) {
+    company.addSupplier("BOLT", "Bolt Bros");
+    company.enter({PI, "BOLT", "5000", 80});
+    company.enter({.type = SI, .account = "ACME", .nominal = "4000", .net = 10, .taxCode = 4});
+
+    start().menu("Options", "Suppliers").press("Report");
+    EXPECT_HOLDS(printed(), "BOLT Bolt Bros 80.00 0.00 80.00");
+    user.select("Activity");
+    EXPECT_HOLDS(printed(), "Purchases Year to Date 80.00");
+    user.press("Close").menu("Options", "Reports").select("EC Sales List");
+    EXPECT_HOLDS(printed(), "Acme Ltd 261226 SI 10.00");
+    user.menu("Options", "Financials").press("Prior");
+    EXPECT_HOLDS(printed(), "Prior Year Report");
+    user.press("Layout").press("List Accounts");
+    EXPECT_HOLDS(printed(), "0010 Freehold Property");
+}
+
 TEST_F(Reports, TheBankAndCashWindowsPrintTheirStatements) {
     company.enter({BP, "1200", "7100", 12.5});
     company.enter({CR, "", "4000", 3});
