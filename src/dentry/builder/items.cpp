@@ -1,5 +1,6 @@
 #include "dentry/builder/node.h"
 #include "dentry/widgets/bitmap_button.h"
+#include "dentry/widgets/graph_control.h"
 #include "dentry/widgets/pictures.h"
 #include "platform/controls/button.h"
 #include "platform/controls/edit.h"
@@ -19,7 +20,6 @@ constexpr int kHundredthsLength = 6;
 constexpr int kTaxCodeLength = 3;
 constexpr int kListLines = 10;
 constexpr int kListBoxLines = 8;
-constexpr std::string_view kGraphClass = "~KGraph";
 
 constexpr FieldType plain(FieldKind kind) {
     return {static_cast<std::uint16_t>(kind)};
@@ -200,7 +200,7 @@ Item sketchPad(Number id, int width, int height) {
     return custom(id, kSketchPadClass, width, height);
 }
 Item graph(Number id, Number callback, int width, int height) {
-    Node node = customNode(id, kGraphClass, width, height);
+    Node node = customNode(id, kGraphControlClass, width, height);
     node.type = plain(FieldKind::Graph);
     node.growsAcross = node.growsDown = true;
     return Item(std::move(node)).check(callback);

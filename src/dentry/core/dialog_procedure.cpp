@@ -24,6 +24,7 @@ void bindColumns(const DialogSlot& slot) {
         const HWND control = GetDlgItem(slot.window, row.id);
         if (row.kind() == FieldKind::Grid) bindGrid(control, row.gridTable, fieldStorage);
         if (row.kind() == FieldKind::ListView) bindListView(control, row.listColumns, row.rowCallback);
+        if (row.kind() == FieldKind::Graph) bindGraph(control, row.graphCallback);
     }
 }
 

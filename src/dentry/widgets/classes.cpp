@@ -3,6 +3,7 @@
 #include "dentry/grid/grid.h"
 #include "dentry/list/list_view.h"
 #include "dentry/widgets/bitmap_button.h"
+#include "dentry/widgets/graph_control.h"
 #include "dentry/widgets/hosting.h"
 #include "dentry/widgets/pictures.h"
 #include "dentry/widgets/procedures.h"
@@ -31,6 +32,7 @@ constexpr ControlClass kClasses[] = {
     {kListViewClass, LISTVIEWWNDPROC, CS_DBLCLKS},
     {kBitmapButtonClass, BITMAPBUTTONWNDPROC},
     {kCardClass, __QCARDWNDPROC, CS_TOOLTIP},
+    {kGraphControlClass, GRAPHWNDPROC},
 };
 
 }  // namespace

@@ -3,19 +3,19 @@
 
 #include <functional>
 
-#include "dentry/grid/columns.h"
-#include "dentry/list/columns.h"
+#include "dentry/callbacks.h"
 #include "platform/base/types.h"
 
 namespace dentry {
 
-// The grid, list view, list box, pictures, sketch pad, grey box, scroll picture and bitmap button.
+// The grid, list view, list box, pictures, sketch pad, grey box, scroll picture, bitmap button and graph.
 [[nodiscard]] bool registerControlClasses(platform::HINSTANCE instance);
 void unregisterControlClasses(platform::HINSTANCE instance);
 
 // At WM_INITDIALOG. `fieldStorage` gives the place of a client's record field.
 void bindGrid(platform::HWND grid, GridTable table, const std::function<void*(int field)>& fieldStorage);
 void bindListView(platform::HWND list, ListColumns columns, ListItemCallback rows);
+void bindGraph(platform::HWND control, GraphCallback callback);
 
 // Grids and lists refit themselves when they are sized, and hold their own scroll bars. Call this once all the
 // dialog's controls have been moved, to bring the footers back under a list's columns.

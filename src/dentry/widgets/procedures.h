@@ -18,6 +18,7 @@ LRESULT PICTUREFILEWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 LRESULT SKETCHPADWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT GRAYBOXWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT SCROLLWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT GRAPHWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT METERDIALOG(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace dentry

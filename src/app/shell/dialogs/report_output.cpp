@@ -24,6 +24,20 @@ print::OutputMode rememberOutput(Form dialog) {
     return mode;
 }
 
+bool sendReport(Form dialog, print::OutputMode mode, const ReportMaker& write) {
+    const auto path = makeTemporaryFile(temporaryFolder(), "KES");
+    const auto written = [&] {
+        const WaitCursor wait;
+        return path ? write(*path) : failed(msg::UnableToOpenFile, textFromPath(temporaryFolder()));
+    };
+    if (!showOutcome(dialog, written())) {
+        if (path) removeFile(*path);
+        return false;
+    }
+    print::PRINTREPORT(frame(), *path, mode, kSettingsSection);
+    return true;
+}
+
 }  // namespace
 
 void SAVEPRINTHISTORY() {
@@ -36,18 +50,11 @@ void SAVEPRINTHISTORY() {
 }
 
 bool printReport(Form dialog, const ReportMaker& write) {
-    const print::OutputMode mode = rememberOutput(dialog);
-    const auto path = makeTemporaryFile(temporaryFolder(), "KES");
-    const auto written = [&] {
-        const WaitCursor wait;
-        return path ? write(*path) : failed(msg::UnableToOpenFile, textFromPath(temporaryFolder()));
-    };
-    if (!showOutcome(dialog, written())) {
-        if (path) removeFile(*path);
-        return false;
-    }
-    print::PRINTREPORT(frame(), *path, mode, kSettingsSection);
-    return true;
+    return sendReport(dialog, rememberOutput(dialog), write);
+}
+
+bool sendToPrinter(Form dialog, const ReportMaker& write) {
+    return sendReport(dialog, print::OutputMode::Printer, write);
 }
 
 void printReportFile(Form dialog, const std::string& path) {

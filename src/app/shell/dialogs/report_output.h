@@ -17,7 +17,10 @@ using ReportMaker = std::function<Outcome(const std::string& path)>;
 // which is remembered. False, and the user has been told why, when there is no report.
 bool printReport(Form dialog, const ReportMaker& write);
 
-// The same for a report file that is there already, and stays.
+// The same, but always to the printer.
+bool sendToPrinter(Form dialog, const ReportMaker& write);
+
+// As printReport, for a report file that is there already, and stays.
 void printReportFile(Form dialog, const std::string& path);
 
 // Ends a dialog that has sent a report, and leaves the preview in front of the window that the dialog returns to.

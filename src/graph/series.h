@@ -1,0 +1,14 @@
+// Drawing the series of a graph on its plot, whichever way that lies.
+#pragma once
+
+#include "graph/palette.h"
+#include "graph/plot.h"
+
+namespace graph {
+
+void drawLines(HDC dc, const Plot& plot, const AxisData& data, const Fills& fills);
+void DrawHighLow(HDC dc, const Plot& plot, const AxisData& data, const Fills& fills, COLORREF rangeColour);
+// With sides, when the plot has depth.
+void drawBars(HDC dc, const Plot& plot, const AxisData& data, const Fills& fills);
+
+}  // namespace graph
