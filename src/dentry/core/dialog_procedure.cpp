@@ -51,8 +51,10 @@ bool isSentByEnter(const DialogSlot& slot, const Event& event) {
 bool enterMayAct(DialogSlot& slot, int command) {
     // On a picture button, Enter presses that button instead, when the key is released.
     if (library().enterWindow || (slot.frame && IsIconic(slot.frame))) return false;
-    // Like a click on the button, it must not get round the check of the field that is being typed into.
-    return command == IDCANCEL || !GetDlgItem(slot.window, command) || checkFocusedField(slot);
+    // Like a click on the button, it must not get round the check of the field that is being typed into; and
+    // that check may grey the button.
+    const HWND button = GetDlgItem(slot.window, command);
+    return command == IDCANCEL || !button || (checkFocusedField(slot) && IsWindowEnabled(button));
 }
 
 // What happens to a command before the client sees it. True when the client is not to see it at all.

@@ -131,8 +131,10 @@ const Handlers kHandlers{{Fn::SC_HANDLER, SC_HANDLER}};
 void FillLedgerList(Form dialog, const Ledger& ledger) {
     const WaitCursor wait;
     showCriteriaState(dialog, ledger);
-    const std::vector<RecordNo> positions = listedPositions(books(), ledger.type, criteriaInForce(ledger));
-    ListView(dialog, id::List).fill(std::vector<ListItem>(positions.begin(), positions.end()));
+    const auto positions = listedPositions(books(), ledger.type, criteriaInForce(ledger));
+    ListView(dialog, id::List)
+        .fill(positions ? std::vector<ListItem>(positions->begin(), positions->end()) : std::vector<ListItem>{});
+    if (!positions) WarningBox({}, msg::ErrorReadingFile, dataFileName(recfile::GETINDEXFILENUMBER(ledger.type)));
 }
 
 void dropSuggestedBank(Form window, int toggledRow) {

@@ -54,13 +54,14 @@ AgedAnalysis ageAccounts(Books& books, LedgerSide side, std::span<const RecordNo
     recfile::FileControlBlock& accounts = books[recfile::GETDATAFILENUMBER(traitsOf(side).ledger)];
     const DateNumber today = GETSYSTEMDATE();
     AgedAnalysis analysis;
-    forEachRecord<CustomerSupplierRecord>(accounts, records, [&](const CustomerSupplierRecord& account) {
+    const auto age = [&](const CustomerSupplierRecord& account) {
         const AgedBalance aged = AgeAccountItems(books, side, account, today);
         AgedRecord line{account.reference, Text<4>(isOverCreditLimit(account) ? " * " : ""), aged.total};
         std::ranges::copy(aged.periods, line.periods.begin());
         analysis.lines.push_back(line);
         analysis.totals.add(aged);
-    });
+    };
+    if (!forEachRecord<CustomerSupplierRecord>(accounts, records, age)) analysis.totals.complete = false;
     return analysis;
 }
 

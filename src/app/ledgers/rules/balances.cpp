@@ -4,32 +4,36 @@ namespace app {
 
 using namespace utils;
 
-AccountTotals accountTotals(Books& books, LedgerSide side, std::span<const RecordNo> records) {
+std::optional<AccountTotals> accountTotals(Books& books, LedgerSide side, std::span<const RecordNo> records) {
     AccountTotals totals;
-    recfile::FileControlBlock& accounts = books[recfile::GETDATAFILENUMBER(traitsOf(side).ledger)];
-    forEachRecord<CustomerSupplierRecord>(accounts, records, [&](const CustomerSupplierRecord& account) {
+    const auto add = [&](const CustomerSupplierRecord& account) {
         accumulate(totals.turnover, account.turnoverYear);
         accumulate(totals.creditLimit, account.creditLimit);
         accumulate(totals.balance, account.balance);
-    });
+    };
+    recfile::FileControlBlock& accounts = books[recfile::GETDATAFILENUMBER(traitsOf(side).ledger)];
+    if (!forEachRecord<CustomerSupplierRecord>(accounts, records, add)) return std::nullopt;
     return totals;
 }
 
-DebitsAndCredits nominalTotals(Books& books, std::span<const RecordNo> records) {
+std::optional<DebitsAndCredits> nominalTotals(Books& books, std::span<const RecordNo> records) {
     DebitsAndCredits totals;
-    forEachRecord<NominalRecord>(books[DataFile::Nominal], records,
-                                 [&](const NominalRecord& account) { totals.add(account.balance); });
+    const auto add = [&](const NominalRecord& account) { totals.add(account.balance); };
+    if (!forEachRecord<NominalRecord>(books[DataFile::Nominal], records, add)) return std::nullopt;
     return totals;
 }
 
-std::vector<RecordNo> accountsWithBalances(Books& books) {
+std::optional<std::vector<RecordNo>> accountsWithBalances(Books& books) {
     const recfile::FileHandle open = holdForReading(books[DataFile::Nominal]);
+    const auto keys = readLiveKeys(books[DataFile::NominalIndex]);
+    if (!keys) return std::nullopt;
+
     std::vector<RecordNo> records;
     NominalRecord account;
-    if (const auto keys = readLiveKeys(books[DataFile::NominalIndex]))
-        for (const recfile::IndexEntry& entry : *keys)
-            if (READREC(books[DataFile::Nominal], entry.record, account) && !isZero(account.balance))
-                records.push_back(entry.record);
+    for (const recfile::IndexEntry& entry : *keys) {
+        if (!READREC(books[DataFile::Nominal], entry.record, account)) return std::nullopt;
+        if (!isZero(account.balance)) records.push_back(entry.record);
+    }
     return records;
 }
 

@@ -1,4 +1,5 @@
 // The totals of a set of accounts, which are given by their numbers in the data file.
+// Each function gives nothing when an account cannot be read, since a total without it would be wrong.
 #pragma once
 
 #include <span>
@@ -13,19 +14,23 @@ struct AccountTotals {
     double balance = 0;
 };
 
-[[nodiscard]] AccountTotals accountTotals(Books& books, LedgerSide side, std::span<const RecordNo> records);
-[[nodiscard]] DebitsAndCredits nominalTotals(Books& books, std::span<const RecordNo> records);
+[[nodiscard]] std::optional<AccountTotals> accountTotals(Books& books, LedgerSide side,
+                                                         std::span<const RecordNo> records);
+[[nodiscard]] std::optional<DebitsAndCredits> nominalTotals(Books& books, std::span<const RecordNo> records);
 
 // The nominal accounts of a trial balance, in the order of their codes.
-[[nodiscard]] std::vector<RecordNo> accountsWithBalances(Books& books);
+[[nodiscard]] std::optional<std::vector<RecordNo>> accountsWithBalances(Books& books);
 
-// Visits those of the records that can be read.
+// Stops with false at a record that cannot be read.
 template <StoredRecord Record, class Visitor>
-void forEachRecord(recfile::FileControlBlock& file, std::span<const RecordNo> records, Visitor&& visit) {
+[[nodiscard]] bool forEachRecord(recfile::FileControlBlock& file, std::span<const RecordNo> records, Visitor&& visit) {
     const recfile::FileHandle open = holdForReading(file);
     Record record;
-    for (const RecordNo number : records)
-        if (READREC(file, number, record)) visit(record);
+    for (const RecordNo number : records) {
+        if (!READREC(file, number, record)) return false;
+        visit(record);
+    }
+    return true;
 }
 
 }  // namespace app

@@ -19,8 +19,9 @@ namespace app {
 [[nodiscard]] bool TestCriteria(const NominalCriteria& criteria, const NominalRecord& account);
 
 // The positions in the ledger's key file of the records that its list shows. Without criteria, and in a ledger that
-// is never narrowed, that is all of them.
-[[nodiscard]] std::vector<RecordNo> listedPositions(Books& books, LedgerType ledger, const ListCriteria* criteria);
+// is never narrowed, that is all of them. Nothing when the key file cannot be read.
+[[nodiscard]] std::optional<std::vector<RecordNo>> listedPositions(Books& books, LedgerType ledger,
+                                                                   const ListCriteria* criteria);
 [[nodiscard]] bool isListed(Books& books, LedgerType ledger, const ListCriteria* criteria, std::string_view key);
 
 }  // namespace app

@@ -28,10 +28,6 @@ bool postJournals(Books& books, const PostingRecord& narrative, std::string_view
                                      books.PostInYear(journal(narrative, second, -amount)));
 }
 
-double unpaidPart(const PostingRecord& posting) {
-    return utils::ROUND(posting.net + posting.tax - posting.amountPaid);
-}
-
 void markPaid(PostingRecord& posting, DateNumber date) {
     posting.paid = true;
     posting.amountPaid = utils::grossOf(posting);

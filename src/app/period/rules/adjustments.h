@@ -1,6 +1,7 @@
 // The pieces from which the system's own postings and amendments are made.
 #pragma once
 
+#include "app/ledgers/rules/ageing.h"
 #include "app/res/texts/period.h"
 #include "app/shell/rules/whole_or_nothing.h"
 #include "kit/utils/money.h"
@@ -22,7 +23,6 @@ constexpr std::string_view kWrittenOff = "BADDBT";
 [[nodiscard]] bool postJournals(Books& books, const PostingRecord& narrative, std::string_view first,
                                 std::string_view second, double amount);
 
-[[nodiscard]] double unpaidPart(const PostingRecord& posting);
 void markPaid(PostingRecord& posting, DateNumber date);
 
 // Several operations date their postings today, and so can only run within the financial year.

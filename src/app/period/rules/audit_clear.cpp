@@ -138,7 +138,8 @@ private:
         if (posting.nominal != kFoldedNominal &&
             (posting.date >= date_ || awaitsBank(posting) || !VatItemSettled(books_, posting)))
             return Fate::KeptWhole;
-        const bool open = effectOf(posting.type).settlement == Settlement::Outstanding && !isZero(unpaidPart(posting));
+        const bool open =
+            effectOf(posting.type).settlement == Settlement::Outstanding && !isZero(outstandingOf(posting));
         return open ? Fate::LedgerItem : Fate::Dropped;
     }
 

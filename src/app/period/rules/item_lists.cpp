@@ -40,7 +40,7 @@ bool qualifies(ItemKind kind, LedgerSide side, const PostingRecord& posting) {
     switch (kind) {
         case ItemKind::Contra: return isInvoice(posting) && !posting.paid;
         case ItemKind::SmallDebt: return isInvoice(posting) && !posting.paid && mark != kWrittenOff;
-        case ItemKind::WholeDebt: return !posting.paid && mark != kWrittenOff && isPositive(unpaidPart(posting));
+        case ItemKind::WholeDebt: return !posting.paid && mark != kWrittenOff && isPositive(outstandingOf(posting));
         case ItemKind::Refund:
             return isInvoice(posting) && posting.paid && !folded && mark != kRefunded && mark != kWrittenOff &&
                    mark != kCancelled;
@@ -52,7 +52,7 @@ bool qualifies(ItemKind kind, LedgerSide side, const PostingRecord& posting) {
 
 double itemValue(ItemKind kind, const PostingRecord& posting) {
     if (kind == ItemKind::Refund || kind == ItemKind::Return) return grossOf(posting);
-    return effectOf(posting.type).balance * unpaidPart(posting);
+    return effectOf(posting.type).balance * outstandingOf(posting);
 }
 
 std::string itemRow(ItemKind kind, RecordNo number, const PostingRecord& posting) {

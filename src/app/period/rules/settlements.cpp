@@ -43,11 +43,11 @@ public:
         double left = amount;
         for (Item& item : invoices) {
             PostingRecord& invoice = item.posting;
-            const double part = std::min(left, unpaidPart(invoice));
+            const double part = std::min(left, outstandingOf(invoice));
             if (!isPositive(part)) continue;
             accumulate(left, -part);
             accumulate(invoice.amountPaid, part);
-            invoice.paid = isZero(unpaidPart(invoice));
+            invoice.paid = isZero(outstandingOf(invoice));
             invoice.datePaid = today_;
             invoice.reference = invoice.paymentReference = kContra;
             if (!store(item)) return false;
@@ -85,7 +85,7 @@ public:
     bool returnCheque(Item& item, const Code& mispostings) {
         PostingRecord& cheque = item.posting;
         const double gross = grossOf(cheque);
-        const double unallocated = cheque.paid ? 0 : unpaidPart(cheque);
+        const double unallocated = cheque.paid ? 0 : outstandingOf(cheque);
         if (!cheque.paid) markPaid(cheque, cheque.date);
         cheque.details = kVoidCheque;
         cheque.reference = cheque.paymentReference = kCancelled;
@@ -97,7 +97,7 @@ public:
         const auto partPaid = [&](PostingRecord& posted) {
             posted.datePaid = today_;
             posted.paymentReference = kCancelled;
-            posted.paid = !isPositive(unpaidPart(posted));
+            posted.paid = !isPositive(outstandingOf(posted));
         };
 
         PostingRecord words = narrative(today_, "VOID  ", "Void Cheque - " + cheque.account.str());
@@ -186,7 +186,7 @@ Outcome settle(Books& books, DateNumber today, Work&& work, Slots... slots) {
 
 double unpaidTotal(const std::vector<Item>& items) {
     double total = 0;
-    for (const Item& item : items) accumulate(total, unpaidPart(item.posting));
+    for (const Item& item : items) accumulate(total, outstandingOf(item.posting));
     return total;
 }
 

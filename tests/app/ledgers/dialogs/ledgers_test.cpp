@@ -62,6 +62,15 @@ TEST_F(Ledgers, TheFirstBankChosenReplacesTheDefaultOne) {
     EXPECT_EQ(user.press("Record").text("N/C"), "1210");
 }
 
+TEST_F(Ledgers, TotalsThatWouldMissAnAccountAreNotShown) {
+    company.enter({SI, "MILL", "4000", 100});
+    start().menu("Options", "Customers");
+    ASSERT_TRUE(platform::File(company[app::DataFile::Sales].path, platform::Access::Update)
+                    .resize(sizeof(CustomerSupplierRecord)));
+    user.press("Activity").answer("SALES.DTA");
+    EXPECT_EQ(user.text(id::Balance), "0.00");
+}
+
 TEST_F(Ledgers, CriteriaCanBeSavedAndFetchedAgain) {
     const std::string file = company.folder() + "/CRITERIA/LATE.slc";
     start().menu("Options", "Customers").press("Criteria").tick("Account Ref").fill(id::FirstValue, "N");

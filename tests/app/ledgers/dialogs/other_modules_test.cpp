@@ -61,7 +61,12 @@ Dialog invoiceCriteria() {
 class OtherModules : public support::Journey {
 protected:
     void open(Module module, std::initializer_list<Dialog> dialogs) {
-        start().run([&] {
+        start();
+        openNow(module, dialogs);
+    }
+
+    void openNow(Module module, std::initializer_list<Dialog> dialogs) {
+        user.run([&] {
             *moduleHandle(module) = publishModule(testing::UnitTest::GetInstance()->current_test_info()->name());
             for (const Dialog& dialog : dialogs) publishDialog(*moduleHandle(module), dialog);
             openDialog(module, dialogs.begin()->description().number);
@@ -104,6 +109,16 @@ TEST_F(OtherModules, InvoicesAreListedAndKeepTheirCriteria) {
     EXPECT_EQ(user.title(), "Invoice List Criteria");
     user.press("=").press("!=").press("OK");
     EXPECT_EQ(reload().company.criteria.invoices.comparison[0], Comparison::Less);
+}
+
+TEST_F(OtherModules, AHistoryCanTakeItsAccountsStraightFromTheLedger) {
+    for (const char* reference : {"ACME", "MILL"}) company.addCustomer(reference, "Name");
+    const Dialog history = Dialog(dlg::ProductHistory, "History")
+                               .type(LedgerType::Customers)
+                               .form({{"Account", combo(id::HistoryAccount).sixteenBit().onChange(Fn::ACCOUNTLBLIST)}});
+    start().menu("Options", "Customers").select("MILL");
+    openNow(Module::Stk, {history});
+    EXPECT_EQ(user.title() + ": " + user.text("Account"), "Customer Transaction History: MILL - Name");
 }
 
 TEST_F(OtherModules, OrdersAreListedWithTheirStatus) {

@@ -21,7 +21,7 @@ protected:
 
     Chosen listed(ItemKind kind) { return itemsOfAccount(books, kind, Customer, "ACME").numbers; }
     long long turnover() { return pence(books.account(Customer, "ACME")->turnoverYear); }
-    long long unpaid(RecordNo number) { return pence(unpaidPart(books.posting(number).value())); }
+    long long unpaid(RecordNo number) { return pence(outstandingOf(books.posting(number).value())); }
 };
 
 TEST_F(Corrections, FiguresAreReversedAndWordsChangedInPlace) {

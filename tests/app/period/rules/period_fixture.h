@@ -33,7 +33,7 @@ protected:
         amend(payment, [&](PostingRecord& posting) { markPaid(posting, day(date)); });
         amend(invoice, [&](PostingRecord& posting) {
             utils::accumulate(posting.amountPaid, amount);
-            posting.paid = utils::isZero(unpaidPart(posting));
+            posting.paid = utils::isZero(outstandingOf(posting));
         });
         return payment;
     }

@@ -9,27 +9,31 @@
 namespace app {
 namespace {
 
-void listRecords(Form window, std::span<const RecordNo> records) {
-    refillList(window, std::vector<ListItem>(records.begin(), records.end()));
+// False, with totals of nothing, when an account cannot be read.
+bool showTotals(Form window, const Ledger& ledger, std::span<const RecordNo> records) {
+    if (const auto side = ledger.side()) {
+        const auto totals = accountTotals(books(), *side, records);
+        window.set(id::Turnover, totals ? totals->turnover : 0);
+        window.set(id::CreditLimit, totals ? totals->creditLimit : 0);
+        window.set(id::Balance, totals ? totals->balance : 0);
+        return totals.has_value();
+    }
+    const auto totals = nominalTotals(books(), records);
+    window.set(id::Debit, totals ? totals->debits : 0);
+    window.set(id::Credit, totals ? totals->credits : 0);
+    return totals.has_value();
 }
 
 void CalcLedgerTotals(Form window) {
     const Ledger* ledger = ledgerOf(NormaliseDialogType(window));
     if (!ledger || ledger->balances == 0) return ErrorBox(msg::BalancesOnlyInLedgers);
-    const std::vector<RecordNo> records =
+    const auto found =
         window.dialogNumber() == dlg::TrialBalance ? accountsWithBalances(books()) : accountsOnEnquiry(window, *ledger);
-    listRecords(window, records);
+    const std::vector<RecordNo> records = found.value_or(std::vector<RecordNo>{});
 
-    if (const auto side = ledger->side()) {
-        const AccountTotals totals = accountTotals(books(), *side, records);
-        window.set(id::Turnover, totals.turnover);
-        window.set(id::CreditLimit, totals.creditLimit);
-        window.set(id::Balance, totals.balance);
-    } else {
-        const DebitsAndCredits totals = nominalTotals(books(), records);
-        window.set(id::Debit, totals.debits);
-        window.set(id::Credit, totals.credits);
-    }
+    refillList(window, std::vector<ListItem>(records.begin(), records.end()));
+    if (!showTotals(window, *ledger, records) || !found)
+        WarningBox({}, msg::ErrorReadingFile, dataFileName(recfile::GETDATAFILENUMBER(ledger->type)));
 }
 
 int BALANCE_INIT(const Event& event) {
