@@ -56,7 +56,9 @@ bool GridWindow::editorLosingFocus(HWND taker) {
 void GridWindow::tab() {
     const bool backwards = isKeyDown(VK_SHIFT);
     const bool atEnd = !backwards && data.cursor.column >= data.lastEnabled();
-    if (!entry.tab(backwards) && atEnd && (GetWindowStyle(window_) & kGridTabOutAtEnd)) leaveGrid(false);
+    const bool mayLeave = atEnd && (GetWindowStyle(window_) & kGridTabOutAtEnd);
+    if (mayLeave && !entry.leaveCell()) return;  // a refused cell keeps the cursor
+    if (!entry.tab(backwards) && mayLeave) leaveGrid(false);
 }
 
 void GridWindow::pressLookupKey(bool down) {

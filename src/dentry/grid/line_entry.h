@@ -58,11 +58,11 @@ public:
     void deleteLine();
     void cleanUp();
     bool checkLine(LineEvent event);
+    bool leaveCell();  // checks it, and records it if it passes
 
 private:
     bool checkCell();
     bool isCellAcceptable();
-    bool leaveCell();
     bool leaveLine(LineEvent event);
     bool ensureLine();
     bool onEmptyFirstCell() const;

@@ -12,7 +12,7 @@ Item outstandingItems() {
     return grid(id::Grid, {{"Tp", shown(id::TransactionCode, 2)},
                            {"No", longInteger(id::Number).width(6).readOnly()},
                            {"Date", date(id::Date).readOnly()},
-                           {"Ref", shown(id::Reference, decltype(PostingRecord::reference)::kWidth)},
+                           {"Ref", shown(id::Reference, decltype(PostingRecord::reference)::kWidth).width(7)},
                            {"Details", shown(id::Details, kNameLength).width(22).grows()},
                            {"T/C", taxCode(id::LineTaxCode).readOnly()},
                            {"Outstanding", amount(id::Amount).readOnly()},

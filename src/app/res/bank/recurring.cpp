@@ -13,7 +13,7 @@ Item entries() {
     return grid(id::Grid, {{"Tp", code(Type, 2).check(Fn::CHECKTRANTYPE)},
                            {"N/C", account(id::NominalCode, LedgerType::Nominal)},
                            {"Bank", account(id::BankCode, LedgerType::Bank)},
-                           {"Ref", text(EntryReference, kReferenceLength)},
+                           {"Ref", text(EntryReference, kReferenceLength).width(7)},
                            {"Details", text(Description, kNameLength).width(20).grows()},
                            {"Next Date", date(NextDate).check(Fn::CHECKFEFDATE)},
                            {"Net", amount(id::Net).check(Fn::CHECKRECNETVALUE)},

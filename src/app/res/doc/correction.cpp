@@ -15,11 +15,11 @@ Dialog errorCorrection() {
         .add(listView(id::List, Fn::GETERRORCORRECTITEM,
                       {{"No.", longInteger(id::Number, 7)},
                        {"Type", text(id::TransactionCode, 2)},
-                       {"A/C", text(id::CustomerCode, 6)},
+                       {"A/C", text(id::CustomerCode, 8)},
                        {"N/C", text(id::NominalCode, 6)},
                        {"Details", text(id::Details, 26).grows()},
                        {"Date", date(id::Date)},
-                       {"Ref", text(id::Reference, 6)},
+                       {"Ref", text(id::Reference, 8)},
                        {"Amount", amount(ItemAmount)}})
                  .single()
                  .lines(14))

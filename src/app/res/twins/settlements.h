@@ -31,7 +31,7 @@ inline Column dateColumn() {
     return {"Date", date(id::Date)};
 }
 inline Column referenceColumn() {
-    return {"Ref", text(id::Reference, 6)};
+    return {"Ref", text(id::Reference, 7)};
 }
 inline Column detailsColumn() {
     return {"Details", text(id::Details, 26).grows()};
@@ -90,7 +90,7 @@ Dialog writeOffItems() {
               "Total listed", amount(ListedTotal).readOnly()})
         .add(listView(id::List, Fn::GETWRITEOFFTRANITEM,
                       {numberColumn(),
-                       {"A/C", text(id::SupplierCode, 6)},
+                       {"A/C", text(id::SupplierCode, 8)},
                        nominalColumn("N/C"),
                        dateColumn(),
                        referenceColumn(),

@@ -6,12 +6,13 @@
 #include "platform/desktop/seam.h"
 #include "print/print.h"
 #include "support/journey/journey.h"
-#include "support/pdf.h"
+#include "support/journey/pdf_printer.h"
 
 namespace app {
 namespace {
 
 using namespace platform;
+using support::holds;
 using enum TransactionType;
 using Pages = std::vector<std::string>;
 
@@ -25,17 +26,11 @@ protected:
         company.company.groupStatementItems = 0;
         EXPECT_TRUE(company.saveCompany());
 
-        desktopSeam().print = [](PRINTDLG& request) {
-            request.printer = installedPrinters().back();
-            return true;
-        };
-        desktopSeam().file = [this](OPENFILENAME& request) { return !(request.file = pdf).empty(); };
         desktopSeam().run = [this](const std::vector<std::string>& command) {
             started = command;
             return kExecStarted;
         };
     }
-    ~Letters() override { desktopSeam() = {}; }
 
     std::string layoutPath(std::string_view name) { return CompanyFolderPath(company, name, FolderKind::Letter); }
 
@@ -52,7 +47,7 @@ protected:
     Pages printPreview() {
         EXPECT_EQ(user.front(), print::LASTPRINTWINDOW());
         user.menu("File", "Print").closeWindow();
-        return support::wordsOfPdfPages(pdf);
+        return printer.pages();
     }
 
     void allocate(RecordNo number, double paid) {
@@ -62,13 +57,9 @@ protected:
         ASSERT_TRUE(WRITEREC(company[DataFile::Postings], number, posting));
     }
 
-    const std::string pdf = company.home().path("out.pdf");
+    const support::PdfPrinter printer{company.home().path("out.pdf")};
     std::vector<std::string> started;
 };
-
-bool holds(const std::string& page, std::string_view words) {
-    return page.find(words) != page.npos;
-}
 
 TEST_F(Letters, AStatementForThisMonthShowsWhatIsOwed) {
     company.addCustomer("ACME", "Acme Ltd");
@@ -83,10 +74,11 @@ TEST_F(Letters, AStatementForThisMonthShowsWhatIsOwed) {
 
     const Pages pages = printPreview();
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_PRED2(holds, pages[0],
-                 "30/11/26 Balance B/Fwd * 120.00 120.00 05/12/26 7 Goods p 240.00 260.00 Amount Outstanding 140.00 "
-                 "20/12/26 Sales Receipt 100.00 260.00");
-    EXPECT_PRED2(holds, pages[0], "Balance 260.00");
+    EXPECT_TRUE(
+        holds(pages[0],
+              "30/11/26 Balance B/Fwd * 120.00 120.00 05/12/26 7 Goods p 240.00 260.00 Amount Outstanding 140.00 "
+              "20/12/26 Sales Receipt 100.00 260.00"));
+    EXPECT_TRUE(holds(pages[0], "Balance 260.00"));
     EXPECT_TRUE(pages[0].ends_with("140.00 120.00 0.00 0.00 0.00 260.00"));
 }
 
@@ -101,9 +93,9 @@ TEST_F(Letters, ALongStatementLosesNoLineAndAnEmptyRunShowsNothing) {
 
     open(Module::Sal, dlg::CustomerStatement).tick("Printer");
     merge("Run");
-    const Pages pages = support::wordsOfPdfPages(pdf);
+    const Pages pages = printer.pages();
     ASSERT_EQ(pages.size(), 3u);
-    for (int item = 100; item < 170; ++item) EXPECT_PRED2(holds, pages[(item - 100) / 32], format("R%d", item));
+    for (int item = 100; item < 170; ++item) EXPECT_TRUE(holds(pages[(item - 100) / 32], format("R%d", item)));
     EXPECT_TRUE(reload().company.output.printer);
 }
 
@@ -160,7 +152,7 @@ TEST_F(Letters, OnlyTheAccountsSelectedInTheListArePrinted) {
 
     user.press("Close").press("Fax").fill("Name", "ADDRESS.SLB");
     merge("Save");
-    EXPECT_TRUE(readFile(pdf).value().starts_with("VEMO"));
+    EXPECT_TRUE(readFile(printer.path()).value().starts_with("VEMO"));
 }
 
 TEST_F(Letters, OnlyALayoutOfTheLetterFolderCanBeDeleted) {

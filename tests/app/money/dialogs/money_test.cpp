@@ -1,12 +1,12 @@
+#include "app/res/ids/vat.h"
 #include "app/shell/rules/folders.h"
 #include "kit/records/periodic.h"
 #include "platform/base/paths.h"
-#include "platform/desktop/seam.h"
 #include "platform/window/window.h"
 #include "print/print.h"
 #include "support/file_faults.h"
 #include "support/journey/journey.h"
-#include "support/pdf.h"
+#include "support/journey/pdf_printer.h"
 
 namespace app {
 namespace {
@@ -21,13 +21,7 @@ protected:
     Money() {
         company.addCustomer("ACME", "Acme Ltd");
         company.addSupplier("BOLT", "Bolt Supplies");
-        desktopSeam().print = [](PRINTDLG& request) {
-            request.printer = installedPrinters().back();
-            return true;
-        };
-        desktopSeam().file = [this](OPENFILENAME& request) { return !(request.file = pdf).empty(); };
     }
-    ~Money() override { desktopSeam() = {}; }
 
     Operator& bank(std::string_view button) { return start().menu("Options", "Bank").press(button); }
     bool enabled(std::string_view caption) { return IsWindowEnabled(user.control(caption)); }
@@ -40,15 +34,11 @@ protected:
     Texts printPreview() {
         EXPECT_EQ(user.front(), print::LASTPRINTWINDOW());
         user.menu("File", "Print").closeWindow();
-        return wordsOfPdfPages(pdf);
+        return printer.pages();
     }
 
-    const std::string pdf = company.home().path("out.pdf");
+    const PdfPrinter printer{company.home().path("out.pdf")};
 };
-
-bool holds(const std::string& page, std::string_view words) {
-    return page.find(words) != page.npos;
-}
 
 TEST_F(Money, AReceiptIsAllocatedAndThenReconciled) {
     company.enter({SI, "ACME", "4000", 100, 20});
@@ -105,6 +95,12 @@ TEST_F(Money, ChoosingTheSameAccountAgainKeepsTheAllocation) {
     EXPECT_EQ(postedAfter(1), Texts{"SA IDLE 1200 30.00"});
 }
 
+TEST_F(Money, ARefusedDiscountKeepsTheCursor) {
+    company.enter({SI, "ACME", "4000", 100});
+    bank("Customer").type("ACME\t").fillCell(0, "Discount", "101").tab().answer("equal or less than").type("1\t");
+    EXPECT_EQ(user.text("Amount"), "99.00");
+}
+
 TEST_F(Money, CreditsAreSetAgainstInvoicesWithoutMoney) {
     company.enter({SI, "ACME", "4000", 100});
     company.enter({SA, "ACME", "1200", 100});
@@ -131,13 +127,19 @@ TEST_F(Money, ASupplierIsPaidWithARemittanceUnderCashAccounting) {
     const Texts pages = printPreview();
     ASSERT_EQ(pages.size(), 1u);
     for (const char* words : {"Bolt Supplies", "01/12/26 INV7 Bolts", "120.00", "180.00"})
-        EXPECT_PRED2(holds, pages[0], words);
+        EXPECT_TRUE(holds(pages[0], words));
 
     user.press("Save");
     EXPECT_TRUE(user.shows("60.00"));
     user.press("OK");
     EXPECT_EQ(postedAfter(1), (Texts{"PP BOLT 1200 100.00 20.00", "PA BOLT 1200 50.00 10.00"}));
     EXPECT_EQ(company.posting(1)->paymentReference, "234567");
+
+    // The return counts the money, and not the invoice.
+    user.menu("Options", "Financials").press("VAT").press("Calculate").answer("2 transactions found");
+    EXPECT_EQ(user.text(id::vat::BoxValues[3]), "30.00");
+    EXPECT_EQ(user.press(id::vat::BoxValues[3]).row("T1").cell("Purchase Payments"), "20.00");
+    EXPECT_EQ(user.select("T1").press("On A/C").column("Amount"), Texts{"10.00"});
 }
 
 TEST_F(Money, AFailedTransferKeepsItsEntries) {
@@ -191,7 +193,7 @@ TEST_F(Money, APrepaymentCannotChangeWhileItIsBeingPosted) {
 }
 
 TEST_F(Money, AVatReturnIsCalculatedInspectedPrintedAndFlagged) {
-    constexpr int kBoxes[] = {948, 1147, 1148, 949, 950, 1085, 1086, 952, 953};
+    using id::vat::BoxValues;
     company.enter({SI, "ACME", "4000", 1000, 200, "26/12/26", 1, "", "Thirty characters of details.."});
     company.enter({SC, "ACME", "4000", 100, 20});
     company.enter({PI, "BOLT", "5000", 400, 80});
@@ -206,20 +208,23 @@ TEST_F(Money, AVatReturnIsCalculatedInspectedPrintedAndFlagged) {
 
     user.press("Calculate").answer("5 transactions found for this VAT return.");
     Texts boxes;
-    for (const int box : kBoxes) boxes.push_back(user.text(box));
+    for (const int box : BoxValues) boxes.push_back(user.text(box));
     EXPECT_EQ(boxes, (Texts{"180.00", "40.00", "220.00", "120.00", "100.00", "1400.00", "600.00", "500.00", "200.00"}));
 
-    EXPECT_EQ(user.press(kBoxes[0]).row("T1").cell("Sales Invoices"), "200.00");
+    EXPECT_EQ(user.press(BoxValues[0]).row("T1").cell("Sales Invoices"), "200.00");
     EXPECT_EQ(user.row("T1").cell("Sales Credits"), "20.00");
     EXPECT_EQ(user.select("T1").press("Credits").column("Amount"), Texts{"20.00"});
     user.press("Close").press("Close").press("Print").tick("Preview").press("Run");
 
     const Texts pages = printPreview();
     ASSERT_EQ(pages.size(), 10u);
-    EXPECT_PRED2(holds, pages[0], "reclaimed by you 5 100.00");
-    EXPECT_PRED2(holds, pages[3], "T8 0.00 40.00 0.00");
-    EXPECT_PRED2(holds, pages[3], "Total for Return (Box 4) : 120.00");
-    EXPECT_PRED2(holds, pages[8], "2 SC ACME 4000 26/12/26 T1 100.00 20.00 N");
+    EXPECT_TRUE(holds(pages[0], "reclaimed by you 5 100.00"));
+    EXPECT_TRUE(holds(pages[3], "T8 0.00 40.00 0.00"));
+    EXPECT_TRUE(holds(pages[3], "Total for Return (Box 4) : 120.00"));
+    EXPECT_TRUE(holds(pages[8], "2 SC ACME 4000 26/12/26 T1 100.00 20.00 N"));
+
+    user.choose(id::vat::ReportKinds, "Summary").press("Run");
+    EXPECT_EQ(printPreview().size(), 8u);
 
     user.press("Close").press("Flag").answer("Flag transactions for VAT?", "Yes");
     user.press("Calculate").answer("No transactions found for this period");
@@ -228,7 +233,15 @@ TEST_F(Money, AVatReturnIsCalculatedInspectedPrintedAndFlagged) {
     company.enter({SI, "ACME", "4000", 10, 2, "30/11/26"});
     user.press("Calculate").answer("1 of these transactions are unreconciled", "No").answer("No transactions found");
     user.press("Calculate").answer("1 of these transactions are unreconciled", "Yes");
-    EXPECT_EQ(user.text(kBoxes[0]), "2.00");
+    EXPECT_EQ(user.text(BoxValues[0]), "2.00");
+}
+
+TEST_F(Money, TheVatListHasTheCustomersThatAreRegistered) {
+    company.addCustomer("IDLE");
+    start().menu("Options", "Customers").select("ACME").press("Record").fill("Tax ID", "FR 123").press("Save");
+    user.press("Close").activate("Customers").press("Clear").press("Report").select("VAT List");
+    user.tick("Printer").press("Run");
+    EXPECT_TRUE(printer.words().ends_with("Country/Registration Number Acme Ltd FR 123 "));
 }
 
 }  // namespace

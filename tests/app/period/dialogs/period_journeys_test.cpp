@@ -4,11 +4,13 @@
 #include "kit/recfile/replacement.h"
 #include "kit/records/periodic.h"
 #include "support/journey/journey.h"
+#include "support/journey/pdf_printer.h"
 
 namespace app::period {
 namespace {
 
 using support::day;
+using support::holds;
 using support::pence;
 using Lines = std::vector<std::string>;
 using enum TransactionType;
@@ -24,6 +26,12 @@ protected:
     template <class Record>
     void store(DataFile file, const Record& record) {
         ASSERT_TRUE(replaceAll(company[file], std::vector{record}));
+    }
+
+    std::string printed() {
+        const support::PdfPrinter printer(company.home().path("out.pdf"));
+        user.tick("Printer").press("Run");
+        return printer.words();
     }
 
     void markAsPaid(std::initializer_list<RecordNo> numbers) {
@@ -68,8 +76,20 @@ TEST_F(PeriodJourney, MonthEndClearsTheAuditTrail) {
 TEST_F(PeriodJourney, YearEndMovesTheProfitAndOpensTheNextYear) {
     company.enter({SI, "ACME", "4000", 1000, 200});
     company.enter({BP, "1200", "7100", 400});
-    start().menu("Period End", "Year End").tick("Transfer Actuals to Budgets").fill("Percentage Increase", "10");
-    user.press("OK");
+    start().menu("Options", "Financials").press("P && L");
+    const std::string profit = printed();
+    EXPECT_TRUE(holds(profit, "As of December 2026"));
+    EXPECT_TRUE(holds(profit, "Net Profit 600.00 600.00"));
+    user.press("Balance");
+    EXPECT_TRUE(holds(printed(), "Net Assets 600.00 600.00"));
+
+    user.closeWindow()
+        .menu("Period End", "Year End")
+        .tick("Preview")
+        .tick("Transfer Actuals to Budgets")
+        .fill("Percentage Increase", "10");
+    user.press("OK").closeWindow().menu("Options", "Financials").press("Trial").press("Print");
+    EXPECT_TRUE(holds(printed(), "1200.00 1200.00"));
 
     EXPECT_EQ(reload().nominalPence("3200"), -60000);
     EXPECT_EQ(pence(company.nominal("4000")->budgets[11]), 110000);
@@ -94,6 +114,12 @@ TEST_F(PeriodJourney, ACorrectedInvoiceIsSetOffAgainstAPurchase) {
     user.press("OK");
     EXPECT_EQ(company.customerPence("ACME"), 2000);
     EXPECT_EQ(company.supplierPence("BOLT"), 0);
+
+    // The contra passes through the bank: out with the payments, and in again with the receipts.
+    user.menu("Options", "Bank").select("1200").press("Statement");
+    const std::string statement = printed();
+    EXPECT_TRUE(holds(statement, "100.00 100.00 OD"));
+    EXPECT_TRUE(holds(statement, "100.00 0.00 *"));
 }
 
 TEST_F(PeriodJourney, RefundsAndReturnedChequesGoThroughTheBank) {

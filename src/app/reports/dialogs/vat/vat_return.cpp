@@ -162,11 +162,11 @@ int CHECKVATTODATE(const Event& event) {
 
 struct ReportChoice {
     std::string_view name;
-    ReportKind kind;
+    Outcome (*write)(const ReportJob&, const VatReturn&);
 };
 
 constexpr ReportChoice kReportChoices[] = {
-    {"Detailed", ReportKind::Detailed}, {"Summary", ReportKind::Summary}, {"VAT Return", ReportKind::Return}};
+    {"Detailed", WriteVatDetailedReport}, {"Summary", WriteVatSummaryReport}, {"VAT Return", WriteVatReturnReport}};
 
 int VATPRINT_INIT(const Event& event) {
     for (const ReportChoice& choice : kReportChoices) event.dialog.addChoice(ReportKinds, choice.name);
@@ -180,9 +180,8 @@ int VATPRINT_COMMAND(const Event& event) {
     if (isCancel(event.id())) dialog.cancel();
     if (event.id() != id::Ok && !isDoubleClick(event, ReportKinds)) return 1;
 
-    const ReportKind kind = kReportChoices[std::max<LRESULT>(dialog.send(ReportKinds, LB_GETCURSEL), 0)].kind;
-    const auto write = [&](const ReportJob& job) { return WriteVatReturnReport(job, shownReturn().calculated, kind); };
-    runReport(dialog, write);
+    const ReportChoice& choice = kReportChoices[std::max<LRESULT>(dialog.send(ReportKinds, LB_GETCURSEL), 0)];
+    runReport(dialog, [&](const ReportJob& job) { return choice.write(job, shownReturn().calculated); });
     return 1;
 }
 

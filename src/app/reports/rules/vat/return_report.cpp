@@ -10,16 +10,6 @@ namespace {
 
 using utils::DATENUMBERTOFULLSTRING;
 
-struct Naming {
-    std::string_view fileName;
-    std::string_view title;
-};
-
-// By ReportKind.
-constexpr Naming kNamings[] = {{"VATRET.RPT", "VAT Return Analysis - VAT Return"},
-                               {"VATSUM.RPT", "VAT Return Analysis - Summary"},
-                               {"VATDET.RPT", "VAT Return Analysis - Detailed"}};
-
 // One table serves three kinds of page, each of which uses a few of its columns.
 std::vector<print::ReportColumn> columns() {
     const auto text = [](int position) { return textColumn(position, 0); };
@@ -137,18 +127,35 @@ Outcome writePostings(const ReportJob& job, ReportWriter& report, const VatRetur
     return outcome;
 }
 
+// The page of the return, and then whatever `writeRest` adds.
+template <class Writer>
+Outcome writeReport(const ReportJob& job, const VatReturn& vatReturn, std::string_view fileName, std::string_view title,
+                    Writer&& writeRest) {
+    ReportWriter report(job.books, job.path, {"VATReturn", fileName, columns()});
+    if (!report) return report.finish();
+    WriteVatReturnPage(beginReport(job, report, title), vatReturn);
+    return finishReport(report, writeRest(report));
+}
+
 }  // namespace
 
-Outcome WriteVatReturnReport(const ReportJob& job, const VatReturn& vatReturn, ReportKind kind) {
-    const Naming& naming = kNamings[static_cast<std::size_t>(kind)];
-    ReportWriter report(job.books, job.path, {"VATReturn", naming.fileName, columns()});
-    if (!report) return report.finish();
+Outcome WriteVatReturnReport(const ReportJob& job, const VatReturn& vatReturn) {
+    return writeReport(job, vatReturn, "VATRET.RPT", "VAT Return Analysis - VAT Return",
+                       [](ReportWriter&) { return done(); });
+}
 
-    WriteVatReturnPage(beginReport(job, report, naming.title), vatReturn);
-    Outcome outcome = kind == ReportKind::Return ? done() : WriteVatBreakdownPages(job, report, vatReturn);
-    for (const bool reconciled : {false, true})
-        if (outcome && kind == ReportKind::Detailed) outcome = writePostings(job, report, vatReturn, reconciled);
-    return finishReport(report, outcome);
+Outcome WriteVatSummaryReport(const ReportJob& job, const VatReturn& vatReturn) {
+    return writeReport(job, vatReturn, "VATSUM.RPT", "VAT Return Analysis - Summary",
+                       [&](ReportWriter& report) { return WriteVatBreakdownPages(job, report, vatReturn); });
+}
+
+Outcome WriteVatDetailedReport(const ReportJob& job, const VatReturn& vatReturn) {
+    return writeReport(job, vatReturn, "VATDET.RPT", "VAT Return Analysis - Detailed", [&](ReportWriter& report) {
+        Outcome outcome = WriteVatBreakdownPages(job, report, vatReturn);
+        for (const bool reconciled : {false, true})
+            if (outcome) outcome = writePostings(job, report, vatReturn, reconciled);
+        return outcome;
+    });
 }
 
 }  // namespace app::vat

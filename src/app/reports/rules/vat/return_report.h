@@ -7,8 +7,8 @@
 namespace app::vat {
 
 // Each holds all of the one before: the nine boxes, then a page for the breakdown of each, then every posting.
-enum class ReportKind { Return, Summary, Detailed };
-
-Outcome WriteVatReturnReport(const ReportJob& job, const VatReturn& vatReturn, ReportKind kind);
+Outcome WriteVatReturnReport(const ReportJob& job, const VatReturn& vatReturn);
+Outcome WriteVatSummaryReport(const ReportJob& job, const VatReturn& vatReturn);
+Outcome WriteVatDetailedReport(const ReportJob& job, const VatReturn& vatReturn);
 
 }  // namespace app::vat
