@@ -51,7 +51,7 @@ void paintBar(HWND bar) {
     paintPart(bar, paint.dc(), {edge, 0, all.right, all.bottom}, COLOR_WINDOW, COLOR_WINDOWTEXT, figure);
 }
 
-LRESULT PBARWNDPROC(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT __PBARWNDPROC(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_SETFOCUS: return SendMessage(GetParent(bar), WM_NEXTDLGCTL);
         case WM_NCHITTEST: return HTTRANSPARENT;
@@ -87,7 +87,7 @@ void step(HWND dialog, CPBarEntry& entry, bool first) {
     }
 }
 
-LRESULT CPBARDLGPROC(const std::shared_ptr<CPBarEntry> entry, HWND dialog, UINT message, WPARAM wParam) {
+LRESULT __CPBARDLGPROC(const std::shared_ptr<CPBarEntry> entry, HWND dialog, UINT message, WPARAM wParam) {
     switch (message) {
         case WM_INITDIALOG:
             SetWindowData(dialog, entry);
@@ -105,7 +105,7 @@ LRESULT CPBARDLGPROC(const std::shared_ptr<CPBarEntry> entry, HWND dialog, UINT 
     }
 }
 
-DialogTemplate progressDialogTemplate() {
+DialogTemplate CPBARDLG() {
     constexpr DWORD kLine = WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
     registerPercentageBar();
     return {.cx = 236,
@@ -118,7 +118,7 @@ DialogTemplate progressDialogTemplate() {
 
 DLGPROC procedureFor(std::shared_ptr<CPBarEntry> entry) {
     return [entry](HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-        return CPBARDLGPROC(entry, dialog, message, wParam);
+        return __CPBARDLGPROC(entry, dialog, message, wParam);
     };
 }
 
@@ -126,7 +126,7 @@ DLGPROC procedureFor(std::shared_ptr<CPBarEntry> entry) {
 
 void registerPercentageBar() {
     RegisterClass({.style = CS_HREDRAW | CS_VREDRAW,
-                   .lpfnWndProc = PBARWNDPROC,
+                   .lpfnWndProc = __PBARWNDPROC,
                    .hbrBackground = GetSysColorBrush(COLOR_WINDOW),
                    .lpszClassName = std::string(kPercentageBarClass)});
 }
@@ -139,13 +139,13 @@ void setBarPercentage(HWND control, int percent) {
 
 int CREATEPERCENTAGEBAR(HWND owner, const PBarWorkProc& work, int interval) {
     const auto entry = std::make_shared<CPBarEntry>(CPBarEntry{work, interval});
-    const int code = DialogBoxIndirect({}, progressDialogTemplate(), owner, procedureFor(entry));
+    const int code = DialogBoxIndirect({}, CPBARDLG(), owner, procedureFor(entry));
     return code == -1 ? kBarNotCreated : code == kBarFinished ? 0 : code;
 }
 
 HWND CREATEPERCENTAGEBAR(HWND owner) {
     const auto entry = std::make_shared<CPBarEntry>();
-    const HWND dialog = CreateDialogIndirect({}, progressDialogTemplate(), owner, procedureFor(entry));
+    const HWND dialog = CreateDialogIndirect({}, CPBARDLG(), owner, procedureFor(entry));
     if (!dialog) return {};
     // An owner that was disabled already is somebody else's to enable.
     if (owner && !EnableWindow(owner, false)) entry->disabledOwner = owner;

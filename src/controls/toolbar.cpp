@@ -64,7 +64,7 @@ void layOut(const Dock& dock, const RECT& client, bool minimised) {
     if (fill) place(fill, rest);
 }
 
-LRESULT CTOOLPARENTPROC(HWND parent, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT __CTOOLPARENTPROC(HWND parent, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto dock = GetWindowData<Dock>(parent);
     if (!dock) return DefWindowProc(parent, message, wParam, lParam);
     if (message == WM_SIZE) layOut(*dock, {0, 0, LOWORD(lParam), HIWORD(lParam)}, wParam == SIZE_MINIMIZED);
@@ -75,7 +75,7 @@ void join(CToolEntry& entry) {
     if (!GetWindowData<Dock>(entry.parent)) SetWindowData(entry.parent, std::make_shared<Dock>());
     const auto dock = GetWindowData<Dock>(entry.parent);
     if (!dock) return;
-    if (dock->bars.empty()) dock->previous = SubclassWindow(entry.parent, CTOOLPARENTPROC);
+    if (dock->bars.empty()) dock->previous = SubclassWindow(entry.parent, __CTOOLPARENTPROC);
     common::ListAppend(dock->bars, &entry);
     layOut(*dock, GetClientRect(entry.parent), false);
 }
@@ -95,7 +95,7 @@ void erase(const CToolEntry& entry, HDC dc) {
     FillRect(dc, strip(all, kFacing[static_cast<int>(entry.placement.edge)], {1, 1}), GetSysColor(COLOR_WINDOWFRAME));
 }
 
-LRESULT CTOOLDLGPROC(CToolEntry& entry, HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT __CTOOLDLGPROC(CToolEntry& entry, HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         entry.bar = bar;
         join(entry);
@@ -119,7 +119,7 @@ LRESULT CTOOLDLGPROC(CToolEntry& entry, HWND bar, UINT message, WPARAM wParam, L
 HWND CREATETOOLBAR(HWND parent, const DialogTemplate& bar, const ToolbarPlacement& placement, DLGPROC procedure) {
     const auto entry = std::make_shared<CToolEntry>(CToolEntry{parent, placement, std::move(procedure)});
     return CreateDialogIndirect({}, bar, parent, [entry](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        return CTOOLDLGPROC(*std::shared_ptr(entry), window, message, wParam, lParam);
+        return __CTOOLDLGPROC(*std::shared_ptr(entry), window, message, wParam, lParam);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/base/settings.h"
 #include "platform/desktop/seam.h"
 #include "platform/window/scroll.h"
+#include "platform/writefile/codec.h"
 #include "print/core/commands.h"
 #include "print/core/printer_choice.h"
 #include "print/core/setting_texts.h"
@@ -149,7 +150,7 @@ TEST_F(ReportView, MarginsAndFontsAreCheckedAndRemembered) {
 
 TEST_F(ReportView, SaveAsWritesEachFormatUnderItsOwnExtension) {
     const std::tuple<int, const char*, std::string_view> cases[] = {{1, "out.RPT", "KEST"},
-                                                                    {2, "out.WRI", "\tL0001\tWidgets"},
+                                                                    {2, "out.WRI", "L0001\tWidgets"},
                                                                     {3, "out.TXT", "L0001   Widgets"},
                                                                     {4, "out.CSV", "\"L0001 \","}};
     for (const auto& [filter, name, expected] : cases) {
@@ -158,6 +159,26 @@ TEST_F(ReportView, SaveAsWritesEachFormatUnderItsOwnExtension) {
         EXPECT_NE(readFile(home.path(name)).value_or("").find(expected), std::string::npos) << name;
     }
     EXPECT_EQ(GetPrivateProfileString("App", "PSavePath", ""), home.folder());
+}
+
+TEST_F(ReportView, InAWriteDocumentAmountsEndAtTheirColumns) {
+    // More columns of text than a paragraph has tab stops, and then two amounts.
+    std::vector<ReportColumn> columns;
+    for (int position = 0; position <= 52; position += 4) columns.push_back({position, kTextColumn, 4});
+    columns.insert(columns.end(), {{70, kAmountColumn, 11}, {85, kAmountColumn, 11}, {90, 0, 0}});
+    answerFile("out", 2);
+    show(encodeReportStart(Paging::ByHeight, "Wide", "WIDE.RPT", columns) +
+             encodeRecord(DetailLine, "\ta\tb\t" + std::string(11, '\t') + "n\t1.00\t12345.00\t") +
+             encodeRecord(TotalLine, std::string(16, '\t') + "7.00\t"),
+         OutputMode::SaveToFile);
+
+    writefile::Document saved;
+    ASSERT_EQ(writefile::decode(readFile(home.path("out.WRI")).value(), saved), writefile::Fault::None);
+    EXPECT_EQ(saved.runs.front().format.halfPoints, 14);
+    // From the last stop, at character 48.
+    const std::string tabs(11, '\t');
+    EXPECT_EQ(saved.text, format("a\tb%s%5s%16s%15s\r\n\t%s%36s\r\n", tabs.c_str(), "n", "1.00", "12345.00",
+                                 tabs.c_str(), "7.00"));
 }
 
 TEST_F(ReportView, AnOpenedFileIsNeverDeletedNorSavedWhereItSays) {

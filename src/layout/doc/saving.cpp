@@ -60,13 +60,12 @@ int toTwips(int length, HDC reference, DeviceCapability resolution) {
     return MulDiv(length, kTwipsPerInch, GetDeviceCaps(reference, resolution));
 }
 
-// The size goes by way of whole screen pixels, and so is never larger than the lines were measured in.
+// The size is the nearest in whole points: blanks that place text must be as wide as they were measured.
 writefile::CharFormat charFormatOf(const LOGFONT& font, HDC reference) {
     constexpr int kPointsPerInch = 72;
-    const int screen = GetDeviceCaps({}, LOGPIXELSY);
-    const int pixels = std::abs(font.lfHeight) * screen / std::max(GetDeviceCaps(reference, LOGPIXELSY), 1);
+    const int points = MulDiv(std::abs(font.lfHeight), kPointsPerInch, GetDeviceCaps(reference, LOGPIXELSY));
     return {.font = {font.lfFaceName, font.lfPitchAndFamily},
-            .halfPoints = 2 * (pixels * kPointsPerInch / screen),
+            .halfPoints = 2 * points,
             .bold = font.lfWeight > FW_NORMAL,
             .italic = font.lfItalic,
             .underline = font.lfUnderline};

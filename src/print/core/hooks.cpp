@@ -17,7 +17,7 @@ struct ColouredDialog {
     WNDPROC previous = nullptr;  // until it is first activated
 };
 
-LRESULT KEYBOARDHOOK(int code, WPARAM key, LPARAM keyData) {
+LRESULT __KEYBOARDHOOK(int code, WPARAM key, LPARAM keyData) {
     if (code >= 0 && !(keyData & (KF_UP | KF_ALTDOWN))) {
         const auto view = GetWindowData<TPrnWindow>(GetActiveWindow());
         if (view && !view->menuOpen() && IsWindowEnabled(view->frameWindow())) view->onKey(static_cast<UINT>(key));
@@ -25,7 +25,7 @@ LRESULT KEYBOARDHOOK(int code, WPARAM key, LPARAM keyData) {
     return CallNextHookEx(library().keyboardHook, code, key, keyData);
 }
 
-LRESULT CBTCOLOURHOOK(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT __CBTCOLOURHOOK(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto entry = GetWindowData<ColouredDialog>(dialog);
     if (!entry) return DefDlgProc(dialog, message, wParam, lParam);
     const TPrnWindow* view = library().views.empty() ? nullptr : library().views.front();
@@ -47,13 +47,13 @@ bool takesViewColour(const CREATESTRUCT& window) {
     return window.lpszName.empty() || !isOfClass(common::topLevelAncestor(window.hwndParent), kApplicationFrameClass);
 }
 
-LRESULT CBTHOOK(int code, WPARAM wParam, LPARAM lParam) {
+LRESULT __CBTHOOK(int code, WPARAM wParam, LPARAM lParam) {
     const HWND window = HWND::from(wParam);
     if (code == HCBT_CREATEWND && takesViewColour(*fromParam<CREATESTRUCT>(lParam))) {
         SetWindowData(window, std::make_shared<ColouredDialog>());
     } else if (code == HCBT_ACTIVATE) {
         const auto entry = GetWindowData<ColouredDialog>(window);
-        if (entry && !entry->previous) entry->previous = SubclassWindow(window, CBTCOLOURHOOK);
+        if (entry && !entry->previous) entry->previous = SubclassWindow(window, __CBTCOLOURHOOK);
     }
     return CallNextHookEx(library().cbtHook, code, wParam, lParam);
 }
@@ -61,8 +61,8 @@ LRESULT CBTHOOK(int code, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void installHooks() {
-    library().keyboardHook = SetWindowsHookEx(WH_KEYBOARD, KEYBOARDHOOK);
-    library().cbtHook = SetWindowsHookEx(WH_CBT, CBTHOOK);
+    library().keyboardHook = SetWindowsHookEx(WH_KEYBOARD, __KEYBOARDHOOK);
+    library().cbtHook = SetWindowsHookEx(WH_CBT, __CBTHOOK);
 }
 
 }  // namespace print

@@ -35,7 +35,7 @@ bool askInLastFolder(bool (*ask)(OPENFILENAME&), OPENFILENAME& request, std::str
 
 constexpr int kAboutIcon = 111;
 
-DialogTemplate aboutTemplate(ViewKind kind) {
+DialogTemplate ABOUTDLG(ViewKind kind) {
     constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT | SS_NOPREFIX;
     constexpr DWORD kBytesPerKb = 1024;
     const char* name = kind == ViewKind::PrintView ? "Print View v1.0" : "File View v1.0";
@@ -54,7 +54,7 @@ DialogTemplate aboutTemplate(ViewKind kind) {
                       {"Button", "OK", IDOK, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 122, 86, 50, 14}}};
 }
 
-LRESULT ABOUTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+LRESULT __ABOUTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) SendDlgItemMessage(dialog, kAboutIcon, STM_SETICON, toParam(library().icon));
     if (message == WM_COMMAND && (wParam == IDOK || wParam == IDCANCEL)) EndDialog(dialog, IDOK);
     return message == WM_INITDIALOG;
@@ -119,7 +119,7 @@ Result CopyReportFile(HWND owner, std::string_view source, std::string_view dest
 }
 
 void ShowAboutBox(HWND owner, ViewKind kind) {
-    if (EnoughResources()) DialogBoxIndirect(library().module, aboutTemplate(kind), owner, ABOUTDLGPROC);
+    if (EnoughResources()) DialogBoxIndirect(library().module, ABOUTDLG(kind), owner, __ABOUTDLGPROC);
 }
 
 void showCalculator() {

@@ -88,13 +88,13 @@ void TPrnWindow::SavePlacement() const {
         formatNumbers({0, showCommand, -1, -1, -1, -1, place.left, place.top, place.right, place.bottom}));
 }
 
-LRESULT TPrnWindow::frameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TPrnWindow::__PRNVIEWWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto view = GetWindowData<TPrnWindow>(window);
     return view && view->frame_ ? view->onFrameMessage(message, wParam, lParam)
                                 : DefWindowProc(window, message, wParam, lParam);
 }
 
-LRESULT TPrnWindow::childProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TPrnWindow::__PRNVIEWCHILDWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto view = GetWindowData<TPrnWindow>(GetParent(window));
     return view && view->frame_ ? view->onChildMessage(window, message, wParam, lParam)
                                 : DefWindowProc(window, message, wParam, lParam);

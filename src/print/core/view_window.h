@@ -35,8 +35,9 @@ public:
     virtual void onKey(UINT key) = 0;
     bool menuOpen() const { return menuOpen_; }
 
-    static LRESULT frameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT childProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // Of the frame of either kind of view, and of the page window inside a print view.
+    static LRESULT __PRNVIEWWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT __PRNVIEWCHILDWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
     TPrnWindow(HWND owner, std::string_view application);

@@ -23,7 +23,7 @@ constexpr int kInset = 8;    // pixels between the text and what surrounds it
 constexpr int kLeading = 2;  // pixels between lines
 constexpr COLORREF kHeadingColour = RGB(255, 251, 240);
 
-HMENU fileViewMenu() {
+HMENU PRNDISPLAYMENU() {
     return CreateMenu({
         {"&File",
          0,
@@ -53,7 +53,7 @@ Result TPrnDisplay::Run() {
     const WaitCursor wait;
     const HWND caller = dialogOwner();
     if (report(report_->read()) != Result::Ok) return Result::NotShown;
-    if (!createFrame(kFileViewClass, WS_VSCROLL | WS_HSCROLL, fileViewMenu())) {
+    if (!createFrame(kFileViewClass, WS_VSCROLL | WS_HSCROLL, PRNDISPLAYMENU())) {
         return report({Result::NotShown, "Out of memory"});
     }
     RestorePlacement();
@@ -118,8 +118,8 @@ LRESULT TPrnDisplay::onFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     switch (message) {
         case WM_COMMAND: onCommand(static_cast<int>(wParam)); return 0;
         case WM_PAINT: DrawContents(PaintScope(frameWindow()).dc()); return 0;
-        case WM_HSCROLL:
-        case WM_VSCROLL: OnScroll(message, static_cast<UINT>(wParam), LOWORD(lParam)); return 0;
+        case WM_HSCROLL: OnHScroll(static_cast<UINT>(wParam), LOWORD(lParam)); return 0;
+        case WM_VSCROLL: OnVScroll(static_cast<UINT>(wParam), LOWORD(lParam)); return 0;
         case WM_FONTCHANGE: cell_ = fixedFontCell(); [[fallthrough]];
         case WM_SIZE:
             if (!IsIconic(frameWindow())) OnSize();
@@ -141,10 +141,12 @@ void TPrnDisplay::OnSize() {
     readScreen();
 }
 
-void TPrnDisplay::OnScroll(UINT message, UINT code, int thumb) {
-    const bool moved = message == WM_VSCROLL ? down_.scroll(frameWindow(), SB_VERT, code, thumb, 1)
-                                             : across_.scroll(frameWindow(), SB_HORZ, code, thumb, 1);
-    if (moved) readScreen();
+void TPrnDisplay::OnHScroll(UINT code, int thumb) {
+    if (across_.scroll(frameWindow(), SB_HORZ, code, thumb, 1)) readScreen();
+}
+
+void TPrnDisplay::OnVScroll(UINT code, int thumb) {
+    if (down_.scroll(frameWindow(), SB_VERT, code, thumb, 1)) readScreen();
 }
 
 void TPrnDisplay::readScreen() {

@@ -25,7 +25,8 @@ private:
     Result Recreate(HWND barOwner);
 
     void OnSize();
-    void OnScroll(UINT message, UINT code, int thumb);
+    void OnHScroll(UINT code, int thumb);
+    void OnVScroll(UINT code, int thumb);
     void readScreen();
     int bodyTop() const;
     void DrawContents(HDC dc) const;

@@ -154,7 +154,7 @@ private:
         pendingAttributes_.clear();
     }
 
-    // An upright rule stands between each piece and the next.
+    // An upright rule stands between each piece and the next, which goes on from there and so never overprints it.
     void drawField(const std::vector<std::string_view>& pieces, PlacedColumn column, int y, int height, bool ruled) {
         constexpr int kRuleAbove = 2;
         for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -171,6 +171,7 @@ private:
                 stroke({left, y - kRuleAbove}, {left + width, y - kRuleAbove}, style_.totalRuleWidth, current_->colour);
             }
             TextOut(dc_, left, y, pieces[i]);
+            column = {left + width};
         }
     }
 

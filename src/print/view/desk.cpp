@@ -121,10 +121,12 @@ void TPrnView::resetScrolling() {
     OnSize();
 }
 
-void TPrnView::OnScroll(UINT message, UINT code, int thumb) {
-    const bool moved = message == WM_VSCROLL ? down_.scroll(pageWindow_, SB_VERT, code, thumb, kScrollStep)
-                                             : across_.scroll(pageWindow_, SB_HORZ, code, thumb, kScrollStep);
-    if (moved) InvalidateRect(pageWindow_);
+void TPrnView::OnHScroll(UINT code, int thumb) {
+    if (across_.scroll(pageWindow_, SB_HORZ, code, thumb, kScrollStep)) InvalidateRect(pageWindow_);
+}
+
+void TPrnView::OnVScroll(UINT code, int thumb) {
+    if (down_.scroll(pageWindow_, SB_VERT, code, thumb, kScrollStep)) InvalidateRect(pageWindow_);
 }
 
 void TPrnView::OnGetMinMaxInfo(MINMAXINFO& limits) const {
@@ -173,8 +175,8 @@ LRESULT TPrnView::onChildMessage(HWND child, UINT message, WPARAM wParam, LPARAM
     switch (message) {
         case WM_ERASEBKGND: PaintDesk(HDC::from(wParam)); return true;
         case WM_PAINT: PaintPage(PaintScope(child).dc()); return 0;
-        case WM_HSCROLL:
-        case WM_VSCROLL: OnScroll(message, static_cast<UINT>(wParam), LOWORD(lParam)); return 0;
+        case WM_HSCROLL: OnHScroll(static_cast<UINT>(wParam), LOWORD(lParam)); return 0;
+        case WM_VSCROLL: OnVScroll(static_cast<UINT>(wParam), LOWORD(lParam)); return 0;
         case WM_LBUTTONDBLCLK:
             OnDoubleClick({ScreenToPage(LOWORD(lParam) - pageCorner().x) - GetPageOffsetX(),
                            ScreenToPage(HIWORD(lParam) - pageCorner().y) - GetPageOffsetY()});

@@ -44,7 +44,7 @@ int addGroup(std::vector<DialogItem>& items, const LayoutGroup& group, int top) 
     return top + height + kGap;
 }
 
-DialogTemplate templateFor(const PageLayoutForm& form) {
+DialogTemplate PAGELAYOUTDLG(const PageLayoutForm& form) {
     std::vector<DialogItem> items;
     int y = kMargin - kGap / 2;
     for (const LayoutGroup& group : form.groups) y = addGroup(items, group, y);
@@ -79,7 +79,7 @@ public:
         }
     }
 
-    LRESULT handle(HWND dialog, UINT message, WPARAM id, LPARAM lParam) {
+    LRESULT __PAGELAYOUTDLGPROC(HWND dialog, UINT message, WPARAM id, LPARAM lParam) {
         dialog_ = dialog;
         if (message == WM_INITDIALOG) {
             cm_ = *form_.inCm;
@@ -198,7 +198,7 @@ private:
 
 bool askPageLayout(HWND owner, const PageLayoutForm& form) {
     PageLayoutDialog dialog(form);
-    return DialogBoxIndirect({}, templateFor(form), owner, std::bind_front(&PageLayoutDialog::handle, &dialog)) == IDOK;
+    return DialogBoxIndirect({}, PAGELAYOUTDLG(form), owner, std::bind_front(&PageLayoutDialog::__PAGELAYOUTDLGPROC, &dialog)) == IDOK;
 }
 
 }  // namespace print

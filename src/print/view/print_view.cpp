@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kPageMenu = 1;
 
-HMENU viewMenu() {
+HMENU PRNVIEWMENU() {
     return CreateMenu({
         {"&File",
          0,
@@ -53,7 +53,7 @@ RECT largeButtonPlace(int index) {
 }
 
 // The large buttons are added at the left; there is room for eight.
-DialogTemplate toolbarTemplate() {
+DialogTemplate TOOLBARDLG() {
     const auto small = [](const char* text, int id, int x) {
         return DialogItem{
             std::string(kBitmapButtonClass), text, id, WS_VISIBLE | kPictureOnly | kKeepOnSmallScreen, x, 8, 17, 15};
@@ -124,8 +124,8 @@ Result TPrnView::Show() {
 }
 
 bool TPrnView::createWindows() {
-    if (!createFrame(kPrintViewClass, 0, viewMenu())) return false;
-    toolbarWindow_ = controls::CREATETOOLBAR(frameWindow(), toolbarTemplate(), {controls::Edge::Top, true});
+    if (!createFrame(kPrintViewClass, 0, PRNVIEWMENU())) return false;
+    toolbarWindow_ = controls::CREATETOOLBAR(frameWindow(), TOOLBARDLG(), {controls::Edge::Top, true});
     pageWindow_ = CreateWindow({.lpszClass = kPageClass,
                                 .style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL,
                                 .hwndParent = frameWindow()});

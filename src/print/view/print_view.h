@@ -134,7 +134,8 @@ private:
     bool ZoomIn();
     bool ZoomOut();
     void OnSize();
-    void OnScroll(UINT message, UINT code, int thumb);
+    void OnHScroll(UINT code, int thumb);
+    void OnVScroll(UINT code, int thumb);
     void OnGetMinMaxInfo(MINMAXINFO& limits) const;
     void PaintDesk(HDC screen) const;
     void PaintPage(HDC screen);

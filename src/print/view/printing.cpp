@@ -110,10 +110,11 @@ Result TPrnView::printJob(const std::string& name) {
     const HWND dialog = controls::CREATEPERCENTAGEBAR(dialogOwner());
     SetWindowText(dialog, "Printing");
     SetDlgItemText(dialog, controls::kBarFirstLine, "Printing report " + name + " to " + GetDeviceDescription());
-    SetAbortProc(dc_, [this, dialog] {
+    const auto __PRINTABORTPROC = [this, dialog] {
         if (controls::QUERYPERCENTAGEBARABORT(dialog)) cancelled_ = true;
         return !cancelled_;
-    });
+    };
+    SetAbortProc(dc_, __PRINTABORTPROC);
 
     const SavedDC saved(dc_);
     const Margins unprintable = unprintableMargins();

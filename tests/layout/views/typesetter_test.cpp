@@ -73,18 +73,24 @@ TEST_F(Typesetting, TabsAlignmentAndWrapping) {
     EXPECT_EQ(wrapped[2].at, (POINT{0, 200}));
 }
 
-TEST_F(Typesetting, DrawsAStoredPictureAndLeavesAnUnreadableOneBlank) {
+TEST_F(Typesetting, DrawsStoredPicturesAndLeavesAnUnreadableOneBlank) {
     const ParagraphFormat centred{.alignment = Alignment::Centre, .flags = ParagraphFormat::kPicture};
     support::addParagraph(document, support::redSquare().substr(0, 60), centred);
     support::addParagraph(document, support::redSquare(), centred);
+    // One pixel wide, two rows of two bytes, one plane of one bit: black above white.
+    std::string bitmap;
+    ByteWriter(bitmap).u16(0).u16(1).u16(2).u16(2).u8(1).u8(1).u16(0).u16(0xFF);
+    support::addParagraph(document, support::embeddedPicture("BITMAP", bitmap), centred);
     const Owned screen(CreateCompatibleDC({}));
-    const Owned bitmap(CreateCompatibleBitmap(screen, kWidth, 200));
-    const Selected selected(screen, bitmap);
-    PatBlt(screen, {0, 0, kWidth, 200}, WHITENESS);
+    const Owned page(CreateCompatibleBitmap(screen, kWidth, 300));
+    const Selected selected(screen, page);
+    PatBlt(screen, {0, 0, kWidth, 300}, WHITENESS);
     drawCopy(screen, copyFor(screen), 0);
     EXPECT_EQ(GetPixel(screen, kWidth / 2, 48), kWhite);
     EXPECT_EQ(GetPixel(screen, kWidth / 2, 144), RGB(255, 0, 0));
     EXPECT_EQ(GetPixel(screen, 48, 144), kWhite);
+    EXPECT_EQ(GetPixel(screen, kWidth / 2, 195), kBlack);
+    EXPECT_EQ(GetPixel(screen, kWidth / 2, 285), kWhite);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/ledgers/rules/master_records.h"
 #include "app/maintenance/rules/check/posting_chains.h"
 #include "app/res/texts/medic.h"
 #include "app/shell/rules/labels.h"
@@ -86,22 +87,30 @@ private:
         if (const std::string code = keyOf(record); code != entry.key)
             Subject(check_, data, quoted("Index", entry.key))
                 .error(LedgerFilesDamaged, "is mismatched to account %s", code.c_str());
-        checkAccount(key.on(data), ledger, entry, record);
+        if constexpr (std::is_same_v<Record, BankRecord>)
+            CheckBankFields(entry, record);
+        else if constexpr (std::is_same_v<Record, NominalRecord>)
+            checkNominalAccount(key.on(data), entry, record);
+        else
+            checkTradingAccount(key.on(data), ledger, record);
     }
 
-    void checkAccount(const Subject&, LedgerType, const IndexEntry& entry, BankRecord& bank) {
+    void CheckBankFields(const IndexEntry& entry, BankRecord& bank) {
         Subject about(check_, DataFile::Bank, quoted("Bank", entry.key));
         visitFields(about, bank);
     }
 
-    void checkAccount(Subject about, LedgerType ledger, const IndexEntry&, CustomerSupplierRecord& account) {
+    // The analysis fields go by the names that the company has given them.
+    void CheckCustomerSupplierFields(Subject& about, LedgerSide side, CustomerSupplierRecord& account) const {
+        visitFields(about, account, defaultsOf(books_.company, side).analysisLabels);
+    }
+
+    void checkTradingAccount(Subject about, LedgerType ledger, CustomerSupplierRecord& account) {
         const bool isCustomer = ledger == LedgerType::Customers;
-        const AccountDefaults& defaults =
-            isCustomer ? books_.company.customerDefaults : books_.company.supplierDefaults;
-        visitFields(about, account, defaults.analysisLabels);
+        const LedgerSide side = isCustomer ? LedgerSide::Customer : LedgerSide::Supplier;
+        CheckCustomerSupplierFields(about, side, account);
         utils::accumulate(isCustomer ? debtors_ : creditors_, isCustomer ? +account.balance : -account.balance);
 
-        const LedgerSide side = isCustomer ? LedgerSide::Customer : LedgerSide::Supplier;
         const ChainTotals totals = chains_.CheckPostingChain(
             about, {side, account.reference, account.firstPosting, account.lastPosting}, [&] { return keepGoing(); });
         if (cancelled_) return;
@@ -111,7 +120,7 @@ private:
         compareBalance(about, account.balance, totals.balance);
     }
 
-    void checkAccount(Subject about, LedgerType, const IndexEntry& entry, NominalRecord& account) {
+    void checkNominalAccount(Subject about, const IndexEntry& entry, NominalRecord& account) {
         visitFields(about, account);
         utils::accumulate(trialBalance_, account.balance);
         const ChainTotals totals =

@@ -6,6 +6,7 @@
 #include "app/res/ids/letters.h"
 #include "app/res/texts/common.h"
 #include "app/shell/dialogs/date_checks.h"
+#include "app/shell/dialogs/report_output.h"
 #include "kit/utils/dates.h"
 
 namespace app::letters {
@@ -28,7 +29,10 @@ void run(Form dialog) {
     rememberLayoutChoice(dialog, *layout);
     if (number == dlg::CustomerStatement) PrintStatements(dialog, *layout);
     if (number == dlg::Remittance) PrintRemittance(dialog, *layout);
-    dialog.accept();
+    if (prints)
+        closeBehindReport(dialog);
+    else
+        dialog.accept();
 }
 
 }  // namespace
