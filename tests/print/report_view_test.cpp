@@ -102,6 +102,13 @@ TEST_F(ReportView, ThePdfHoldsEveryLineOnceOnThePreviewsPages) {
     EXPECT_EQ(textOfPdf("part.pdf"), text.substr(text.find('\f') + 1));
 }
 
+TEST_F(ReportView, TextAfterABarDoesNotOverprintWhatCameBefore) {
+    desktopSeam().print = [](PRINTDLG&) { return true; };
+    answerFile("job.pdf");
+    show(start() + encodeRecord(DetailLine, "\tL0001\tNuts|Bolts\t"), OutputMode::Printer);
+    EXPECT_NE(textOfPdf("job.pdf").find("Nuts Bolts"), std::string::npos);
+}
+
 TEST_F(ReportView, AFailedJobIsReportedAndACancelledOneIsNot) {
     desktopSeam().print = [](PRINTDLG&) { return true; };
     answerFile("missing/job.pdf");
@@ -177,8 +184,8 @@ TEST_F(ReportView, InAWriteDocumentAmountsEndAtTheirColumns) {
     EXPECT_EQ(saved.runs.front().format.halfPoints, 14);
     // From the last stop, at character 48.
     const std::string tabs(11, '\t');
-    EXPECT_EQ(saved.text, format("a\tb%s%5s%16s%15s\r\n\t%s%36s\r\n", tabs.c_str(), "n", "1.00", "12345.00",
-                                 tabs.c_str(), "7.00"));
+    EXPECT_EQ(saved.text,
+              format("a\tb%s%5s%16s%15s\r\n\t%s%36s\r\n", tabs.c_str(), "n", "1.00", "12345.00", tabs.c_str(), "7.00"));
 }
 
 TEST_F(ReportView, AnOpenedFileIsNeverDeletedNorSavedWhereItSays) {

@@ -16,12 +16,13 @@ void InstallHooksAndClasses() {
     installHooks();
     registerBitmapButton();
     for (const std::string_view name : {kPrintViewClass, kPageClass, kFileViewClass}) {
-        RegisterClass({.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS,
-                       .lpfnWndProc = name == kPageClass ? TPrnWindow::__PRNVIEWCHILDWNDPROC : TPrnWindow::__PRNVIEWWNDPROC,
-                       .hIcon = library().icon,
-                       .hCursor = LoadCursor(IDC_ARROW),
-                       .hbrBackground = GetSysColorBrush(name == kFileViewClass ? COLOR_WINDOW : COLOR_APPWORKSPACE),
-                       .lpszClassName = std::string(name)});
+        RegisterClass(
+            {.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS,
+             .lpfnWndProc = name == kPageClass ? TPrnWindow::__PRNVIEWCHILDWNDPROC : TPrnWindow::__PRNVIEWWNDPROC,
+             .hIcon = library().icon,
+             .hCursor = LoadCursor(IDC_ARROW),
+             .hbrBackground = GetSysColorBrush(name == kFileViewClass ? COLOR_WINDOW : COLOR_APPWORKSPACE),
+             .lpszClassName = std::string(name)});
     }
 }
 

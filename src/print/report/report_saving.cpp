@@ -46,8 +46,8 @@ Status TPrnReport::SaveAsWrite(const std::string& target, const Progress& progre
 
     std::string document;
     const Result ended = end(owner, state, dc(),
-                             {lines.tabStops(), margins_.left, margins_.top, GetPhysicalPageWidth(), GetPhysicalPageHeight(),
-                              GetPageWidth(), GetPageHeight()},
+                             {lines.tabStops(), margins_.left, margins_.top, GetPhysicalPageWidth(),
+                              GetPhysicalPageHeight(), GetPageWidth(), GetPageHeight()},
                              document);
     if (!status) return status;
     return ended != Result::Ok || replaceFile(target, document) ? Status{ended} : writeFailed(target);

@@ -80,7 +80,9 @@ std::string WriteLines::onColumns(std::string_view text, FontClass font) const {
         if (field.empty() || field.starts_with('\n')) continue;
         const PlacedColumn column = k == 0 || style_.columns.empty() ? PlacedColumn{} : style_.columns[k - 1];
         const double width = widthOf(field, font);
-        const double start = column.x - (column.flags & kCentred ? width / 2 : column.flags & kRightAligned ? width : 0);
+        const double start = column.x - (column.flags & kCentred        ? width / 2
+                                         : column.flags & kRightAligned ? width
+                                                                        : 0);
 
         // A stop that the text has all but reached is not relied on: the word processor may find it passed.
         for (const int stop : tabStops_) {

@@ -198,7 +198,8 @@ private:
 
 bool askPageLayout(HWND owner, const PageLayoutForm& form) {
     PageLayoutDialog dialog(form);
-    return DialogBoxIndirect({}, PAGELAYOUTDLG(form), owner, std::bind_front(&PageLayoutDialog::__PAGELAYOUTDLGPROC, &dialog)) == IDOK;
+    return DialogBoxIndirect({}, PAGELAYOUTDLG(form), owner,
+                             std::bind_front(&PageLayoutDialog::__PAGELAYOUTDLGPROC, &dialog)) == IDOK;
 }
 
 }  // namespace print

@@ -43,10 +43,10 @@ protected:
     void work(int steps) {
         using Job = void (HealthyBooks::*)();
         const std::pair<const char*, Job> jobs[] = {
-            {"trade", &HealthyBooks::trade},         {"allocation", &HealthyBooks::allocate},
-            {"contra", &HealthyBooks::contra},       {"refund", &HealthyBooks::refund},
-            {"write-off", &HealthyBooks::writeOff},  {"correction", &HealthyBooks::correct},
-            {"banking", &HealthyBooks::bank},        {"month end", &HealthyBooks::endMonth}};
+            {"trade", &HealthyBooks::trade},        {"allocation", &HealthyBooks::allocate},
+            {"contra", &HealthyBooks::contra},      {"refund", &HealthyBooks::refund},
+            {"write-off", &HealthyBooks::writeOff}, {"correction", &HealthyBooks::correct},
+            {"banking", &HealthyBooks::bank},       {"month end", &HealthyBooks::endMonth}};
         for (int step = 0; step < steps; ++step) {
             const auto [name, job] = jobs[below(std::size(jobs))];
             (this->*job)();
@@ -108,7 +108,9 @@ private:
             if (way == 1) (void)allocation.enterPaid(line, amount() / 8);
             if (way == 2) (void)allocation.enterDiscount(line, 1.5);
         }
-        if (checkAllocation(allocation)) { EXPECT_TRUE(PostReceiptAllocation(books, heading, allocation)); }
+        if (checkAllocation(allocation)) {
+            EXPECT_TRUE(PostReceiptAllocation(books, heading, allocation));
+        }
     }
 
     void contra() {
