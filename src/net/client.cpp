@@ -17,13 +17,13 @@ class Loopback : public Transport {
 public:
     explicit Loopback(std::function<void(const Message&)> received) : received_(std::move(received)) {}
 
-    bool start(const Connection&) override { return true; }
-    bool stop() override { return true; }
-    bool sendToServer(const Message& message) override {
+    bool INITNETBIOS(const Connection&) override { return true; }
+    bool SHUTDOWNNETBIOS() override { return true; }
+    bool SendToServer(const Message& message) override {
         received_(message);
         return true;
     }
-    bool sendToStation(std::string_view, const Message& message) override { return sendToServer(message); }
+    bool sendToStation(std::string_view, const Message& message) override { return SendToServer(message); }
     std::string stationName() const override { return {}; }
     bool hasStation(std::string_view) const override { return false; }
     int stationCount() const override { return 1; }
@@ -55,7 +55,7 @@ bool CNET::INITNETWORK(std::string_view serverNameFile, std::string_view logonNa
     connection_.serverNameFile = serverNameFile;
     connection_.logonName = logonName;
     connection_.applicationName = applicationName;
-    return transport_ && transport_->start(connection_);
+    return transport_ && transport_->INITNETBIOS(connection_);
 }
 
 bool CNET::RESTARTNETWORK(std::string_view serverNameFile, std::string_view logonName) {
@@ -64,7 +64,7 @@ bool CNET::RESTARTNETWORK(std::string_view serverNameFile, std::string_view logo
 }
 
 bool CNET::SHUTDOWNNETWORK() {
-    return transport_ && transport_->stop();
+    return transport_ && transport_->SHUTDOWNNETBIOS();
 }
 
 bool CNET::SETLOGONNAME(std::string_view logonName) {
@@ -77,7 +77,7 @@ bool CNET::SENDGLOBALMESSAGE(std::string_view data) {
 }
 
 bool CNET::SENDSERVERMESSAGE(MessageType type, std::string_view data) {
-    return accepts(data) && transport_->sendToServer(CREATEDATA(type, data));
+    return accepts(data) && transport_->SendToServer(CREATEDATA(type, data));
 }
 
 bool CNET::SENDREPLY(std::string_view station, std::string_view data) {

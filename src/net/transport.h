@@ -24,11 +24,11 @@ class Transport {
 public:
     virtual ~Transport() = default;
 
-    // The connection outlasts the transport's use of it, and keeps up with the logon name.
-    virtual bool start(const Connection& connection) = 0;
-    virtual bool stop() = 0;
+    // Joining the other stations, and leaving them. The connection outlasts both, and keeps up with the logon name.
+    virtual bool INITNETBIOS(const Connection& connection) = 0;
+    virtual bool SHUTDOWNNETBIOS() = 0;
 
-    virtual bool sendToServer(const Message& message) = 0;
+    virtual bool SendToServer(const Message& message) = 0;
     virtual bool sendToStation(std::string_view station, const Message& message) = 0;
 
     virtual std::string stationName() const = 0;

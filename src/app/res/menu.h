@@ -75,11 +75,11 @@ inline std::vector<dentry::HintCard> toolbarCards() {
     return {
         {cmd::Customers, 0, "Those you sell to: their records, invoices, credit notes and statements."},
         {cmd::Suppliers, 0, "Those you buy from: their records, invoices and credit notes."},
-        {cmd::Nominal, 0, "The accounts that make up your books, with journals and the chart of accounts."},
+        {cmd::Nominal, 0, "The accounts that make up your books, with journals, prepayments and depreciation."},
         {cmd::Bank, 0, "Money in and out of your bank accounts: payments, receipts, transfers and reconciliation."},
         {cmd::Cash, 0, "Petty cash payments and receipts."},
-        {cmd::Financials, 0, "The audit trail, trial balance, profit and loss, balance sheet and VAT return."},
-        {cmd::Reports, 0, "Design and run reports of your own."},
+        {cmd::Financials, 0, "The trial balance, profit and loss, balance sheet and VAT return."},
+        {cmd::Reports, 0, "The audit trail, the day books and reports of your own design."},
     };
 }
 

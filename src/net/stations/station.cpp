@@ -20,19 +20,19 @@ enum class CallResult { Connected, NobodyThere, ServerFull, NoAnswer, OutOfResou
 
 // Always false, for the caller to return.
 bool complain(std::string_view text) {
-    MessageBox(GetActiveWindow(), "Error: " + std::string(text), "Kest", MB_ICONSTOP);
+    MessageBox(GetActiveWindow(), text, "Kest", MB_ICONSTOP);
     return false;
 }
 
 bool complainOf(CallResult result) {
-    const std::string reason = result == CallResult::ServerFull       ? "Server out of resources"
-                               : result == CallResult::OutOfResources ? "Client out of resources"
-                                                                      : "";
-    return complain("Cannot establish connection to Server\r\n" + reason);
+    std::string text = "Error: Cannot establish connection to Server\r\n";
+    if (result == CallResult::ServerFull) text += "Server out of resources";
+    if (result == CallResult::OutOfResources) text += "Client out of resources";
+    return complain(text);
 }
 
 // Only the first station on a machine can bear the machine's name.
-std::unique_ptr<EndpointName> addStationName() {
+std::unique_ptr<EndpointName> AddNetBiosName() {
     auto name = EndpointName::add(machineName().substr(0, kEndpointNameSize - 1));
     return name ? std::move(name) : EndpointName::add(format("_%x_", processNumber()));
 }
@@ -59,22 +59,22 @@ bool writeServerName(File& file, std::string_view name) {
 // Whatever waits dispatches messages, which may stop the station; so the waiter keeps its own hold on what it uses.
 class Station : public Transport {
 public:
-    bool start(const Connection& connection) override {
+    bool INITNETBIOS(const Connection& connection) override {
         connection_ = &connection;
-        if (!sessionsAvailable()) return complain("Netbios not present on this machine");
-        name_ = addStationName();
-        if (!name_) return complain("Unable to add unique Netbios name");
+        if (!sessionsAvailable()) return complain("Error: Netbios not present on this machine");
+        name_ = AddNetBiosName();
+        if (!name_) return complain("Error: Unable to add unique Netbios name");
         return CONNECTTONETBIOSSERVER();
     }
 
-    bool stop() override {
+    bool SHUTDOWNNETBIOS() override {
         session_.reset();
         server_.reset();
         name_.reset();
         return true;
     }
 
-    bool sendToServer(const Message& message) override {
+    bool SendToServer(const Message& message) override {
         const std::shared_ptr<Session> session = session_;
         const std::string bytes = encode(message);
         Transfer result = Transfer::Lost;
@@ -106,7 +106,7 @@ private:
         }
         session_->postOnArrival(connection_->window, kClientReceived);
         const std::string& logonName = connection_->logonName;
-        return sendToServer({MessageType::LogonName, logonName, stationName(), nameIn(logonName) + '\0'});
+        return SendToServer({MessageType::LogonName, logonName, stationName(), nameIn(logonName) + '\0'});
     }
 
     CallResult elect() {

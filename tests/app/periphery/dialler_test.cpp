@@ -6,6 +6,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
+#include "platform/window/messages.h"
 #include "support/journey/journey.h"
 
 namespace app {
@@ -79,6 +80,23 @@ TEST_F(Dialler, GivesUpOnASilentModemAndResetsThePortIfAsked) {
     EXPECT_EQ(command(), "ATH0\r");
     EXPECT_TRUE(reaches("Suppliers"));
     EXPECT_EQ(speed(), before);
+}
+
+TEST_F(Dialler, ByPulseWaitsOutItsDelayAndLeavesTheLineToAnAbsentUser) {
+    const auto tickUntilGone = [this] {
+        int ticks = 0;
+        for (const platform::HWND window = user.front(); user.front() == window && ticks < 100; ++ticks)
+            user.run([window] { PostMessage(window, platform::WM_TIMER); });
+        return ticks;
+    };
+    set("DialType", "ATDP");
+    phone("Customers", "123");
+    EXPECT_EQ(command(), "ATDP123;\r");
+    EXPECT_LE(tickUntilGone(), 6);  // the real clock may supply some of them
+    ASSERT_EQ(user.title(), "Pick Up the Phone");
+    EXPECT_LE(tickUntilGone(), 31);
+    EXPECT_EQ(command(), "ATH0\r");
+    EXPECT_EQ(user.title(), "Customers");
 }
 
 TEST_F(Dialler, WritesToNothingButADevice) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/reports/rules/fixed/account_lists.h"
 #include "app/reports/rules/fixed/audit_trail.h"
 #include "app/reports/rules/fixed/bank_statement.h"
@@ -11,6 +13,7 @@
 #include "app/res/report_choices.h"
 #include "app/res/texts/reports.h"
 #include "kit/records/document.h"
+#include "platform/base/text.h"
 #include "support/report_text.h"
 #include "support/temp_company.h"
 
@@ -131,6 +134,32 @@ TEST_F(FixedReports, AHistoryTotalsEachGroupOfPostingsOnItsLastLine) {
     EXPECT_EQ(linesOf(WriteHistoryReport(job, LedgerType::Nominal, salesTax), 2),
               (Lines{"1|SI|010326|A1||20.00", "2|SI|010326|A1||2.00||22.00", "||||Totals :||0.00|22.00",
                      "||||Balance :|||22.00"}));
+}
+
+TEST_F(FixedReports, EveryAccountsHistoryAddsUpToItsBalanceWhateverWasPosted) {
+    const support::Entry entries[] = {
+        {SI, "ACME", "4000", 1000.01, 200}, {SC, "ACME", "4000", 100.02, 20}, {SR, "ACME", "1200", 300.03},
+        {SA, "ACME", "1210", 40.04},        {SD, "ACME", "4009", 5.05, 1},    {PI, "BOLT", "5000", 600.06, 120},
+        {PC, "BOLT", "5000", 70.07, 14},    {PP, "BOLT", "1200", 80.08},      {PA, "BOLT", "1210", 9.09},
+        {PD, "BOLT", "5009", 1.10, 0.22},   {BP, "1200", "7100", 11.11, 2},   {BR, "1210", "4900", 12.12, 3},
+        {CP, "", "7500", 13.13, 4},         {CR, "", "4900", 14.14, 5}};
+    for (const support::Entry& entry : entries) company.enter(entry);
+    for (const char* code : {"0010", "1100", "1200", "1230", "2100", "2200"}) company.journal(code, "3000", 15.15);
+
+    const auto pence = [](std::string_view amount) { return std::llround(platform::leadingNumber(amount) * 100); };
+    std::string account;
+    for (const std::string& line : linesOf(WriteHistoryReport(job, LedgerType::Nominal, {}), 0)) {
+        const auto cells = platform::split(line, '|');
+        if (line.starts_with("A/C :")) account = cells[1];
+        if (!line.starts_with("||||Totals :")) continue;
+        EXPECT_EQ(pence(cells[6]) - pence(cells[7]), company.nominalPence(account)) << account;
+    }
+    EXPECT_EQ(account, "9999");
+
+    // Income of 921.20 less costs of 553.13, and the 90.90 that the journals brought in.
+    const Lines sheet = linesOf(WriteFinancialStatement(job, FinancialStatement::BalanceSheet, 12));
+    EXPECT_EQ(std::ranges::count(sheet, "Net Assets||||458.97 |||458.97 "), 1);
+    EXPECT_EQ(sheet.back(), "||||458.97 |||458.97 ");
 }
 
 TEST_F(FixedReports, AReportThatCannotBeFinishedLeavesNoFile) {

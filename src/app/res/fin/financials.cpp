@@ -19,7 +19,7 @@ Dialog financials() {
         .keeps({storedText(id::Name, kCommandLength)})
         .add(pictureBar(
             {report(id::OpenTrialBalance, "&Trial", "trial", "The balance of every nominal account."),
-             report(id::OpenProfitAndLoss, "&P && L", "profit", "Profit and loss for a range of months."),
+             report(id::OpenProfitAndLoss, "&P && L", "profit", "Profit and loss for a month and the year to date."),
              report(id::OpenBalanceSheet, "&Balance", "balsheet", "The balance sheet."),
              report(id::OpenBudget, "B&udget", "budget", "Actual figures against their budgets."),
              report(id::OpenCategories, "&Layout", "chart", "Which accounts make up each line of the statements."),

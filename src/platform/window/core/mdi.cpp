@@ -79,14 +79,17 @@ std::vector<HWND> childrenToArrange(HWND client) {
     return children;
 }
 
-// A child takes as much of the cell as its limits allow.
-void fitInto(HWND child, const RECT& cell) {
+// A child takes as much of the cell as its limits allow. One that is too large overlaps its neighbours rather than
+// leave the room.
+void fitInto(HWND child, const RECT& cell, const RECT& room) {
     SIZE size{rectInParent(child).width(), rectInParent(child).height()};
     if (GetWindowStyle(child) & WS_THICKFRAME) {
         const auto [least, most] = sizeLimits(child);
         size = {std::clamp(cell.width(), least.x, most.x), std::clamp(cell.height(), least.y, most.y)};
     }
-    MoveWindow(child, cell.left, cell.top, size.cx, size.cy);
+    const auto within = [](int start, int last) { return std::max(std::min(start, last), 0); };
+    MoveWindow(child, within(cell.left, room.right - size.cx), within(cell.top, room.bottom - size.cy), size.cx,
+               size.cy);
 }
 
 void tile(HWND client) {
@@ -97,7 +100,8 @@ void tile(HWND client) {
     for (int i = 0; i < count; ++i) {
         const int width = room.width() / columns;
         const int height = room.height() / ((count + columns - 1) / columns);
-        fitInto(children[count - 1 - i], RECT{0, 0, width, height}.moved(i % columns * width, i / columns * height));
+        const RECT cell = RECT{0, 0, width, height}.moved(i % columns * width, i / columns * height);
+        fitInto(children[count - 1 - i], cell, room);
     }
 }
 

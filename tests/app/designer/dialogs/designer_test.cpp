@@ -79,6 +79,22 @@ TEST_F(Designer, DesignsSavesReopensAndRuns) {
         << printed();
 }
 
+TEST_F(Designer, APageBreakGivesEachGroupAPageWithItsTotal) {
+    for (const char* customer : {"A001", "B001"}) company.addCustomer(customer);
+    company.enter({SI, "A001", "4000", 100});
+    company.enter({SI, "B001", "4000", 20});
+    store({"Doubled",
+           ReportType::Sales,
+           {{.variable = 0, .name = "Account Reference", .grouping = kPageBreak},
+            {.variable = 13, .name = "Balance", .totals = kYes}}});
+    openReports().select("Doubled").tick("Printer").press("Run");
+
+    const Lines pages = support::wordsOfPdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2U);
+    EXPECT_NE(pages[0].find("A001 100.00 100.00"), std::string::npos) << pages[0];
+    EXPECT_NE(pages[1].find("B001 20.00 20.00 120.00"), std::string::npos) << pages[1];
+}
+
 TEST_F(Designer, ExpressionsKeepNamingTheirLines) {
     store({"Doubled",
            ReportType::Stock,

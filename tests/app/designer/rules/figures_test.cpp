@@ -15,7 +15,7 @@ TEST(GraphFigures, HaveAScaleWithRoomToSpare) {
     EXPECT_EQ(scaleFor(INT32_MIN, INT32_MAX).maximum, INT32_MAX);
 }
 
-TEST(GraphFigures, ShowIncomeUpwardsUnlessCompared) {
+TEST(GraphFigures, ShowIncomeUpwardsAlsoAgainstItsBudget) {
     support::TempCompany company;
     EXPECT_FALSE(isCreditNatured(company, Code("1200")));
     EXPECT_TRUE(isCreditNatured(company, Code("2100")));
@@ -31,8 +31,8 @@ TEST(GraphFigures, ShowIncomeUpwardsUnlessCompared) {
 
     figures = nominalFigures(company, sales, {{true, true, false}, Budgets});
     EXPECT_EQ(figures.title, "N/C - Sales  - Comparison against Budgets");
-    EXPECT_EQ((std::array{figures.seriesCount, figures.baseSeries, figures.values[0]}), (std::array{2, 2, -1000}));
-    EXPECT_EQ(figures.scale, scaleFor(-2200, 0));
+    EXPECT_EQ((std::array{figures.seriesCount, figures.baseSeries, figures.values[0]}), (std::array{2, 2, 1000}));
+    EXPECT_EQ(figures.scale, scaleFor(-200, 0)) << "the sales fell 200 short";
 }
 
 TEST(GraphFigures, OfAProductAreMagnitudes) {

@@ -81,6 +81,31 @@ TEST_F(Reports, TheTrialBalanceIsPreviewedAndSavedAsTextAndCsv) {
     EXPECT_EQ(temporaryFiles(), 0u);
 }
 
+TEST_F(Reports, ATrialBalanceThatIsOutIsPrintedAfterAWarning) {
+    company.journal("0010", "0020", 1000);
+    NominalRecord damaged = *company.nominal("0020");
+    damaged.balance = -999.99;
+    const RecordNo number = FINDACCOUNT(company.files, LedgerType::Nominal, damaged.code).record;
+    ASSERT_TRUE(WRITEREC(company[DataFile::Nominal], number, damaged));
+
+    constexpr std::string_view kWarning = "Trial Balance does not Balance";
+    start().menu("Options", "Financials").press("Trial").answer(kWarning);
+    user.press("Print").tick("Printer").press("Run").answer(kWarning);
+    EXPECT_HOLDS(support::wordsOfPdfPages(pdf).at(0), "1000.00 999.99");
+}
+
+TEST_F(Reports, TheAuditSwitchAddsTheLinksOfTheChains) {
+    company.enter({SI, "ACME", "4000", 1});
+    company.enter({SI, "ACME", "4001", 1});
+    company.enter({SI, "ACME", "4000", 1});
+    start().menu("Options", "Reports");
+    ASSERT_TRUE(WritePrivateProfileString("Tolbane", "Audit", "1"));
+    user.tick("Preview").press("Run");
+    const std::string text = savedAs("TXT");
+    EXPECT_HOLDS(text, "N-AC    N-NC");
+    EXPECT_HOLDS(text, "-   2       3");
+}
+
 TEST_F(Reports, TheProfitIsTheGrowthInNetAssets) {
     company.enter({SI, "ACME", "4000", 1000, 200});
     company.enter({BP, "1200", "7100", 400});

@@ -11,8 +11,8 @@ namespace {
 constexpr std::size_t kDetailsShown = 17;
 
 constexpr std::string_view kHeadings =
-    "\tNo.\tTp\tA/C\tN/C\tDep\tDetails\tDate\tRef.\tNet Amount\tVAT Amount\tTC\tPaid\tDate\tP Ref.\tAmount "
-    "Paid\tBank\tVAT";
+    "\tNo.\tTp\tA/C\tN/C\tDep\tDetails\tDate\tRef.\tNet Amount\tVAT Amount\tTC\tPaid\tDate\tP Ref."
+    "\tAmount Paid\tBank\tVAT";
 constexpr std::string_view kLinkHeadings = "\tN-AC\tN-NC";
 
 std::vector<print::ReportColumn> columnsOf(ChainLinks links) {

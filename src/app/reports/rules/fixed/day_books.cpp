@@ -94,7 +94,10 @@ public:
     }
 
     ReportForm form() const { return {book_.key, book_.fileName, columns_}; }
-    std::string_view headings() const { return headings_; }
+
+    void WriteDayBookHeadings(const ReportJob& job, ReportWriter& report, const PostingRanges& ranges) const {
+        beginReport(job, report, book_.title, ranges.fromDate, ranges.toDate).columnHeadings(headings_).blank();
+    }
 
     // Adds it to the totals as well.
     ReportLine lineOf(RecordNo number, const PostingRecord& posting) {
@@ -162,7 +165,7 @@ Outcome WriteDayBookReport(const ReportJob& job, TransactionType kind, const Pos
     DayBookWriter writer(*book, job.books.control.lastPosting);
     ReportWriter report(job.books, job.path, writer.form());
     if (!report) return report.finish();
-    beginReport(job, report, book->title, ranges.fromDate, ranges.toDate).columnHeadings(writer.headings()).blank();
+    writer.WriteDayBookHeadings(job, report, ranges);
 
     // An invoice or credit note that has been corrected to nothing is left out.
     const bool hidesEmpty = book->ofLedger() && book->amounts == Amounts::WithTax;

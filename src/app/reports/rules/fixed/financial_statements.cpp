@@ -56,10 +56,11 @@ std::string FormatStatementAmount(double amount, Usually side) {
 }
 
 // It goes by the month, but a bad month must not make the year's profit read as a loss.
-std::string profitLabel(CategoryGroup after, MonthAndYear profit) {
-    const std::string kind = after == DirectExpenses ? "Gross " : "Net ";
-    if (!isNegative(profit.month)) return kind + "Profit";
-    return kind + (isPositive(profit.toDate) ? "Profit / (Loss)" : "Loss");
+std::string_view profitLabel(CategoryGroup after, MonthAndYear profit) {
+    const bool gross = after == DirectExpenses;
+    if (!isNegative(profit.month)) return gross ? "Gross Profit" : "Net Profit";
+    if (isPositive(profit.toDate)) return gross ? "Gross Profit / (Loss)" : "Net Profit / (Loss)";
+    return gross ? "Gross Loss" : "Net Loss";
 }
 
 bool servesEitherSide(std::span<const CategoryFigures> group, const CategoryFigures& figures) {

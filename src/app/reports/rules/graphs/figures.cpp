@@ -89,7 +89,8 @@ bool isCreditNatured(Books& books, const Code& code) {
 }
 
 Figures nominalFigures(Books& books, const NominalRecord& account, const SeriesChoice& choice) {
-    const bool negated = !choice.compared && isCreditNatured(books, account.code);
+    // Budgets have no sign, so credits are turned round, both to stand beside them and to be compared with them.
+    const bool negated = isCreditNatured(books, account.code);
     Figures figures = figuresOf(choice, [&](Series series, int month) -> double {
         if (series == Budgets) return account.budgets[month];
         const double amount = series == Actuals ? account.periods[month + 1] : account.lastYear[month];

@@ -1,0 +1,103 @@
+// Nothing that the program offers is a dead end: no function number, menu item or ledger button.
+#include <algorithm>
+
+#include "app/res/menu.h"
+#include "app/shell/dialogs/application.h"
+#include "app/shell/dialogs/handlers.h"
+#include "dentry/widgets/bitmap_button.h"
+#include "platform/base/files.h"
+#include "platform/base/text.h"
+#include "support/journey/journey.h"
+
+namespace app {
+namespace {
+
+using namespace platform;
+
+// An enumeration cannot be walked, so its header is read.
+TEST(Functions, EveryNumberHasAHandler) {
+    const std::string header = readFile(FUNCTIONS_HEADER).value_or("");
+    int found = 0;
+    for (const std::string_view line : splitLines(header)) {
+        const std::size_t sign = line.find(" = ");
+        const auto number = static_cast<Fn>(sign == line.npos ? 0 : leadingInteger(line.substr(sign + 3)));
+        if (number == Fn::None) continue;
+        EXPECT_FALSE(std::holds_alternative<std::monostate>(handlerOf(number))) << line;
+        ++found;
+    }
+    EXPECT_GT(found, 250);
+}
+
+class Wiring : public support::Journey {
+protected:
+    Wiring() {
+        company.addCustomer("ACME");
+        company.addSupplier("ACME");
+        company.enter({TransactionType::SI, "ACME", "4000", 100});
+        company.enter({TransactionType::PI, "ACME", "5000", 100});
+    }
+
+    // Expects a new window in front of `home`, or a box with this excuse, and goes back.
+    void expectAndLeave(HWND home, const std::string& what, std::string_view excuse) {
+        const std::string box = user.boxText();
+        EXPECT_TRUE(box.empty() || box == excuse) << what << ": " << box;
+        EXPECT_NE(user.front(), home) << what << " does nothing";
+
+        if (!box.empty()) user.enter();
+        if (user.front() != home) user.closeWindow();
+        ASSERT_EQ(user.front(), home) << what << " leaves " << user.title();
+    }
+
+    void choose(const MenuItem& popup, const MenuItem& item, const MenuItem& subItem = {}) {
+        user.menu(popup.text, item.text, subItem.text);
+        expectAndLeave(frame(), item.text + " " + subItem.text, "No other companies could be found");
+    }
+};
+
+TEST_F(Wiring, EveryMenuItemOpensSomething) {
+    // These open nothing, or are for named users. The Window and Help menus have tests of their own.
+    const int others[] = {0, cmd::Exit, cmd::Toolbar, cmd::LogOff, cmd::AccessRights, cmd::ChangePassword};
+    start();
+    for (const MenuItem& popup : res::frameMenu()) {
+        if (popup.text == "&Window" || popup.text == "&Help") continue;
+        for (const MenuItem& item : popup.items) {
+            for (const MenuItem& subItem : item.items) ASSERT_NO_FATAL_FAILURE(choose(popup, item, subItem));
+            if (std::ranges::count(others, item.id) != 0) continue;
+            ASSERT_NO_FATAL_FAILURE(choose(popup, item));
+        }
+    }
+}
+
+TEST_F(Wiring, TheWindowMenuArrangesTheWindows) {
+    const HWND first = start().menu("Options", "Customers").front();
+    const HWND second = user.menu("Options", "Suppliers").front();
+    user.menu("Window", "Tile");
+    const RECT room = GetWindowRect(application().client);
+    EXPECT_EQ(GetWindowRect(second).left, room.left);
+    EXPECT_EQ(GetWindowRect(first).right, room.right) << "too wide for half the room, but still within it";
+    user.menu("Window", "Cascade");
+    EXPECT_LT(GetWindowRect(first).top, GetWindowRect(second).top);
+    user.menu("Window", "Minimise All").menu("Window", "Arrange Icons");
+    EXPECT_TRUE(IsIconic(first) && IsIconic(second));
+    user.menu("Window", "Close All");
+    EXPECT_FALSE(IsWindow(first) || IsWindow(second));
+}
+
+TEST_F(Wiring, EveryPictureButtonOfALedgerWindowOpensSomething) {
+    start();
+    for (const char* ledger : {"Customers", "Suppliers", "Nominal Ledger", "Bank", "Cash", "Financials"}) {
+        SCOPED_TRACE(ledger);
+        const HWND window = user.menu("Options", ledger).front();
+        if (user.title() == "Customers" || user.title() == "Suppliers") user.select("ACME");
+        const std::vector<HWND> buttons = user.controlsOfClass(dentry::kBitmapButtonClass);
+        EXPECT_FALSE(buttons.empty()) << ledger;
+        for (const HWND button : buttons) {
+            user.click(button);
+            ASSERT_NO_FATAL_FAILURE(expectAndLeave(window, GetWindowText(button), "Account has no Telephone Number"));
+        }
+        user.closeWindow();
+    }
+}
+
+}  // namespace
+}  // namespace app
