@@ -24,6 +24,4 @@ void fixLocalTime(std::optional<LocalTime> moment);
 // Milliseconds since some fixed moment; never goes back.
 [[nodiscard]] std::int64_t GetTickCount();
 
-void sleepFor(int milliseconds);
-
 }  // namespace platform

@@ -63,11 +63,6 @@ HINSTANCE LoadLibrary(std::string_view name) {
     return dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL) ? publishModule(bare) : HINSTANCE{};
 }
 
-std::string moduleName(HINSTANCE module) {
-    const Module* found = moduleOf(module);
-    return found ? found->name : std::string();
-}
-
 FARPROC GetProcAddress(HINSTANCE module, std::string_view name) {
     const FARPROC* address = lookUp(contentsOf(module).entryPoints, name);
     return address ? *address : nullptr;

@@ -15,9 +15,6 @@ namespace platform {
 // loaded for good, so nothing that it handed out can dangle.
 [[nodiscard]] HINSTANCE LoadLibrary(std::string_view name);
 
-// The name that the module was published under.
-[[nodiscard]] std::string moduleName(HINSTANCE module);
-
 // Names of entry points and resources are compared ignoring case.
 using FARPROC = void (*)();
 [[nodiscard]] FARPROC GetProcAddress(HINSTANCE module, std::string_view name);

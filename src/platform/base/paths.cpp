@@ -128,10 +128,6 @@ std::string temporaryFolder() {
     return folderNamedBy("TMPDIR", "/tmp");
 }
 
-std::string executableFolder() {
-    return joinPath(prefixFolder(), "bin");
-}
-
 std::string libraryFolder() {
     static const std::string folder = [] {
         Dl_info thisLibrary{};

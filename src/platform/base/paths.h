@@ -33,8 +33,7 @@ namespace platform {
 [[nodiscard]] std::string settingsFolder();  // KEST.INI
 [[nodiscard]] std::string backupsFolder();   // drive "A:"
 [[nodiscard]] std::string temporaryFolder();
-[[nodiscard]] std::string executableFolder();  // our own programs
-[[nodiscard]] std::string libraryFolder();     // our own libraries
-[[nodiscard]] std::string shippedFolder();     // help, starter layouts and other read-only files
+[[nodiscard]] std::string libraryFolder();  // our own libraries
+[[nodiscard]] std::string shippedFolder();  // help, starter layouts and other read-only files
 
 }  // namespace platform

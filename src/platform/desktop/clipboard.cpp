@@ -11,10 +11,6 @@ void setClipboardText(std::string_view text) {
     QGuiApplication::clipboard()->setText(toQString(text));
 }
 
-std::string clipboardText() {
-    return fromQString(QGuiApplication::clipboard()->text());
-}
-
 bool setClipboardBitmap(HBITMAP bitmap) {
     const QImage image = qtImage(bitmap);
     if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);

@@ -9,7 +9,6 @@
 namespace platform {
 
 void setClipboardText(std::string_view text);
-std::string clipboardText();
 
 // Copies the picture; the bitmap stays the caller's. False for a stale handle.
 bool setClipboardBitmap(HBITMAP bitmap);

@@ -119,10 +119,6 @@ void drawBitmap(HDC dc, const RECT& area, HBITMAP bitmap, Shade shade) {
     drawPicture(dc, area, Bitmaps::instance().find(bitmap), shade);
 }
 
-void DrawIcon(HDC dc, int x, int y, HICON icon) {
-    drawPicture(dc, {x, y, x + kIconSize, y + kIconSize}, Icons::instance().find(icon), Shade::Normal);
-}
-
 bool BitBlt(HDC target, const RECT& area, HDC source, POINT from, RasterOperation operation) {
     return StretchBlt(target, area, source, area.moved(from.x - area.left, from.y - area.top), operation);
 }

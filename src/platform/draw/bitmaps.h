@@ -37,9 +37,6 @@ enum class Shade { Normal, Disabled };
 // Draws the whole bitmap, stretched to the area.
 void drawBitmap(HDC dc, const RECT& area, HBITMAP bitmap, Shade shade = Shade::Normal);
 
-constexpr int kIconSize = 32;
-void DrawIcon(HDC dc, int x, int y, HICON icon);
-
 enum RasterOperation { SRCCOPY, SRCAND, SRCPAINT, SRCINVERT };
 enum PatternOperation { PATCOPY, PATINVERT, DSTINVERT, BLACKNESS, WHITENESS };
 

@@ -61,7 +61,6 @@ struct State {
     COLORREF textColour = kBlack;
     COLORREF backColour = kWhite;
     BackgroundMode backMode = OPAQUE;
-    LineOperation operation = R2_COPYPEN;
     UINT textAlign = 0;
     POINT position;
     MappingMode mapping = MM_TEXT;

@@ -113,10 +113,6 @@ BackgroundMode SetBkMode(HDC dc, BackgroundMode mode) {
     return std::exchange(contextOf(dc).backMode, mode);
 }
 
-LineOperation SetROP2(HDC dc, LineOperation operation) {
-    return std::exchange(contextOf(dc).operation, operation);
-}
-
 MappingMode SetMapMode(HDC dc, MappingMode mode) {
     Context& context = contextOf(dc);
     if (mode == MM_TEXT) context.windowExtent = context.viewportExtent = {1, 1};
@@ -143,11 +139,6 @@ POINT GetViewportOrg(HDC dc) {
     return contextOf(dc).viewportOrigin;
 }
 
-POINT LPtoDP(HDC dc, POINT logical) {
-    const QPoint device = contextOf(dc).toDevice(logical);
-    return {device.x(), device.y()};
-}
-
 POINT DPtoLP(HDC dc, POINT device) {
     return contextOf(dc).toLogical({device.x, device.y});
 }
@@ -155,11 +146,6 @@ POINT DPtoLP(HDC dc, POINT device) {
 void IntersectClipRect(HDC dc, const RECT& area) {
     Context& context = contextOf(dc);
     context.clip = currentClip(context) & context.toDevice(area);
-}
-
-void ExcludeClipRect(HDC dc, const RECT& area) {
-    Context& context = contextOf(dc);
-    context.clip = currentClip(context) - context.toDevice(area);
 }
 
 RECT GetClipBox(HDC dc) {

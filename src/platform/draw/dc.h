@@ -54,7 +54,6 @@ private:
 };
 
 enum BackgroundMode { TRANSPARENT = 1, OPAQUE };
-enum LineOperation { R2_COPYPEN, R2_NOT, R2_XORPEN };
 enum MappingMode { MM_TEXT, MM_ISOTROPIC, MM_ANISOTROPIC };
 
 // The setters give the previous value.
@@ -63,7 +62,6 @@ COLORREF GetTextColor(HDC dc);
 COLORREF SetBkColor(HDC dc, COLORREF colour);
 COLORREF GetBkColor(HDC dc);
 BackgroundMode SetBkMode(HDC dc, BackgroundMode mode);
-LineOperation SetROP2(HDC dc, LineOperation operation);
 
 // device = (logical - window origin) * viewport extent / window extent + viewport origin.
 // The extents count only outside MM_TEXT, and an extent of 0 is ignored.
@@ -73,12 +71,10 @@ SIZE SetViewportExt(HDC dc, int cx, int cy);
 POINT SetWindowOrg(HDC dc, int x, int y);
 POINT SetViewportOrg(HDC dc, int x, int y);
 POINT GetViewportOrg(HDC dc);
-POINT LPtoDP(HDC dc, POINT logical);
 POINT DPtoLP(HDC dc, POINT device);
 
 // Clips are given in logical units, and last until RestoreDC.
 void IntersectClipRect(HDC dc, const RECT& area);
-void ExcludeClipRect(HDC dc, const RECT& area);
 RECT GetClipBox(HDC dc);
 bool RectVisible(HDC dc, const RECT& area);
 

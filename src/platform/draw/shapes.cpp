@@ -38,15 +38,11 @@ QPen toQPen(const Context& context) {
                                  Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
     const Pen& pen = *context.pen.object;
     const bool known = pen.style >= 0 && pen.style < std::ssize(kStyles);
-    const QColor colour = context.operation == R2_NOT ? QColor(Qt::white) : toQColor(pen.colour);
-    return {colour, static_cast<double>(penWidth(context)), known ? kStyles[pen.style] : Qt::SolidLine, Qt::FlatCap,
-            Qt::RoundJoin};
+    return {toQColor(pen.colour), static_cast<double>(penWidth(context)), known ? kStyles[pen.style] : Qt::SolidLine,
+            Qt::FlatCap, Qt::RoundJoin};
 }
 
 void prepare(const Context& context, const Canvas& canvas) {
-    if (context.operation != R2_COPYPEN && !context.page) {
-        canvas->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    }
     canvas->setBackground(toQColor(context.backColour));
     canvas->setBackgroundMode(context.backMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
 }
@@ -58,7 +54,7 @@ void drawPath(Context& context, const QPainterPath& path, Inside inside) {
     const Canvas canvas(context, path.controlPointRect().toAlignedRect().adjusted(-reach, -reach, reach, reach));
     if (!canvas) return;
     prepare(context, canvas);
-    canvas->setRenderHint(QPainter::Antialiasing, context.operation == R2_COPYPEN);
+    canvas->setRenderHint(QPainter::Antialiasing);
     canvas->setPen(toQPen(context));
     canvas->setBrush(inside == Inside::Filled ? toQBrush(*context.brush.object) : Qt::NoBrush);
     canvas->drawPath(path);
@@ -67,8 +63,7 @@ void drawPath(Context& context, const QPainterPath& path, Inside inside) {
 void fill(Context& context, const QRect& area, const QBrush& brush) {
     const Canvas canvas(context, area);
     if (!canvas) return;
-    canvas->setBackground(toQColor(context.backColour));
-    canvas->setBackgroundMode(context.backMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+    prepare(context, canvas);
     canvas->fillRect(area, brush);
 }
 
@@ -92,8 +87,7 @@ std::array<QRect, 4> sides(const QRect& area, int width) {
 
 // Level and upright solid lines are filled strips: sharp at any pixel ratio, and quick.
 void fillWithPen(Context& context, const QRect& strip) {
-    const QBrush ink = toQPen(context).brush();
-    context.operation == R2_COPYPEN ? fill(context, strip, ink) : fillExclusiveOr(context, strip, ink);
+    fill(context, strip, toQPen(context).brush());
 }
 
 // The units from `from` up to but not including `to`, as a start and a length.
@@ -224,10 +218,6 @@ void Ellipse(HDC dc, const RECT& box) {
 
 void Pie(HDC dc, const RECT& box, POINT start, POINT end) {
     drawSector(dc, box, start, end, Inside::Filled);
-}
-
-void Arc(HDC dc, const RECT& box, POINT start, POINT end) {
-    drawSector(dc, box, start, end, Inside::Empty);
 }
 
 void FillRect(HDC dc, const RECT& area, HBRUSH brush) {

@@ -21,9 +21,8 @@ void RoundRect(HDC dc, const RECT& box, SIZE cornerEllipse);
 void Ellipse(HDC dc, const RECT& box);
 void Polygon(HDC dc, std::span<const POINT> points);
 
-// Both run anticlockwise, as seen, from the ray through `start` to the ray through `end`; equal rays give it all.
+// Runs anticlockwise, as seen, from the ray through `start` to the ray through `end`; equal rays give it all.
 void Pie(HDC dc, const RECT& box, POINT start, POINT end);
-void Arc(HDC dc, const RECT& box, POINT start, POINT end);
 
 void FillRect(HDC dc, const RECT& area, HBRUSH brush);
 void FillRect(HDC dc, const RECT& area, COLORREF colour);

@@ -188,11 +188,4 @@ SIZE measureText(HDC dc, std::string_view text, int width, UINT format) {
     return size;
 }
 
-void GrayString(HDC dc, int x, int y, std::string_view text) {
-    const SavedDC saved(dc);
-    SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    SetBkMode(dc, TRANSPARENT);
-    TextOut(dc, x, y, text);
-}
-
 }  // namespace platform

@@ -31,7 +31,4 @@ int DrawText(HDC dc, std::string_view text, const RECT& box, UINT format);
 // The room DrawText would take; `width` matters only with DT_WORDBREAK.
 SIZE measureText(HDC dc, std::string_view text, int width, UINT format);
 
-// TextOut in the colour of disabled text.
-void GrayString(HDC dc, int x, int y, std::string_view text);
-
 }  // namespace platform

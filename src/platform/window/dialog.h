@@ -18,12 +18,10 @@ using DLGPROC = std::function<LRESULT(HWND dialog, UINT message, WPARAM wParam, 
 // Modeless: the message loop offers its messages to IsDialogMessage. `value` is the lParam of WM_INITDIALOG.
 HWND CreateDialogIndirect(HINSTANCE module, const DialogTemplate& dialog, HWND owner, DLGPROC procedure,
                           LPARAM value = 0);
-HWND CreateDialogParam(HINSTANCE module, std::string_view name, HWND owner, DLGPROC procedure, LPARAM value = 0);
 
 // Modal: disables the owner's top-level window, and answers what EndDialog was given; -1 when it cannot be made,
 // and IDCANCEL when it is destroyed or the program is told to quit.
 int DialogBoxIndirect(HINSTANCE module, const DialogTemplate& dialog, HWND owner, DLGPROC procedure, LPARAM value = 0);
-int DialogBoxParam(HINSTANCE module, std::string_view name, HWND owner, DLGPROC procedure, LPARAM value = 0);
 void EndDialog(HWND dialog, int result);
 
 std::optional<DialogTemplate> loadDialogTemplate(HINSTANCE module, std::string_view name);

@@ -31,7 +31,6 @@ HMENU GetMenu(HWND window);
 HMENU GetSubMenu(HMENU menu, int position);
 int GetMenuItemCount(HMENU menu);
 int GetMenuItemID(HMENU menu, int position);  // -1 for a pop-up
-std::string GetMenuString(HMENU menu, int item, UINT flags = MF_BYCOMMAND);
 
 // Changes show at once. These three answer the MF_... state before, or -1 when there is no such item.
 int GetMenuState(HMENU menu, int item, UINT flags = MF_BYCOMMAND);
@@ -40,7 +39,6 @@ int CheckMenuItem(HMENU menu, int item, UINT flags);
 
 bool AppendMenu(HMENU menu, const MenuItem& added);
 bool InsertMenu(HMENU menu, int before, UINT flags, const MenuItem& added);
-bool ModifyMenu(HMENU menu, int item, UINT flags, const MenuItem& replacement);
 bool DeleteMenu(HMENU menu, int item, UINT flags = MF_BYCOMMAND);
 
 }  // namespace platform

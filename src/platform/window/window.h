@@ -34,7 +34,6 @@ std::optional<WNDCLASS> GetClassInfo(std::string_view name);
 std::string GetClassName(HWND window);
 bool isOfClass(HWND window, std::string_view name);
 void SetClassBackground(HWND window, HBRUSH brush);
-void SetClassIcon(HWND window, HICON icon);
 
 constexpr int CW_USEDEFAULT = -0x8000;
 
@@ -73,7 +72,6 @@ std::vector<HWND> childWindows(HWND parent);
 // The first top-level window of this program that matches; an empty text matches all.
 HWND FindWindow(std::string_view className, std::string_view title = {});
 HWND GetLastActivePopup(HWND owner);
-HWND WindowFromPoint(POINT onScreen);
 
 constexpr int SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWMINIMIZED = 2, SW_SHOWMAXIMIZED = 3, SW_SHOWNOACTIVATE = 4,
               SW_SHOW = 5, SW_MINIMIZE = 6, SW_SHOWMINNOACTIVE = 7, SW_SHOWNA = 8, SW_RESTORE = 9;

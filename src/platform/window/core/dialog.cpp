@@ -208,16 +208,6 @@ std::optional<DialogTemplate> loadDialogTemplate(HINSTANCE module, std::string_v
     return bytes ? decodeDialogTemplate(*bytes) : std::nullopt;
 }
 
-HWND CreateDialogParam(HINSTANCE module, std::string_view name, HWND owner, DLGPROC procedure, LPARAM value) {
-    const auto layout = loadDialogTemplate(module, name);
-    return layout ? CreateDialogIndirect(module, *layout, owner, std::move(procedure), value) : HWND{};
-}
-
-int DialogBoxParam(HINSTANCE module, std::string_view name, HWND owner, DLGPROC procedure, LPARAM value) {
-    const auto layout = loadDialogTemplate(module, name);
-    return layout ? DialogBoxIndirect(module, *layout, owner, std::move(procedure), value) : -1;
-}
-
 RECT MapDialogRect(const RECT& units) {
     constexpr SIZE kBase = GetDialogBaseUnits();
     const auto across = [&](int x) { return (x * kBase.cx + 2) / 4; };

@@ -194,11 +194,6 @@ int GetMenuItemID(HMENU menu, int position) {
     return action && !action->menu() ? action->data().toInt() : -1;
 }
 
-std::string GetMenuString(HMENU menu, int item, UINT flags) {
-    const QAction* action = findItem(findMenu(menu), item, flags).action;
-    return action ? fromQString(action->text()) : "";
-}
-
 int GetMenuState(HMENU menu, int item, UINT flags) {
     return stateOf(findItem(findMenu(menu), item, flags).action);
 }
@@ -225,14 +220,6 @@ bool InsertMenu(HMENU menu, int before, UINT flags, const MenuItem& added) {
     const Item place = findItem(findMenu(menu), before, flags);
     if (place.menu) insertItem(*place.menu, place.action, added);
     return place.menu != nullptr;
-}
-
-bool ModifyMenu(HMENU menu, int item, UINT flags, const MenuItem& replacement) {
-    const Item old = findItem(findMenu(menu), item, flags);
-    if (!old.action) return false;
-    insertItem(*old.menu, old.action, replacement);
-    removeItem(old);
-    return true;
 }
 
 bool DeleteMenu(HMENU menu, int item, UINT flags) {

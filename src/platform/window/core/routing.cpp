@@ -201,10 +201,6 @@ bool core::takeFocusByClick(HWND control) {
     return GetFocus() == control && inputState().releases == releases;
 }
 
-HWND WindowFromPoint(POINT onScreen) {
-    return hitTest(topLevelAt(onScreen), onScreen).window;
-}
-
 POINT GetCursorPos() {
     return inputState().cursor;
 }

@@ -120,8 +120,4 @@ void SetClassBackground(HWND window, HBRUSH brush) {
     if (const WindowPtr w = find(window)) w->windowClass->hbrBackground = brush;
 }
 
-void SetClassIcon(HWND window, HICON icon) {
-    if (const WindowPtr w = find(window)) w->windowClass->hIcon = icon;
-}
-
 }  // namespace platform
