@@ -46,10 +46,11 @@ constexpr int kListBoxBorders = 4;
 
 // In characters.
 constexpr int kShortText = 12;
+constexpr int kCodeLength = 6;
 constexpr int kLongestField = 50;
 constexpr int kLongestColumn = 24;
 constexpr int kDateColumn = 8;
-constexpr int kAmountColumn = 10;
+constexpr int kAmountColumn = 11;  // which makes its total as wide as any other amount field
 constexpr int kUnlimited = 200;
 
 constexpr int dividedUp(int value, int divisor) {
@@ -189,7 +190,8 @@ int designWidth(const Column& column) {
     const Node& field = column.field.node();
     int width = std::min(field.length, kLongestColumn);
     if (field.kind() == FieldKind::Date) width = kDateColumn;
-    if (field.kind() == FieldKind::Code) ++width;  // capitals are wider than digits
+    if (storageOf({field.kind()}) == Storage::Text && width <= kCodeLength)
+        width = dividedUp(width * kWideCharacter, kCharacter);
     if (storageOf({field.kind()}) == Storage::Double) width = std::min(width, kAmountColumn);
     if (field.width > 0) width = field.width;
     return std::max(width, dividedUp(toPixels(inBold(textWidth(column.heading))), kTableCharacter));
@@ -199,7 +201,10 @@ int maximumWidth(const Column& column) {
     const Node& field = column.field.node();
     if (field.maximumWidth > 0) return std::max(field.maximumWidth, designWidth(column));
     const bool longText = storageOf({field.kind()}) == Storage::Text && field.length > kShortText;
-    return field.growsAcross || longText ? kUnlimited : designWidth(column) + designWidth(column) / 2;
+    if (field.growsAcross || longText) return kUnlimited;
+    // Amounts keep their width, and so stay in line with the fields beneath them.
+    const bool isAmount = storageOf({field.kind()}) == Storage::Double;
+    return isAmount ? designWidth(column) : designWidth(column) + designWidth(column) / 2;
 }
 
 bool isRadio(const Node& node) {

@@ -65,7 +65,7 @@ public:
         Box whole = column(description.body, kSectionGap);
         if (!description.leftButtons.empty() || !description.buttons.empty()) {
             Items bottom = description.leftButtons;
-            bottom.push_back(spring());
+            bottom.insert(bottom.end(), {gap(), spring()});
             bottom.insert(bottom.end(), description.buttons.begin(), description.buttons.end());
             whole.children.push_back(row(bottom));
             whole.children.back().padding.top = kAboveButtons;
@@ -87,7 +87,7 @@ private:
             case Shape::Overlay: return arranged(Type::Overlay, {}, expandAll(node.children.front()));
             case Shape::PictureBar: return pictureBar(node.children.front());
             case Shape::Spring: return {.type = Type::Spring};
-            case Shape::Gap:
+            case Shape::Gap: return {.least = kExtraGap};
             case Shape::Storage: return {.least = kItemGap};
             case Shape::ListView:
             case Shape::Grid: return withFooter(node);

@@ -6,6 +6,7 @@
 #include "dentry/fields.h"
 #include "dentry/grid/grid.h"
 #include "dentry/services.h"
+#include "dentry/widgets/table_metrics.h"
 #include "platform/base/settings.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
@@ -16,6 +17,8 @@
 namespace dentry {
 
 namespace {
+
+constexpr int kWorkspaceMargin = 8;
 
 std::shared_ptr<DialogSlot> slotInFrame(HWND frame) {
     return GetWindowData<DialogSlot>(frame);
@@ -57,24 +60,32 @@ DWORD frameStyle(const DialogSlot& slot) {
     return style;
 }
 
-// A step down and across from the active window, which thus stays in sight, as far as there is room.
-RECT cascaded(HWND client, SIZE size) {
-    const RECT place{0, 0, size.cx, size.cy};
-    const HWND active = activeMdiChild(client);
-    if (!active || IsIconic(active)) return place;
+// Beside the active window and a step down, as far as there is room, so that both stay in sight.
+POINT freshCorner(HWND client, const RECT& room, SIZE size) {
+    POINT wanted{room.left, room.top};
+    if (const HWND active = activeMdiChild(client); active && !IsIconic(active) && !IsZoomed(active)) {
+        const RECT previous = rectInParent(active);
+        wanted = {previous.right + kWorkspaceMargin, previous.top + GetSystemMetrics(SM_CYCAPTION)};
+    }
+    return {std::max(std::min(wanted.x, room.right - size.cx), 0),
+            std::max(std::min(wanted.y, room.bottom - size.cy), 0)};
+}
 
-    const int step = GetSystemMetrics(SM_CYCAPTION);
-    const RECT previous = rectInParent(active);
-    const RECT room = GetClientRect(client);
-    return place.moved(std::max(std::min(previous.left + step, room.right - size.cx), 0),
-                       std::max(std::min(previous.top + step, room.bottom - size.cy), 0));
+// For a dialog that has no remembered place. One with a list reaches down to the bottom, to show more of its rows.
+RECT freshPlace(const DialogSlot& slot, SIZE size) {
+    const RECT room = GetClientRect(slot.state->mdiClient).inflated(-kWorkspaceMargin, -kWorkspaceMargin);
+    const POINT corner = freshCorner(slot.state->mdiClient, room, size);
+    const auto isList = [](const ControlEntry& row) { return row.kind() == FieldKind::ListView; };
+    if (slot.growsVertically() && std::ranges::any_of(slot.controls, isList))
+        size.cy += std::clamp(room.bottom - corner.y - size.cy, 0, size.cy) / kListRow * kListRow;
+    return RECT{0, 0, size.cx, size.cy}.moved(corner.x, corner.y);
 }
 
 // In the MDI client. A remembered size counts only as far as the controls can follow it.
 RECT framePlace(const DialogSlot& slot, const DialogTemplate& layout, DWORD style) {
     const RECT least = AdjustWindowRect(MapDialogRect({0, 0, layout.cx, layout.cy}), style, false);
     const std::optional<RECT> saved = rememberedPosition(slot);
-    if (!saved) return cascaded(slot.state->mdiClient, {least.width(), least.height()});
+    if (!saved) return freshPlace(slot, {least.width(), least.height()});
 
     const POINT corner = ScreenToClient(slot.state->mdiClient, {saved->left, saved->top});
     const int width = slot.growsHorizontally() ? std::max(saved->width(), least.width()) : least.width();

@@ -4,6 +4,7 @@
 
 #include "dentry/list/list_window.h"
 #include "dentry/services.h"
+#include "kit/utils/dates.h"
 #include "platform/base/text.h"
 #include "platform/draw/dc.h"
 #include "platform/draw/shapes.h"
@@ -19,6 +20,13 @@ constexpr int kSortMarkRadius = 4;
 
 Align alignmentOf(const ListColumn& column) {
     return column.kind() == ListKind::Amount ? Align::Right : Align::Left;
+}
+
+// Dates read DD/MM/YY, however their row spells them.
+std::string shownText(ListKind kind, std::string_view cell) {
+    if (kind == ListKind::Date && utils::ISDATEVALID(cell))
+        return utils::DATENUMBERTOFULLSTRING(utils::DATESTRINGTONUMBER(cell));
+    return std::string(kind == ListKind::Text ? trimmedRight(cell) : trimmed(cell));
 }
 
 // A small arrowhead beside the heading, on the side away from which it is aligned.
@@ -102,8 +110,7 @@ void ListWindow::paintRow(HDC dc, int row, const TableColours& colours) const {
         if (place.empty()) continue;
         const RowCell cell = cellOfRow(text, index);
         const bool coloured = colours.coloured && !selected && !cell.colour.empty();
-        const bool isText = columns_[index].kind() == ListKind::Text;
-        drawCellText(dc, place, isText ? trimmedRight(cell.text) : trimmed(cell.text), alignmentOf(columns_[index]),
+        drawCellText(dc, place, shownText(columns_[index].kind(), cell.text), alignmentOf(columns_[index]),
                      coloured ? GETRGBCOLOR(cell.colour) : ink);
     }
 }

@@ -50,6 +50,13 @@ public:
         }
     }
 
+    // So that the last column ends at the edge.
+    void placeOddPixels() {
+        for (int i = 0; i < count() && free_ > 0; ++i) {
+            if (widths_[i] > 0 && widths_[i] + free_ <= pixels(i, columns_[i].maxWidth)) set(i, widths_[i] + free_);
+        }
+    }
+
     const std::vector<int>& widths() const { return widths_; }
 
 private:
@@ -78,6 +85,7 @@ std::vector<int> fitColumns(std::span<const ColumnNeeds> columns, int room, Colu
     fitting.hideOptionalColumns();
     fitting.squeeze();
     fitting.stretch();
+    fitting.placeOddPixels();
     return fitting.widths();
 }
 

@@ -108,6 +108,8 @@ TEST_F(Dialogs, AWindowCanBeReopenedBeforeItsFrameHasGone) {
 
 TEST_F(Dialogs, EnlargingAWindowGrowsItsListAndIsRemembered) {
     Form form = open(ledger());
+    EXPECT_GT(rectInParent(GetParent(form)).height(), 600) << "a list starts as tall as there is room";
+    MoveWindow(GetParent(form), 0, 0, rectInParent(GetParent(form)).width(), 500);
     const RECT list = rectInParent(form.control(kList));
     const RECT button = rectInParent(form.control(IDCANCEL));
     const RECT place = rectInParent(GetParent(form));

@@ -99,7 +99,7 @@ TEST(ColumnFitTest, OptionalColumnsGoFirstThenTextsGiveWayAndSpareRoomIsSharedIn
                                    {.width = 4, .optional = true},
                                    {.width = 10, .optional = true}};
     const std::pair<int, std::vector<int>> cases[] = {
-        {400, {60, 200, 40, 100}}, {435, {80, 210, 40, 100}}, {900, {80, 300, 40, 100}},
+        {400, {60, 200, 40, 100}}, {435, {80, 215, 40, 100}}, {900, {80, 300, 40, 100}},
         {300, {60, 200, 40, 0}},   {200, {60, 140, 0, 0}},    {50, {60, 80, 0, 0}},
     };
     for (const auto& [room, widths] : cases) EXPECT_EQ(fitColumns(columns, room, {10, 0}), widths) << room;

@@ -88,16 +88,21 @@ void checkLayout(HWND dialog) {
     }
 }
 
-// Alt and a letter must lead to one place only.
-void checkMnemonics(HWND dialog) {
-    std::map<char, HWND> taken;
-    for (const HWND control : childWindows(dialog)) {
-        std::string text = GetWindowText(control);
+// Alt and a letter must lead to one place only. A dialog inside the frame shares the letters with its menu bar.
+void checkMnemonics(const DialogSlot& slot) {
+    std::map<char, std::string> taken;
+    const auto claim = [&](std::string text) {
         while (text.find("&&") != text.npos) text.erase(text.find("&&"), 2);
         const std::size_t mark = text.find('&');
-        if (mark == text.npos || !IsWindowVisible(control)) continue;
-        const auto [holder, isFirst] = taken.emplace(upperCase(text[mark + 1]), control);
-        EXPECT_TRUE(isFirst) << describe(control) << " has the mnemonic of " << describe(holder->second);
+        if (mark == text.npos) return;
+        const auto [holder, isFirst] = taken.emplace(upperCase(text[mark + 1]), text);
+        EXPECT_TRUE(isFirst) << text << " has the mnemonic of " << holder->second;
+    };
+    if (slot.frame) {
+        for (const MenuItem& popup : app::res::frameMenu()) claim(popup.text);
+    }
+    for (const HWND control : childWindows(slot.window)) {
+        if (IsWindowVisible(control)) claim(GetWindowText(control));
     }
 }
 
@@ -156,14 +161,22 @@ protected:
         return elsewhere_[number].data();
     }
 
+    // To its least size: a window with a list opens taller than that.
+    void shrink(const DialogSlot& slot) {
+        const RECT least = AdjustWindowRect({0, 0, slot.designSize.cx, slot.designSize.cy}, GetWindowStyle(slot.frame), false);
+        MoveWindow(slot.frame, 0, 0, least.width(), least.height());
+        user.settle();
+    }
+
     void inspect(const DialogSlot& slot) {
         const HWND whole = slot.frame ? slot.frame : slot.window;
         const SIZE room = slot.frame ? kMdiRoom : kScreenRoom;
+        if (slot.frame) shrink(slot);
         EXPECT_LE(GetWindowRect(whole).width(), room.cx);
         EXPECT_LE(GetWindowRect(whole).height(), room.cy);
         checkLayout(slot.window);
         checkPictures(slot);
-        checkMnemonics(slot.window);
+        checkMnemonics(slot);
         checkBindings(slot);
         EXPECT_TRUE(help_.onDialog(slot.number)) << "add its number to the first line of a topic in data/help";
         EXPECT_TRUE(hasCard(slot.number, kDialogsOwnCard)) << "its description has no card";

@@ -44,7 +44,7 @@ void showAsset(HWND grid, const AssetRecord& asset) {
     cell(Rate).setAmount(asset.rate);
     cell(Charge).setAmount(CalcDepreciation(asset));
     cell(PostingsMade).setNumber(asset.postingsMade);
-    cell(id::Date).setText(utils::DATENUMBERTOSTRING(asset.lastDepreciated));
+    cell(id::Date).setText(utils::DATENUMBERTOFULLSTRING(asset.lastDepreciated));
     cell(CurrentValue).setAmount(asset.currentValue);
     FEFUPDATELINE(grid);
 }

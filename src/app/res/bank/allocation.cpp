@@ -9,8 +9,8 @@ namespace {
 using records::PostingRecord;
 
 Item outstandingItems() {
-    return grid(id::Grid, {{"Tp", shown(id::TransactionCode, 2)},
-                           {"No", longInteger(id::Number).width(6).readOnly()},
+    return grid(id::Grid, {{"Type", shown(id::TransactionCode, 2)},
+                           {"No.", longInteger(id::Number).width(6).readOnly()},
                            {"Date", date(id::Date).readOnly()},
                            {"Ref", shown(id::Reference, decltype(PostingRecord::reference)::kWidth).width(7)},
                            {"Details", shown(id::Details, kNameLength).width(22).grows()},
@@ -27,7 +27,7 @@ Item outstandingItems() {
 Dialog allocation(Side side, int number, std::string_view title, const Items& heading, Items extraButtons) {
     Dialog dialog = batchDialog(number, title, side.traits().payment);
     for (const Item& item : heading) dialog.add(item);
-    const Item payInFull = button(id::PayInFull, "Pay in &Full").readOnly().card("Pays the item that you are on.");
+    const Item payInFull = button(id::PayInFull, "Pay in Fu&ll").readOnly().card("Pays the item that you are on.");
     extraButtons.insert(extraButtons.begin(), payInFull);
 
     // Save is never greyed: an amount with nothing allocated is a payment on account.
@@ -36,14 +36,14 @@ Dialog allocation(Side side, int number, std::string_view title, const Items& he
         .keeps(bankStorage())
         .keeps({side.accountBuffer(), storedInteger(id::TaxCode)})
         .add(outstandingItems())
-        .row({"Bank balance afterwards", signedAmount(id::BalanceAfter).readOnly(), spring(), "Allocated",
-              signedAmount(id::LinesTotal).readOnly()})
+        .row({"Bank Balance Afterwards", signedAmount(id::BalanceAfter).readOnly(), spring(), "Allocated",
+              signedAmount(id::LinesTotal).readOnly(), gap()})
         .buttons(extraButtons, {save, abandonButton(), close()});
 }
 
 Dialog customerReceipt() {
     const Item heading = form({{"A/&C", kCustomers.reference().check(Fn::ACCOUNTCHECK), kCustomers.shownName()},
-                               {"&Date", dateField(), "&Reference", referenceField()},
+                               {"Dat&e", dateField(), "&Reference", referenceField()},
                                amountFields(Fn::TRANSACTIONPPSRAMOUNT)});
     return allocation(kCustomers, dlg::CustomerReceipt, "Customer Receipt", {titleBand(), row({heading, spring()})}, {})
         .icon("customerpay")
@@ -53,8 +53,9 @@ Dialog customerReceipt() {
 Dialog supplierPayment() {
     constexpr int kChequeLength = decltype(PostingRecord::chequeNumber)::kWidth;
     const Item heading =
-        form({{"Pay&ee", kSuppliers.reference().check(Fn::ACCOUNTCHECK), kSuppliers.shownName().width(18)},
-              {"&Date", dateField()},
+        form({{"Pa&yee", kSuppliers.reference().check(Fn::ACCOUNTCHECK)},
+{"Name", kSuppliers.shownName()},
+              {"Dat&e", dateField()},
               {"&Cheque No.", text(id::ChequeNumber, kChequeLength)},
               amountFields(Fn::TRANSACTIONPPSRAMOUNT)});
     const Item remittance =

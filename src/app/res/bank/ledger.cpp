@@ -20,12 +20,12 @@ Dialog bankLedger() {
     };
     const Items actions{
         action(id::OpenRecord, "&Record", "record", "Adds, changes or deletes a bank account."),
-        action(id::OpenReconciliation, "Reco&ncile", "reconcile", "Ticks your entries off against a bank statement."),
-        action(id::OpenBankPayments, "&Payment", "payment", "Enters a payment that settles no supplier's invoice."),
-        action(id::OpenSupplierPayment, "&Supplier", "supplierpay", "Pays a supplier's invoices."),
+        action(id::OpenReconciliation, "Re&concile", "reconcile", "Ticks your entries off against a bank statement."),
+        action(id::OpenBankPayments, "Pa&yment", "payment", "Enters a payment that settles no supplier's invoice."),
+        action(id::OpenSupplierPayment, "Su&pplier", "supplierpay", "Pays a supplier's invoices."),
         action(id::OpenBankReceipts, "Rece&ipts", "receipt", "Enters a receipt that settles no customer's invoice."),
-        action(id::OpenCustomerReceipt, "C&ustomer", "customerpay", "Enters what a customer has paid."),
-        action(id::OpenTransfer, "&Transfer", "transfer", "Moves money between your bank accounts."),
+        action(id::OpenCustomerReceipt, "Custo&mer", "customerpay", "Enters what a customer has paid."),
+        action(id::OpenTransfer, "Tr&ansfer", "transfer", "Moves money between your bank accounts."),
         action(id::OpenBankStatement, "Stat&ement", "statement",
                "Prints the reconciled entries of the selected account."),
         action(id::OpenRecurring, "Recurrin&g", "recurring", "Keeps and posts the entries that come every month.")};
@@ -67,7 +67,7 @@ Dialog bankBatch(int number, std::string_view title, TransactionType type, Items
     Dialog dialog = batchDialog(number, title, type).keeps(bankStorage());
     for (const Item& item : heading) dialog.add(item);
     return dialog.add(taxedLines(Fn::TRANSACTIONBPBRTOTAL, false).lines(7))
-        .add(batchFooter({"Bank balance afterwards", signedAmount(id::BalanceAfter).readOnly(), gap(), "Total",
+        .add(batchFooter({"Bank Balance Afterwards", signedAmount(id::BalanceAfter).readOnly(), gap(), "Total",
                           amount(id::LinesTotal).readOnly()}))
         .buttons({calculateNetButton()}, batchButtons());
 }
@@ -77,8 +77,9 @@ Dialog bankPayments() {
         kSuppliers.reference()
             .check(Fn::ACCOUNTCHECK)
             .card("If you like, a supplier whose name is to stand on the cheque. Nothing is posted to that account.");
-    const Item heading = form({{"Pay&ee", payee, kSuppliers.shownName().width(18)},
-                               {"&Date", dateField()},
+    const Item heading = form({{"Pa&yee", payee},
+{"Name", kSuppliers.shownName()},
+                               {"Dat&e", dateField()},
                                {"&Cheque No.", text(id::ChequeNumber, kNumberLength)},
                                amountFields(Fn::TRANSACTIONBPAMOUNT)});
     return bankBatch(dlg::BankPayments, "Bank Payment", TransactionType::BP,
@@ -90,7 +91,7 @@ Dialog bankPayments() {
 
 Dialog bankReceipts() {
     const Item heading =
-        form({{"&Reference", referenceField(), gap(), "&Date", dateField()}, amountFields(Fn::TRANSACTIONBPAMOUNT)});
+        form({{"&Reference", referenceField(), gap(), "Dat&e", dateField()}, amountFields(Fn::TRANSACTIONBPAMOUNT)});
     return bankBatch(dlg::BankReceipts, "Bank Receipt", TransactionType::BR, {titleBand(), heading})
         .icon("receipt")
         .card("Enters one receipt. It can be saved when its lines add up to its amount.");

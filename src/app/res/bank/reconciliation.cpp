@@ -14,8 +14,8 @@ Item figure(int id, std::string_view hint) {
 
 Item unreconciledList() {
     return listView(id::List, Fn::GETBANKRECITEM,
-                    {{"Tp", text(id::TransactionCode, 2)},
-                     {"No", longInteger(id::Number).width(6)},
+                    {{"Type", text(id::TransactionCode, 2)},
+                     {"No.", longInteger(id::Number).width(6)},
                      {"Date", date(id::Date)},
                      {"Ref", text(id::Reference, 7)},
                      {"Cheque", text(id::ChequeNumber, 10)},
@@ -42,10 +42,10 @@ Dialog reconciliation() {
         .card("Lists what is not yet reconciled. Select what the statement shows until its balance agrees, then save.")
         .keeps({bankBuffer(), storedText(id::BankCode, records::Code::kWidth)})
         .add(unreconciledList())
-        .row({statement, spring(), books})
-        .buttons({swapButton().card("Selects the entries that are not selected, and no others."),
+        .row({statement, spring(), row({books, gap()})})
+        .buttons({button(id::SwapSelection, "Swa&p").card("Selects the entries that are not selected, and no others."),
                   clearButton().card("Selects no entry."),
-                  button(OpenAdjustment, "A&djustment").card("Posts a charge or interest from the statement (F7).")},
+                  button(OpenAdjustment, "Ad&justment").card("Posts a charge or interest from the statement (F7).")},
                  {saveButton(id::Post).card("Marks the selected entries as reconciled."), close()});
 }
 
@@ -71,11 +71,11 @@ Dialog transfer() {
         .handlers(Fn::BANKTRANSFER_INIT, Fn::BANKTRANSFER_COMMAND)
         .card("Moves money from one of your bank accounts to another.")
         .keeps({bankBuffer()})
-        .form({{"&From", bank(id::BankCode), shown(id::Name)},
-               {"&To", bank(id::SecondBankCode), shown(id::BankNominalName)},
-               {"&Reference", referenceField()},
-               {"D&etails", text(id::TransferDetails, kNameLength)},
-               {"&Date", dateField()},
+        .form({{"F&rom", bank(id::BankCode), shown(id::Name)},
+               {"To", bank(id::SecondBankCode), shown(id::BankNominalName)},
+               {"Referen&ce", referenceField()},
+               {"Deta&ils", text(id::TransferDetails, kNameLength)},
+               {"Dat&e", dateField()},
                {"A&mount", amount(id::Amount)}})
         .buttons({saveButton(id::Post), abandonButton(), close()});
 }

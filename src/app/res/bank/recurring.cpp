@@ -10,7 +10,7 @@ using namespace id::recurring;
 Item entries() {
     constexpr int kReferenceLength = 6;
     const auto account = [](int id, LedgerType ledger) { return accountCode(id, ledger).check(Fn::CHECKNOMACCOUNT); };
-    return grid(id::Grid, {{"Tp", code(Type, 2).check(Fn::CHECKTRANTYPE)},
+    return grid(id::Grid, {{"Type", code(Type, 2).check(Fn::CHECKTRANTYPE)},
                            {"N/C", account(id::NominalCode, LedgerType::Nominal)},
                            {"Bank", account(id::BankCode, LedgerType::Bank)},
                            {"Ref", text(EntryReference, kReferenceLength).width(7)},

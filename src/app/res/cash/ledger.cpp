@@ -23,7 +23,7 @@ Dialog cashBatch(int number, std::string_view title, TransactionType type) {
         .icon("cash1")
         .card("Save posts the lines against the petty cash and leaves the window ready for more.")
         .add(titleBand())
-        .form({{"&Reference", referenceField(), gap(), "&Date", dateField()}})
+        .form({{"&Reference", referenceField(), gap(), "Dat&e", dateField()}})
         .add(taxedLines(Fn::TRANSACTIONAMOUNTTOTAL, true))
         .add(batchFooter({"Total", amount(id::GrossTotal).readOnly()}))
         .buttons({calculateNetButton()}, batchButtons());

@@ -23,7 +23,7 @@ Dialog errorCorrection() {
                        {"Amount", amount(ItemAmount)}})
                  .single()
                  .lines(14))
-        .buttons({editButton().isDefault(), close()});
+        .buttons({editButton().isDefault()}, {close()});
 }
 
 // One label and one field for each kind of code that a posting may have in that place.
@@ -50,18 +50,18 @@ Dialog editTransaction() {
         {"D&etails", text(id::Details, kNameLength)},
         {"Depart&ment", departmentChoice()},
     });
-    const Item amounts = form({{"&Net", amount(Net)}, {"&Tax", amount(Tax)}, {"Tax &code", taxCodeChoice()}});
-    const Item payment = form({{"Date &paid", dateField()},
-                               {"Pa&yment ref", text(PaymentReference, 6)},
-                               {"Che&que no.", text(ChequeNumber, 10)}});
+    const Item amounts = form({{"&Net", amount(Net)}, {"&Tax", amount(Tax)}, {"Tax &Code", taxCodeChoice()}});
+    const Item payment = form({{"Date &Paid", dateField()},
+                               {"Pa&yment Ref", text(PaymentReference, 6)},
+                               {"Che&que No.", text(ChequeNumber, 10)}});
     return Dialog(dlg::EditTransaction, "Edit Transaction")
         .handlers(Fn::EDITTRANS_INIT, Fn::EDITTRANS_COMMAND)
         .card(
             "Changes of wording are made in place. A change of account, month or amount posts a reversal and a new "
             "entry.")
         .row({group("Transaction", transaction), column({group("Amounts", amounts), group("Payment", payment)})})
-        .row({checkBox(BankReconciled, "&Bank reconciled"), checkBox(VatReconciled, "VAT reconciled").readOnly(),
-              checkBox(Paid, "Paid in full").readOnly()})
+        .row({checkBox(BankReconciled, "&Bank Reconciled"), checkBox(VatReconciled, "VAT Reconciled").readOnly(),
+              checkBox(Paid, "Paid in Full").readOnly()})
         .buttons({ok(), cancel()});
 }
 

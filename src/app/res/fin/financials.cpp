@@ -18,10 +18,10 @@ Dialog financials() {
         .card("The financial statements and the VAT return.")
         .keeps({storedText(id::Name, kCommandLength)})
         .add(pictureBar(
-            {report(id::OpenTrialBalance, "&Trial", "trial", "The balance of every nominal account."),
+            {report(id::OpenTrialBalance, "Tr&ial", "trial", "The balance of every nominal account."),
              report(id::OpenProfitAndLoss, "&P && L", "profit", "Profit and loss for a month and the year to date."),
              report(id::OpenBalanceSheet, "&Balance", "balsheet", "The balance sheet."),
-             report(id::OpenBudget, "B&udget", "budget", "Actual figures against their budgets."),
+             report(id::OpenBudget, "Bud&get", "budget", "Actual figures against their budgets."),
              report(id::OpenCategories, "&Layout", "chart", "Which accounts make up each line of the statements."),
              report(id::OpenVatReturn, "&VAT", "vat", "The VAT return."),
              report(id::OpenPriorYear, "P&rior", "prior", "This year's figures against last year's."),

@@ -31,9 +31,9 @@ Dialog vatReturn() {
     Items company;
     for (const int line : CompanyLines) company.push_back(label(line, "").width(kNameLength));
     const Item period =
-        form({{"&From", checkedDate(From, Fn::CHECKVATFROMDATE)}, {"&Till", checkedDate(Till, Fn::CHECKVATTODATE)}});
+        form({{"Fro&m", checkedDate(From, Fn::CHECKVATFROMDATE)}, {"T&ill", checkedDate(Till, Fn::CHECKVATTODATE)}});
     const Item reconciled =
-        checkBox(IncludeReconciled, "Include &reconciled").card("Also counts what an earlier return has flagged.");
+        checkBox(IncludeReconciled, "Include &Reconciled").card("Also counts what an earlier return has flagged.");
     return Dialog(dlg::VatReturn, "VAT Return", Kind::Mdi)
         .icon("vat")
         .handlers(Fn::VATRETURN_INIT, Fn::VATRETURN_COMMAND)
@@ -69,7 +69,7 @@ Dialog transactions() {
         .card("The transactions behind one figure of the breakdown.")
         .row({"Tax Code", shown(CellCode, 3), shown(Description, kDescriptionLength).width(kNameLength)})
         .add(listView(id::List, Fn::GETVATTRANSITEM,
-                      {{"No", longInteger(id::Number).width(7)},
+                      {{"No.", longInteger(id::Number).width(7)},
                        {"A/C", text(id::HistoryAccount, 8)},
                        {"Date", date(id::Date)},
                        {"Details", text(id::Details, kNameLength).grows()},

@@ -90,9 +90,9 @@ Item labels() {
         for (int i = 0; i < count; ++i) items.push_back(text(first + i, kLabelLength));
         return items;
     };
-    return group("Labels", form({line("Address &lines", id::FirstAddressLabelText, 5),
-                                 line("C&ustomer analysis", id::FirstCustomerLabel, 3),
-                                 line("&Supplier analysis", id::FirstSupplierLabel, 3)}));
+    return group("Labels", form({line("Address &Lines", id::FirstAddressLabelText, 5),
+                                 line("C&ustomer Analysis", id::FirstCustomerLabel, 3),
+                                 line("&Supplier Analysis", id::FirstSupplierLabel, 3)}));
 }
 
 Dialog defaults(int number) {
@@ -139,7 +139,7 @@ Dialog newCompany() {
               column({group("Financial year starts",
                             form({{"&Month", monthChoice()}, {"&Year", digits(id::Year, 4).card("Four digits.")}})),
                       group("Entry in the desktop's menu", desktopEntry())})})
-        .form({{"Data &folder",
+        .form({{"Data &Folder",
                 text(id::Folder, kPathLength)
                     .width(50)
                     .grows()

@@ -24,7 +24,7 @@ Dialog fileImport() {
                     kind(3, "&Transactions",
                          "Type, account, nominal code, department, date, reference, details, net, tax code, tax.")})))
         .add(outputChoice())
-        .form({{"Last file", shown(id::FileName, kPathLength).width(36).grows()}})
+        .form({{"Last File", shown(id::FileName, kPathLength).width(36).grows()}})
         .buttons({ok("&Run").card("Asks for the file, and imports it."), close()});
 }
 

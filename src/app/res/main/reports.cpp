@@ -19,10 +19,10 @@ Items codeRange(const char* title, int from, LedgerType ledger) {
 
 Dialog reports() {
     const Item ranges = table({{"D&ates", fromDateField(), "to", toDateField()},
-                               {"&Transactions", longInteger(id::FirstPosting), "to", longInteger(id::LastPosting)},
+                               {"Transactions", longInteger(id::FirstPosting), "to", longInteger(id::LastPosting)},
                                codeRange("&Customers", id::CustomerRange, LedgerType::Customers),
                                codeRange("&Suppliers", id::SupplierRange, LedgerType::Suppliers),
-                               codeRange("N&ominal Codes", id::NominalRange, LedgerType::Nominal)});
+                               codeRange("No&minal Codes", id::NominalRange, LedgerType::Nominal)});
     const Item list =
         reportList({{"Report", text(id::ReportTitle, kNameLength).grows()}, {"File", text(id::Name, 12)}}, 14);
     return reportsDialog(dlg::Reports, "Reports", LedgerType::Reports, Kind::Mdi)

@@ -23,7 +23,7 @@ Dialog depreciation() {
                    {"Rate %", amount(Rate).width(6).check(Fn::CHECKDEPVALUE).card("Percent a year.")},
                    {"This Month", amount(Charge).readOnly()},
                    {"Posted", integer(PostingsMade).readOnly().card("How many months have been depreciated.")},
-                   {"Last", date(id::Date).readOnly()},
+                   {"Last Date", date(id::Date).readOnly()},
                    {"Current Value", amount(CurrentValue).readOnly()}})
                  .lines(10))
         .buttons({ok("&Save"), cancel()});
@@ -42,7 +42,7 @@ Dialog valuation() {
                        {"Current Value", totalled(CurrentValue, TotalValue)}})
                  .single()
                  .lines(10))
-        .buttons({button(PrintValuation, "&Print"), close()});
+        .buttons({button(PrintValuation, "&Print")}, {close()});
 }
 
 Dialog valuationReport() {
@@ -50,7 +50,7 @@ Dialog valuationReport() {
         .handlers(Fn::ASSETREPORT_INIT, Fn::ASSETREPORT_COMMAND)
         .card("Lists every fixed asset with its method, its depreciation and its value.")
         .add(outputChoice())
-        .buttons({ok(), cancel()});
+        .buttons({ok("&Run"), cancel()});
 }
 
 const Describe kDialogs{depreciation, valuation, valuationReport};

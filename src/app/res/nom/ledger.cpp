@@ -45,26 +45,31 @@ Dialog nominalCriteria() {
                criterion(ByBalance, "Balance", kUsed, sizes)}));
 }
 
+Items periodHeadings() {
+    return {gap(), heading("Actual").right(), heading("Budget").right(), heading("Last Year").right()};
+}
+
+Item actual(int period) {
+    return signedAmount(id::FirstValue + period).bound(Field::NominalPeriod + period).readOnly();
+}
+
+Items monthFigures(int month) {
+    return {label(id::FirstPeriodLabel + month, "Month").width(5), actual(month + 1),
+            signedAmount(id::FirstBudget + month).bound(Field::NominalBudget + month).check(Fn::TOTALNOMINALBUDGETS),
+            signedAmount(id::FirstLastYear + month).bound(Field::NominalLastYear + month).check(Fn::CALCULATEPRIORYEARTOTAL)};
+}
+
+// The two halves of the year stand side by side.
 Item yearFigures() {
-    const auto actual = [](int period) {
-        return signedAmount(id::FirstValue + period).bound(Field::NominalPeriod + period).readOnly();
-    };
-    std::vector<Items> lines{
-        {gap(), heading("Actual").right(), heading("Budget").right(), heading("Last Year").right()},
-        {"B/F", actual(0)}};
-    for (int month = 0; month < records::kMonthsInYear; ++month) {
-        lines.push_back(
-            {label(id::FirstPeriodLabel + month, "Month").width(5), actual(month + 1),
-             signedAmount(id::FirstBudget + month).bound(Field::NominalBudget + month).check(Fn::TOTALNOMINALBUDGETS),
-             signedAmount(id::FirstLastYear + month)
-                 .bound(Field::NominalLastYear + month)
-                 .check(Fn::CALCULATEPRIORYEARTOTAL)});
-    }
-    lines.push_back(
+    std::vector<Items> first{periodHeadings(), {"B/F", actual(0)}};
+    std::vector<Items> second{periodHeadings()};
+    for (int month = 0; month < records::kMonthsInYear; ++month)
+        (month < records::kMonthsInYear / 2 ? first : second).push_back(monthFigures(month));
+    second.push_back(
         {heading("Total"), signedAmount(id::ActualTotal).readOnly(),
          signedAmount(id::BudgetTotal).check(Fn::NOMUPDATEBUDGET).card("Type the year's budget to share it out."),
          signedAmount(id::LastYearTotal).readOnly()});
-    return table(lines);
+    return row({table(first), spring(), table(second)});
 }
 
 Dialog nominalRecord(int number, std::string_view title, RecordUse use) {
@@ -73,10 +78,9 @@ Dialog nominalRecord(int number, std::string_view title, RecordUse use) {
     return recordWindow(number, title, LedgerType::Nominal, use, {graph})
         .keeps({nominalBuffer()})
         .row({form({{"N/&C", key, recordStatus()},
-                    {"N&ame", text(id::Name, kNameLength).bound(Field::NominalName)},
-                    {"Type", shown(id::AccountKind, 16)},
-                    {"Balance", balance(id::Balance).bound(Field::NominalBalance).readOnly()}}),
-              spring(), yearFigures()});
+                    {"N&ame", text(id::Name, kNameLength).bound(Field::NominalName)}}), spring(), form({{"Type", shown(id::AccountKind, 16).width(16)},
+                    {"Balance", balance(id::Balance).bound(Field::NominalBalance).readOnly().width(16)}})})
+.add(yearFigures());
 }
 
 Dialog journal() {
@@ -97,7 +101,7 @@ Dialog journal() {
         .icon("journal")
         .card("A journal can be saved when its debits equal its credits.")
         .add(titleBand())
-        .form({{"&Reference", referenceField(), gap(), "&Date", dateField()}})
+        .form({{"&Reference", referenceField(), gap(), "Dat&e", dateField()}})
         .add(grid(id::Grid, columns).lines(9).card("One line for each debit or credit. F6 deletes a line."))
         .add(batchFooter({"Difference", signedAmount(id::Balance).readOnly()}))
         .buttons(batchButtons());

@@ -50,7 +50,7 @@ Dialog designer(int number, std::string_view title) {
         .card("Designs a report of your own. Each line here becomes a column of the report.")
         .keeps({storedText(id::FileName, kLongestFileName)})
         .row({"&Type", combo(TypeChoice, 20).card("Which records the report goes through."), gap(), "&Description",
-              text(Description, kNameLength), spring(), "Total width", integer(TotalWidth).readOnly()})
+              text(Description, kNameLength), spring(), "Total Width", integer(TotalWidth).readOnly()})
         .add(definitionLines())
         .add(label("F4 or a double click chooses a line's variable and options. F7 inserts a line and F6 deletes one."))
         .buttons({button(PrintTemplate, "&Print Template").card("Prints this design.")},

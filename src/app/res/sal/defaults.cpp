@@ -11,11 +11,11 @@ Dialog customerDefaults() {
     return accountDefaults(dlg::CustomerDefaults, "Customer Defaults", records::LedgerType::Customers,
                            [](Field field) { return field; })
         .add(group("Statements", column({row({checkBox(id::GroupOnStatements, "&Group transactions"),
-                                              checkBox(id::OutstandingOnly, "&Outstanding items only")}),
-                                         form({{"&Invoice text", wording(0)},
-                                               {"&Credit text", wording(1)},
-                                               {"Discount te&xt", wording(2)},
-                                               {"&Payment text", wording(3)}})})));
+                                              checkBox(id::OutstandingOnly, "&Outstanding Items Only")}),
+                                         form({{"&Invoice Text", wording(0)},
+                                               {"&Credit Text", wording(1)},
+                                               {"Discount Te&xt", wording(2)},
+                                               {"&Payment Text", wording(3)}})})));
 }
 
 const Describe kDialogs{customerDefaults};

@@ -10,7 +10,7 @@ Dialog pickUpPhone() {
         .on(platform::WM_TIMER, Fn::PICKUPPHONE_COMMAND)
         .card("Once you hold the line, the modem can leave it.")
         .add(paragraph("The number has been dialled. Pick up the handset, then choose OK.", 36))
-        .form({{"Seconds left", integer(id::SecondsLeft).readOnly()}})
+        .form({{"Seconds Left", integer(id::SecondsLeft).readOnly()}})
         .buttons({ok()});
 }
 

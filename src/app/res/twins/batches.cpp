@@ -14,7 +14,7 @@ Dialog accountBatch(Side side, int number, const std::string& title, Transaction
         .keeps({side.accountBuffer()})
         .add(titleBand())
         .form({{"A/&C", side.reference().check(Fn::ACCOUNTCHECK), side.shownName()},
-               {"&Date", dateField(), gap(), "&Reference", referenceField()}})
+               {"Dat&e", dateField(), gap(), "&Reference", referenceField()}})
         .add(taxedLines(Fn::TRANSACTIONAMOUNTTOTAL, true))
         .add(batchFooter({"Total", amount(id::GrossTotal).readOnly()}))
         .buttons({calculateNetButton()}, batchButtons());
@@ -52,7 +52,7 @@ Item batchFooter(const Items& figures) {
 }
 
 Item calculateNetButton() {
-    return button(id::CalculateNet, "Calculate &Net")
+    return button(id::CalculateNet, "Ca&lculate Net")
         .readOnly()
         .card("Takes the amount in the Net column as including tax, and splits it into net and tax.");
 }

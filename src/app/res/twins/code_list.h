@@ -8,7 +8,7 @@ namespace app::res {
 constexpr int kCodeNameLength = 25;
 
 inline Dialog codeList(int number, std::string_view title, const std::vector<Column>& further = {}) {
-    std::vector<Column> columns{{"No", integer(id::Number, 4)}, {"Name", text(id::Name, kNameLength).grows()}};
+    std::vector<Column> columns{{"No.", integer(id::Number, 4)}, {"Name", text(id::Name, kNameLength).grows()}};
     columns.insert(columns.end(), further.begin(), further.end());
     return Dialog(number, title)
         .handlers(Fn::COMMON_INIT, Fn::COMMON_COMMAND)

@@ -15,7 +15,7 @@ inline Dialog telephoneDialler(const Side& side) {
         .keeps({side.accountBuffer()})
         .form({{"Calling", side.shownName()},
                {"Telephone", shown(id::Telephone).bound(side.field(Field::CustomerTelephone))},
-               {"Seconds left", integer(id::SecondsLeft).readOnly()}})
+               {"Seconds Left", integer(id::SecondsLeft).readOnly()}})
         .buttons({caption(id::ModemReply, 20)}, {cancel()});
 }
 

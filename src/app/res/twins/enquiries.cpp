@@ -20,7 +20,7 @@ Dialog balancesWindow(int number, std::string_view title, LedgerType ledger, Ite
 }
 
 Item historyButton() {
-    return button(id::OpenHistory, "&History").isDefault().card("Lists the transactions of the highlighted account.");
+    return button(id::OpenHistory, "H&istory").isDefault().card("Lists the transactions of the highlighted account.");
 }
 
 Dialog historyWindow(int number, std::string_view title, LedgerType ledger, Fn rows, std::vector<Column> amounts) {

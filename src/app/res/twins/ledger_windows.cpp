@@ -37,13 +37,13 @@ Items accountActions(Side side) {
         pictureButton(id::OpenReports, "Re&port", "reports").card("Reports on " + accounts + "."),
     };
     if (side.ledger() == LedgerType::Customers)
-        actions.push_back(pictureButton(id::OpenStatements, "&Statement", "statement")
+        actions.push_back(pictureButton(id::OpenStatements, "State&ment", "statement")
                               .card("Prints statements for " + accounts + "."));
     actions.insert(actions.end(),
                    {pictureButton(id::OpenLetters, "L&etter", "letters").card("Prints a letter to " + accounts + "."),
                     pictureButton(id::OpenLabels, "La&bels", "labels").card("Prints labels for " + accounts + "."),
                     pictureButton(id::OpenFacsimile, "Fa&x", "fax").card("Prints a facsimile to " + accounts + "."),
-                    pictureButton(id::OpenDialler, "Pho&ne", "phone").card("Dials the selected " + side.noun() + ".")});
+                    pictureButton(id::OpenDialler, "Phone", "phone").card("Dials the selected " + side.noun() + ".")});
     return actions;
 }
 
@@ -94,7 +94,7 @@ Item criteriaButton() {
 }
 
 Item swapButton() {
-    return button(id::SwapSelection, "S&wap").card("Selects the accounts that are not selected, and no others.");
+    return button(id::SwapSelection, "&Swap").card("Selects the accounts that are not selected, and no others.");
 }
 
 Item clearButton() {
@@ -151,14 +151,14 @@ Dialog accountFinder(Side side) {
 
 Dialog accountCriteria(Side side) {
     Items owing;
-    for (const char* age : {"Current", "30 days", "60 days", "90 days", "Older"}) {
+    for (const char* age : {"Current", "30 Days", "60 Days", "90 Days", "Older"}) {
         const int period = static_cast<int>(owing.size());
         owing.push_back(
             checkBox(id::OwingInPeriod[period], age).bound(side.field(Field::CustomerCriteriaAged) + period));
     }
     const Item accounts = column(
-        {checkBox(id::AllAccounts, "All accounts").bound(side.field(Field::CustomerCriteriaShowAll)),
-         checkBox(id::OverCreditLimit, "Over credit limit").bound(side.field(Field::CustomerCriteriaOverLimit))});
+        {checkBox(id::AllAccounts, "All Accounts").bound(side.field(Field::CustomerCriteriaShowAll)),
+         checkBox(id::OverCreditLimit, "Over Credit Limit").bound(side.field(Field::CustomerCriteriaOverLimit))});
     return criteriaDialog(side.pick(dlg::CustomerCriteria, dlg::SupplierCriteria), side.ledger(),
                           row({table(accountCriteriaLines(side)),
                                column({group("Accounts", accounts), group("Outstanding", column(owing))})}));

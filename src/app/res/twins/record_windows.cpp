@@ -54,13 +54,13 @@ Dialog recordWindow(int number, std::string_view title, LedgerType ledger, Recor
     if (use == RecordUse::Add) return dialog.card("Adds an account to the list.").buttons({save, cancel()});
 
     Items left{button(id::PreviousRecord, "&Previous").card("Steps back through the accounts selected in the ledger."),
-               button(id::NextRecord, "&Next").card("Steps on through the accounts selected in the ledger."),
+               button(id::NextRecord, "Ne&xt").card("Steps on through the accounts selected in the ledger."),
                button(id::OpeningBalances, "O/&Bal").card("Enters the balance that the account starts with.")};
     left.insert(left.end(), extras.begin(), extras.end());
     return dialog.card("Type a code that exists to change that account, or a new code to add one.")
         .keeps({storedInteger(id::OpeningPosted)})
         .buttons(left, {save, button(id::Abandon, "Clea&r").card("Empties the window without saving."),
-                        deleteButton().card("Deletes an account that has never been posted to."), close()});
+                        button(id::Delete, "D&elete").card("Deletes an account that has never been posted to."), close()});
 }
 
 Item recordKey(Item field, LedgerType ledger, RecordUse use) {
@@ -113,7 +113,7 @@ Dialog openingBalance(int number, LedgerType ledger) {
         .handlers(Fn::ACCSETUP_INIT, Fn::ACCSETUP_COMMAND)
         .card("The other side of the balance goes to the suspense account.")
         .form({{"&Reference", text(id::Reference, kReferenceLength)},
-               {"Da&te", dateField()},
+               {"Dat&e", dateField()},
                {"&Debit", amount(id::Debit).check(Fn::ACCSETUP_DEBIT)},
                {"&Credit", amount(id::Credit).check(Fn::ACCSETUP_CREDIT)}})
         .buttons({saveButton(id::Post).isDefault(), cancel()});

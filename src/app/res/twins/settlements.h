@@ -77,7 +77,7 @@ Dialog returns() {
 }
 
 inline Item writeOffButton() {
-    return button(id::Post, "Write &off").readOnly();
+    return button(id::Post, "Write &Off").readOnly();
 }
 
 template <LedgerSide Side>
@@ -85,9 +85,9 @@ Dialog writeOffItems() {
     return pickList<Side>(dlg::CustomerWriteOffItems, dlg::SupplierWriteOffItems, "Write off Transactions")
         .handlers(Fn::WRITEOFFTRANS_INIT, Fn::WRITEOFFTRANS_COMMAND)
         .card("Writes small unpaid invoices off to Bad Debts.")
-        .row({"&List invoices owing up to",
+        .row({"List &invoices owing up to",
               amount(Limit).check(Fn::WRITEOFFVALUECHECK).card("Type an amount and press Enter."), spring(),
-              "Total listed", amount(ListedTotal).readOnly()})
+              "Total Listed", amount(ListedTotal).readOnly()})
         .add(listView(id::List, Fn::GETWRITEOFFTRANITEM,
                       {numberColumn(),
                        {"A/C", text(id::SupplierCode, 8)},
@@ -97,7 +97,7 @@ Dialog writeOffItems() {
                        detailsColumn(),
                        {"Outstanding", amount(ItemAmount).total(amount(ChosenTotal))}})
                  .lines(10))
-        .buttons({button(id::SwapSelection, "S&wap").readOnly(), button(id::ClearSelection, "&Clear").readOnly()},
+        .buttons({button(id::SwapSelection, "&Swap").readOnly(), button(id::ClearSelection, "C&lear").readOnly()},
                  {writeOffButton(), cancel()});
 }
 
@@ -118,7 +118,7 @@ Dialog writeOffAccount() {
                        {"Credits", amount(id::Credit)}})
                  .single()
                  .lines(10))
-        .row({spring(), "Outstanding", signedAmount(ChosenTotal).readOnly()})
+        .row({spring(), "Outstanding", signedAmount(ChosenTotal).readOnly(), gap()})
         .buttons({writeOffButton(), cancel()});
 }
 

@@ -93,8 +93,13 @@ void paintCaption(const Window& w, QPainter& painter) {
 
     QRect room(kMargin, 0, buttonRect(w, static_cast<int>(buttons.size()) - 1).left() - kMargin, captionHeight(w));
     if (const QIcon icon = qtIcon(w.captionIcon); !icon.isNull()) {
-        icon.paint(&painter, room.left(), (room.height() - kIconSide) / 2, kIconSide, kIconSide);
-        room.setLeft(room.left() + kIconSide + kMargin - 2);
+        // The pictures are drawn for a light ground, so each stands on a tile.
+        const QRect place(room.left(), (room.height() - kIconSide) / 2, kIconSide, kIconSide);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QApplication::palette().window());
+        painter.drawRoundedRect(place.adjusted(-2, -2, 2, 2), 4, 4);
+        icon.paint(&painter, place);
+        room.setLeft(room.left() + kIconSide + kMargin);
     }
     QFont font = QApplication::font();
     font.setBold(true);

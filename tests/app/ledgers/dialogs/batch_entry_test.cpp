@@ -72,7 +72,7 @@ TEST_F(BatchEntry, CodesAreCheckedAndFoundAsTheyAreTyped) {
 TEST_F(BatchEntry, CanBeDoneWithTheKeyboardAlone) {
     start().menu("Options", "Customers").key('I', kAlt);
     user.type("acme\t5\tI7\t4000\tGoods\t100\t\t\t4001\t\t10").key('S', kAlt);
-    user.type("ACME\t\t\t4002\t\t12").key('N', kAlt).key('S', kAlt).escape();
+    user.type("ACME\t\t\t4002\t\t12").key('L', kAlt).key('S', kAlt).escape();
     EXPECT_EQ(user.title(), "Customers");
     EXPECT_EQ(reload().auditTrail(),
               (Texts{"SI ACME 4000 100.00 20.00", "SI ACME 4001 10.00 2.00", "SI ACME 4002 10.00 2.00"}));

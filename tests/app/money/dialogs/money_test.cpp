@@ -162,7 +162,7 @@ TEST_F(Money, AFailedTransferKeepsItsEntries) {
 
 TEST_F(Money, RecurringEntriesAreKeptAndPostedWhenDue) {
     bank("Recurring").gridLine({"SI"}).answer("Invalid transaction type");
-    user.fillCell(0, "Tp", "BP").type("\t1210\t").answer("must not be a Bank account");
+    user.fillCell(0, "Type", "BP").type("\t1210\t").answer("must not be a Bank account");
     user.type("7100\t1200\tSO1\tRent\t011226\t100\t\t\t");
     user.gridLine({"JD", "7200", "1200", "", "Power", "011226", "40"}).press("Save").answer("do not Balance");
     user.gridLine({"JC", "2109", "", "", "Power", "011226", "40"});

@@ -63,7 +63,7 @@ TEST_F(PeriodJourney, MonthEndPostsAccrualsPrepaymentsAndDepreciation) {
 
     user.menu("Options", "Financials").press("Assets");
     EXPECT_EQ(user.rows(), Lines{"Lathe|1000.00|8.33|991.67"});
-    user.press("Print").tick("Preview").press("OK");
+    user.press("Print").tick("Preview").press("Run");
     EXPECT_TRUE(user.title().ends_with("ASSETS.RPT")) << user.title();
 }
 
