@@ -13,7 +13,7 @@ constexpr RECT kDialogMargins{8, 6, 8, 6};
 constexpr RECT kGroupMargins{6, 14, 6, 5};
 constexpr SIZE kItemGap{4, 3};
 constexpr SIZE kSectionGap{8, 5};  // between arrangements
-constexpr SIZE kExtraGap{5, 3};  // at the end of a row, it leaves as much room as a list's scroll bar takes
+constexpr SIZE kExtraGap{5, 3};    // at the end of a row, it leaves as much room as a list's scroll bar takes
 constexpr int kLabelGap = 6;
 constexpr int kAttachedGap = 1;   // between a field and its look-up button, or the buttons of a bar
 constexpr int kAboveButtons = 2;  // besides the gap between sections

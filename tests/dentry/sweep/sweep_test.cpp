@@ -163,7 +163,8 @@ protected:
 
     // To its least size: a window with a list opens taller than that.
     void shrink(const DialogSlot& slot) {
-        const RECT least = AdjustWindowRect({0, 0, slot.designSize.cx, slot.designSize.cy}, GetWindowStyle(slot.frame), false);
+        const RECT least =
+            AdjustWindowRect({0, 0, slot.designSize.cx, slot.designSize.cy}, GetWindowStyle(slot.frame), false);
         MoveWindow(slot.frame, 0, 0, least.width(), least.height());
         user.settle();
     }

@@ -52,12 +52,11 @@ Dialog customerReceipt() {
 
 Dialog supplierPayment() {
     constexpr int kChequeLength = decltype(PostingRecord::chequeNumber)::kWidth;
-    const Item heading =
-        form({{"Pa&yee", kSuppliers.reference().check(Fn::ACCOUNTCHECK)},
-{"Name", kSuppliers.shownName()},
-              {"Dat&e", dateField()},
-              {"&Cheque No.", text(id::ChequeNumber, kChequeLength)},
-              amountFields(Fn::TRANSACTIONPPSRAMOUNT)});
+    const Item heading = form({{"Pa&yee", kSuppliers.reference().check(Fn::ACCOUNTCHECK)},
+                               {"Name", kSuppliers.shownName()},
+                               {"Dat&e", dateField()},
+                               {"&Cheque No.", text(id::ChequeNumber, kChequeLength)},
+                               amountFields(Fn::TRANSACTIONPPSRAMOUNT)});
     const Item remittance =
         button(id::OpenRemittance, "&Remittance").readOnly().card("Prints the advice to send with the payment.");
     return allocation(kSuppliers, dlg::SupplierPayment, "Supplier Payment", {row({heading, spring(), chequePicture()})},

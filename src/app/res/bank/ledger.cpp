@@ -78,7 +78,7 @@ Dialog bankPayments() {
             .check(Fn::ACCOUNTCHECK)
             .card("If you like, a supplier whose name is to stand on the cheque. Nothing is posted to that account.");
     const Item heading = form({{"Pa&yee", payee},
-{"Name", kSuppliers.shownName()},
+                               {"Name", kSuppliers.shownName()},
                                {"Dat&e", dateField()},
                                {"&Cheque No.", text(id::ChequeNumber, kNumberLength)},
                                amountFields(Fn::TRANSACTIONBPAMOUNT)});

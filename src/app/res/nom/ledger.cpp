@@ -56,7 +56,9 @@ Item actual(int period) {
 Items monthFigures(int month) {
     return {label(id::FirstPeriodLabel + month, "Month").width(5), actual(month + 1),
             signedAmount(id::FirstBudget + month).bound(Field::NominalBudget + month).check(Fn::TOTALNOMINALBUDGETS),
-            signedAmount(id::FirstLastYear + month).bound(Field::NominalLastYear + month).check(Fn::CALCULATEPRIORYEARTOTAL)};
+            signedAmount(id::FirstLastYear + month)
+                .bound(Field::NominalLastYear + month)
+                .check(Fn::CALCULATEPRIORYEARTOTAL)};
 }
 
 // The two halves of the year stand side by side.
@@ -77,10 +79,11 @@ Dialog nominalRecord(int number, std::string_view title, RecordUse use) {
     const Item key = recordKey(code(id::NominalCode).bound(Field::NominalCode), LedgerType::Nominal, use);
     return recordWindow(number, title, LedgerType::Nominal, use, {graph})
         .keeps({nominalBuffer()})
-        .row({form({{"N/&C", key, recordStatus()},
-                    {"N&ame", text(id::Name, kNameLength).bound(Field::NominalName)}}), spring(), form({{"Type", shown(id::AccountKind, 16).width(16)},
+        .row({form({{"N/&C", key, recordStatus()}, {"N&ame", text(id::Name, kNameLength).bound(Field::NominalName)}}),
+              spring(),
+              form({{"Type", shown(id::AccountKind, 16).width(16)},
                     {"Balance", balance(id::Balance).bound(Field::NominalBalance).readOnly().width(16)}})})
-.add(yearFigures());
+        .add(yearFigures());
 }
 
 Dialog journal() {

@@ -59,8 +59,9 @@ Dialog recordWindow(int number, std::string_view title, LedgerType ledger, Recor
     left.insert(left.end(), extras.begin(), extras.end());
     return dialog.card("Type a code that exists to change that account, or a new code to add one.")
         .keeps({storedInteger(id::OpeningPosted)})
-        .buttons(left, {save, button(id::Abandon, "Clea&r").card("Empties the window without saving."),
-                        button(id::Delete, "D&elete").card("Deletes an account that has never been posted to."), close()});
+        .buttons(left,
+                 {save, button(id::Abandon, "Clea&r").card("Empties the window without saving."),
+                  button(id::Delete, "D&elete").card("Deletes an account that has never been posted to."), close()});
 }
 
 Item recordKey(Item field, LedgerType ledger, RecordUse use) {

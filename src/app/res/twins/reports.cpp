@@ -18,7 +18,8 @@ Dialog reportsDialog(int number, std::string_view title, LedgerType ledger, Kind
         .type(ledger)
         .handlers(Fn::REPORT_INIT, Fn::REPORT_COMMAND)
         .keeps({storedText(id::FileName, kNameLimit)})
-        .buttons({button(id::New, "N&ew").card("Makes a report of your own."), button(id::Edit, "Ed&it").card("Changes a report of your own."),
+        .buttons({button(id::New, "N&ew").card("Makes a report of your own."),
+                  button(id::Edit, "Ed&it").card("Changes a report of your own."),
                   button(id::Delete, "Delete").card("Deletes a report of your own.")},
                  {ok("&Run"), close()});
 }

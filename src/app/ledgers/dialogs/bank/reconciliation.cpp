@@ -58,9 +58,17 @@ void takeTicks(Form dialog, int firstRow, int endRow) {
     UpdateReconTotals(dialog);
 }
 
+// A window that comes back from a saved screen may find no bank selected: it takes the default one.
+void loadBank(Form dialog) {
+    const Ledger& banks = *ledgerOf(LedgerType::Bank);
+    if (loadSelectedRecord(dialog, banks)) return;
+    if (const auto usual = books().controlAccount(records::ControlSlot::DefaultBank))
+        loadRecord(dialog, banks, usual->code.str());
+}
+
 int BANKRECON_INIT(const Event& event) {
     const Form dialog = event.dialog;
-    loadSelectedRecord(dialog, *ledgerOf(LedgerType::Bank));
+    loadBank(dialog);
     const std::string bank = dialog.record<BankRecord>(id::BankBuffer).code.str();
     dialog.store(id::BankCode, bank);
     dialog.setTitle(GetWindowText(dialog) + " - " + books().nominal(bank).value_or(NominalRecord{}).name.str());
