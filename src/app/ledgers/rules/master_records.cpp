@@ -18,7 +18,7 @@ bool isNominalOrBank(LedgerType ledger) {
 }
 
 HeldFiles holdFilesOf(Books& books, LedgerType ledger) {
-    using enum DataFile;
+    using enum recfile::DataFileNumber;
     if (isNominalOrBank(ledger)) return {books.files, {NominalIndex, Nominal, BankIndex, Bank}, OpenMode::ReadWrite};
     return {books.files, {GETINDEXFILENUMBER(ledger), GETDATAFILENUMBER(ledger)}, OpenMode::ReadWrite};
 }

@@ -64,7 +64,7 @@ Outcome MergeCompanyNominal(Group& group, const std::string& folder, bool first,
 }
 
 bool ClearParentCompany(Books& books, const Group& group) {
-    using enum DataFile;
+    using enum recfile::DataFileNumber;
     for (const DataFile file :
          {Stock,          StockIndex,         StockMovements, Postings,     Sales,       SalesIndex,
           Purchase,       PurchaseIndex,      Bank,           BankIndex,    Assets,      Prepayments,

@@ -64,7 +64,7 @@ bool Books::saveControl() {
 }
 
 recfile::HeldFiles Books::holdLedgers() {
-    using enum DataFile;
+    using enum recfile::DataFileNumber;
     return {files,
             {Control, Postings, NominalIndex, Nominal, BankIndex, Bank, SalesIndex, Sales, PurchaseIndex, Purchase},
             recfile::OpenMode::ReadWrite};
