@@ -73,7 +73,9 @@ std::vector<Column> lineColumns() {
 }
 
 Item taxedLines(Fn netCheck, bool withTotals) {
-    const auto summed = [&](Item column, int total) { return withTotals ? column.total(amount(total)) : column; };
+    const auto summed = [&](const Item& column, int total) {
+        return withTotals ? column.total(amount(total)) : column;
+    };
     std::vector<Column> columns = lineColumns();
     columns.insert(
         columns.end(),

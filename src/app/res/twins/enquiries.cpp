@@ -11,7 +11,7 @@ Item totalled(int id) {
 
 }  // namespace
 
-Dialog balancesWindow(int number, std::string_view title, LedgerType ledger, Item list) {
+Dialog balancesWindow(int number, std::string_view title, LedgerType ledger, const Item& list) {
     return Dialog(number, title, Kind::Mdi)
         .type(ledger)
         .icon("activity")

@@ -5,7 +5,7 @@
 
 namespace app::res {
 
-Dialog balancesWindow(int number, std::string_view title, LedgerType ledger, Item list);
+Dialog balancesWindow(int number, std::string_view title, LedgerType ledger, const Item& list);
 Item historyButton();
 
 // `amounts` are the columns after those that every history has.

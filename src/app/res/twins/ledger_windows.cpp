@@ -16,7 +16,7 @@ Dialog& withListHandler(Dialog& dialog) {
 }
 
 Item accountList(Side side, bool forFinder) {
-    const auto extra = [&](Item column) { return forFinder ? column.optional() : column; };
+    const auto extra = [&](const Item& column) { return forFinder ? column.optional() : column; };
     return listView(id::List, side.pick(Fn::GETSALESITEM, Fn::GETPURCHASEITEM),
                     {{"A/C", text(side.codeId(), 8).sortKey()},
                      {"Name", text(id::Name, 26).grows()},
@@ -74,7 +74,7 @@ std::vector<Items> accountCriteriaLines(Side side) {
 
 }  // namespace
 
-Dialog ledgerWindow(int number, std::string_view title, LedgerType ledger, Items actions, Item list) {
+Dialog ledgerWindow(int number, std::string_view title, LedgerType ledger, Items actions, const Item& list) {
     Dialog dialog(number, title, Kind::Mdi);
     return withListHandler(dialog)
         .type(ledger)
@@ -101,7 +101,7 @@ Item clearButton() {
     return button(id::ClearSelection, "C&lear").card("Selects no account.");
 }
 
-Dialog finder(int number, std::string_view title, LedgerType ledger, Item list) {
+Dialog finder(int number, std::string_view title, LedgerType ledger, const Item& list) {
     Dialog dialog(number, title);
     return withListHandler(dialog)
         .type(ledger)

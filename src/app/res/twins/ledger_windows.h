@@ -6,12 +6,12 @@
 namespace app::res {
 
 // The row of picture buttons over the list. The caller adds the storage for the ledger's record, and the last buttons.
-Dialog ledgerWindow(int number, std::string_view title, LedgerType ledger, Items actions, Item list);
+Dialog ledgerWindow(int number, std::string_view title, LedgerType ledger, Items actions, const Item& list);
 Item criteriaButton();
 Item swapButton();
 Item clearButton();
 
-Dialog finder(int number, std::string_view title, LedgerType ledger, Item list);
+Dialog finder(int number, std::string_view title, LedgerType ledger, const Item& list);
 
 // One line of a criteria dialog. `values` is the first value's field, followed by the second's if it has one.
 Items criterion(int index, std::string_view caption, Field used, Items values);

@@ -64,7 +64,7 @@ Dialog recordWindow(int number, std::string_view title, LedgerType ledger, Recor
                   button(id::Delete, "D&elete").card("Deletes an account that has never been posted to."), close()});
 }
 
-Item recordKey(Item field, LedgerType ledger, RecordUse use) {
+Item recordKey(const Item& field, LedgerType ledger, RecordUse use) {
     if (use == RecordUse::Add) return field.check(Fn::ACCSEARCH).card("Type the code of the new account.");
     return field.check(Fn::ACCSEARCH).lookup(ledger).card("Type a code, or press F4 to choose one from the list.");
 }
