@@ -1,0 +1,251 @@
+#include "fuzz/random_operator.h"
+
+#include "app/main/start_up.h"
+#include "app/shell/rules/companies.h"
+#include "dentry/grid/grid.h"
+#include "dentry/list/list_view.h"
+#include "fuzz/driver.h"
+#include "fuzz/samples.h"
+#include "platform/base/text.h"
+#include "platform/desktop/help.h"
+#include "platform/desktop/programs.h"
+#include "platform/desktop/seam.h"
+#include "platform/window/menu.h"
+#include "platform/window/message_box.h"
+
+namespace fuzz {
+namespace {
+
+using namespace platform;
+using namespace support;
+
+// None has a slash, so that nothing typed can name a place outside the temporary home.
+// clang-format off
+constexpr const char* kAccounts[] = {"ACME", "BOLT", "MILL", "1200", "1210", "NEWCO"};
+constexpr const char* kNominals[] = {"4000", "4001", "5000", "7100", "1200", "1100", "2200", "9998"};
+constexpr const char* kAmounts[] = {"100", "100", "100", "12.5", "0.01", "30", "0", "-5", "99999999.99"};
+constexpr const char* kOtherWords[] = {
+    "", "1", "3", "T0", "T1", "T9", "T99", "011226", "310326", "311226", "010127", "290225", "170959", "SAMPLE", "Y",
+    "*", "A+B", ">5", "%s%n", "\xA3\xE9", "99999999999999999999", "A long text, longer than most fields allow"};
+constexpr UINT kKeys[] = {
+    VK_TAB, VK_TAB, VK_TAB, VK_RETURN, VK_RETURN, VK_ESCAPE, VK_SPACE, VK_BACK, VK_DELETE, VK_INSERT, VK_UP, VK_DOWN,
+    VK_DOWN, VK_LEFT, VK_RIGHT, VK_HOME, VK_END, VK_PRIOR, VK_NEXT, VK_F2, VK_F3, VK_F4, VK_F5, VK_F6, VK_F7, VK_F8};
+// clang-format on
+
+bool isButton(HWND control) {
+    return SendMessage(control, WM_GETDLGCODE) & DLGC_BUTTON;
+}
+
+bool isGrid(HWND control) {
+    return isOfClass(control, dentry::kGridClass);
+}
+
+bool holdsPath(HWND control) {
+    return GetWindowText(control).starts_with('/');
+}
+
+void collectUsable(HWND parent, std::vector<HWND>& found) {
+    for (const HWND child : childWindows(parent)) {
+        if (!IsWindowVisible(child) || !IsWindowEnabled(child) || isOfClass(child, "MDIClient")) continue;
+        found.push_back(child);
+        collectUsable(child, found);
+    }
+}
+
+}  // namespace
+
+RandomOperator::RandomOperator(Dice& dice) : dice_(dice) {
+    standInForTheDesktop();
+}
+
+RandomOperator::~RandomOperator() {
+    dismissBoxes();
+    closeHelp();
+}
+
+void RandomOperator::standInForTheDesktop() {
+    putFile(home_.path("files/LINES.CSV"), dice_.pick(kSampleImports));
+    putFile(home_.path("files/PICTURE.BMP"), sampleBitmap(4));
+    desktopSeam() = {
+        .file =
+            [&dice = dice_, files = home_.path("files")](OPENFILENAME& request) {
+                const std::string folder = request.lockedToFolder ? request.initialFolder : files;
+                const auto present = listFolder(folder).value_or(std::vector<FolderEntry>());
+                request.file = joinPath(folder, present.empty() || dice.oneIn(4) ? "NEW" : dice.pick(present).name);
+                return !dice.oneIn(5);
+            },
+        .font = [&dice = dice_](CHOOSEFONT& request) { return request.points = dice.pick({4, 12, 127}), true; },
+        .colour = [](COLORREF&) { return true; },
+        .print = [](PRINTDLG& request) { return request.printer = installedPrinters().back(), true; },
+        .run = [](const auto&) { return kExecStarted; }};
+}
+
+void RandomOperator::startOn(const std::string& company) {
+    app::writeFirstSettings();
+    run([company] { app::STARTUP(company, SW_SHOWNORMAL); });
+}
+
+void RandomOperator::work(int steps) {
+    for (; steps > 0 && GetActiveWindow() && !testing::Test::HasNonfatalFailure(); --steps) {
+        showSignOfLife();
+        step();
+    }
+}
+
+void RandomOperator::dismissBoxes() {
+    constexpr int kMostBoxes = 200;
+    for (int boxes = 0; boxIsOpen(); ++boxes) {
+        ASSERT_LT(boxes, kMostBoxes) << "There is no end to the box: " << boxText();
+        click(anyControl([](HWND control) { return GetDlgCtrlID(control) == IDOK || GetDlgCtrlID(control) == IDYES; }));
+    }
+}
+
+bool RandomOperator::boxIsOpen() {
+    const std::string text = settle().boxText();
+    if (!isOfClass(GetActiveWindow(), kMessageBoxClass)) return false;
+    EXPECT_TRUE(text != "Internal Coding Error" && title() != "DENTRY") << text;
+    return true;
+}
+
+void RandomOperator::step() {
+    if (boxIsOpen()) return answerBox();
+    if (!anyControl(isButton) || (GetMenu(front()) && dice_.oneIn(2))) return chooseFromMenu();
+
+    const int chance = dice_.below(100);
+    if (chance < 4) return chooseFromMenu();
+    if (chance < 7) return trace("close", ""), void(closeWindow());
+    if (chance < 32) return pressButton();
+    if (chance < 52) return fillField();
+    if (chance < 64) return fillGridLine();
+    if (chance < 78) return useTable();
+    if (chance < 84) return clickAnywhere();
+    pressKey();
+}
+
+void RandomOperator::answerBox() {
+    const HWND button = anyControl(isButton);
+    trace("answer " + GetWindowText(button) + " to", boxText());
+    click(button);
+}
+
+// As the menu does: the item's command is posted to the window.
+void RandomOperator::chooseFromMenu() {
+    const HWND window = GetActiveWindow();
+    if (!GetMenu(window)) return pressKey();
+    for (HMENU menu = GetMenu(window); GetMenuItemCount(menu) > 0;) {
+        const int place = dice_.below(GetMenuItemCount(menu));
+        if (GetMenuState(menu, place, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) return;
+        if (const HMENU popup = GetSubMenu(menu, place)) {
+            SendMessage(window, WM_INITMENUPOPUP, toParam(popup), place);
+            menu = popup;
+            continue;
+        }
+        const std::string item = GetMenuString(menu, place, MF_BYPOSITION);
+        trace("menu", item);
+        if (!item.empty()) PostMessage(window, WM_COMMAND, GetMenuItemID(menu, place));
+        break;
+    }
+    settle();
+}
+
+// Leaving is made less likely than the rest, or nothing would ever be finished.
+void RandomOperator::pressButton() {
+    HWND button = anyControl(isButton);
+    if (GetDlgCtrlID(button) == IDCANCEL || GetWindowText(button).find("bandon") != std::string::npos)
+        button = anyControl(isButton);
+    trace("press", GetWindowText(button));
+    scrollIntoView(button);
+    click(button);
+}
+
+// Codes go into empty fields, where they are most often wanted.
+void RandomOperator::fillField() {
+    const HWND field = anyControl([](HWND control) { return isOfClass(control, "Edit"); });
+    if (!field) return useTable();
+    trace("click field", std::to_string(GetDlgCtrlID(field)));
+    scrollIntoView(field);
+    click(field);
+    if (!boxIsOpen()) key('A', kControl);
+    const int kind = GetWindowText(field).empty() && dice_.oneIn(2) ? 0 : dice_.below(5);
+    typeWord(kind == 0   ? dice_.pick(kAccounts)
+             : kind == 1 ? dice_.pick(kNominals)
+             : kind == 2 ? dice_.pick(kAmounts)
+                         : dice_.pick(kOtherWords));
+    if (dice_.oneIn(2)) typeWord("\t");
+}
+
+void RandomOperator::fillGridLine() {
+    constexpr POINT kFirstCell{10, 36};
+    constexpr int kLineHeight = 25;
+    const HWND grid = anyControl(isGrid);
+    if (!grid) return fillField();
+    trace("click", "a grid's first column");
+    scrollIntoView(grid);
+    click(grid, {kFirstCell.x, kFirstCell.y + kLineHeight * dice_.below(2)});
+    typeWord(format("%s\tText\t", dice_.pick(kNominals)) + (dice_.oneIn(4) ? "\t" : "") + dice_.pick(kAmounts) + '\t');
+}
+
+// The first rows are those that have something in them.
+void RandomOperator::useTable() {
+    constexpr int kFirstRows = 120;
+    const HWND table = anyControl([](HWND control) {
+        return isGrid(control) || isOfClass(control, dentry::kListViewClass) || isOfClass(control, "ListBox");
+    });
+    if (!table) return clickAnywhere();
+    POINT at = anyPointIn(table);
+    at.y %= kFirstRows;
+    trace("click row", format("%d,%d of %d", at.x, at.y, GetDlgCtrlID(table)));
+    click(table, at, MouseButton::Left, dice_.pick({kNone, kNone, kNone, kShift, kControl}));
+    if (boxIsOpen() || GetFocus() != table) return;
+    if (dice_.oneIn(4)) trace("double-click", "it"), doubleClick(table, at);
+}
+
+void RandomOperator::clickAnywhere() {
+    const HWND control = anyControl([](HWND any) { return !isOfClass(any, "Static"); });
+    if (!control) return pressKey();
+    const POINT at = anyPointIn(control);
+    trace("click", format("%d,%d of %d", at.x, at.y, GetDlgCtrlID(control)));
+    if (dice_.oneIn(6)) return void(wheel(control, dice_.pick({-3, 1, 40})));
+
+    const MouseButton button = dice_.oneIn(6) ? MouseButton::Right : MouseButton::Left;
+    mouseDown(control, at, button);
+    const POINT to = dice_.oneIn(3) ? anyPointIn(control) : at;
+    mouseMove(control, to).mouseUp(control, to, button);
+}
+
+void RandomOperator::pressKey() {
+    const bool letter = dice_.oneIn(5);
+    const UINT code = letter ? 'A' + dice_.below(26) : dice_.pick(kKeys);
+    const Held held = letter ? dice_.pick({kNone, kControl, kAlt}) : dice_.pick({kNone, kNone, kNone, kShift, kControl});
+    trace("key", format("%#x with %d", code, held));
+    if (holdsPath(GetFocus())) return void(tab());
+    key(code, held);
+}
+
+void RandomOperator::typeWord(std::string_view word) {
+    trace("type", word);
+    for (const char character : word) {
+        if (boxIsOpen() || holdsPath(GetFocus())) return;
+        type({&character, 1});
+    }
+}
+
+HWND RandomOperator::anyControl(const std::function<bool(HWND)>& wanted) {
+    std::vector<HWND> controls;
+    if (front()) collectUsable(front(), controls);
+    std::erase_if(controls, std::not_fn(wanted));
+    return controls.empty() ? HWND() : dice_.pick(controls);
+}
+
+POINT RandomOperator::anyPointIn(HWND control) {
+    const RECT area = GetClientRect(control);
+    return {dice_.below(area.right), dice_.below(area.bottom)};
+}
+
+void RandomOperator::trace(std::string_view action, std::string_view object) const {
+    if (!option("FUZZ_TRACE", 0)) return;
+    std::printf("[%s] %s %s\n", title().c_str(), std::string(action).c_str(), std::string(object).c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace fuzz
