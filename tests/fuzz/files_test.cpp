@@ -20,8 +20,10 @@
 #include "app/reports/rules/fixed/history_report.h"
 #include "app/reports/rules/generator/run.h"
 #include "app/reports/rules/vat/vat_return.h"
+#include "dentry/cards/card_file.h"
 #include "fuzz/driver.h"
 #include "fuzz/samples.h"
+#include "net/message.h"
 #include "platform/base/byte_stream.h"
 
 namespace fuzz {
@@ -157,6 +159,19 @@ private:
     std::string compressed_;
     std::string uncompressed_;
 };
+
+class HintCardsAndMessages : public Target {
+    void tryCase(Dice& dice) override {
+        const std::string cards = dentry::encodeHintCards(
+            {{dentry::kToolbarCards, {{1, 0, "A button"}}}, {7, {{.text = "A dialog"}, {2, 1, "A column"}}}});
+        (void)dentry::findHint(dentry::decodeHintCards(dice.damaged(cards)), 7, 2, 1);
+        (void)net::decode(dice.damaged(net::encode({net::MessageType::Global, "ANN", "DESK", "Some data"})));
+    }
+};
+
+TEST(Fuzz, HintCardsAndMessages) {
+    runCases<HintCardsAndMessages>(2000);
+}
 
 TEST(Fuzz, DataFiles) {
     runCases<DataFiles>(15);

@@ -132,11 +132,11 @@ void RandomOperator::answerBox() {
 void RandomOperator::chooseFromMenu() {
     const HWND window = GetActiveWindow();
     if (!GetMenu(window)) return pressKey();
+    SendMessage(window, WM_INITMENU, toParam(GetMenu(window)));
     for (HMENU menu = GetMenu(window); GetMenuItemCount(menu) > 0;) {
         const int place = dice_.below(GetMenuItemCount(menu));
         if (GetMenuState(menu, place, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) return;
         if (const HMENU popup = GetSubMenu(menu, place)) {
-            SendMessage(window, WM_INITMENUPOPUP, toParam(popup), place);
             menu = popup;
             continue;
         }

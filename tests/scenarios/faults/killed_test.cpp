@@ -4,6 +4,7 @@
 #include "app/maintenance/patient.h"
 #include "app/maintenance/rules/backup/backup.h"
 #include "app/maintenance/rules/backup/restore.h"
+#include "app/maintenance/rules/backup/staged_files.h"
 #include "app/period/rules/audit_clear.h"
 #include "scenarios/faults/processes.h"
 #include "support/file_faults.h"
@@ -44,9 +45,9 @@ protected:
         EXPECT_TRUE(booksAreSound(books));
     }
 
-    // What the trial balance and the financial statements are made from.
+    // A customer's turnover, and what the trial balance and the financial statements are made from.
     Lines figures() {
-        Lines all;
+        Lines all{std::to_string(pence(books.account(LedgerSide::Customer, "ACME")->turnoverYear))};
         for (const NominalRecord& account : recfile::readAll<NominalRecord>(books[DataFile::Nominal]).value()) {
             std::string line;
             for (const double period : account.periods) line += ' ' + std::to_string(pence(period));
@@ -71,7 +72,9 @@ TEST_F(Killed, InARestoreItIsEnoughToRestoreAgain) {
     const auto restore = [&] { return bool(backup::restore(volume, books.folder(), drive)); };
     atEachWriteOf(restore, [&] {
         EXPECT_TRUE(restore());
-        EXPECT_TRUE(hasContents(books.folder(), backedUp));
+        FolderContents restored = contentsOf(books.folder());
+        std::erase_if(restored, [](const auto& file) { return file.first.ends_with(backup::kStagedExtension); });
+        EXPECT_TRUE(restored == backedUp);
     });
 }
 

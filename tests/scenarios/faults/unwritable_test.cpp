@@ -35,7 +35,6 @@ void makeTreeReadOnly(const std::string& folder, bool readOnly) {
     fs::permissions(folder, fs::perms::owner_write, change);
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         fs::permissions(entry, fs::perms::owner_write, change);
-    obeyPermissions(readOnly);
 }
 
 class Unwritable : public Journey, public testing::WithParamInterface<Trouble> {
@@ -58,16 +57,17 @@ protected:
     }
 
     void setTrouble(bool on) {
-        if (GetParam() == Trouble::ReadOnlyFolder) return makeTreeReadOnly(company.home().folder(), on);
+        if (GetParam() == Trouble::ReadOnlyFolder) {
+            for (const std::string& folder : {company.folder(), backupsFolder()}) makeTreeReadOnly(folder, on);
+            return obeyPermissions(on);
+        }
         setFileCallGate([on](FileCall call) { return !on || (call != FileCall::Write && call != FileCall::MakeFolder); });
     }
 
-    // Dismisses the boxes, of which the first must say that.
-    void expectRefusal(std::string_view text) {
-        printf("BOX %s\n", user.boxText().c_str());
-        user.answer("");
-        while (!user.boxText().empty()) printf("  + %s\n", user.boxText().c_str()), user.press("OK");
-        (void)text;
+    // A message that names the file does not need to name the cause.
+    void expectRefusal(std::string_view file = {}) {
+        user.answer(!file.empty() ? file : GetParam() == Trouble::FullDisk ? "The disk is full" : "is read-only");
+        while (!user.boxText().empty()) user.press("OK");
         EXPECT_TRUE(hasContents(company.folder(), before));
         EXPECT_TRUE(hasContents(backupsFolder(), backups));
     }
@@ -79,7 +79,7 @@ protected:
 
 TEST_P(Unwritable, AnInvoiceStaysInItsWindowUntilItCanBePosted) {
     user.menu("Options", "Customers").select("ACME").press("Invoice").gridLine({"4000", "Goods", "10"}).press("Save");
-    expectRefusal("");
+    expectRefusal();
 
     setTrouble(false);
     user.press("Save");
@@ -89,24 +89,23 @@ TEST_P(Unwritable, AnInvoiceStaysInItsWindowUntilItCanBePosted) {
 
 TEST_P(Unwritable, RecordsAndPreferencesAreNotSaved) {
     user.menu("Defaults", "Company Preferences").fill("Name", "Renamed").press("Save");
-    expectRefusal("");
+    expectRefusal();
     user.closeWindow();
-    if (!user.boxText().empty()) printf("Q %s\n", user.boxText().c_str()), user.press("Yes");
     user.menu("Options", "Customers").press("Record").fill("A/C", "NEWCO").fill("Name", "New").press("Save");
-    expectRefusal("");
+    expectRefusal();
 }
 
 TEST_P(Unwritable, NoJobOnTheWholeCompanyIsHalfDone) {
     user.menu("Data", "Backup").press("OK").answer("File Already Exists", "Yes");
-    expectRefusal("");
+    expectRefusal("KESTBACK.001");
     user.menu("Data", "Restore").press("OK");
-    expectRefusal("");
+    expectRefusal("TOLDATA");
     user.menu("Data", "Import").tick("Transactions").press("Run");
-    expectRefusal("");
+    expectRefusal();
     user.press("Close").menu("Data", "Data Medic").press("Compress");
-    expectRefusal("");
+    expectRefusal();
     user.press("Close").menu("Period End", "Year End").press("OK");
-    expectRefusal("");
+    expectRefusal();
 }
 
 TEST_P(Unwritable, TheBooksCanStillBeOpenedAndRead) {

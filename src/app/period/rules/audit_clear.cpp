@@ -88,11 +88,13 @@ public:
             posting.nextOfNominal = nextOfNominal_[number];
             shorter.append(posting);
         });
-        if (!read || !shorter.commit()) return fileFailure(postings);
+        if (!read) return fileFailure(postings);
 
-        books_.control.lastPosting = survivors_;
-        if (!customers_.store() || !suppliers_.store() || !nominal_.store() ||
-            !WRITEREC(books_[DataFile::Control], 1, books_.control))
+        // Opening balances can make the new file the longer one. Were the last number ever short of the file in place,
+        // a crash at that moment would lose the postings beyond it.
+        if (!storeLastPosting(std::max<RecordNo>(books_.control.lastPosting, survivors_)) || !shorter.commit())
+            return fileFailure(postings);
+        if (!customers_.store() || !suppliers_.store() || !nominal_.store() || !storeLastPosting(survivors_))
             return failed(msg::UnableToWriteFile);
         books_.noteChange({LedgerType::Control, ChangeAction::PostingsMade});
         return done();
@@ -100,6 +102,11 @@ public:
 
 private:
     enum class Fate : Byte { Dropped, LedgerItem, KeptWhole };
+
+    bool storeLastPosting(RecordNo last) {
+        books_.control.lastPosting = last;
+        return WRITEREC(books_[DataFile::Control], 1, books_.control);
+    }
 
     bool loadLedgers() {
         const auto load = [&](auto& ledger, Msg title) {

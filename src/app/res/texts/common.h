@@ -30,6 +30,8 @@ constexpr Msg AllFilesFilter{3269, "All Files (*.*)|*.*|"};
 constexpr Msg CriteriaFilter{3297, "Criteria (*.%s)|*.%s|"};
 constexpr Msg ReportsFilter{5407, "Reports (*.%s)|*.%s|"};
 constexpr Msg UnableToWriteFile{9000, "Unable to write file"};
+constexpr Msg DiskIsFull{9400, "The disk is full."};
+constexpr Msg CompanyIsReadOnly{9401, "The company's folder or one of its files is read-only."};
 constexpr Msg NotSafelyStored{
     9004, "The disk did not confirm that your changes are stored.\nCheck the disk, and take a backup."};
 

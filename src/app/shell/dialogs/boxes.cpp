@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/shell/dialogs/application.h"
+#include "app/shell/rules/folders.h"
 #include "dentry/services.h"
 #include "dentry/widgets/meter.h"
 #include "platform/base/text.h"
@@ -15,6 +16,12 @@ namespace {
 
 std::string composed(Msg message, std::string_view extra) {
     return extra.empty() ? message.text : std::string(message.text) + "\n" + std::string(extra);
+}
+
+// A rule knows only that a file failed it. Where the user can do something about that, the box says what.
+std::string causeOf(const Outcome& outcome) {
+    const auto obstacle = outcome.kind == Outcome::Kind::Failed ? obstacleToWriting(books()) : std::nullopt;
+    return obstacle ? std::string("\n\n") + obstacle->text : "";
 }
 
 HWND activeWindow() {
@@ -95,7 +102,7 @@ bool showOutcome(HWND owner, const Outcome& outcome) {
     announceChanges();
     if (outcome.kind == Outcome::Kind::Refused || outcome.kind == Outcome::Kind::Failed) {
         dentry::ENDMETERDIALOG();
-        WarningBox(owner, outcome.message, outcome.detail);
+        warn(owner, composed(outcome.message, outcome.detail) + causeOf(outcome));
     } else if (!isOnDisk) {
         // The files do hold the change, so the user must not be led to enter it again.
         WarningBox(owner, msg::NotSafelyStored);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/res/texts/common.h"
+#include "platform/base/files.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 
@@ -29,6 +30,17 @@ Outcome writeFailure(Books& books, DataFile file) {
 
 Outcome readFailure(Books& books, DataFile file) {
     return failed(msg::ErrorReadingFile, platform::textFromPath(books[file].path));
+}
+
+std::optional<Msg> obstacleToWriting(const Books& books) {
+    const std::string folder = companyFolder(books.folder(), FolderKind::Data);
+    if (!platform::folderExists(folder)) return std::nullopt;
+    if (platform::freeSpace(folder) == 0) return msg::DiskIsFull;
+
+    const auto isReadOnly = [](const recfile::FileControlBlock& file) { return platform::isReadOnly(file.path); };
+    platform::ReplacementFile trial(joinPath(folder, "TRIAL"));
+    if (!trial.ok() || std::ranges::any_of(books.files.blocks, isReadOnly)) return msg::CompanyIsReadOnly;
+    return trial.overwrite(0, "x") ? std::nullopt : std::optional(msg::DiskIsFull);
 }
 
 std::string setupFileOf(std::string_view company) {

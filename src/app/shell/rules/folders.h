@@ -20,6 +20,9 @@ constexpr std::array<std::string_view, 7> kCompanySubfolders{kDataFolder, "REPOR
 Outcome writeFailure(Books& books, DataFile file);
 Outcome readFailure(Books& books, DataFile file);
 
+// Tries writing among the data files, and gives the reason if that cannot be done.
+[[nodiscard]] std::optional<Msg> obstacleToWriting(const Books& books);
+
 // The file that holds the company record of the company in a folder.
 [[nodiscard]] std::string setupFileOf(std::string_view company);
 

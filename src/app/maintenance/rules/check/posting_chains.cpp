@@ -125,6 +125,12 @@ void ChainChecker::reportUnreached() {
     for (std::size_t number = 1; number < reached_.size(); ++number)
         if (reached_[number] != ByAll)
             about.error(PostingLinksDamaged, "No %s to transaction %zu", kMissing[reached_[number]], number);
+
+    // Nothing can be posted like this. A control record that is damaged has been reported already.
+    const RecordNo last = check_.books.control.lastPosting;
+    const auto onFile = countRecords(check_.books[DataFile::Postings]);
+    if (onFile && (last < 0 || last > *onFile) && !check_.findings.flags[ControlFileDamaged])
+        about.error(PostingLinksDamaged, "Last transaction number is %d, but the file holds %d", last, *onFile);
 }
 
 }  // namespace app::medic

@@ -1,4 +1,7 @@
-// Stores in every account the balance that its postings give. The values of the periods are left alone.
+// Stores in every account the balance that its postings give. The values of the periods and the turnovers are left
+// alone, but for what a posting that a crash cut short has put into them.
+
+#include <numeric>
 
 #include "app/maintenance/rules/check/balances.h"
 #include "app/maintenance/rules/repair/repair.h"
@@ -7,6 +10,7 @@
 #include "kit/post/chains.h"
 #include "kit/records/effects.h"
 #include "kit/utils/money.h"
+#include "kit/utils/periods.h"
 
 namespace app::medic {
 namespace {
@@ -23,6 +27,7 @@ public:
     bool run() {
         const auto banks = books_.loadControl() ? readLiveKeys(books_[DataFile::BankIndex]) : std::nullopt;
         if (!banks) return false;
+        cutShort_ = books_.posting(std::min<RecordNo>(books_.control.lastPosting, kMostPostings) + 1);
         for (const IndexEntry& bank : *banks) balances_.addBank(bank.key, bank.record);
 
         if (!correctLedger(LedgerSide::Customer) || !correctLedger(LedgerSide::Supplier) || !correctNominalLedger())
@@ -70,10 +75,27 @@ private:
     void store(DataFile file, RecordNo number, auto& account, double balance, const std::string& what = "Balance") {
         sound_ = sound_ && std::isfinite(balance);
         if (!sound_ || !differs(account.balance, balance, kSlack)) return;
+        if (cutShort_) takeBack(*cutShort_, account, account.balance - balance);
         account.balance = utils::ROUND(balance);
         sound_ = WRITEREC(books_[file], number, account);
         repair_.ShowCheckStatus("%s corrected", what.c_str());
         ++corrected_;
+    }
+
+    // Periods that add up to the wrong balance were moved along with it.
+    void takeBack(const PostingRecord& posting, NominalRecord& account, double excess) const {
+        const PeriodBucket bucket = utils::GETBUCKETNUMBER(books_.company, posting.date);
+        const double periods = std::accumulate(account.periods.begin(), account.periods.end(), 0.0);
+        if (bucket >= utils::kBeforeTheYear && bucket <= utils::kLastPeriod && !differs(periods, account.balance, kSlack))
+            utils::accumulate(account.periods[bucket], -excess);
+    }
+
+    static void takeBack(const PostingRecord& posting, CustomerSupplierRecord& account, double excess) {
+        const TransactionEffect& effect = effectOf(posting.type);
+        if (posting.account != account.reference || differs(excess, effect.balance * utils::grossOf(posting), kSlack))
+            return;
+        utils::accumulate(account.turnoverYear, -effect.turnover * posting.net);
+        utils::accumulate(account.turnoverMonth, -effect.turnover * posting.net);
     }
 
     std::string titleOf(RecordNo record, const NominalRecord& account) const {
@@ -86,6 +108,7 @@ private:
     Books& books_;
     ComputedBalances balances_;
     std::map<RecordNo, NominalRecord> waiting_;  // the bank and control accounts
+    std::optional<PostingRecord> cutShort_;      // it lies just beyond the last posting number
     int corrected_ = 0;
     bool sound_ = true;
 };
