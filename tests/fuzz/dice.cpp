@@ -1,5 +1,6 @@
 #include "fuzz/dice.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -9,6 +10,7 @@ namespace fuzz {
 namespace {
 
 constexpr int kMostDoublingsOfFaults = 6;
+constexpr int kBytesForAFault = 40;  // with more, a small file would hardly ever get past its first check
 constexpr int kLongestStretch = 300;
 
 template <class T>
@@ -41,7 +43,8 @@ void Dice::changeNumberInText(std::string& bytes, std::size_t from) {
 
 std::string Dice::damaged(std::string bytes) {
     const bool keepsItsShape = !oneIn(4);
-    for (int faults = 1 + below(1 << below(kMostDoublingsOfFaults + 1)); faults > 0; --faults) {
+    const std::size_t most = std::min<std::size_t>(1 << below(kMostDoublingsOfFaults + 1), bytes.size() / kBytesForAFault);
+    for (int faults = 1 + below(most); faults > 0; --faults) {
         const std::size_t at = below(bytes.size());
         const std::size_t length = 1 + below(oneIn(2) ? 8 : kLongestStretch);
         const auto overwrite = [&](const std::string& with) {

@@ -14,7 +14,7 @@ namespace fuzz {
 namespace {
 
 constexpr unsigned kSecondsToHang = 60;
-constexpr int kMostFailures = 8;
+constexpr std::size_t kMostFailures = 8;
 
 struct Run {
     int end = 0;
@@ -27,12 +27,11 @@ struct Run {
 int work(int& number, const Run& run, const std::function<std::unique_ptr<Target>()>& makeTarget) {
     showSignOfLife();
     const std::unique_ptr<Target> target = makeTarget();
-    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-    for (const int failures = result.total_part_count(); run.includes(number); ++number) {
+    for (; run.includes(number); ++number) {
         Dice dice(number);
         showSignOfLife();
         target->tryCase(dice);
-        if (result.total_part_count() > failures) return EXIT_FAILURE;
+        if (testing::Test::HasFailure()) return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
 }
@@ -55,7 +54,9 @@ void runCases(int cases, const std::function<std::unique_ptr<Target>()>& makeTar
     ASSERT_NE(shared, MAP_FAILED);
     int& number = *new (shared) int(first);
 
-    for (int failures = 0; failures < kMostFailures && run.includes(number);) {
+    // Told to the test only at the end, so that each worker starts with a clean record.
+    std::vector<std::string> failures;
+    while (failures.size() < kMostFailures && run.includes(number)) {
         const support::TempHome home;
         std::fflush(nullptr);
         const pid_t worker = fork();
@@ -64,9 +65,10 @@ void runCases(int cases, const std::function<std::unique_ptr<Target>()>& makeTar
         int status = 0;
         ASSERT_EQ(waitpid(worker, &status, 0), worker);
         if (status == 0) continue;
-        ADD_FAILURE() << "Case " << number++ << ' ' << causeOf(status);
-        ++failures;
+        failures.push_back("Case " + std::to_string(number++) + ' ' + causeOf(status));
+        std::puts(failures.back().c_str());
     }
+    EXPECT_EQ(failures, std::vector<std::string>{});
     std::printf("%d cases\n", number - first);
     munmap(shared, sizeof(int));
 }

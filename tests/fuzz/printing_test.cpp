@@ -53,26 +53,37 @@ protected:
 };
 
 class Reports : public ViewTarget {
-    // With a record of every kind.
-    std::string sampleReport(Paging paging) {
+    // With a record of every kind. A few have their contents damaged, which the lengths around them do not betray.
+    std::string sampleReport(Dice& dice) {
         using namespace sample;
-        const auto bytes = [](const auto& part) { return std::string(records::bytesOf(part)); };
-        const std::string boxes = bytes(BoxesHead{BoxShade::LightGrey, DetailLine, 1});
+        const auto bytes = [](const auto&... parts) { return (std::string(records::bytesOf(parts)) + ...); };
+        const BoxesHead boxes{BoxShade::LightGrey, DetailLine, 1};
         const FieldAttributeItem bold{.bold = Style::On, .fontOf = TotalLine, .lastColumn = 2};
-        putFile(home.path("LOGO.BMP"), sampleBitmap(4));
+        const std::pair<ReportRecordKind, std::string> records[] = {
+            {Logo, bytes(Word(2)) + "LOGO.BMP" + '\0'},
+            {HeadingShading, bytes(boxes, Word(1), kWholeWidth[0])},
+            {TitleLine, bytes(RowHead{2, 2}) + "Title"},
+            {GroupBegin, ""},
+            {GroupHeading, "\tGroup"},
+            {FieldAttributes, bytes(Word(1), bold)},
+            {DetailLine, "\tL1\tWidgets\t3.00\t"},
+            {Rule, bytes(RuleHead{0, DetailLine, 1, 1}, kWholeWidth[0])},
+            {TotalLine, "\t\tTotal\t3.00\t"},
+            {Bar, bytes(boxes, kWholeWidth[0])},
+            {GroupEnd, ""},
+            {PageBreak, ""},
+            {HeaderLine, bytes(RowHead{0, 1}) + "Another heading"},
+            {MessageLine, "The end"}};
 
-        const std::string group = encodeRecord(GroupBegin) + encodeRecord(GroupHeading, "\tGroup") +
-                                  encodeRecord(FieldAttributes, bytes(Word(1)) + bytes(bold)) + details(2) +
-                                  encodeRule(kWholeWidth) + encodeRecord(TotalLine, "\t\tTotal\t3.00\t") +
-                                  encodeRecord(Bar, boxes + bytes(kWholeWidth[0])) + encodeRecord(GroupEnd);
-        return start(paging) + encodeLogo(Alignment::Right, "LOGO.BMP") +
-               encodeRecord(HeadingShading, boxes + bytes(Word(1)) + bytes(kWholeWidth[0])) +
-               encodeRow(TitleLine, 2, Alignment::Right, "Title") + group + encodeRecord(PageBreak) + group +
-               encodeRecord(MessageLine, "The end");
+        std::string report = start(dice.pick({Paging::ByHeight, Paging::KeepTogether}));
+        for (const auto& [kind, payload] : records)
+            report += encodeRecord(kind, dice.oneIn(6) ? dice.damaged(payload) : payload);
+        return report;
     }
 
     void tryCase(Dice& dice) override {
-        putFile(path, dice.damaged(sampleReport(dice.pick({Paging::ByHeight, Paging::KeepTogether}))));
+        putFile(home.path("LOGO.BMP"), dice.oneIn(4) ? dice.damaged(sampleBitmap(4)) : sampleBitmap(4));
+        putFile(path, dice.oneIn(2) ? dice.damaged(sampleReport(dice)) : sampleReport(dice));
         const OutputMode mode = dice.oneIn(3) ? OutputMode::FileView : OutputMode::Preview;
         RandomOperator user(dice);
         user.run([&] { PRINTREPORT({}, path, mode, "Fuzz"); });

@@ -56,7 +56,7 @@ class DamagedBooks : public ProgramTarget {
 };
 
 constexpr std::string_view kMoreSettings =
-    "[Tolbane]\nRGB=240,241,243\nColor=1\nToolbar=1\nMaximizeMDI=0\nScrambleByte=7\nPZoom=0.5\nPToolBar=0\n"
+    "[Tolbane]\nRGB=240,241,243\nColor=1\nToolbar=1\nMaximizeMDI=0\nPZoom=0.5\nPToolBar=0\n"
     "PPageAdjust=2\nPosition=10,10,900,600\nLinesPerPage=66\nTotalTopHeight=1\nDefaultPrinter=PDF,PDF,file\n";
 
 class DamagedSettings : public ProgramTarget {
@@ -67,7 +67,7 @@ public:
         putFile(joinPath(settingsFolder(), kSettingsFile), kMoreSettings);
         RandomOperator user(dice);
         user.startOn(company.folder());
-        user.enter().menu("Options", "Customers").menu("Options", "Bank");
+        user.menu("Options", "Customers").menu("Options", "Bank");
         preview(user).menu("Options", "Text Font").menu("Page", "Page Layout").press("OK");
         user.menu("File", "Print Setup").closeWindow();
         user.run([] { dentry::DESAVESCREENS(app::frame()); });
@@ -77,15 +77,25 @@ public:
 private:
     void tryCase(Dice& dice) override {
         resetHome();
-        for (const std::string& folder : {settingsFolder(), programFolder()})
-            for (const auto& [name, bytes] : contentsOf(folder)) putFile(joinPath(folder, name), dice.damaged(bytes));
+        for (const std::string& folder : {settingsFolder(), programFolder()}) {
+            for (const auto& [name, bytes] : contentsOf(folder))
+                putFile(joinPath(folder, name), withSavedWindows(dice.damaged(bytes), dice));
+        }
 
         RandomOperator user(dice);
         user.startOn(company.folder());
-        user.work(5);
+        user.work(20);
         user.dismissBoxes();
         preview(user);
         user.work(10);
+    }
+
+    // Any window may have been saved, and then comes back without the one that opened it.
+    static std::string withSavedWindows(std::string settings, Dice& dice) {
+        const std::size_t firstKey = settings.find("ScreenX");
+        for (int number = 0; firstKey != std::string::npos && number < dentry::kDialogCount; ++number)
+            settings.insert(firstKey, format("dlgLib[%d]=%d\n", number, dice.below(app::kModuleCount) - 1));
+        return settings;
     }
 
     support::Operator& preview(support::Operator& user) {

@@ -1,6 +1,8 @@
 #include "fuzz/random_operator.h"
 
 #include "app/main/start_up.h"
+#include "app/res/ids/common.h"
+#include "app/shell/dialogs/application.h"
 #include "app/shell/rules/companies.h"
 #include "dentry/grid/grid.h"
 #include "dentry/list/list_view.h"
@@ -83,6 +85,8 @@ void RandomOperator::standInForTheDesktop() {
 void RandomOperator::startOn(const std::string& company) {
     app::writeFirstSettings();
     run([company] { app::STARTUP(company, SW_SHOWNORMAL); });
+    if (title() == "Log On") PostMessage(front(), WM_COMMAND, app::id::Ok);
+    settle();
 }
 
 void RandomOperator::work(int steps) {
@@ -96,7 +100,8 @@ void RandomOperator::dismissBoxes() {
     constexpr int kMostBoxes = 200;
     for (int boxes = 0; boxIsOpen(); ++boxes) {
         ASSERT_LT(boxes, kMostBoxes) << "There is no end to the box: " << boxText();
-        click(anyControl([](HWND control) { return GetDlgCtrlID(control) == IDOK || GetDlgCtrlID(control) == IDYES; }));
+        trace("dismiss", boxText());
+        tap(anyControl([](HWND control) { return GetDlgCtrlID(control) == IDOK || GetDlgCtrlID(control) == IDYES; }));
     }
 }
 
@@ -112,20 +117,21 @@ void RandomOperator::step() {
     if (!anyControl(isButton) || (GetMenu(front()) && dice_.oneIn(2))) return chooseFromMenu();
 
     const int chance = dice_.below(100);
-    if (chance < 4) return chooseFromMenu();
-    if (chance < 7) return trace("close", ""), void(closeWindow());
-    if (chance < 32) return pressButton();
-    if (chance < 52) return fillField();
-    if (chance < 64) return fillGridLine();
-    if (chance < 78) return useTable();
-    if (chance < 84) return clickAnywhere();
+    if (chance < 5) return chooseFromMenu();
+    if (chance < 13) return leave();
+    if (chance < 20) return finish();
+    if (chance < 42) return pressButton(anyControl(isButton));
+    if (chance < 54) return fillField();
+    if (chance < 68) return fillGridLine();
+    if (chance < 82) return useTable();
+    if (chance < 88) return clickAnywhere();
     pressKey();
 }
 
 void RandomOperator::answerBox() {
     const HWND button = anyControl(isButton);
     trace("answer " + GetWindowText(button) + " to", boxText());
-    click(button);
+    tap(button);
 }
 
 // As the menu does: the item's command is posted to the window.
@@ -148,14 +154,27 @@ void RandomOperator::chooseFromMenu() {
     settle();
 }
 
-// Leaving is made less likely than the rest, or nothing would ever be finished.
-void RandomOperator::pressButton() {
-    HWND button = anyControl(isButton);
-    if (GetDlgCtrlID(button) == IDCANCEL || GetWindowText(button).find("bandon") != std::string::npos)
-        button = anyControl(isButton);
+// Many jobs can be started only when no window is open.
+void RandomOperator::leave() {
+    const bool all = GetActiveWindow() == app::frame() && dice_.oneIn(3);
+    trace("close", all ? "all" : "");
+    all ? menu("Window", "Close All") : closeWindow();
+}
+
+// Left to chance alone, little would ever be posted.
+void RandomOperator::finish() {
+    pressButton(anyControl([](HWND control) {
+        std::string caption = GetWindowText(control);
+        std::erase(caption, '&');
+        return isButton(control) && (caption == "Save" || caption == "OK" || caption == "Run");
+    }));
+}
+
+void RandomOperator::pressButton(HWND button) {
+    if (!button || boxIsOpen()) return;
     trace("press", GetWindowText(button));
     scrollIntoView(button);
-    click(button);
+    tap(button);
 }
 
 // Codes go into empty fields, where they are most often wanted.
@@ -164,7 +183,7 @@ void RandomOperator::fillField() {
     if (!field) return useTable();
     trace("click field", std::to_string(GetDlgCtrlID(field)));
     scrollIntoView(field);
-    click(field);
+    tap(field);
     if (!boxIsOpen()) key('A', kControl);
     const int kind = GetWindowText(field).empty() && dice_.oneIn(2) ? 0 : dice_.below(5);
     typeWord(kind == 0   ? dice_.pick(kAccounts)
@@ -178,11 +197,19 @@ void RandomOperator::fillGridLine() {
     constexpr POINT kFirstCell{10, 36};
     constexpr int kLineHeight = 25;
     const HWND grid = anyControl(isGrid);
-    if (!grid) return fillField();
+    if (!grid) return useTable();
+    const std::vector<HWND> fields = controlsOfClass("Edit");
+    if (!fields.empty() && GetParent(fields[0]) != grid && GetWindowText(fields[0]).empty()) {
+        const char* const account = title().find("Supplier") != std::string::npos ? "MILL\t" : "ACME\t";
+        tap(fields[0]);
+        typeWord(title().starts_with("Bank") ? "1200\t" : account);
+        return;
+    }
     trace("click", "a grid's first column");
     scrollIntoView(grid);
-    click(grid, {kFirstCell.x, kFirstCell.y + kLineHeight * dice_.below(2)});
+    tap(grid, POINT{kFirstCell.x, kFirstCell.y + kLineHeight * dice_.below(2)});
     typeWord(format("%s\tText\t", dice_.pick(kNominals)) + (dice_.oneIn(4) ? "\t" : "") + dice_.pick(kAmounts) + '\t');
+    if (dice_.oneIn(2)) finish();
 }
 
 // The first rows are those that have something in them.
@@ -195,7 +222,7 @@ void RandomOperator::useTable() {
     POINT at = anyPointIn(table);
     at.y %= kFirstRows;
     trace("click row", format("%d,%d of %d", at.x, at.y, GetDlgCtrlID(table)));
-    click(table, at, MouseButton::Left, dice_.pick({kNone, kNone, kNone, kShift, kControl}));
+    tap(table, at, dice_.pick({kNone, kNone, kNone, kShift, kControl}));
     if (boxIsOpen() || GetFocus() != table) return;
     if (dice_.oneIn(4)) trace("double-click", "it"), doubleClick(table, at);
 }
@@ -228,6 +255,16 @@ void RandomOperator::typeWord(std::string_view word) {
         if (boxIsOpen() || holdsPath(GetFocus())) return;
         type({&character, 1});
     }
+}
+
+// A click, unless time has done away with the control, as it does with a meter's.
+void RandomOperator::tap(HWND control, std::optional<POINT> point, unsigned held) {
+    if (!IsWindowVisible(control)) return;
+    const RECT area = GetClientRect(control);
+    const POINT at = point.value_or(POINT{area.right / 2, area.bottom / 2});
+    const POINT onScreen = ClientToScreen(control, at);
+    mouseDown(control, at, MouseButton::Left, held);
+    mouseUp(control, ScreenToClient(control, onScreen), MouseButton::Left, held);
 }
 
 HWND RandomOperator::anyControl(const std::function<bool(HWND)>& wanted) {

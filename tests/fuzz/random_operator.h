@@ -1,6 +1,8 @@
 // Somebody who knows nothing of bookkeeping, at the keyboard and the mouse.
 #pragma once
 
+#include <optional>
+
 #include "fuzz/dice.h"
 #include "support/operator/operator.h"
 #include "support/temp_home.h"
@@ -14,7 +16,7 @@ public:
     explicit RandomOperator(Dice& dice);
     ~RandomOperator() override;
 
-    // Starts the application. The greeting is the operator's to deal with.
+    // Starts the application and gets past the greeting.
     void startOn(const std::string& company);
 
     // Stops early when no window is left, or the test has failed.
@@ -32,13 +34,16 @@ private:
 
     void answerBox();
     void chooseFromMenu();
-    void pressButton();
+    void leave();
+    void finish();
+    void pressButton(HWND button);
     void fillField();
     void fillGridLine();
     void useTable();
     void clickAnywhere();
     void pressKey();
     void typeWord(std::string_view word);
+    void tap(HWND control, std::optional<platform::POINT> point = {}, unsigned held = support::kNone);
 
     // One of the front window's controls that can be used; none when it has no such control.
     HWND anyControl(const std::function<bool(HWND)>& wanted);

@@ -2,6 +2,7 @@
 
 #include "dentry/core/internals.h"
 #include "dentry/services.h"
+#include "platform/base/modules.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/window/input.h"
@@ -44,6 +45,12 @@ int libraryIndex(const DialogSlot& slot) {
         if (map[index].module == slot.library) return index;
     }
     return kClientsOwn;
+}
+
+// Only these are ever saved. Any other dialog is a step in some job, which damaged settings must not set going.
+bool isMdiDialog(const DEntryState& state, HINSTANCE library, int number) {
+    const std::optional<DialogTables> tables = readDialogTables(library, number, state.makeFunctionPtr);
+    return tables && tables->kind == WindowKind::Mdi;
 }
 
 }  // namespace
@@ -104,7 +111,9 @@ void DERESTORESCREENS(HWND application, const std::function<bool(int dialogNumbe
         const std::string saved = read(*state, libraryKey(number));
         const int index = LATOI(saved);
         if (saved.empty() || index >= std::ssize(map) || !mayOpen(number)) continue;
-        ADDENTRY(index < 0 ? &state->options.client : map[index].module, state->options.frame, number, application);
+        HINSTANCE* const library = index < 0 ? &state->options.client : map[index].module;
+        if (!*library && index >= 0) *library = LoadLibrary(modulePath(*state, map[index].name));
+        if (isMdiDialog(*state, *library, number)) ADDENTRY(library, state->options.frame, number, application);
     }
 }
 

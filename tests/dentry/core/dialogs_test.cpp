@@ -127,14 +127,18 @@ TEST_F(Dialogs, EnlargingAWindowGrowsItsListAndIsRemembered) {
 TEST_F(Dialogs, OnlyPermittedScreensAreRestored) {
     open(simple(kDialog, Kind::Mdi));
     open(simple(kOther, Kind::Mdi));
+    publish(simple(13, Kind::Modal));
     user.run([&] {
         DESAVESCREENS(frame);
         DECLOSEALLCHILDREN(frame);
         WritePrivateProfileString("TolbaneDENTRY", "dlgLib[12]", "99");
+        for (const char* modalOrUnknown : {"dlgLib[13]", "dlgLib[14]"})
+            WritePrivateProfileString("TolbaneDENTRY", modalOrUnknown, "-1");
         DERESTORESCREENS(frame, [](int number) { return number != kDialog; });
     });
     EXPECT_FALSE(GETDLGHANDLE(kDialog, frame));
     EXPECT_TRUE(GETDLGHANDLE(kOther, frame));
+    EXPECT_FALSE(user.running());
 }
 
 TEST_F(Dialogs, AnMdiDialogCanFillACallersWindow) {
