@@ -27,7 +27,8 @@ std::string Dice::awkwardBytes() {
         case 0: return stored(pick<std::uint16_t>({0, 1, 100, 0x100, 0x7FFF, 0x8000, 0xFFFF}));
         case 1: return stored(pick<std::uint32_t>({0, 1, 0x10000, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF}));
         case 2: return stored(pick({Real::quiet_NaN(), Real::infinity(), Real::max(), Real::lowest(), 1e18, -1.0}));
-        case 3: return pick<const char*>({",", "\"", "\n", "\t", "\f", "%s", "%n", "{", "}", "(", "-", "\\", "..", "="});
+        case 3:
+            return pick<const char*>({",", "\"", "\n", "\t", "\f", "%s", "%n", "{", "}", "(", "-", "\\", "..", "="});
         case 4: return stored(static_cast<std::uint8_t>(below(20)));
         default: return stored(static_cast<std::uint8_t>(engine_()));
     }
@@ -37,13 +38,15 @@ void Dice::changeNumberInText(std::string& bytes, std::size_t from) {
     constexpr const char* kDigits = "0123456789";
     const std::size_t start = bytes.find_first_of(kDigits, from);
     if (start == std::string::npos) return;
-    bytes.replace(start, bytes.find_first_not_of(kDigits, start) - start,
-                  pick({"", "0", "-1", "13", "100", "32768", "2147483647", "-2147483648", "99999999999999999999", "1e308"}));
+    bytes.replace(
+        start, bytes.find_first_not_of(kDigits, start) - start,
+        pick({"", "0", "-1", "13", "100", "32768", "2147483647", "-2147483648", "99999999999999999999", "1e308"}));
 }
 
 std::string Dice::damaged(std::string bytes) {
     const bool keepsItsShape = !oneIn(4);
-    const std::size_t most = std::min<std::size_t>(1 << below(kMostDoublingsOfFaults + 1), bytes.size() / kBytesForAFault);
+    const std::size_t most =
+        std::min<std::size_t>(1 << below(kMostDoublingsOfFaults + 1), bytes.size() / kBytesForAFault);
     for (int faults = 1 + below(most); faults > 0; --faults) {
         const std::size_t at = below(bytes.size());
         const std::size_t length = 1 + below(oneIn(2) ? 8 : kLongestStretch);

@@ -25,7 +25,8 @@ public:
         return choices.begin()[below(choices.size())];
     }
 
-    // The bytes with a few faults or many: mostly values changed where they stand, now and then a stretch lost or added.
+    // The bytes with a few faults or many: mostly values changed where they stand, now and then a stretch lost or
+    // added.
     std::string damaged(std::string bytes);
 
 private:

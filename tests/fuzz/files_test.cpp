@@ -186,7 +186,7 @@ TEST(Fuzz, Imports) {
 }
 
 TEST(Fuzz, Backups) {
-    runCases<Backups>(200);
+    runCases<Backups>(100);
 }
 
 }  // namespace

@@ -162,13 +162,23 @@ std::string storedObject(std::string_view format, std::string_view picture) {
 
 // With a record of every kind that is drawn.
 std::string sampleMetafile(std::string_view dib) {
-    const std::vector<std::vector<int>> records = {
-        {0x020B, 0, 0},        {0x020C, 100, 100},           {0x02FA, 1, 2, 0, 255, 0},
-        {0x012D, 0},           {0x02FC, 0, 255, 0, 0},       {0x02FB, 12, 0, 0, 0, 400, 0, 0, 0, 0, 'A'},
-        {0x012D, 2},           {0x0214, 1, 1},               {0x0213, 50, 50},
-        {0x041B, 9, 9, 1, 1},  {0x0418, 90, 90, 10, 10},     {0x0324, 3, 1, 1, 9, 1, 5, 9},
-        {0x0521, 1, 'x', 5, 5}, {0x0A32, 5, 5, 1, 0, 'y'},   {0x0538, 1, 3, 1, 1, 9, 1, 5, 9},
-        {0x01F0, 0},           {0x0325, 2, 1, 1, 80, 80}};
+    const std::vector<std::vector<int>> records = {{0x020B, 0, 0},
+                                                   {0x020C, 100, 100},
+                                                   {0x02FA, 1, 2, 0, 255, 0},
+                                                   {0x012D, 0},
+                                                   {0x02FC, 0, 255, 0, 0},
+                                                   {0x02FB, 12, 0, 0, 0, 400, 0, 0, 0, 0, 'A'},
+                                                   {0x012D, 2},
+                                                   {0x0214, 1, 1},
+                                                   {0x0213, 50, 50},
+                                                   {0x041B, 9, 9, 1, 1},
+                                                   {0x0418, 90, 90, 10, 10},
+                                                   {0x0324, 3, 1, 1, 9, 1, 5, 9},
+                                                   {0x0521, 1, 'x', 5, 5},
+                                                   {0x0A32, 5, 5, 1, 0, 'y'},
+                                                   {0x0538, 1, 3, 1, 1, 9, 1, 5, 9},
+                                                   {0x01F0, 0},
+                                                   {0x0325, 2, 1, 1, 80, 80}};
     std::string bytes;
     ByteWriter out(bytes);
     out.zeros(8 + 18);

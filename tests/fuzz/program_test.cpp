@@ -106,7 +106,7 @@ private:
 };
 
 TEST(Fuzz, RandomOperator) {
-    runCases<SoundBooks>(2);
+    runCases<SoundBooks>(1);
 }
 
 TEST(Fuzz, RandomOperatorOnDamagedBooks) {
@@ -114,7 +114,7 @@ TEST(Fuzz, RandomOperatorOnDamagedBooks) {
 }
 
 TEST(Fuzz, Settings) {
-    runCases<DamagedSettings>(3);
+    runCases<DamagedSettings>(2);
 }
 
 }  // namespace

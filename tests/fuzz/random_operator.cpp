@@ -68,18 +68,21 @@ RandomOperator::~RandomOperator() {
 void RandomOperator::standInForTheDesktop() {
     putFile(home_.path("files/LINES.CSV"), dice_.pick(kSampleImports));
     putFile(home_.path("files/PICTURE.BMP"), sampleBitmap(4));
-    desktopSeam() = {
-        .file =
-            [&dice = dice_, files = home_.path("files")](OPENFILENAME& request) {
-                const std::string folder = request.lockedToFolder ? request.initialFolder : files;
-                const auto present = listFolder(folder).value_or(std::vector<FolderEntry>());
-                request.file = joinPath(folder, present.empty() || dice.oneIn(4) ? "NEW" : dice.pick(present).name);
-                return !dice.oneIn(5);
-            },
-        .font = [&dice = dice_](CHOOSEFONT& request) { return request.points = dice.pick({4, 12, 127}), true; },
-        .colour = [](COLORREF&) { return true; },
-        .print = [](PRINTDLG& request) { return request.printer = installedPrinters().back(), true; },
-        .run = [](const auto&) { return kExecStarted; }};
+    desktopSeam() = {.file =
+                         [&dice = dice_, files = home_.path("files")](OPENFILENAME& request) {
+                             const std::string folder = request.lockedToFolder ? request.initialFolder : files;
+                             const auto present = listFolder(folder).value_or(std::vector<FolderEntry>());
+                             request.file =
+                                 joinPath(folder, present.empty() || dice.oneIn(4) ? "NEW" : dice.pick(present).name);
+                             return !dice.oneIn(5);
+                         },
+                     .font =
+                         [&dice = dice_](CHOOSEFONT& request) {
+                             return request.points = dice.pick({4, 12, 127}), true;
+                         },
+                     .colour = [](COLORREF&) { return true; },
+                     .print = [](PRINTDLG& request) { return request.printer = installedPrinters().back(), true; },
+                     .run = [](const auto&) { return kExecStarted; }};
 }
 
 void RandomOperator::startOn(const std::string& company) {
@@ -146,9 +149,9 @@ void RandomOperator::chooseFromMenu() {
             menu = popup;
             continue;
         }
-        const std::string item = GetMenuString(menu, place, MF_BYPOSITION);
-        trace("menu", item);
-        if (!item.empty()) PostMessage(window, WM_COMMAND, GetMenuItemID(menu, place));
+        const int command = GetMenuItemID(menu, place);
+        trace("menu command", std::to_string(command));
+        if (command > 0) PostMessage(window, WM_COMMAND, command);
         break;
     }
     settle();
@@ -243,7 +246,8 @@ void RandomOperator::clickAnywhere() {
 void RandomOperator::pressKey() {
     const bool letter = dice_.oneIn(5);
     const UINT code = letter ? 'A' + dice_.below(26) : dice_.pick(kKeys);
-    const Held held = letter ? dice_.pick({kNone, kControl, kAlt}) : dice_.pick({kNone, kNone, kNone, kShift, kControl});
+    const Held held =
+        letter ? dice_.pick({kNone, kControl, kAlt}) : dice_.pick({kNone, kNone, kNone, kShift, kControl});
     trace("key", format("%#x with %d", code, held));
     if (holdsPath(GetFocus())) return void(tab());
     key(code, held);

@@ -64,10 +64,17 @@ protected:
 TEST_F(Killed, InARestoreItIsEnoughToRestoreAgain) {
     backup::VolumeSource drive;
     const std::string volume = books.home().path("SAFE.001");
-    ASSERT_TRUE(backup::backUp({books.folder(), volume}, drive));
     const FolderContents backedUp = contentsOf(books.folder());
     books.addCustomer("LATER");
     books.enter({SI, "LATER", "4000", 500});
+
+    // The time taken grows with the square of the number of files, so the backup holds only those that have changed.
+    const std::string changed = books.home().path("changed");
+    FolderContents files = contentsOf(books.folder());
+    ASSERT_TRUE(platform::makeFolders(platform::joinPath(changed, kDataFolder)));
+    for (const auto& [name, bytes] : backedUp)
+        ASSERT_TRUE(files[name] == bytes || platform::replaceFile(platform::joinPath(changed, name), bytes));
+    ASSERT_TRUE(backup::backUp({changed, volume}, drive));
 
     const auto restore = [&] { return bool(backup::restore(volume, books.folder(), drive)); };
     atEachWriteOf(restore, [&] {

@@ -61,7 +61,8 @@ protected:
             for (const std::string& folder : {company.folder(), backupsFolder()}) makeTreeReadOnly(folder, on);
             return obeyPermissions(on);
         }
-        setFileCallGate([on](FileCall call) { return !on || (call != FileCall::Write && call != FileCall::MakeFolder); });
+        setFileCallGate(
+            [on](FileCall call) { return !on || (call != FileCall::Write && call != FileCall::MakeFolder); });
     }
 
     // A message that names the file does not need to name the cause.

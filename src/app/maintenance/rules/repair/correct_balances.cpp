@@ -86,7 +86,8 @@ private:
     void takeBack(const PostingRecord& posting, NominalRecord& account, double excess) const {
         const PeriodBucket bucket = utils::GETBUCKETNUMBER(books_.company, posting.date);
         const double periods = std::accumulate(account.periods.begin(), account.periods.end(), 0.0);
-        if (bucket >= utils::kBeforeTheYear && bucket <= utils::kLastPeriod && !differs(periods, account.balance, kSlack))
+        if (bucket >= utils::kBeforeTheYear && bucket <= utils::kLastPeriod &&
+            !differs(periods, account.balance, kSlack))
             utils::accumulate(account.periods[bucket], -excess);
     }
 
