@@ -1,7 +1,8 @@
-// A figure is a ratio of two timings from the same run, so it means the same on any machine.
+// Most figures are a ratio of two timings from the same run, so that they mean the same on any machine.
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace bench {
@@ -10,6 +11,15 @@ namespace bench {
 struct Figure {
     Figure(std::string_view name, double limit, std::function<double()> measure);
 };
+
+struct Options {
+    bool processorTime = false;
+    std::string booksFolder;  // empty: a temporary one
+};
+const Options& options();
+
+// In seconds, from some moment in the past.
+double now();
 
 // The least time, in seconds, that the work takes in some runs. `prepare` comes before each and is not timed.
 double seconds(

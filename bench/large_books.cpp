@@ -1,12 +1,70 @@
 #include "bench/large_books.h"
 
+#include <cstdlib>
+
+#include "app/ledgers/rules/master_records.h"
 #include "bench/figure.h"
 #include "kit/post/post.h"
+#include "platform/base/files.h"
+#include "platform/base/paths.h"
 #include "platform/base/text.h"
 
 namespace bench {
 
 using namespace records;
+
+namespace {
+
+using platform::joinPath;
+
+// Where the books of each size wait to be copied.
+class Shelf {
+public:
+    Shelf() : folder_(options().booksFolder) {
+        if (!folder_.empty()) return;
+        folder_ = joinPath(platform::temporaryFolder(), "tolbane-bench-XXXXXX");
+        require(mkdtemp(folder_.data()) != nullptr, "making a folder for the books");
+    }
+    ~Shelf() {
+        if (options().booksFolder.empty()) platform::removeTree(folder_);
+    }
+
+    std::string placeOf(BookSize size) const {
+        return joinPath(folder_,
+                        platform::format("%d-%d%s", size.customers, size.postings, size.receipts ? "-receipts" : ""));
+    }
+
+private:
+    std::string folder_;
+};
+
+void copyFiles(const std::string& from, const std::string& to) {
+    const auto entries = platform::listFolder(from);
+    require(entries && platform::makeFolders(to), "copying the books");
+    for (const platform::FolderEntry& entry : *entries)
+        require(platform::copyFile(joinPath(from, entry.name), joinPath(to, entry.name)), "copying " + entry.name);
+}
+
+PostingRecord asReceipt(PostingRecord posting) {
+    posting.type = TransactionType::SA;
+    posting.nominal = "1200";
+    posting.details = "Payment on Account";
+    posting.tax = 0;
+    posting.taxCode = kOutsideVatTaxCode;
+    return posting;
+}
+
+void postYear(app::Books& books, BookSize size) {
+    constexpr int kPostingsToAReceipt = 7;
+    const auto held = books.holdLedgers();
+    for (int n = 0; n < size.postings; ++n) {
+        PostingRecord posting = nthInvoice(n, size.customers);
+        if (size.receipts && n % kPostingsToAReceipt == 0) posting = asReceipt(posting);
+        require(post::TRANSACTIONPOST(books.files, books.company, books.control, posting) != 0, "posting");
+    }
+}
+
+}  // namespace
 
 std::string customerCode(int number) {
     return platform::format("C%05d", number);
@@ -32,26 +90,38 @@ PostingRecord nthInvoice(int n, int customers) {
 void addCustomers(app::Books& books, int customers) {
     const auto held = books.holdLedgers();
     for (int n = 0; n < customers; ++n) {
-        CustomerSupplierRecord customer{.reference = Code(customerCode(n)), .name = Name("Customer")};
+        CustomerSupplierRecord customer = app::newAccount(books.company, LedgerSide::Customer);
+        customer.reference = customerCode(n);
+        customer.name = "Customer " + std::to_string(n);
         require(bool(SAVERECORD(books.files, LedgerType::Customers, customer.reference, customer)),
                 "adding a customer");
     }
 }
 
 void trade(app::Books& books, int postings, int customers) {
-    const auto held = books.holdLedgers();
-    for (int n = 0; n < postings; ++n) {
-        PostingRecord invoice = nthInvoice(n, customers);
-        require(post::TRANSACTIONPOST(books.files, books.company, books.control, invoice) != 0, "posting an invoice");
+    postYear(books, {customers, postings});
+}
+
+void fill(support::TempCompany& company, BookSize size) {
+    static const Shelf shelf;
+    const std::string shelved = shelf.placeOf(size);
+    const std::string data = joinPath(company.folder(), app::kDataFolder);
+    if (platform::folderExists(shelved)) {
+        copyFiles(shelved, data);
+        require(company.open(std::string(company.folder())), "opening the books");
+        return;
     }
+    addCustomers(company, size.customers);
+    postYear(company, size);
+    require(flushFiles(company.files), "flushing the books");
+    copyFiles(data, shelved + ".part");
+    require(platform::renameFile(shelved + ".part", shelved), "keeping the books");
 }
 
 double growth(int smaller, int larger, const std::function<double(support::TempCompany&)>& measure) {
     const auto timeOn = [&](int postings) {
         support::TempCompany company;
-        addCustomers(company, kUsualCustomers);
-        trade(company, postings, kUsualCustomers);
-        require(flushFiles(company.files), "flushing the books");
+        fill(company, {kUsualCustomers, postings});
         return measure(company);
     };
     const double small = timeOn(smaller);

@@ -16,6 +16,19 @@ void addCustomers(app::Books& books, int customers);
 // Adds that many invoices.
 void trade(app::Books& books, int postings, int customers);
 
+struct BookSize {
+    int customers = 0;
+    int postings = 0;
+    bool receipts = false;  // one posting in seven is money paid into the bank on account
+};
+
+// Each customer has a hundred postings in both.
+constexpr BookSize kSmallCompany{50, 5'000, true};
+constexpr BookSize kLargeCompany{10'000, 1'000'000, true};
+
+// Gives a new company books of that size. Each size is posted only once in a run, and copied from then on.
+void fill(support::TempCompany& company, BookSize size);
+
 // How many times longer `measure` takes on books of the larger size than on the smaller. It gives seconds.
 double growth(int smaller, int larger, const std::function<double(support::TempCompany&)>& measure);
 

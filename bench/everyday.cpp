@@ -1,0 +1,58 @@
+// What a bookkeeper does all day should cost no more in a large company than in a small one.
+
+#include "bench/figure.h"
+#include "bench/program.h"
+
+namespace bench {
+namespace {
+
+constexpr int kRuns = 15;
+constexpr int kBatchLines = 10;
+
+double largeAgainstSmall(double (*measure)(Program&)) {
+    const auto timeOn = [&](BookSize size) {
+        Program program(size);
+        return measure(program);
+    };
+    const double small = timeOn(kSmallCompany);
+    return timeOn(kLargeCompany) / small;
+}
+
+double starting(Program& program) {
+    const auto leave = [&] {
+        if (program.user.running()) program.exit();
+    };
+    return seconds([&] { require(program.start().menuEnabled("Options", "Customers"), "starting"); }, kRuns, leave);
+}
+
+double savingABatch(Program& program) {
+    support::Operator& user = program.start();
+    user.menu("Options", "Nominal Ledger").menu("Options", "Customers").press("Invoice");
+    const auto typeBatch = [&] {
+        user.fill("A/C", customerCode(1)).tab();
+        for (int line = 0; line < kBatchLines; ++line) user.gridLine({"4000", "Goods", "100"});
+    };
+    const int before = program.company.control.lastPosting;
+    const double time = seconds([&] { user.press("Save"); }, kRuns, typeBatch);
+    require(program.reload().control.lastPosting == before + kRuns * kBatchLines, "saving the batches");
+    return time;
+}
+
+double openingAHistory(Program& program) {
+    support::Operator& user = program.start();
+    user.menu("Options", "Customers").select(customerCode(1));
+    const platform::HWND customers = user.front();
+    const auto goBack = [&] {
+        while (user.front() != customers) user.closeWindow();
+    };
+    const double time = seconds([&] { user.press("Activity").press("History"); }, kRuns, goBack);
+    require(user.rows().size() == kLargeCompany.postings / kLargeCompany.customers, "showing the history");
+    return time;
+}
+
+const Figure kStart("large-start", 1.5, [] { return largeAgainstSmall(starting); });
+const Figure kBatch("large-batch", 2, [] { return largeAgainstSmall(savingABatch); });
+const Figure kHistory("large-history", 1.5, [] { return largeAgainstSmall(openingAHistory); });
+
+}  // namespace
+}  // namespace bench
