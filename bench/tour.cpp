@@ -43,7 +43,7 @@ void preview(User& user, std::string_view report) {
 
 void receiveMoney(User& user) {
     user.menu("Options", "Bank").press("Customer").fill("A/C", customerCode(1)).tab();
-    user.fill("Amount", "100").tab().press("Automatic").press("Save");
+    user.fill("Amount", "100").tab().press("Save");
 }
 
 void narrowByAge(User& user) {
@@ -81,7 +81,8 @@ struct Stop {
 // The later stops change the books, and the last leaves few postings in them.
 constexpr Stop kStops[] = {
     {"ledger windows", [](User& user) { customers(user).sortBy("Balance").press("Swap").menu("Options", "Bank"); }},
-    {"finder", [](User& user) { customers(user).press("Invoice").fill("A/C", "C09").tab().press("OK").press("Abandon"); }},
+    {"finder",
+     [](User& user) { customers(user).press("Invoice").fill("A/C", "C09").tab().press("OK").press("Abandon"); }},
     {"criteria by age", narrowByAge},
     {"adding and deleting", addAndDeleteCustomer},
     {"customer history", [](User& user) { customers(user).press("Activity").press("History"); }},
@@ -97,8 +98,10 @@ constexpr Stop kStops[] = {
     {"nominal activity", [](User& user) { preview(nominal(user, "1100").press("Report"), "Activity"); }},
     {"bank statement", [](User& user) { user.menu("Options", "Bank").press("Statement").press("Run").closeWindow(); }},
     {"statements", printStatements},
-    {"correction list", [](User& user) { user.menu("Data", "Data Medic").press("Correct").press("Close").press("Close"); }},
-    {"Data Medic", [](User& user) { user.menu("Data", "Data Medic").press("Check").answer("No problems").press("Close"); }},
+    {"correction list",
+     [](User& user) { user.menu("Data", "Data Medic").press("Correct").press("Close").press("Close"); }},
+    {"Data Medic",
+     [](User& user) { user.menu("Data", "Data Medic").press("Check").answer("No problems").press("Close"); }},
     {"backup", [](User& user) { user.menu("Data", "Backup").press("OK").answer("Successful"); }},
     {"reconciliation", [](User& user) { user.menu("Options", "Bank").press("Reconcile").press("Swap").press("Save"); }},
     {"write-off", writeOffSmallDebts},

@@ -96,6 +96,10 @@ bool USERCANCELLEDMETER(std::int64_t partsDone) {
     return meter.cancelled;
 }
 
+bool isMeterShown() {
+    return static_cast<bool>(library().meter.window);
+}
+
 void ENDMETERDIALOG(bool enableOwner) {
     MeterState& meter = library().meter;
     if (!meter.window) return;

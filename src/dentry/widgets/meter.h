@@ -14,6 +14,8 @@ bool STARTMETERDIALOG(std::string_view title, std::int64_t maxParts, bool withCa
 // Reports progress and keeps the program responsive. Cheap enough to call for every record.
 bool USERCANCELLEDMETER(std::int64_t partsDone);
 
+[[nodiscard]] bool isMeterShown();
+
 void ENDMETERDIALOG(bool enableOwner = true);
 void SETMETERWINDOWTEXT(std::string_view title);
 void SETMETERMAXPARTS(std::int64_t maxParts);

@@ -4,6 +4,7 @@
 
 #include "app/ledgers/rules/criteria.h"
 #include "app/shell/dialogs/boxes.h"
+#include "app/shell/dialogs/late_meter.h"
 #include "app/shell/dialogs/user_settings.h"
 #include "dentry/widgets/bitmap_button.h"
 #include "platform/window/dialog.h"
@@ -131,7 +132,8 @@ const Handlers kHandlers{{Fn::SC_HANDLER, SC_HANDLER}};
 void FillLedgerList(Form dialog, const Ledger& ledger) {
     const WaitCursor wait;
     showCriteriaState(dialog, ledger);
-    const auto positions = listedPositions(books(), ledger.type, criteriaInForce(ledger));
+    const auto positions = underLateMeter(
+        dialog, [&](Progress& meter) { return listedPositions(books(), ledger.type, criteriaInForce(ledger), meter); });
     ListView(dialog, id::List)
         .fill(positions ? std::vector<ListItem>(positions->begin(), positions->end()) : std::vector<ListItem>{});
     if (!positions) WarningBox({}, msg::ErrorReadingFile, dataFileName(recfile::GETINDEXFILENUMBER(ledger.type)));

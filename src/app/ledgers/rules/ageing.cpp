@@ -49,7 +49,7 @@ AgedBalance AgeAccountItems(Books& books, LedgerSide side, const CustomerSupplie
     return aged;
 }
 
-AgedAnalysis ageAccounts(Books& books, LedgerSide side, std::span<const RecordNo> records) {
+AgedAnalysis ageAccounts(Books& books, LedgerSide side, std::span<const RecordNo> records, Progress& progress) {
     const recfile::FileHandle open = holdForReading(books[DataFile::Postings]);
     recfile::FileControlBlock& accounts = books[recfile::GETDATAFILENUMBER(traitsOf(side).ledger)];
     const DateNumber today = GETSYSTEMDATE();
@@ -60,6 +60,7 @@ AgedAnalysis ageAccounts(Books& books, LedgerSide side, std::span<const RecordNo
         std::ranges::copy(aged.periods, line.periods.begin());
         analysis.lines.push_back(line);
         analysis.totals.add(aged);
+        progress.step(std::ssize(analysis.lines), std::ssize(records));
     };
     if (!forEachRecord<CustomerSupplierRecord>(accounts, records, age)) analysis.totals.complete = false;
     return analysis;

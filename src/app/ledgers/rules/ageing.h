@@ -4,6 +4,7 @@
 #include <span>
 
 #include "app/shell/rules/books.h"
+#include "app/shell/rules/progress.h"
 
 namespace app {
 
@@ -48,6 +49,7 @@ struct AgedAnalysis {
 };
 
 // As at today, for accounts given by their numbers in the data file.
-[[nodiscard]] AgedAnalysis ageAccounts(Books& books, LedgerSide side, std::span<const RecordNo> records);
+[[nodiscard]] AgedAnalysis ageAccounts(Books& books, LedgerSide side, std::span<const RecordNo> records,
+                                       Progress& progress);
 
 }  // namespace app

@@ -118,15 +118,18 @@ bool TestCriteria(const NominalCriteria& criteria, const NominalRecord& account)
            test.text(ByName, account.name, criteria.name) && test.amount(ByBalance, std::abs(account.balance), sizes);
 }
 
-std::optional<std::vector<RecordNo>> listedPositions(Books& books, LedgerType ledger, const ListCriteria* criteria) {
+std::optional<std::vector<RecordNo>> listedPositions(Books& books, LedgerType ledger, const ListCriteria* criteria,
+                                                     Progress& progress) {
     const recfile::HeldFiles held(books.files, {recfile::GETDATAFILENUMBER(ledger), DataFile::Postings},
                                   recfile::OpenMode::Read);
     const auto keys = readLiveKeys(books[recfile::GETINDEXFILENUMBER(ledger)]);
     if (!keys) return std::nullopt;
 
     std::vector<RecordNo> positions;
-    for (const recfile::IndexEntry& entry : *keys)
+    for (const recfile::IndexEntry& entry : *keys) {
+        progress.step(entry.position, std::ssize(*keys));
         if (!criteria || entryMeets(books, ledger, *criteria, entry.record)) positions.push_back(entry.position);
+    }
     return positions;
 }
 

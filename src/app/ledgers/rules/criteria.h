@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/rules/books.h"
+#include "app/shell/rules/progress.h"
 
 namespace app {
 
@@ -21,7 +22,7 @@ namespace app {
 // The positions in the ledger's key file of the records that its list shows. Without criteria, and in a ledger that
 // is never narrowed, that is all of them. Nothing when the key file cannot be read.
 [[nodiscard]] std::optional<std::vector<RecordNo>> listedPositions(Books& books, LedgerType ledger,
-                                                                   const ListCriteria* criteria);
+                                                                   const ListCriteria* criteria, Progress& progress);
 [[nodiscard]] bool isListed(Books& books, LedgerType ledger, const ListCriteria* criteria, std::string_view key);
 
 }  // namespace app

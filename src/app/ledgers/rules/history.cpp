@@ -60,11 +60,12 @@ History historyOf(Books& books, const CustomerSupplierRecord& account) {
     return finished(std::move(history), end);
 }
 
-History historyOf(Books& books, const NominalRecord& account) {
+History historyOf(Books& books, const NominalRecord& account, Progress& progress) {
     History history;
     const auto end = walkActivity(books, account, [&](RecordNo number, const PostingRecord&, double value) {
         history.rows.push_back(number);
         history.totals.add(value);
+        progress.step(number, books.control.lastPosting);
         return true;
     });
     return finished(std::move(history), end);

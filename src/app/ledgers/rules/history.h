@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "app/shell/rules/posting_value.h"
+#include "app/shell/rules/progress.h"
 #include "kit/records/product.h"
 
 namespace app {
@@ -33,7 +34,7 @@ struct History {
 [[nodiscard]] double paymentIn(const PostingRecord& posting);
 
 [[nodiscard]] History historyOf(Books& books, const CustomerSupplierRecord& account);
-[[nodiscard]] History historyOf(Books& books, const NominalRecord& account);
+[[nodiscard]] History historyOf(Books& books, const NominalRecord& account, Progress& progress);
 [[nodiscard]] History historyOf(Books& books, const ProductRecord& product);
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "app/res/ids/period.h"
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/handlers.h"
+#include "app/shell/dialogs/late_meter.h"
 #include "app/shell/dialogs/notices.h"
 #include "app/shell/dialogs/record_rows.h"
 #include "app/shell/dialogs/selection.h"
@@ -231,8 +232,10 @@ int WRITEOFFTRANS_COMMAND(const Event& event) {
             dialog.set(ChosenTotal, 0.0);
             break;
         case id::Post:
-            confirmAndPost(dialog, msg::AskWriteOffItems,
-                           [&] { return WriteOffTransactions(books(), items.side, items.chosen(), GETSYSTEMDATE()); });
+            confirmAndPost(dialog, msg::AskWriteOffItems, [&] {
+                LateMeter meter(dialog);
+                return WriteOffTransactions(books(), items.side, items.chosen(), GETSYSTEMDATE(), meter);
+            });
             return 1;
     }
     dialog.enable(id::Post, items.view().selectedCount() > 0);

@@ -224,13 +224,19 @@ Outcome ReturnCheques(Books& books, LedgerSide side, const Chosen& cheques, Date
     return settle(books, today, work, ControlSlot::Mispostings);
 }
 
-Outcome WriteOffTransactions(Books& books, LedgerSide side, const Chosen& invoices, DateNumber today) {
+Outcome WriteOffTransactions(Books& books, LedgerSide side, const Chosen& invoices, DateNumber today,
+                             Progress& progress) {
     Settler settler(books, side, today);
     const auto work = [&](const Code& badDebts) {
-        return settler.forEach(ItemKind::SmallDebt, invoices, [&](Item& item) {
+        const auto writeOff = [&](Item& item) {
             double debt = 0;
             return settler.SettlePosting(item, debt) &&
                    settler.PostWriteOffCreditNote(item.posting.account, item.posting.department, debt, badDebts);
+        };
+        // There may be a great many, so they are read one at a time.
+        return std::ranges::all_of(invoices, [&](const RecordNo& number) {
+            progress.step(&number - invoices.data(), std::ssize(invoices));
+            return settler.forEach(ItemKind::SmallDebt, {number}, writeOff);
         });
     };
     return settle(books, today, work, ControlSlot::BadDebts);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/period/rules/item_lists.h"
+#include "app/shell/rules/progress.h"
 
 namespace app::period {
 
@@ -20,7 +21,8 @@ Outcome RefundInvoices(Books& books, LedgerSide side, const Chosen& invoices, Da
 Outcome ReturnCheques(Books& books, LedgerSide side, const Chosen& cheques, DateNumber today);
 
 // Credit notes to Bad Debts, one for each invoice or one for the account. Neither touches VAT or turnover.
-Outcome WriteOffTransactions(Books& books, LedgerSide side, const Chosen& invoices, DateNumber today);
+Outcome WriteOffTransactions(Books& books, LedgerSide side, const Chosen& invoices, DateNumber today,
+                             Progress& progress);
 Outcome WriteOffAccount(Books& books, LedgerSide side, std::string_view reference, DateNumber today);
 
 }  // namespace app::period

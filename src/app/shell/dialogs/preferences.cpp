@@ -5,6 +5,7 @@
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/company_form.h"
 #include "app/shell/dialogs/handlers.h"
+#include "app/shell/dialogs/late_meter.h"
 #include "app/shell/dialogs/log_on.h"
 #include "app/shell/dialogs/user_settings.h"
 #include "app/shell/rules/passwords.h"
@@ -58,7 +59,8 @@ Outcome savePreferences(Form dialog) {
 
     recfile::Rollback rollback(books().files);
     if (draft.company.cashAccounting != books().company.cashAccounting && !debugSwitchOn()) {
-        if (const Outcome prepared = PrepareVatModeChange(books()); !prepared) return prepared;
+        LateMeter meter(dialog);
+        if (const Outcome prepared = PrepareVatModeChange(books(), meter); !prepared) return prepared;
     }
     const Outcome saved = changeSettings([dialog] { adoptDraft(dialog); });
     if (saved) rollback.commit();

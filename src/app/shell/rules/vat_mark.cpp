@@ -46,14 +46,15 @@ Outcome checkVatModeChange(Books& books) {
     return end == recfile::WalkEnd::Complete ? done() : refused(msg::VatModeLocked);
 }
 
-Outcome PrepareVatModeChange(Books& books) {
+Outcome PrepareVatModeChange(Books& books, Progress& progress) {
     recfile::FileControlBlock& postings = books[DataFile::Postings];
     const recfile::FileHandle held = holdForWriting(postings);
     if (!held) return writeFailure(books, DataFile::Postings);
     if (const Outcome allowed = checkVatModeChange(books); !allowed) return allowed;
 
     recfile::Rollback rollback(postings);
-    const auto mark = [&postings](RecordNo number, PostingRecord& posting) {
+    const auto mark = [&](RecordNo number, PostingRecord& posting) {
+        progress.step(number, books.control.lastPosting);
         return std::exchange(posting.vatReconciled, 1) || WRITEREC(postings, number, posting);
     };
     if (recfile::scanRecords<PostingRecord>(postings, 1, books.control.lastPosting, mark) !=

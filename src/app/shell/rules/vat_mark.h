@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/rules/books.h"
+#include "app/shell/rules/progress.h"
 
 namespace app {
 
@@ -30,6 +31,6 @@ constexpr char kOutsideVatReturn = '-';
 Outcome checkVatModeChange(Books& books);
 
 // The same, and marks as reconciled the postings outside the return, which the other scheme might count again.
-Outcome PrepareVatModeChange(Books& books);
+Outcome PrepareVatModeChange(Books& books, Progress& progress);
 
 }  // namespace app

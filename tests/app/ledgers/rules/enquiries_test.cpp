@@ -23,6 +23,7 @@ protected:
     }
 
     TempCompany books;
+    Progress unseen;
 };
 
 TEST_F(Enquiries, AgeWhatIsOutstandingAndIgnoreTheFuture) {
@@ -73,7 +74,7 @@ TEST_F(Enquiries, TheHistoryOfEveryNominalAccountAddsUpToItsBalance) {
     books.journal("1230", "1100", 13);
 
     for (const char* code : {"1100", "1200", "1210", "1230", "2100", "2200", "2201", "4000", "5000", "7100", "9998"}) {
-        const DebitsAndCredits totals = historyOf(books, *books.nominal(code)).totals;
+        const DebitsAndCredits totals = historyOf(books, *books.nominal(code), unseen).totals;
         EXPECT_EQ(pence(totals.debits - totals.credits), books.nominalPence(code)) << code;
     }
 }
@@ -112,11 +113,11 @@ TEST_F(Enquiries, CriteriaPickAccountsByWhatTheyOwe) {
 
     ListCriteria criteria;
     criteria.customers.used[CustomerSupplierCriteria::ByName] = true;  // but blank
-    EXPECT_EQ(listedPositions(books, LedgerType::Customers, &criteria), (std::vector{1, 2, 3}));
+    EXPECT_EQ(listedPositions(books, LedgerType::Customers, &criteria, unseen), (std::vector{1, 2, 3}));
     criteria.customers.overCreditLimit = true;
-    EXPECT_EQ(listedPositions(books, LedgerType::Customers, &criteria), (std::vector{2, 3}));
+    EXPECT_EQ(listedPositions(books, LedgerType::Customers, &criteria, unseen), (std::vector{2, 3}));
     criteria.customers.owingInPeriod[1] = true;
-    EXPECT_EQ(listedPositions(books, LedgerType::Customers, &criteria), std::vector{2});
+    EXPECT_EQ(listedPositions(books, LedgerType::Customers, &criteria, unseen), std::vector{2});
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(Banking, AGroupIsItsMembersAsLoaded) {
     company.enter({SR, "ACME", "1200", 80});
     reconciliation.tick(0, true);
     reconciliation.tick(1, true);
-    EXPECT_TRUE(isWhole([&] { return bool(reconciliation.SaveReconciliation(company)); }));
+    EXPECT_TRUE(isWhole([&] { return bool(reconciliation.SaveReconciliation(company, progress)); }));
     company.journal("1210", "3000", 1);
     std::string marks;
     for (RecordNo number = 1; number <= 8; ++number) marks += BankReconcileMark(company, *company.posting(number));

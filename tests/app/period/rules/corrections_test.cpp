@@ -94,7 +94,8 @@ TEST_F(Corrections, WriteOffsGoToBadDebtsWithoutVatOrTurnover) {
     const Items small = smallDebts(books, Customer, 10);
     EXPECT_EQ(small.numbers, Chosen{1});
 
-    EXPECT_TRUE(isWholeOrNothing([&] { return WriteOffTransactions(books, Customer, small.numbers, today); }));
+    Progress unseen;
+    EXPECT_TRUE(isWholeOrNothing([&] { return WriteOffTransactions(books, Customer, small.numbers, today, unseen); }));
     EXPECT_TRUE(isWholeOrNothing([&] { return WriteOffAccount(books, Customer, "ACME", today); }));
     EXPECT_EQ(postingsAfter(4), (Lines{"SC ACME 8100 10.00", "SC ACME 8100 80.01"}));
     EXPECT_EQ(books.customerPence("ACME"), 0);

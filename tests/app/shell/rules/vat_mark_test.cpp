@@ -32,12 +32,13 @@ TEST(VatMark, DependsOnTheSchemeTheTypeAndTheCode) {
 TEST(VatMark, TheSchemeChangesOnlyWhenNothingWaitsForAReturn) {
     support::TempCompany company;
     company.journal("7100", "2101", 5);
-    ASSERT_TRUE(PrepareVatModeChange(company));
+    app::Progress unseen;
+    ASSERT_TRUE(PrepareVatModeChange(company, unseen));
     EXPECT_TRUE(company.posting(2)->vatReconciled);
 
     company.journal("7100", "2101", 5);
     company.enter({BP, "1200", "7100", 10, 2});
-    EXPECT_EQ(PrepareVatModeChange(company).message, msg::VatModeLocked);
+    EXPECT_EQ(PrepareVatModeChange(company, unseen).message, msg::VatModeLocked);
     EXPECT_FALSE(company.posting(3)->vatReconciled);
 }
 

@@ -8,6 +8,7 @@
 #include "app/res/texts/money.h"
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/date_checks.h"
+#include "app/shell/dialogs/late_meter.h"
 #include "app/shell/dialogs/record_rows.h"
 #include "app/shell/dialogs/user_settings.h"
 #include "dentry/fields.h"
@@ -66,6 +67,14 @@ void loadBank(Form dialog) {
         loadRecord(dialog, banks, usual->code.str());
 }
 
+void saveTicks(Form dialog) {
+    takeTicks(dialog, 0, ListView(dialog, id::List).count());
+    const auto save = [&](Progress& meter) {
+        return dialog.state<Reconciliation>().SaveReconciliation(books(), meter);
+    };
+    if (showOutcome(dialog, underLateMeter(dialog, save))) dialog.accept();
+}
+
 int BANKRECON_INIT(const Event& event) {
     const Form dialog = event.dialog;
     loadBank(dialog);
@@ -104,10 +113,7 @@ int BANKRECON_COMMAND(const Event& event) {
             list.scrollTo(0);
             takeTicks(dialog, 0, list.count());
             break;
-        case id::Post:
-            takeTicks(dialog, 0, list.count());
-            if (showOutcome(dialog, dialog.state<Reconciliation>().SaveReconciliation(books()))) dialog.accept();
-            break;
+        case id::Post: saveTicks(dialog); break;
         case OpenAdjustment: openDialog(Module::Bank, dlg::BankAdjustment, dialog); break;
         case id::Cancel:
         case id::CloseAll: ENDENTRY(event); break;

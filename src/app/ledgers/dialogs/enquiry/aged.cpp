@@ -6,6 +6,7 @@
 #include "app/ledgers/rules/row_texts.h"
 #include "app/res/texts/ledgers.h"
 #include "app/shell/dialogs/boxes.h"
+#include "app/shell/dialogs/late_meter.h"
 #include "app/shell/rules/folders.h"
 #include "platform/base/text.h"
 
@@ -26,7 +27,9 @@ void listAged(Form window) {
     const Ledger* ledger = ledgerOf(window);
     if (!ledger || !ledger->side()) return;
     const LedgerSide side = *ledger->side();
-    const AgedAnalysis analysis = ageAccounts(books(), side, accountsOnEnquiry(window, *ledger));
+    const std::vector<RecordNo> accounts = accountsOnEnquiry(window, *ledger);
+    const AgedAnalysis analysis =
+        underLateMeter(window, [&](Progress& meter) { return ageAccounts(books(), side, accounts, meter); });
 
     recfile::FileControlBlock& file = window.state<WorkFile>().block;
     const char* name = side == LedgerSide::Customer ? "SALAGED.TMP" : "PURAGED.TMP";

@@ -8,6 +8,7 @@
 #include "app/ledgers/rules/row_texts.h"
 #include "app/res/texts/ledgers.h"
 #include "app/shell/dialogs/boxes.h"
+#include "app/shell/dialogs/late_meter.h"
 #include "app/shell/dialogs/record_rows.h"
 #include "app/shell/dialogs/selection.h"
 #include "dentry/fields.h"
@@ -63,7 +64,7 @@ void readHistory(Form window, const Ledger& ledger, HistoryOnShow& shown) {
         showTotals(window, shown.history.totals, product.inStock);
     } else {
         const auto& account = window.record<NominalRecord>(ledger.buffer);
-        shown.history = historyOf(books(), account);
+        shown.history = underLateMeter(window, [&](Progress& meter) { return historyOf(books(), account, meter); });
         shown.view = viewOf(books(), account);
         showTotals(window, shown.history.totals, account.balance);
     }

@@ -90,12 +90,14 @@ void Reconciliation::tick(std::size_t line, bool ticked) {
         count(ticked_, lines_[line].value, ticked ? 1 : -1);
 }
 
-Outcome Reconciliation::SaveReconciliation(Books& books) const {
+Outcome Reconciliation::SaveReconciliation(Books& books, Progress& progress) const {
     return wholeOrNothing(books, [&] {
-        for (const StatementLine& line : lines_)
+        for (const StatementLine& line : lines_) {
+            progress.step(&line - lines_.data(), std::ssize(lines_));
             for (RecordNo number = line.first; line.ticked && number <= line.last; ++number)
                 if (!amendPosting(books, number, [](PostingRecord& posting) { posting.bankReconciled = true; }))
                     return writeFailure(books, DataFile::Postings);
+        }
         return done();
     });
 }

@@ -34,7 +34,7 @@ public:
     void tick(std::size_t line, bool ticked);
 
     // Marks every posting of the ticked lines, or none.
-    Outcome SaveReconciliation(Books& books) const;
+    Outcome SaveReconciliation(Books& books, Progress& progress) const;
 
     [[nodiscard]] const std::vector<StatementLine>& lines() const { return lines_; }
     [[nodiscard]] const PaymentsAndReceipts& listed() const { return listed_; }

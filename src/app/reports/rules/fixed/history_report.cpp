@@ -47,8 +47,12 @@ std::string_view unpaidMark(const PostingRecord& posting) {
 
 class HistoryWriter {
 public:
-    HistoryWriter(Books& books, ReportWriter& report, LedgerType ledger)
-        : books_(books), report_(report), ledger_(ledger), lastColumn_(std::ssize(columnsOf(ledger)) - 1) {}
+    HistoryWriter(const ReportJob& job, ReportWriter& report, LedgerType ledger)
+        : books_(job.books),
+          progress_(job.progress),
+          report_(report),
+          ledger_(ledger),
+          lastColumn_(std::ssize(columnsOf(ledger)) - 1) {}
 
     Outcome operator()(const CustomerSupplierRecord& account) {
         ReportLine heading = ReportLine().text("A/C :").text(account.reference).skip().text(account.name).skip(2);
@@ -94,7 +98,7 @@ public:
                 if (last) writeNominalLine(*last, follower(*last) != number || !belongTogether(last->posting, posting));
                 last = {number, posting, value};
                 totals.add(value);
-                return true;
+                return progress_.step(number, books_.control.lastPosting);  // one account may hold most of them
             });
         if (last) writeNominalLine(*last, true);
         endPostings(last.has_value());
@@ -138,6 +142,7 @@ private:
     }
 
     Books& books_;
+    Progress& progress_;
     ReportWriter& report_;
     LedgerType ledger_;
     int lastColumn_;
@@ -161,7 +166,7 @@ Outcome WriteHistoryReport(const ReportJob& job, LedgerType ledger, const Chosen
     if (!report) return report.finish();
     beginReport(job, report, titleOf(ledger));
 
-    HistoryWriter writer(job.books, report, ledger);
+    HistoryWriter writer(job, report, ledger);
     return finishReport(report, ledger == LedgerType::Nominal
                                     ? forEachChosen<NominalRecord>(job, ledger, accounts, writer)
                                     : forEachChosen<CustomerSupplierRecord>(job, ledger, accounts, writer));
