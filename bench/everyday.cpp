@@ -1,12 +1,16 @@
 // What a bookkeeper does all day should cost no more in a large company than in a small one.
 
+#include <algorithm>
+#include <cmath>
+
 #include "bench/figure.h"
 #include "bench/program.h"
 
 namespace bench {
 namespace {
 
-constexpr int kRuns = 15;
+constexpr int kTurns = 3;
+constexpr int kRuns = 10;
 constexpr int kBatchLines = 10;
 
 double largeAgainstSmall(double (*measure)(Program&)) {
@@ -14,8 +18,13 @@ double largeAgainstSmall(double (*measure)(Program&)) {
         Program program(size);
         return measure(program);
     };
-    const double small = timeOn(kSmallCompany);
-    return timeOn(kLargeCompany) / small;
+    // By turns, so that a busy moment of the machine does not fall on one size alone.
+    double small = HUGE_VAL, large = HUGE_VAL;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        small = std::min(small, timeOn(kSmallCompany));
+        large = std::min(large, timeOn(kLargeCompany));
+    }
+    return large / small;
 }
 
 double starting(Program& program) {

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/ledgers/rules/master_records.h"
 #include "bench/figure.h"
 #include "kit/post/post.h"
 #include "platform/base/files.h"
@@ -45,6 +44,11 @@ void copyFiles(const std::string& from, const std::string& to) {
         require(platform::copyFile(joinPath(from, entry.name), joinPath(to, entry.name)), "copying " + entry.name);
 }
 
+void addCustomers(support::TempCompany& company, int customers) {
+    const auto held = company.holdLedgers();
+    for (int n = 0; n < customers; ++n) company.addCustomer(customerCode(n), "Customer " + std::to_string(n));
+}
+
 PostingRecord asReceipt(PostingRecord posting) {
     posting.type = TransactionType::SA;
     posting.nominal = "1200";
@@ -85,17 +89,6 @@ PostingRecord nthInvoice(int n, int customers) {
     invoice.taxCode = kStandardTaxCode;
     invoice.date = newYear + n % 360;
     return invoice;
-}
-
-void addCustomers(app::Books& books, int customers) {
-    const auto held = books.holdLedgers();
-    for (int n = 0; n < customers; ++n) {
-        CustomerSupplierRecord customer = app::newAccount(books.company, LedgerSide::Customer);
-        customer.reference = customerCode(n);
-        customer.name = "Customer " + std::to_string(n);
-        require(bool(SAVERECORD(books.files, LedgerType::Customers, customer.reference, customer)),
-                "adding a customer");
-    }
 }
 
 void trade(app::Books& books, int postings, int customers) {

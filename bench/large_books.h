@@ -11,8 +11,6 @@ std::string customerCode(int number);
 // The nth invoice of a year's trade, spread over the customers, the months and a few nominal accounts.
 records::PostingRecord nthInvoice(int n, int customers);
 
-void addCustomers(app::Books& books, int customers);
-
 // Adds that many invoices.
 void trade(app::Books& books, int postings, int customers);
 

@@ -32,7 +32,7 @@ void cutEveryLink(Books& books) {
 
 double importSeconds(int lines) {
     support::TempCompany company;
-    addCustomers(company, kUsualCustomers);
+    fill(company, {kUsualCustomers, 0});
     const std::string path = company.home().path("invoices.csv");
     platform::ReplacementFile file(path);
     for (int n = 0; n < lines; ++n) {
@@ -64,7 +64,12 @@ const Figure kRelinkGrowth("relink-growth", kLimit, [] {
     });
 });
 
-const Figure kImportGrowth("import-growth", kLimit, [] { return importSeconds(kLarger) / importSeconds(kSmaller); });
+const Figure kImportGrowth("import-growth", kLimit, [] {
+    // The larger import is long enough to be steady by itself.
+    const double before = importSeconds(kSmaller);
+    const double larger = importSeconds(kLarger);
+    return larger / std::min(before, importSeconds(kSmaller));
+});
 
 const Figure kBackupGrowth("backup-growth", kLimit, [] {
     return growth(kSmaller, kLarger, [](support::TempCompany& company) {

@@ -1,7 +1,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "bench/figure.h"
 #include "bench/large_books.h"
@@ -63,15 +65,19 @@ double bareCalls(app::Books& books) {
 }
 
 const Figure kPosting("posting", 2, [] {
-    support::TempCompany company;
-    addCustomers(company, kUsualCustomers);
-    const double posting = seconds([&] { trade(company, kInvoices, kUsualCustomers); }, 1);
-    return posting / bareCalls(company);
+    double posting = HUGE_VAL, bare = HUGE_VAL;
+    for (int turn = 0; turn < 3; ++turn) {
+        support::TempCompany company;
+        fill(company, {kUsualCustomers, 0});
+        posting = std::min(posting, seconds([&] { trade(company, kInvoices, kUsualCustomers); }, 1));
+        bare = std::min(bare, bareCalls(company));
+    }
+    return posting / bare;
 });
 
 const Figure kPostingGrowth("posting-growth", 1.5, [] {
     return growth(10'000, 1'000'000,
-                  [](app::Books& books) { return seconds([&] { trade(books, 5'000, kUsualCustomers); }); });
+                  [](app::Books& books) { return seconds([&] { trade(books, 2'000, kUsualCustomers); }, 7); });
 });
 
 }  // namespace

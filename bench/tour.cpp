@@ -9,6 +9,7 @@
 
 #include "app/res/ids/ledgers.h"
 #include "app/res/ids/vat.h"
+#include "app/shell/dialogs/application.h"
 #include "app/shell/rules/folders.h"
 #include "bench/figure.h"
 #include "bench/program.h"
@@ -43,7 +44,7 @@ void preview(User& user, std::string_view report) {
 
 void receiveMoney(User& user) {
     user.menu("Options", "Bank").press("Customer").fill("A/C", customerCode(1)).tab();
-    user.fill("Amount", "100").tab().press("Save");
+    user.fill("Amount", "100").tab().press("Save").answer("Payment on Account", "Yes");
 }
 
 void narrowByAge(User& user) {
@@ -61,6 +62,16 @@ void printStatements(User& user) {
     user.closeWindow();
 }
 
+// Selects every row, and then only the first, which tells the dialog of each row that changes.
+User& selectOneOfAll(User& user) {
+    constexpr POINT kInFirstRow{40, 36};
+    return user.press("Swap").doubleClick(user.control(app::id::List), kInFirstRow, support::MouseButton::Right);
+}
+
+void reconcile(User& user) {
+    selectOneOfAll(user.menu("Options", "Bank").press("Reconcile")).press("Swap").press("Save");
+}
+
 void returnVat(User& user) {
     agree(user.menu("Options", "Financials").press("VAT").fill("From", "01/01/26").press("Calculate"));
     user.press(app::id::vat::BoxValues[0]).select("T1").press("Invoices").press("Close").press("Close");
@@ -68,7 +79,9 @@ void returnVat(User& user) {
 }
 
 void writeOffSmallDebts(User& user) {
+    customers(user).sortBy("Balance");
     user.menu("Features", "Customer Features", "Write off transactions");
+    selectOneOfAll(user.fill("List invoices owing up to", "1000").tab());
     user.fill("List invoices owing up to", "12").tab().press("Swap").press("Write off");
     agree(user, "Yes");
 }
@@ -90,7 +103,7 @@ constexpr Stop kStops[] = {
     {"sales history", [](User& user) { nominal(user, "4000").press("Activity").press("History"); }},
     {"debtors history", [](User& user) { nominal(user, "1100").press("Activity").press("History"); }},
     {"nominal record", [](User& user) { nominal(user, "2100").press("Record"); }},
-    {"control accounts", [](User& user) { user.menu("Defaults", "Control Accounts").press("OK"); }},
+    {"control accounts", [](User& user) { user.menu("Defaults", "Control Accounts"); }},
     {"receipt", receiveMoney},
     {"audit trail", [](User& user) { preview(user.menu("Options", "Reports"), "Audit Trail"); }},
     {"day book", [](User& user) { preview(user.menu("Options", "Reports"), "Customer Invoices"); }},
@@ -98,12 +111,12 @@ constexpr Stop kStops[] = {
     {"nominal activity", [](User& user) { preview(nominal(user, "1100").press("Report"), "Activity"); }},
     {"bank statement", [](User& user) { user.menu("Options", "Bank").press("Statement").press("Run").closeWindow(); }},
     {"statements", printStatements},
-    {"correction list",
-     [](User& user) { user.menu("Data", "Data Medic").press("Correct").press("Close").press("Close"); }},
-    {"Data Medic",
-     [](User& user) { user.menu("Data", "Data Medic").press("Check").answer("No problems").press("Close"); }},
+    {"correction list", [](User& user) { user.menu("Data", "Data Medic").press("Correct"); }},
+    {"Data Medic", [](User& user) { user.menu("Data", "Data Medic").press("Check").answer("No problems"); }},
+    {"compression", [](User& user) { user.menu("Data", "Data Medic").press("Compress"); }},
     {"backup", [](User& user) { user.menu("Data", "Backup").press("OK").answer("Successful"); }},
-    {"reconciliation", [](User& user) { user.menu("Options", "Bank").press("Reconcile").press("Swap").press("Save"); }},
+    {"restore", [](User& user) { user.menu("Data", "Restore").press("OK").answer("Successful"); }},
+    {"reconciliation", reconcile},
     {"write-off", writeOffSmallDebts},
     {"VAT return", returnVat},
     {"month end", [](User& user) { user.menu("Period End", "Month End").press("OK"); }},
@@ -135,6 +148,11 @@ double peakMegabytes() {
     return kilobytes / 1024;
 }
 
+void closeEverything(User& user) {
+    constexpr int kMostWindows = 10;
+    for (int closed = 0; closed < kMostWindows && user.front() != app::frame(); ++closed) user.closeWindow();
+}
+
 struct Worst {
     double freeze = 0;
     double megabytes = 0;
@@ -160,7 +178,8 @@ Worst takeTour() {
         worst = {std::max(worst.freeze, pulse.longestGap), peakMegabytes()};
         std::fprintf(stderr, "  %-20s %6.2f s, unattended for %.2f s, peak so far %.0f MB\n", stop.name, now() - start,
                      pulse.longestGap, worst.megabytes);
-        user.menu("Window", "Close All");
+        closeEverything(user);
+        require(!testing::UnitTest::GetInstance()->Failed(), stop.name);
     }
     KillTimer({}, timer);
     return worst;

@@ -26,6 +26,13 @@ int firstWhere(int count, Test holds) {
 template <class T>
 class BlockList {
 public:
+    BlockList() = default;
+    explicit BlockList(std::vector<T> values) : size_(static_cast<int>(values.size())) {
+        const auto from = [&](int index) { return std::make_move_iterator(values.begin() + std::min(index, size_)); };
+        for (int start = 0; start < size_; start += kBlockLength)
+            addBlock(std::ssize(blocks_), start, std::vector<T>(from(start), from(start + kBlockLength)));
+    }
+
     int size() const { return size_; }
 
     T& operator[](int index) {

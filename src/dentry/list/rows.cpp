@@ -108,9 +108,8 @@ void ListRows::replaceRows(std::span<const ListItem> items, bool placed) {
         std::ranges::stable_sort(rows, {}, &Row::item);
     }
 
-    rows_ = {};
+    rows_ = BlockList<Row>(std::move(rows));
     selectedCount_ = 0;
-    for (Row& row : rows) rows_.insert(count(), std::move(row));
 }
 
 bool ListRows::select(int row, bool selected) {

@@ -1,7 +1,6 @@
 #include "print/report/report_view.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
@@ -104,6 +103,23 @@ Result TPrnReport::showPage(int number) {
     return report(status);
 }
 
+// Every page before it has to be laid out, which takes a while in a report of thousands.
+void TPrnReport::showLastPage() {
+    constexpr int kPagesAtOnce = 500;
+    Page reached = page_;
+    const auto goOn = [&] { return paginator_->BuildPage(reached.number + kPagesAtOnce, reached); };
+    const auto goToTheEnd = [&](const Progress& progress) -> Status {
+        while (!reached.isLast) {
+            if (!progress(report_->file().percentAt(reached.start))) return {Result::Cancelled};
+            if (Status status = goOn(); !status) return status;
+        }
+        return {};
+    };
+    if (report(goOn()) != Result::Ok) return;
+    if (reached.isLast || runMetered(dialogOwner(), "Last Page", "Laying out the pages", goToTheEnd) == Result::Ok)
+        showPage(reached.number);
+}
+
 void TPrnReport::OnCommand(int id) {
     const FontChoice* choice = std::ranges::find(kFontChoices, id, &FontChoice::command);
     if (choice != std::end(kFontChoices)) return ChooseReportFont(choice->font);
@@ -111,7 +127,7 @@ void TPrnReport::OnCommand(int id) {
         case cmd::FirstPage: showPage(0); break;
         case cmd::PreviousPage: showPage(page_.number - 1); break;
         case cmd::NextPage: showPage(page_.number + 1); break;
-        case cmd::LastPage: showPage(std::numeric_limits<int>::max()); break;
+        case cmd::LastPage: showLastPage(); break;
         case cmd::Open: open(); break;
         case cmd::Save:
             if (!report_->saveUnderOwnName(dialogOwner())) SaveReportAs();

@@ -34,6 +34,7 @@ private:
     // Measures for the present fonts, margins and printer, and shows the page of that number.
     Result repaginate(int pageNumber = 0);
     Result showPage(int number);
+    void showLastPage();
     void open();
 
     // report_settings.cpp

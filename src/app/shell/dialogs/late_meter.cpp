@@ -7,7 +7,7 @@
 namespace app {
 namespace {
 
-constexpr int kMillisecondsUnnoticed = 250;
+constexpr int kMillisecondsUnnoticed = 200;
 
 }  // namespace
 

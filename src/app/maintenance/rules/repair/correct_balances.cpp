@@ -65,8 +65,15 @@ private:
     }
 
     void follow(DataFile file, const IndexEntry& entry, const auto& account, const auto& add) {
-        repair_.ShowCheckStatus("Checking %-13s : %s", repair_.path(file).c_str(), entry.key.c_str());
+        // Saying it again now and then lets the window paint during a very long chain.
+        constexpr int kPostingsToAStatus = 4096;
+        const auto showStatus = [&] {
+            repair_.ShowCheckStatus("Checking %-13s : %s", repair_.path(file).c_str(), entry.key.c_str());
+        };
+        showStatus();
+        int passed = 0;
         const auto visit = [&](RecordNo, const PostingRecord& posting) {
+            if (++passed % kPostingsToAStatus == 0) showStatus();
             if (!add(posting)) repair_.complain(msg::UnknownBank, DataFile::Postings);
         };
         sound_ = sound_ && post::walkPostings(books_.files, account, visit) == recfile::WalkEnd::Complete;

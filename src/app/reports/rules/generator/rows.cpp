@@ -1,5 +1,7 @@
 #include "app/reports/rules/generator/rows.h"
 
+#include <bit>
+
 #include "app/reports/rules/generator/criteria.h"
 #include "platform/base/text.h"
 
@@ -7,6 +9,7 @@ namespace app::generator {
 namespace {
 
 constexpr int kLastPriority = 9;
+constexpr int kComparisonsToAStep = 4096;
 
 struct SortKey {
     std::size_t column = 0;
@@ -51,7 +54,7 @@ std::string_view ReportRows::storedCell(std::size_t added, std::size_t column) c
     return {texts_.data() + starts_[index], starts_[index + 1] - starts_[index]};
 }
 
-void ReportRows::SortReportRows(const ReportDefinition& definition) {
+void ReportRows::SortReportRows(const ReportDefinition& definition, Progress& progress) {
     std::vector<SortKey> keys = sortKeysOf(definition.lines);
     if (keys.empty()) return;
 
@@ -63,7 +66,11 @@ void ReportRows::SortReportRows(const ReportDefinition& definition) {
             key.values.push_back(platform::leadingNumber(type == ValueType::Date ? inDateOrder(cell) : cell));
         }
     }
+
+    const auto mostComparisons = static_cast<std::int64_t>(size() * std::bit_width(size()));
+    std::int64_t comparisons = 0;
     std::ranges::stable_sort(order_, [&](std::size_t left, std::size_t right) {
+        if (++comparisons % kComparisonsToAStep == 0) progress.step(comparisons, mostComparisons);
         for (const SortKey& key : keys) {
             const int order = key.values.empty()
                                   ? compareTexts(storedCell(left, key.column), storedCell(right, key.column))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/reports/rules/generator/definition.h"
+#include "app/shell/rules/progress.h"
 
 namespace app::generator {
 
@@ -17,7 +18,7 @@ public:
     int widestCell(std::size_t column) const { return widest_[column]; }
 
     // By the definition's sort keys. Rows that are equal on all of them keep their order.
-    void SortReportRows(const ReportDefinition& definition);
+    void SortReportRows(const ReportDefinition& definition, Progress& progress);
 
 private:
     std::string_view storedCell(std::size_t added, std::size_t column) const;

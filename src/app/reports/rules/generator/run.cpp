@@ -23,7 +23,7 @@ Outcome run(Books& books, const RunRequest& request, Progress& progress) {
     if (rows.size() == 0) return refused(msg::NoInformation);
 
     begin(msg::RecordSort);
-    rows.SortReportRows(definition);
+    rows.SortReportRows(definition, progress);
 
     begin(msg::GeneratorSpooling);
     return WriteGeneratedReport(books, definition, rows, request, progress);
