@@ -170,7 +170,6 @@ Worst takeTour() {
     Worst worst;
     forgetPeakMemory();
     for (const Stop& stop : kStops) {
-        if (const char* only = getenv("ONLY"); only && !strstr(only, stop.name)) continue;  // SCRATCH
         pulse = {};
         const double start = now();
         stop.visit(user);

@@ -126,8 +126,9 @@ private:
 
     void writeOff() {
         const LedgerSide ledger = side();
-        EXPECT_TRUE(below(2) ? WriteOffAccount(books, ledger, reference(), today)
-                             : WriteOffTransactions(books, ledger, someOf(ItemKind::SmallDebt, ledger), today));
+        EXPECT_TRUE(below(2)
+                        ? WriteOffAccount(books, ledger, reference(), today)
+                        : WriteOffTransactions(books, ledger, someOf(ItemKind::SmallDebt, ledger), today, progress));
     }
 
     void correct() {

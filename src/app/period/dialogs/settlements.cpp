@@ -36,6 +36,10 @@ RowKind getItem(HWND, ListItem item, std::string& text, ListOperation operation,
     });
 }
 
+struct Toggled {
+    std::vector<int> rows;  // since the total was last shown
+};
+
 // A list of one ledger's items, with the account that they belong to and the total under them.
 struct PickList {
     Form dialog;
@@ -80,11 +84,19 @@ struct PickList {
         dialog.postCommand(id::AccountChosen, static_cast<LPARAM>(traitsOf(side).ledger));
     }
 
-    void countToggledRow(const Event& event) const {
-        if (event.id() != list || event.notification() != kListRowToggled || kind == ItemKind::WholeDebt) return;
-        const int row = LOWORD(event.lParam);
-        const double amount = view().cell(row, ItemAmount).amount();
-        dialog.set(totalField, utils::ROUND(dialog.amount(totalField) + (view().isSelected(row) ? amount : -amount)));
+    // One click can toggle a great many rows. What is then left selected is quicker to add up afresh.
+    void countToggledRows(const Event& event) const {
+        if (event.id() != list || kind == ItemKind::WholeDebt) return;
+        std::vector<int>& toggled = dialog.state<Toggled>().rows;
+        if (event.notification() == kListRowToggled) toggled.push_back(LOWORD(event.lParam));
+        if (event.notification() != LBN_SELCHANGE || toggled.empty()) return;
+
+        const bool afresh = view().selectedCount() < std::ssize(toggled);
+        double total = afresh ? 0 : dialog.amount(totalField);
+        for (const int row : afresh ? view().selectedRows() : toggled)
+            utils::accumulate(total, (view().isSelected(row) ? 1 : -1) * view().cell(row, ItemAmount).amount());
+        dialog.set(totalField, total);
+        toggled.clear();
     }
 
     bool balanceMoved(const Change& change) const {
@@ -103,7 +115,7 @@ struct PickList {
             dialog.set(nameField, "");
             dialog.set(totalField, 0.0);
         }
-        countToggledRow(event);
+        countToggledRows(event);
     }
 };
 
@@ -218,7 +230,8 @@ int WRITEOFFVALUECHECK(const Event& event) {
 int WRITEOFFTRANS_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
     const PickList items = pickListOf(dialog, ItemKind::SmallDebt);
-    items.countToggledRow(event);
+    items.countToggledRows(event);
+    if (event.id() == id::List && event.notification() == kListRowToggled) return 1;
     switch (event.id()) {
         case id::SwapSelection:
             items.view().invertSelection();

@@ -143,6 +143,9 @@ TEST_F(PeriodJourney, SmallInvoicesAndThenAWholeAccountAreWrittenOff) {
         .fill("List invoices owing up to", "10")
         .tab();
     EXPECT_EQ(user.text("Total listed"), "14.99");
+    EXPECT_EQ(user.select("10.00").select("4.99").text(app::id::period::ChosenTotal), "14.99");
+    EXPECT_EQ(user.deselect("10.00").text(app::id::period::ChosenTotal), "4.99");
+    EXPECT_EQ(user.deselect("4.99").text(app::id::period::ChosenTotal), "0.00");
     user.select("4.99").press("Swap");
     user.press("Write off").answer("Write off Transactions?", "Yes");
     EXPECT_EQ(company.customerPence("ACME"), 1500);

@@ -14,6 +14,7 @@
 #include "dentry/fields.h"
 #include "kit/utils/dates.h"
 #include "kit/utils/money.h"
+#include "platform/controls/list_box.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
 
@@ -53,9 +54,9 @@ void UpdateReconTotals(Form dialog) {
     dialog.enable(id::Post, anyLines && ListView(dialog, id::List).selectedCount() > 0);
 }
 
-void takeTicks(Form dialog, int firstRow, int endRow) {
+void takeTicks(Form dialog) {
     const ListView list(dialog, id::List);
-    for (int row = firstRow; row < endRow; ++row) dialog.state<Reconciliation>().tick(row, list.isSelected(row));
+    for (int row = 0; row < list.count(); ++row) dialog.state<Reconciliation>().tick(row, list.isSelected(row));
     UpdateReconTotals(dialog);
 }
 
@@ -68,7 +69,7 @@ void loadBank(Form dialog) {
 }
 
 void saveTicks(Form dialog) {
-    takeTicks(dialog, 0, ListView(dialog, id::List).count());
+    takeTicks(dialog);
     const auto save = [&](Progress& meter) {
         return dialog.state<Reconciliation>().SaveReconciliation(books(), meter);
     };
@@ -105,13 +106,14 @@ int BANKRECON_COMMAND(const Event& event) {
     switch (event.id()) {
         case id::List:
             if (const int row = LOWORD(event.lParam); event.notification() == kListRowToggled)
-                takeTicks(dialog, row, row + 1);
+                dialog.state<Reconciliation>().tick(row, list.isSelected(row));
+            if (event.notification() == LBN_SELCHANGE) UpdateReconTotals(dialog);  // once, however many rows changed
             break;
         case id::ClearSelection:
         case id::SwapSelection:
             event.id() == id::SwapSelection ? list.invertSelection() : list.selectAll(false);
             list.scrollTo(0);
-            takeTicks(dialog, 0, list.count());
+            takeTicks(dialog);
             break;
         case id::Post: saveTicks(dialog); break;
         case OpenAdjustment: openDialog(Module::Bank, dlg::BankAdjustment, dialog); break;
