@@ -84,7 +84,7 @@ class DataFiles : public CompanyTarget {
         (void)WriteFinancialStatement(job, static_cast<FinancialStatement>(dice.below(5)), kMonthsInYear);
         (void)period::writeAssetReport(books, job.path, progress);
         (void)vat::CalcVatReturn(books, {1, today}, vatReturn, progress);
-        (void)ageAccounts(books, LedgerSide::Customer, std::vector{1, 2, 3, 4});
+        (void)ageAccounts(books, LedgerSide::Customer, std::vector{1, 2, 3, 4}, progress);
         (void)runDefinition(anyDefinition(dice));
     }
 
