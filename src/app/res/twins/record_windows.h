@@ -9,7 +9,7 @@ namespace app::res {
 enum class RecordUse { Browse, Add };
 
 // Only a window that browses has a finder: one that adds was opened from the finder.
-Item recordKey(Item field, LedgerType ledger, RecordUse use);
+Item recordKey(const Item& field, LedgerType ledger, RecordUse use);
 
 // The frame of either; `extras` are the ledger's own buttons, which only the first has.
 Dialog recordWindow(int number, std::string_view title, LedgerType ledger, RecordUse use, Items extras);
