@@ -3,6 +3,7 @@
 #include "app/period/rules/consolidation.h"
 
 #include "app/res/ids/period.h"
+#include "app/res/texts/company.h"
 #include "app/res/texts/period.h"
 #include "app/shell/dialogs/application.h"
 #include "app/shell/dialogs/boxes.h"
@@ -29,7 +30,7 @@ int CONSOLIDATION_INIT(const Event& event) {
     dialog.enable(id::Ok, false);
     if (!folders.empty()) return 1;
 
-    showBox(dialog.owner(), msg::NoCompaniesToConsolidate.text, msg::ConsolidationCaption);
+    showBox(dialog.owner(), msg::NoOtherCompanies.text, msg::ConsolidationCaption);
     dialog.cancel();
     return 0;
 }

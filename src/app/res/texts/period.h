@@ -49,7 +49,6 @@ constexpr Msg BuildingTemporaryData{2546, "Building Temporary Data"};
 constexpr Msg NominalAccountLine{2547, "Nominal A/C:"};
 constexpr Msg ConsolidatingNominalData{2548, "Consolidating Nominal Data"};
 constexpr Msg BuildingAuditTrail{2549, "Building Audit Trail"};
-constexpr Msg NoCompaniesToConsolidate{2551, "No other companies could be found"};
 constexpr Msg ConsolidationCaption{2867, "Consolidation"};
 constexpr Msg ConfirmConsolidation{
     3251,
@@ -70,8 +69,8 @@ constexpr Msg AskWriteOffAccount{3114, "Write off does not affect VAT\nWrite off
 
 // Correction.
 constexpr Msg DateAfterYear{511, "This date falls after the end of the current financial year"};
-constexpr Msg AskPostChanges{9400, "Are you sure you want to post these changes ?"};
-constexpr Msg PostChangesCaption{9401, "Post Changes"};
-constexpr Msg DateMustStayInMonth{9402, "This type of transaction can not be moved to another month."};
+constexpr Msg AskPostChanges{9410, "Are you sure you want to post these changes ?"};
+constexpr Msg PostChangesCaption{9411, "Post Changes"};
+constexpr Msg DateMustStayInMonth{9412, "This type of transaction can not be moved to another month."};
 
 }  // namespace app::msg
