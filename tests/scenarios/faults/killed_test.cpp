@@ -48,7 +48,8 @@ protected:
     // A customer's turnover, and what the trial balance and the financial statements are made from.
     Lines figures() {
         Lines all{std::to_string(pence(books.account(LedgerSide::Customer, "ACME")->turnoverYear))};
-        for (const NominalRecord& account : recfile::readAll<NominalRecord>(books[DataFile::Nominal]).value()) {
+        const auto accounts = recfile::readAll<NominalRecord>(books[DataFile::Nominal]).value();
+        for (const NominalRecord& account : accounts) {
             std::string line;
             for (const double period : account.periods) line += ' ' + std::to_string(pence(period));
             if (line.find_first_not_of(" 0") != line.npos || pence(account.balance) != 0)
