@@ -135,11 +135,27 @@ TEST_F(Reports, ALongAuditTrailPrintsEachPostingOnceOnThePagesOfItsPreview) {
         ASSERT_EQ(words.find(reference(n)), words.rfind(reference(n))) << n;
     }
 
+    // Each page as the preview shows it, going forward and then back from the last.
+    const auto shown = [&] {
+        const std::string path = company.home().path("page.png");
+        user.screenshot(path, user.front());
+        return readFile(path).value_or("");
+    };
     user.tick("Preview").open("Audit Trail");
-    std::size_t pages = 1;
-    for (; user.menuEnabled("Page", "Next Page"); ++pages) user.key('N', kControl);
-    EXPECT_GT(pages, 2u);
-    EXPECT_EQ(pages, support::wordsOfPdfPages(pdf).size());
+    std::vector<std::string> pages{shown()};
+    while (user.menuEnabled("Page", "Next Page")) {
+        user.key('N', kControl);
+        pages.push_back(shown());
+    }
+    EXPECT_GT(pages.size(), 2u);
+    EXPECT_EQ(pages.size(), support::wordsOfPdfPages(pdf).size());
+
+    user.key('F', kControl).key('L', kControl);
+    EXPECT_TRUE(shown() == pages.back());
+    for (std::size_t page = pages.size() - 1; page-- > 0;) {
+        user.key('P', kControl);
+        EXPECT_TRUE(shown() == pages[page]) << "page " << page + 1;
+    }
 }
 
 TEST_F(Reports, ARangeThatHoldsNothingIsRefusedInItsField) {
