@@ -43,3 +43,4 @@ wait $!
 
 test "$(ls "$HOME/.local/share/tolbane/COMPANY0/TOLDATA" | wc -l)" = 33
 test -e "$HOME/.local/share/tolbane/COMPANY0/LETTER/STATMENT.LYT"
+grep -q '^RGB=240,241,243' "$HOME/.config/tolbane/KEST.INI"

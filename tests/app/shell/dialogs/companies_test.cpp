@@ -73,7 +73,9 @@ TEST_F(CompanyWindows, OpeningRunsTheOtherCompanysOwnLogOn) {
 
 TEST_F(CompanyWindows, DeletingAsksForThatCompanysPasswordAndTwiceMore) {
     const std::string folder = second("boss");
-    start().menu("File", "Delete Company").press("OK").press("Cancel");
+    company.company.namedUsers = true;
+    ASSERT_TRUE(company.saveCompany() && SaveUserList(company, {{"ANN", "", everyRight()}}));
+    start().type("ann\n").menu("File", "Delete Company").press("OK").press("Cancel");
     EXPECT_TRUE(folderExists(folder));
 
     user.menu("File", "Delete Company").press("OK").type("boss\n");
@@ -81,6 +83,7 @@ TEST_F(CompanyWindows, DeletingAsksForThatCompanysPasswordAndTwiceMore) {
     user.answer("Company has been deleted");
     EXPECT_FALSE(folderExists(folder));
     EXPECT_EQ(user.title(), "Tolbane - First Ltd");
+    EXPECT_EQ(LoggedOnUser().name, "ANN") << "asking the other company's password changed who is logged on";
     user.menu("File", "Delete Company").answer("No other companies could be found");
     EXPECT_EQ(user.title(), "Tolbane - First Ltd");
 }

@@ -20,13 +20,21 @@ struct Defaults : support::Journey {
 };
 
 TEST_F(Defaults, TaxRatesAreStoredAsTheListShowsThem) {
-    start().menu("Defaults", "Tax Codes").open("2").fill("Rate", "17.555").press("OK").press("OK");
+    company.control.taxCodes[kStandardTaxCode].rate = 17.5;  // where a new company starts
+    ASSERT_TRUE(company.saveControl());
+    start().menu("Defaults", "Tax Codes").open("1").fill("Rate", "20").press("OK");
+    user.open("2").fill("Rate", "17.555").press("OK").press("OK");
     EXPECT_EQ(reload().control.taxCodes[2].rate, 17.56);
-    EXPECT_EQ(company.control.taxCodes[1].rate, 20.0);
+    const Double twenty = 20.0;
+    EXPECT_EQ(readFile(company[DataFile::Control].path)->substr(82, sizeof twenty), bytesOf(twenty));
 
     user.menu("Defaults", "Tax Codes");
+    EXPECT_EQ(user.row("1").cell("Rate"), "20.00");
     EXPECT_EQ(user.row("2").cell("Rate"), "17.56");
-    user.open("2").fill("Rate", "5").press("OK");
+    user.open("2").fill("Rate", "5").press("OK").press("Cancel");
+    EXPECT_EQ(reload().control.taxCodes[2].rate, 17.56);
+
+    user.menu("Defaults", "Tax Codes").open("2").fill("Rate", "5").press("OK");
     failWrites();
     user.press("OK").answer("Unable to write file").press("Cancel");
     EXPECT_EQ(reload().control.taxCodes[2].rate, 17.56);

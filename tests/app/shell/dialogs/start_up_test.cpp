@@ -108,6 +108,13 @@ TEST_F(StartUp, AHostGetsTheCompanyWithoutALogOn) {
     const HWND host = CreateWindow({"Host", "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 900, 600});
     const HWND client = CreateWindow({"HostClient", "", WS_CHILD | WS_VISIBLE, 0, 0, 900, 600, host});
 
+    const std::string bank = company[DataFile::Bank].path;
+    ASSERT_TRUE(renameFile(bank, bank + "~"));
+    bool started = true;
+    user.run([&] { started = STARTAPP(company.folder(), host, client); }).answer("Could not initialise company");
+    EXPECT_FALSE(started);
+    ASSERT_TRUE(renameFile(bank + "~", bank));
+
     ASSERT_TRUE(STARTAPP(company.folder(), host, client));
     PostMessage(host, WM_COMMAND, cmd::TaxCodes);
     user.settle().select("2").press("Edit").fill("Rate", "5").press("OK").press("OK");

@@ -105,11 +105,15 @@ TEST_F(Companies, AFirstStartMakesACompanyAndLaterStartsFindIt) {
     Books made;
     ASSERT_TRUE(made.open(first));
     EXPECT_TRUE(support::booksAreSound(made));
+    EXPECT_EQ(made.control.taxCodes[kStandardTaxCode].rate, 17.5);
     EXPECT_EQ(listFolder(first)->size(), kCompanySubfolders.size());
     EXPECT_EQ(startingCompany(), first);
 
     ASSERT_TRUE(CheckCompanyRegister(at("gone")) && CheckCompanyRegister(company.folder()));
     EXPECT_TRUE(isSameFolder(*startingCompany(), company.folder()));
+
+    // Only the program folder itself is refused, not a company beneath it.
+    EXPECT_TRUE(DeleteCompany(first));
 }
 
 }  // namespace
