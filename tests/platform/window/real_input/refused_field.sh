@@ -9,7 +9,7 @@ export QT_QPA_PLATFORM=xcb
 ready=$(mktemp -u)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -f "$ready"' EXIT
 
-openbox --startup "touch $ready" &
+openbox --startup "touch $ready" 2>/dev/null &
 until [[ -e $ready ]]; do sleep 0.1; done
 
 "$form" &
