@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Works the payment form as a person would, through the X server: while it waits it uses no processor time; a refused
 # Amount shows its box once for Tab and once for a click on Save, and then has the focus back with the caret in it,
-# while Save has neither fired nor stayed down.
+# while Save has neither fired nor stayed down. The pound sign and accented letters can be typed.
 set -euo pipefail
 
 form=$1
@@ -63,8 +63,8 @@ xdotool mousemove ${save/,/ } click 1
 answerTheBox
 expect "refusals 2, saves 0, focus Amount, Save up, capture none"
 
-xdotool type --delay 50 ge
-expect "amount badge"
+xdotool type --delay 50 "ge£é"
+expect "amount badge£é"
 xdotool mousemove ${save/,/ } click 1
 expect "refusals 2, saves 1, focus elsewhere, Save up"
 
