@@ -1,6 +1,7 @@
 #include "app/shell/rules/company_files.h"
 
 #include "app/shell/rules/passwords.h"
+#include "platform/base/settings.h"
 #include "support/file_faults.h"
 #include "support/temp_company.h"
 
@@ -45,6 +46,10 @@ TEST(Passwords, AreNotStoredAsTyped) {
     const StoredPassword stored = storedPassword("Secret1");
     EXPECT_EQ(std::string(stored.data()), "\xD2\xE4\xE2\xF3\xE4\xF5\xB0\xA1\xA1\xA1");
     EXPECT_EQ(plainPassword(stored), "Secret1");
+
+    ASSERT_TRUE(platform::WritePrivateProfileString("Tolbane", "ScrambleByte", "85"));
+    EXPECT_EQ(storedPassword("Secret1")[0], 'S' ^ 85);
+    EXPECT_EQ(plainPassword(storedPassword("Secret1")), "Secret1");
 }
 
 }  // namespace

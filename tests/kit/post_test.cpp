@@ -129,6 +129,11 @@ TEST_F(Posting, ARefusalChangesNoFile) {
         books.enter({SI, "ACME", "4000", 100});
     }
 
+    const auto before = support::contentsOf(books.folder());
+    for (const auto& [account, bucket] : {std::pair<RecordNo, PeriodBucket>{0, 1}, {500, 1}, {1, -1}, {1, 13}})
+        EXPECT_FALSE(SETNOMINALBALANCE(books.files, account, 1, bucket)) << account << " " << bucket;
+    EXPECT_TRUE(support::hasContents(books.folder(), before));
+
     ASSERT_TRUE(FILETRUNCATE(books[DataFile::Postings]));
     expectRefused(Entry{JD, "", "7100", 1}.record());
 }
@@ -173,17 +178,25 @@ TEST_F(Posting, RandomTradeAgreesWithAModelInWholePence) {
     EXPECT_TRUE(booksAreSound(books));
 }
 
+// The second program opens the books for itself, as another copy of Tolbane would, and shares nothing with the first.
 TEST_F(Posting, TwoProgramsAtOnceLoseNothing) {
-    constexpr int kEach = 200;
-    const auto postMany = [&] {
-        for (int made = 0; made < kEach;)
-            if (books.PostInYear(scaled(kExamples[made % 10], 100)) != 0) ++made;
+    constexpr int kEach = 300;
+    // A posting is refused while the other program writes; one that is always refused must not hang the test.
+    const auto postMany = [](app::Books& into) {
+        for (int made = 0, tries = 0; made < kEach && tries < 1000 * kEach; ++tries)
+            if (into.PostInYear(scaled(kExamples[made % 10], 100)) != 0) ++made;
     };
     const pid_t child = fork();
-    postMany();
-    if (child == 0) _exit(0);
-    waitpid(child, nullptr, 0);
+    if (child == 0) {
+        app::Books other;
+        if (other.open(books.folder())) postMany(other);
+        _exit(other.control.lastPosting == 0);
+    }
+    postMany(books);
+    int status = -1;
+    waitpid(child, &status, 0);
 
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(books.auditTrail().size(), 2U * kEach);
     EXPECT_TRUE(booksAreSound(books));
 }

@@ -114,6 +114,15 @@ TEST_F(Drawing, TextIsWrappedAlignedAndShortenedInsideItsBox) {
     EXPECT_NEAR(inked().right, 59, 2);
 }
 
+TEST_F(Drawing, ScreenFacesStayReadableAndOthersKeepTheirSize) {
+    const std::tuple<const char*, int, int> cases[] = {{"Helv", -6, 11}, {"Helv", -16, 16}, {"Arial", -6, 6}};
+    for (const auto& [face, height, size] : cases) {
+        SelectObject(dc, Owned(CreateFontIndirect({.lfHeight = height, .lfFaceName = face})));
+        const TEXTMETRIC metrics = GetTextMetrics(dc);
+        EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, size) << face << " " << height;
+    }
+}
+
 TEST_F(Drawing, PrinterFontsKeepTheirSizeAndAWholePitch) {
     const Owned printer(CreateDC(installedPrinters().back()));
     for (const int height : {-17, -29, -42, -100}) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QImage>
+
 #include "platform/controls/list_box.h"
 #include "platform/draw/shapes.h"
+#include "platform/draw/text_out.h"
 #include "platform/window/hooks.h"
 #include "platform/window/mdi.h"
 #include "platform/window/menu.h"
@@ -154,6 +158,34 @@ TEST_F(Windows, AnOwnerDrawnListOfAMillionDrawsOnlyWhatIsInView) {
     EXPECT_EQ(drawn.back(), 2 * (kRows - 1));
     EXPECT_EQ(list.ask(LB_GETSELCOUNT), kRows - 1);
     EXPECT_EQ(list.ask(LB_FINDSTRING, -1, 5000), 2499);
+}
+
+// Run once more at QT_SCALE_FACTOR=2. Drawing that was done at the logical size and then enlarged would come in
+// blocks of two by two pixels of one colour.
+TEST_F(Windows, CustomDrawingIsSharpOnADenseScreen) {
+    if (qGuiApp->devicePixelRatio() != 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+    const HWND top = topLevel();
+    observe([](HWND window, UINT message, WPARAM, LPARAM) {
+        if (message != WM_PAINT) return;
+        const PaintScope paint(window);
+        DrawText(paint.dc(), "Balance 1,234.56", {10, 10, 300, 40}, 0);
+        LineTo(paint.dc(), 300, 100);
+    });
+    InvalidateRect(top);
+    const std::string path = testing::TempDir() + "dense.png";
+    user.screenshot(path, top);
+
+    const QImage shot = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_GT(shot.width(), GetClientRect(top).width() * 3 / 2) << "the picture is not in the screen's pixels";
+    int finer = 0;
+    for (int y = 0; y + 1 < shot.height(); y += 2) {
+        for (int x = 0; x + 1 < shot.width(); x += 2) {
+            const QRgb corner = shot.pixel(x, y);
+            finer +=
+                shot.pixel(x + 1, y) != corner || shot.pixel(x, y + 1) != corner || shot.pixel(x + 1, y + 1) != corner;
+        }
+    }
+    EXPECT_GT(finer, 100);
 }
 
 class Documents : public Windows {
