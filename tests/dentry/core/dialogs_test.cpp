@@ -153,12 +153,14 @@ TEST_F(Dialogs, AnMdiDialogCanFillACallersWindow) {
     EXPECT_FALSE(IsWindow(host));
 }
 
-TEST_F(Dialogs, EnterRestoresAMinimisedWindowAndEscapeClosesIt) {
-    const Form form = open(simple(kDialog, Kind::Mdi));
+TEST_F(Dialogs, EnterRestoresAMinimisedWindowAndEscapeClosesItAlone) {
+    open(simple(kOther, Kind::Mdi));
+    open(simple(kDialog, Kind::Mdi));
     user.run([&] { DEMINIMISEALL(frame); }).enter().type("AB");
-    EXPECT_EQ(form.text(kName), "AB");
+    EXPECT_EQ(Form(GETDLGHANDLE(GETACTIVESCREENNO(frame), frame)).text(kName), "AB");
     user.run([&] { DEMINIMISEALL(frame); }).escape();
-    EXPECT_FALSE(GETDLGHANDLE(kDialog, frame));
+    EXPECT_EQ(!!GETDLGHANDLE(kDialog, frame) + !!GETDLGHANDLE(kOther, frame), 1);
+    EXPECT_TRUE(IsWindow(frame));
 }
 
 TEST_F(Dialogs, AGridGetsTheFocusBackFromAnotherWindowOrABox) {
