@@ -189,7 +189,18 @@ private:
                                     : node.shape == Shape::Grid   ? gridTable(node)
                                                                   : node.change;
         const int check = node.shape == Shape::Grid ? 0 : node.check;
-        return {node.id, typeWordOf(node), widthOf(node), node.field, check, columnsOrChange, static_cast<int>(resize)};
+        int type = typeWordOf(node);
+        if (isButton(node) && hasGrid()) type &= ~FieldType::kDisplayOnly;
+        return {node.id, type, widthOf(node), node.field, check, columnsOrChange, static_cast<int>(resize)};
+    }
+
+    static bool isButton(const Node& node) { return node.shape == Shape::Button || node.shape == Shape::PictureButton; }
+
+    // A cell runs no check when the focus goes to a display-only control, so a greyed button of a grid dialog is
+    // only disabled: however a handler enables it later, pressing it checks the cell being typed.
+    bool hasGrid() const {
+        return std::any_of(plan_.controls.begin(), plan_.controls.end(),
+                           [](const PlannedControl& control) { return control.node.shape == Shape::Grid; });
     }
 
     int listTable(const Node& list) {

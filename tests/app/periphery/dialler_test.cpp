@@ -50,6 +50,11 @@ protected:
         return user.waitUntil([&] { return user.title() == title; }, kPatience);
     }
 
+    bool heardNothing() const {
+        char c;
+        return read(modem_, &c, 1) <= 0;
+    }
+
     speed_t speed() const {
         termios settings{};
         tcgetattr(modem_, &settings);
@@ -70,6 +75,15 @@ TEST_F(Dialler, SendsOnlyTheNumberAndHangsUpOnceTheUserHasTheLine) {
     EXPECT_EQ(command(), "ATH0\r");
     EXPECT_EQ(user.title(), "Customers");
     EXPECT_EQ(speed(), B1200);
+}
+
+TEST_F(Dialler, DialsNothingWithoutARecordOrADigit) {
+    company.addCustomer("ACME");
+    start().menu("Options", "Customers").press("Phone").answer("You must select an Account first");
+    user.select("ACME").press("Record").fill("Telephone", "ATZ").press("Save").closeWindow();
+    user.select("ACME").press("Phone").answer("Account has no Telephone Number");
+    EXPECT_EQ(user.title(), "Customers");
+    EXPECT_TRUE(heardNothing());
 }
 
 TEST_F(Dialler, GivesUpOnASilentModemAndResetsThePortIfAsked) {

@@ -1,6 +1,7 @@
 #include "app/shell/dialogs/application.h"
 #include "dentry/cards/card_window.h"
 #include "dentry/frame.h"
+#include "platform/base/files.h"
 #include "platform/controls/button.h"
 #include "support/journey/journey.h"
 
@@ -26,6 +27,12 @@ protected:
         return user.waitUntil([words] { return !!card(words); }, within);
     }
 
+    // The whole screen, for people to judge where the card stands and how it reads.
+    void photograph(const std::string& name) {
+        ASSERT_TRUE(platform::makeFolders(GALLERY_FOLDER));
+        user.screenshot(GALLERY_FOLDER "/card-" + name + ".png");
+    }
+
     void pointAtToolbar(int index) { user.mouseMove(dentry::DEGETTOOLBAR(frame())[index].window, {20, 20}); }
 
     void untickInDefaults(std::string_view option) {
@@ -39,6 +46,7 @@ TEST_F(HintCards, ExplainTheToolbarUntilSwitchedOff) {
     pointAtToolbar(0);
     EXPECT_FALSE(card("sell to"));
     ASSERT_TRUE(comes("sell to"));
+    photograph("toolbar");
     pointAtToolbar(1);
     EXPECT_TRUE(card("buy from") && !card("sell to"));
     user.mouseMove(application().client, {300, 300});
@@ -59,6 +67,7 @@ TEST_F(HintCards, ExplainAFieldDuringAPauseAndLeaveItTheKeys) {
     user.click(port);
     ASSERT_TRUE(comes("Where the modem is"));
     EXPECT_EQ(GetFocus(), port);
+    photograph("field");
 
     user.key(VK_END).type("0");
     EXPECT_EQ(user.text("Port"), "COM10");
@@ -85,12 +94,14 @@ TEST_F(HintCards, FollowTheColumnsOfAGrid) {
     user.type("4000\t");
     EXPECT_FALSE(card("One line for each"));
     ASSERT_TRUE(comes("What the line is for"));
+    photograph("grid-column");
     EXPECT_GE(GetWindowRect(card("What the line is for")).top, GetWindowRect(GetFocus()).bottom);
 }
 
 TEST_F(HintCards, OfDialogsEndWithTheCloseBox) {
     start().menu("Defaults", "Company Preferences");
     ASSERT_TRUE(comes(""));
+    photograph("dialog");
     const HWND focus = GetFocus();
     user.click(card(""));
     EXPECT_FALSE(card(""));

@@ -153,12 +153,14 @@ TEST_F(Dialogs, AnMdiDialogCanFillACallersWindow) {
     EXPECT_FALSE(IsWindow(host));
 }
 
-TEST_F(Dialogs, EnterRestoresAMinimisedWindowAndEscapeClosesIt) {
-    const Form form = open(simple(kDialog, Kind::Mdi));
+TEST_F(Dialogs, EnterRestoresAMinimisedWindowAndEscapeClosesItAlone) {
+    open(simple(kOther, Kind::Mdi));
+    open(simple(kDialog, Kind::Mdi));
     user.run([&] { DEMINIMISEALL(frame); }).enter().type("AB");
-    EXPECT_EQ(form.text(kName), "AB");
+    EXPECT_EQ(Form(GETDLGHANDLE(GETACTIVESCREENNO(frame), frame)).text(kName), "AB");
     user.run([&] { DEMINIMISEALL(frame); }).escape();
-    EXPECT_FALSE(GETDLGHANDLE(kDialog, frame));
+    EXPECT_EQ(!!GETDLGHANDLE(kDialog, frame) + !!GETDLGHANDLE(kOther, frame), 1);
+    EXPECT_TRUE(IsWindow(frame));
 }
 
 TEST_F(Dialogs, AGridGetsTheFocusBackFromAnotherWindowOrABox) {
@@ -198,9 +200,28 @@ TEST_F(Dialogs, TheToolbarTakesItsRoomFromTheMdiClient) {
 }
 
 TEST_F(Dialogs, TheBuilderReportsFaultyDescriptions) {
-    publish(
-        Dialog(kDialog, "Faulty").add(text(kName, 5)).add(amount(kName)).add(grid(kList, {{"Net", amount(kBalance)}})));
-    user.answer("100 is the id of two controls").answer("101 must begin with a shown column that every line fills");
+    constexpr std::string_view kFirstColumn = "101 must begin with a shown column that every line fills";
+    auto faulty = [next = 20]() mutable { return Dialog(next++, "Faulty"); };
+    const struct {
+        Dialog dialog;
+        std::string_view fault;
+    } cases[] = {
+        {faulty().add(text(kName, 5)).add(amount(kName)), "100 is the id of two controls"},
+        {faulty().add(grid(kList, {{"Net", amount(kBalance)}, {"Name", text(kName, 10)}})), kFirstColumn},
+        {faulty().add(grid(kList, {{"", code(kName).hidden()}, {"Net", amount(kBalance)}})), kFirstColumn},
+        {faulty().add(grid(kList, {{"Name", text(kName, 10)}, {"Net", amount(kName)}})),
+         "100 is not a column id of its own"},
+        {faulty().add(sketchPad(kName, 50, 50)), "100 needs kPaintSketchPad and kLayOut"},
+        {faulty().keeps({text(kName, 5)}), "100 is a control, and cannot be kept"},
+        {Dialog(1, "Unusable").add(text(kName, 5)), "1 is no dialog number"},
+        {simple(kDialog, Kind::Modal), ""},
+        {simple(kDialog, Kind::Modal), "10: is described twice"},
+    };
+    for (const auto& [dialog, fault] : cases) {
+        SCOPED_TRACE(fault);
+        publish(dialog);
+        if (!fault.empty()) user.answer(fault);
+    }
 }
 
 }  // namespace

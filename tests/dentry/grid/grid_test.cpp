@@ -127,6 +127,19 @@ TEST_F(GridTest, TheTotalIsRightBeforeACommandRunsWhenALineIsDropped) {
     EXPECT_EQ(savedTotals, std::vector{20.0});
 }
 
+TEST_F(GridTest, AButtonThatStartedGreyedStillChecksTheCellHoweverItIsEnabled) {
+    const Form greyed = open(Dialog(13, "Greyed", Kind::Mdi)
+                                 .handlers({}, function(command))
+                                 .add(builder::grid(Batch, {{"Code", code(Code).check(function(checkCode))},
+                                                            {"Net", amount(Net).total(amount(Total))}}))
+                                 .buttons({button(Save, "&Save").readOnly()}));
+    EnableWindow(greyed.control(Save), true);
+    user.type("999");
+    user.press("Save").answer("No such code");
+    user.key('S', kAlt).answer("No such code");
+    EXPECT_TRUE(savedTotals.empty());
+}
+
 TEST_F(GridTest, ALookUpLeavesThePartialCodeUncheckedAndFillsTheCell) {
     user.tab().type("BO").key(VK_F4);
     EXPECT_EQ(user.title(), "Finder");

@@ -86,6 +86,19 @@ void paintDesktopFrame(QPainter& painter, const core::Window& top) {
     painter.drawText(caption, Qt::AlignCenter, toQString(top.text));
 }
 
+// A shaped window, such as a hint card, shows only within its mask, which grab() does not apply.
+QImage pictureOf(QWidget& window) {
+    const QImage whole = window.grab().toImage();
+    if (window.mask().isEmpty()) return whole;
+    QImage shaped(whole.size(), QImage::Format_ARGB32_Premultiplied);
+    shaped.setDevicePixelRatio(whole.devicePixelRatio());
+    shaped.fill(Qt::transparent);
+    QPainter painter(&shaped);
+    painter.setClipRegion(window.mask());
+    painter.drawImage(0, 0, whole);
+    return shaped;
+}
+
 QImage pictureOfProgram() {
     std::vector<core::WindowPtr> tops;
     QRect all;
@@ -102,7 +115,7 @@ QImage pictureOfProgram() {
     painter.translate(-all.topLeft());
     for (const core::WindowPtr& top : tops) {
         paintDesktopFrame(painter, *top);
-        painter.drawPixmap(top->frame->geometry().topLeft(), top->frame->grab());
+        painter.drawImage(top->frame->geometry().topLeft(), pictureOf(*top->frame));
     }
     if (QWidget* popup = QApplication::activePopupWidget()) painter.drawPixmap(popup->pos(), popup->grab());
     return picture;
