@@ -238,7 +238,12 @@ TEST_F(BatchEntry, ABankItemMustAddUpToItsAmount) {
 
     user.fill("Amount", "").tab();
     EXPECT_EQ(user.text("Amount"), "120.00");
-    user.press("Save").press("Close");
+    ASSERT_TRUE(FILEOPEN(company[app::DataFile::Postings], recfile::OpenMode::ReadWrite));
+    user.press("Save").answer("Please try again");
+    FILECLOSE(company[app::DataFile::Postings]);
+    user.fillCell(0, "Net", "90").tab();
+    EXPECT_EQ(user.text("Bank balance afterwards"), "892.00");
+    user.fillCell(0, "Net", "100").tab().press("Save").press("Close");
     user.activate("Bank Accounts").press("Receipts").gridLine({"4900", "", "20", "T9"}).press("Save");
     EXPECT_EQ(user.text("Bank balance afterwards"), "900.00");
     EXPECT_EQ(user.activate("Bank Accounts").row("1200").cell("Balance"), "900.00");
