@@ -1,5 +1,8 @@
+#include <map>
+
 #include "app/res/ids/batches.h"
 #include "platform/window/window.h"
+#include "scenarios/faults/processes.h"
 #include "support/file_faults.h"
 #include "support/journey/journey.h"
 
@@ -8,6 +11,65 @@ namespace {
 using namespace support;
 using enum records::TransactionType;
 using Texts = std::vector<std::string>;
+
+// Another program, which opens a data file for writing and keeps it open until this one lets it go.
+class AnotherProgramHolding {
+public:
+    explicit AnotherProgramHolding(recfile::FileControlBlock& file) {
+        EXPECT_EQ(pipe(holding_), 0);
+        EXPECT_EQ(pipe(letGo_), 0);
+        program_.emplace([&] {
+            close(letGo_[1]);
+            const char held = FILEOPEN(file, recfile::OpenMode::ReadWrite) ? 1 : 0;
+            char waited = 0;
+            return write(holding_[1], &held, 1) == 1 && read(letGo_[0], &waited, 1) == 0 && held;
+        });
+        char held = 0;
+        EXPECT_EQ(read(holding_[0], &held, 1), 1);
+        EXPECT_TRUE(held);
+    }
+    ~AnotherProgramHolding() {
+        close(letGo_[1]);  // the other program reads the end of the pipe, and ends
+        EXPECT_EQ(program_->wait(), Process::End::Succeeded);
+        for (const int end : {holding_[0], holding_[1], letGo_[0]}) close(end);
+    }
+    AnotherProgramHolding(const AnotherProgramHolding&) = delete;
+    AnotherProgramHolding& operator=(const AnotherProgramHolding&) = delete;
+
+private:
+    int holding_[2]{};
+    int letGo_[2]{};
+    std::optional<Process> program_;
+};
+
+// Counts, for each window it watches, how often that window fills its list afresh.
+class RefillCounter {
+public:
+    RefillCounter() { watched().clear(); }
+
+    void watch(std::string_view title, HWND window) {
+        watched()[window] = {SubclassWindow(window, counting), 0};
+        windows_[std::string(title)] = window;
+    }
+    int of(const std::string& title) const { return watched().at(windows_.at(title)).refills; }
+
+private:
+    struct Watched {
+        platform::WNDPROC procedure = nullptr;
+        int refills = 0;
+    };
+    static std::map<HWND, Watched>& watched() {
+        static std::map<HWND, Watched> windows;
+        return windows;
+    }
+    static platform::LRESULT counting(HWND window, platform::UINT message, platform::WPARAM id, platform::LPARAM more) {
+        Watched& seen = watched().at(window);
+        seen.refills += message == platform::WM_COMMAND && id == app::id::Refill;
+        return seen.procedure(window, message, id, more);
+    }
+
+    std::map<std::string, HWND> windows_;
+};
 
 class BatchEntry : public Journey {
 protected:
@@ -18,6 +80,9 @@ protected:
         return {user.text(app::id::NetTotal), user.text(app::id::TaxTotal), user.text(app::id::GrossTotal)};
     }
     bool enabled(std::string_view caption) { return IsWindowEnabled(user.control(caption)); }
+    HWND listWindow() { return GetParent(user.control(app::id::List)); }
+
+    RefillCounter refills;
 };
 
 TEST_F(BatchEntry, AnInvoiceReachesEveryOpenWindow) {
@@ -91,20 +156,36 @@ TEST_F(BatchEntry, SaveNeverPostsWhatTheWindowDoesNotShow) {
     EXPECT_EQ(user.text("Total"), "120.00");
 }
 
-TEST_F(BatchEntry, ABatchRefillsAnOpenListOnce) {
-    static int refills = 0;
-    static platform::WNDPROC procedure = nullptr;
+TEST_F(BatchEntry, ABatchOfAHundredLinesRefillsEachOpenListOnce) {
+    constexpr int kLines = 100;
+    const auto watch = [&](std::string_view title) { refills.watch(title, listWindow()); };
     start().menu("Options", "Financials").press("Trial");
-    procedure =
-        SubclassWindow(GetParent(user.control(app::id::List)), [](HWND window, auto message, auto id, auto more) {
-            refills += message == platform::WM_COMMAND && id == app::id::Refill;
-            return procedure(window, message, id, more);
-        });
-    user.menu("Options", "Customers").select("ACME").press("Invoice");
-    for (const char* code : {"4000", "4001", "4002"}) user.gridLine({code, "", "10"});
-    user.press("Save");
-    EXPECT_EQ(refills, 1);
-    EXPECT_EQ(user.activate("Trial Balance").rows().size(), 5u);
+    watch("Trial Balance");
+    user.menu("Options", "Nominal Ledger");
+    watch("Nominal Ledger");
+    user.menu("Options", "Customers").select("ACME");
+    watch("Customers");
+    user.press("Activity");
+    watch("Customer Balances");
+    user.press("Aged");
+    watch("Customer Aged Analysis");
+    user.activate("Customer Balances").open("ACME");
+    watch("Customer Transaction History");
+
+    user.activate("Customers").press("Invoice").gridLine({"4000", "", "1"});
+    std::string lines;
+    for (int line = 1; line < kLines; ++line) lines += "4000\t\t1\t\t\t";
+    user.type(lines).press("Save");
+
+    for (const char* title :
+         {"Trial Balance", "Customer Balances", "Customer Aged Analysis", "Customer Transaction History"})
+        EXPECT_EQ(refills.of(title), 1) << title;
+    // The ledgers' own lists follow each account that moved, row by row.
+    for (const char* title : {"Nominal Ledger", "Customers"}) EXPECT_EQ(refills.of(title), 0) << title;
+    EXPECT_EQ(user.activate("Customers").row("ACME").cell("Balance"), "120.00");
+    EXPECT_EQ(user.activate("Nominal Ledger").row("4000").cell("Credit"), "100.00");
+    EXPECT_EQ(user.activate("Trial Balance").row("1100").cell("Debit"), "120.00");
+    EXPECT_EQ(reload().auditTrail().size(), std::size_t{kLines});
 }
 
 TEST_F(BatchEntry, ACreditLimitIsWarnedOf) {
@@ -121,13 +202,15 @@ TEST_F(BatchEntry, ACreditLimitIsWarnedOf) {
 TEST_F(BatchEntry, NothingIsPostedWhileAnotherProgramHoldsTheBooks) {
     invoiceAcme().gridLine({"4000", "", "100"});
     const auto before = contentsOf(company.folder());
-    ASSERT_TRUE(FILEOPEN(company[app::DataFile::Postings], recfile::OpenMode::ReadWrite));
-    user.press("Save").answer("Could not post at this time.\nPlease try again.");
-    EXPECT_TRUE(hasContents(company.folder(), before));
-
-    FILECLOSE(company[app::DataFile::Postings]);
+    {
+        const AnotherProgramHolding postings(company[app::DataFile::Postings]);
+        user.press("Save").answer("Could not post at this time.\nPlease try again.");
+        EXPECT_TRUE(hasContents(company.folder(), before));
+        EXPECT_EQ(user.gridLines(), Texts{"4000|Sales Type A||100.00|T1|20.00"});
+    }
     user.press("Save");
     EXPECT_EQ(reload().auditTrail(), Texts{"SI ACME 4000 100.00 20.00"});
+    EXPECT_EQ(user.gridLines(), Texts{});
 }
 
 TEST_F(BatchEntry, AfterAFailurePartWayOnlyTheRestIsPostedAgain) {
@@ -155,7 +238,12 @@ TEST_F(BatchEntry, ABankItemMustAddUpToItsAmount) {
 
     user.fill("Amount", "").tab();
     EXPECT_EQ(user.text("Amount"), "120.00");
-    user.press("Save").press("Close");
+    ASSERT_TRUE(FILEOPEN(company[app::DataFile::Postings], recfile::OpenMode::ReadWrite));
+    user.press("Save").answer("Please try again");
+    FILECLOSE(company[app::DataFile::Postings]);
+    user.fillCell(0, "Net", "90").tab();
+    EXPECT_EQ(user.text("Bank balance afterwards"), "892.00");
+    user.fillCell(0, "Net", "100").tab().press("Save").press("Close");
     user.activate("Bank Accounts").press("Receipts").gridLine({"4900", "", "20", "T9"}).press("Save");
     EXPECT_EQ(user.text("Bank balance afterwards"), "900.00");
     EXPECT_EQ(user.activate("Bank Accounts").row("1200").cell("Balance"), "900.00");

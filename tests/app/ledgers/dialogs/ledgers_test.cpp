@@ -116,6 +116,8 @@ TEST_F(Ledgers, AFinderStartsAtTheNearestKeyAndCanAddAnAccount) {
     user.press("New");
     EXPECT_TRUE(user.shows("*** New Account ***"));
     user.fill("Nominal Code", "1200").tab().answer("Control Account selection not permitted");
+    user.fill("Nominal Code", "110").tab().select("1100").press("OK").answer("Control Account selection not permitted");
+    EXPECT_EQ(user.text("Nominal Code"), "");
     user.fill("Name", "Newcomer").press("Save").press("OK");
     EXPECT_EQ(user.text("A/C"), "NEW");
     EXPECT_TRUE(user.shows("Newcomer"));

@@ -35,6 +35,26 @@ TEST(MasterRecords, AStaleCopyKeepsWhatWasPostedAndAsksBeforeOverwriting) {
     EXPECT_TRUE(booksAreSound(books));
 }
 
+TEST(MasterRecords, ASaveThatCannotBeWrittenTellsNobody) {
+    TempCompany books;
+    books.addCustomer("ACME");
+    CustomerSupplierRecord stored = *books.account(kCustomer, "ACME");
+    stored.name = "Renamed";
+    (void)books.takeChanges();
+
+    for (const bool isNew : {false, true}) {
+        if (isNew) stored.reference = "NEWCO";
+        EXPECT_TRUE(isWholeOrNothing(books.folder(), [&] {
+            CustomerSupplierRecord account = stored;
+            const Outcome saved = saveAccount(books, kCustomer, account, {.isNew = isNew});
+            const std::vector<Change> told = books.takeChanges();
+            EXPECT_EQ(told.size(), saved ? 1u : 0u);
+            EXPECT_TRUE(saved || saved.message == msg::FilesBusy) << saved.message.text;
+            return bool(saved);
+        })) << (isNew ? "new" : "changed");
+    }
+}
+
 TEST(MasterRecords, ABankAndItsNominalAccountComeAndGoTogether) {
     TempCompany books;
     books.journal("1101", "3000", 5);
