@@ -67,8 +67,10 @@ DialogTemplate PAGELAYOUTDLG(const PageLayoutForm& form) {
     return {.caption = std::string(kCaption), .cx = kWidth, .cy = y + kButtonHeight + kMargin, .items = items};
 }
 
+// Nothing, rounded from either side, shows as "0.00" and never as "-0.00".
 std::string lengthText(double length) {
-    return format("%4.2f", roundedToHundredths(length));
+    const double rounded = roundedToHundredths(length);
+    return format("%4.2f", rounded == 0 ? 0.0 : rounded);
 }
 
 class PageLayoutDialog {

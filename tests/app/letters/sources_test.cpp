@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/reports/rules/letters/evaluator.h"
 #include "layout/format/layout_files.h"
 #include "layout/format/merge.h"
@@ -132,6 +134,21 @@ TEST(Remittance, ListsItemsDiscountsAndThePaymentOnAccount) {
     EXPECT_EQ(merged(job, layoutOf("{DATE}{DETAILS}{MARK}{DEBIT-S1}{CREDIT-S1}", 3, "{CHEQUE}{VAT-ID}{REMITT-TOT}")),
               (Lines{"01/12/26 Paper p 100.00", "Discount 5.00", "03/12/26 Returns 20.00", "77 GB 1 0.00",
                      "26/12/26 Payment on Account 25.00", "77 GB 1 100.00"}));
+}
+
+TEST(Remittance, OfMoreItemsThanTheStarterLayoutHoldsGoesOnToAFurtherCopy) {
+    support::TempCompany books;
+    RemittanceAdvice advice{.amount = 400, .allocated = 400};
+    for (int item = 1; item <= 40; ++item)
+        advice.items.push_back({PI, day("01/12/26"), "", platform::format("Item %d", item), 10, 10});
+    LayoutJobBlock job = *remittanceJob(books, advice);
+    writefile::Document starter;
+    ASSERT_TRUE(layout::readLayout(platform::shippedFolder() + "/layouts/REMITT.LYT", starter));
+    const Lines lines = merged(job, starter);
+    for (const auto& item : advice.items)
+        EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) {
+            return line.find(item.details + ' ') != std::string::npos;
+        })) << item.details;
 }
 
 TEST(Variables, GiveExactlyTheirWidth) {

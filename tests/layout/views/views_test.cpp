@@ -143,7 +143,9 @@ TEST_F(LayoutViews, FormsKeepTheirCountOnlyForTheSameType) {
         start(5, [=](const LayoutRequest& request) { return PRINTFORM(request, 2, type); });
     };
     startForms(1);
-    user.menu("Page", "Page Layout").fill("Number of Forms", "4").press("OK").closeWindow();
+    user.menu("Page", "Page Layout");
+    EXPECT_EQ(user.text("Left Margin") + user.text("Bottom Margin"), "0.000.00");
+    user.fill("Number of Forms", "4").press("OK").closeWindow();
     startForms(1);
     EXPECT_EQ(printed(), (Pages{"N1 N2 N3 N4", "N5"}));
     user.closeWindow();

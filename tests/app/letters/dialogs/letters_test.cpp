@@ -144,6 +144,26 @@ TEST_F(Letters, LabelsAndLettersLeaveOutDeletedAccounts) {
     EXPECT_EQ(printPreview().size(), 3u);
 }
 
+TEST_F(Letters, TwentyFourLabelsFillOneSheetAndOneMoreStartsAnother) {
+    for (int customer = 1; customer <= 24; ++customer) company.addCustomer(format("C%02d", customer));
+    const auto printLabels = [&] {
+        open(Module::Sal, dlg::CustomerLabels).fill("Name", "ADDRESS.SLB");
+        merge("Print");
+        const bool more = user.menuEnabled("Page", "Next Page") || user.menuEnabled("Page", "Last Page");
+        const Pages sheets = printPreview();
+        user.press("Close");
+        return std::pair(more, sheets);
+    };
+    start();
+    const auto [moreThanOne, full] = printLabels();
+    EXPECT_FALSE(moreThanOne);
+    ASSERT_EQ(full.size(), 1u);
+    EXPECT_TRUE(full[0].starts_with("C01 C02 C03") && full[0].ends_with("C24"));
+
+    company.addCustomer("C25");
+    EXPECT_EQ(printLabels(), std::pair(true, Pages{full[0], "C25"}));
+}
+
 TEST_F(Letters, OnlyTheAccountsSelectedInTheListArePrinted) {
     for (const char* reference : {"AAA", "BBB", "CCC"}) company.addCustomer(reference, reference);
     start().menu("Options", "Customers").select("AAA").select("CCC").press("Labels").fill("Name", "ADDRESS.SLB");

@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
 #include "platform/desktop/seam.h"
+#include "platform/window/window.h"
 #include "support/file_faults.h"
 #include "support/journey/journey.h"
 #include "support/report_text.h"
@@ -91,6 +92,49 @@ TEST_F(Maintenance, FindsAndCorrectsAWrongBalance) {
     EXPECT_TRUE(user.shows("1 account balance corrected"));
     EXPECT_FALSE(fileExists(company.folder() + "/REPORTS/WARNINGS.RPT"));
     expectCleanCheck();
+}
+
+// Damage of each kind is found, and Fix, with Yes to every question, leaves books that check clean.
+TEST_F(Maintenance, RepairsWhateverDamageTheCheckFinds) {
+    const auto bytes = [this](DataFile file, std::function<void(std::string&)> edit) {
+        return [=, this] {
+            std::string all = readFile(company[file].path).value();
+            edit(all);
+            ASSERT_TRUE(replaceFile(company[file].path, all));
+        };
+    };
+    const auto loop = [this] {
+        PostingRecord posting = *company.posting(1);
+        posting.nextOfAccount = 1;  // the invoice, where the receipt should follow it
+        ASSERT_TRUE(WRITEREC(company[DataFile::Postings], 1, posting));
+    };
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"customer keys cut", bytes(DataFile::SalesIndex, [](std::string& all) { all.resize(all.size() / 2); })},
+        {"nominal keys spoilt", bytes(DataFile::NominalIndex, [](std::string& all) { all[30] = '\xFF'; })},
+        {"customers grown", bytes(DataFile::Sales, [](std::string& all) { all += all; })},
+        {"control record cut", bytes(DataFile::Control, [](std::string& all) { all.resize(50); })},
+        {"chain looped", loop},
+    };
+    const auto sound = support::contentsOf(company.folder());
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        support::restoreContents(company.folder(), sound);
+        damage();
+        user.menu("Data", "Data Medic").press("Check");
+        ASSERT_TRUE(user.boxText().empty()) << "no damage found";
+        for (int round = 0; round < 3 && user.window("Data Medic - Summary"); ++round) {
+            user.press("Fix");
+            while (!user.boxText().empty()) {
+                bool asks = false;
+                for (const HWND button : user.controlsOfClass("Button")) asks |= GetWindowText(button) == "&Yes";
+                user.answer("", asks ? "Yes" : "OK");
+            }
+            user.activate("Data Medic").press("Check");
+        }
+        user.answer("No problems to report on data files.").press("Close");
+        EXPECT_EQ(reload().customerPence("ACME"), 9000);
+        EXPECT_TRUE(support::booksAreSound(company));
+    }
 }
 
 TEST_F(Maintenance, RestoresABackupButNotASpoiltOne) {
