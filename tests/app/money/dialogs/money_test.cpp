@@ -1,4 +1,5 @@
 #include "app/res/ids/vat.h"
+#include "app/shell/dialogs/application.h"
 #include "app/shell/rules/folders.h"
 #include "kit/records/periodic.h"
 #include "platform/base/paths.h"
@@ -225,8 +226,11 @@ TEST_F(Money, AVatReturnIsCalculatedInspectedPrintedAndFlagged) {
 
     user.choose(id::vat::ReportKinds, "Summary").press("Run");
     EXPECT_EQ(printPreview().size(), 8u);
+    EXPECT_FALSE(IsWindowEnabled(frame()));
+    user.press("Close");
+    EXPECT_TRUE(IsWindowEnabled(frame()));
 
-    user.press("Close").press("Flag").answer("Flag transactions for VAT?", "Yes");
+    user.press("Flag").answer("Flag transactions for VAT?", "Yes");
     user.press("Calculate").answer("No transactions found for this period");
     EXPECT_FALSE(enabled("Print"));
 
