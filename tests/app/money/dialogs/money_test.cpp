@@ -60,6 +60,7 @@ TEST_F(Money, AReceiptIsAllocatedAndThenReconciled) {
 
     user.press("Close").activate("Bank Accounts").press("Payment").fill("Cheque No.", "1234567");
     user.gridLine({"7100"}).fillCell(0, "Net", "120").press("Calculate Net").press("Save").press("Close");
+    EXPECT_EQ(postedAfter(6), Texts{"BP 1200 7100 100.00 20.00"});
     user.activate("Bank Accounts").press("Reconcile");
     EXPECT_EQ(user.row("234567").cell("Payment"), "120.00");
     EXPECT_EQ(user.text("Book Balance") + " " + user.text("Opening Balance"), "80.00 0.00");
