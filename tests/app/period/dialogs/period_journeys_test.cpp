@@ -168,6 +168,13 @@ TEST_F(PeriodJourney, RefundsAndReturnedChequesGoThroughTheBank) {
                 company.enter({PI, "BOLT", "5000", 50}), company.enter({PP, "BOLT", "1200", 50})});
 
     start().menu("Features", "Customer Features", "Invoice Refunds").fill("Customer", "ACME").tab().select("120.00");
+
+    // While another program holds the books, the dialog says so and stays.
+    ASSERT_TRUE(FILEOPEN(company[DataFile::Postings], recfile::OpenMode::ReadWrite));
+    user.press("OK").answer("Refund invoice?", "Yes").answer("Could not post at this time");
+    FILECLOSE(company[DataFile::Postings]);
+    EXPECT_EQ(reload().auditTrail().size(), 4u);
+
     user.press("OK").answer("Refund invoice?", "Yes");
     user.menu("Features", "Supplier Features", "Cheque Returns").fill("Supplier", "BOLT").tab().select("50.00");
     user.press("OK").answer("Return cheque?", "Yes");
