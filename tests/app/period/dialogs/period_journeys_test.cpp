@@ -1,9 +1,13 @@
+#include <filesystem>
+
 #include "app/period/rules/adjustments.h"
 #include "app/res/ids/period.h"
 #include "app/shell/rules/company_register.h"
 #include "kit/recfile/replacement.h"
 #include "kit/records/periodic.h"
+#include "platform/base/text.h"
 #include "platform/window/window.h"
+#include "support/file_faults.h"
 #include "support/journey/journey.h"
 #include "support/journey/pdf_printer.h"
 
@@ -210,7 +214,17 @@ TEST_F(PeriodJourney, ConsolidationAddsUpTheChosenCompanies) {
     support::TempCompany north("north");
     north.enter({BR, "1200", "4000", 100});
     ASSERT_TRUE(CompanyRegister().add(north.folder()));
+
+    // A company that cannot be read is named, and nothing is changed.
+    const std::string nominal = north[DataFile::Nominal].path;
+    std::filesystem::rename(nominal, nominal + ".away");
+    const auto before = support::contentsOf(company.folder());
     user.menu("Period End", "Consolidation").press("Swap");
+    user.press("Consolidate").answer("All ledger data in this company will be deleted", "Yes");
+    user.answer("Unable to open file\n" + platform::textFromPath(nominal));
+    EXPECT_TRUE(support::hasContents(company.folder(), before));
+
+    std::filesystem::rename(nominal + ".away", nominal);
     user.press("Consolidate").answer("All ledger data in this company will be deleted", "Yes");
     EXPECT_EQ(company.auditTrail(), (Lines{"JD 1200 100.00", "JC 4000 100.00"}));
 }
