@@ -7,6 +7,7 @@
 namespace app::res {
 
 constexpr int kNameLength = 30;
+constexpr int kPathLength = 511;
 
 // Buttons.
 inline Item saveButton(int id = id::Save) {

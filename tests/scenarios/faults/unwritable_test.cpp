@@ -107,6 +107,8 @@ TEST_P(Unwritable, NoJobOnTheWholeCompanyIsHalfDone) {
     expectRefusal();
     user.press("Close").menu("Period End", "Year End").press("OK");
     expectRefusal();
+    user.press("Cancel").menu("Period End", "Month End").tick("Clear Audit Trail").press("OK");
+    expectRefusal();
 }
 
 TEST_P(Unwritable, TheBooksCanStillBeOpenedAndRead) {

@@ -8,7 +8,6 @@ namespace {
 constexpr int kLabelLength = 10;
 constexpr int kPasswordLength = 10;
 constexpr int kMenuTextLength = 20;
-constexpr int kPathLength = 511;
 constexpr int kProgramLength = 144;
 
 // The name, and the five address lines beside the company's own labels for them.

@@ -45,8 +45,9 @@ Dialog yearEnd() {
 }
 
 Dialog consolidation() {
-    const Item companies = listView(id::List, Fn::GETCOMMONITEM,
-                                    {{"Company", text(id::Name, kNameLength)}, {"Path", text(id::Path, 40).grows()}});
+    const Item companies =
+        listView(id::List, Fn::GETCOMMONITEM,
+                 {{"Company", text(id::Name, kNameLength)}, {"Path", text(id::Path, kPathLength).width(50).grows()}});
     return Dialog(dlg::Consolidation, "Consolidation")
         .name("consolidation")
         .handlers(Fn::CONSOLIDATION_INIT, Fn::CONSOLIDATION_COMMAND)

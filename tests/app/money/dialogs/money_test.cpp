@@ -1,4 +1,5 @@
 #include "app/res/ids/vat.h"
+#include "app/shell/dialogs/application.h"
 #include "app/shell/rules/folders.h"
 #include "kit/records/periodic.h"
 #include "platform/base/paths.h"
@@ -59,6 +60,7 @@ TEST_F(Money, AReceiptIsAllocatedAndThenReconciled) {
 
     user.press("Close").activate("Bank Accounts").press("Payment").fill("Cheque No.", "1234567");
     user.gridLine({"7100"}).fillCell(0, "Net", "120").press("Calculate Net").press("Save").press("Close");
+    EXPECT_EQ(postedAfter(6), Texts{"BP 1200 7100 100.00 20.00"});
     user.activate("Bank Accounts").press("Reconcile");
     EXPECT_EQ(user.row("234567").cell("Payment"), "120.00");
     EXPECT_EQ(user.text("Book Balance") + " " + user.text("Opening Balance"), "80.00 0.00");
@@ -225,8 +227,11 @@ TEST_F(Money, AVatReturnIsCalculatedInspectedPrintedAndFlagged) {
 
     user.choose(id::vat::ReportKinds, "Summary").press("Run");
     EXPECT_EQ(printPreview().size(), 8u);
+    EXPECT_FALSE(IsWindowEnabled(frame()));
+    user.press("Close");
+    EXPECT_TRUE(IsWindowEnabled(frame()));
 
-    user.press("Close").press("Flag").answer("Flag transactions for VAT?", "Yes");
+    user.press("Flag").answer("Flag transactions for VAT?", "Yes");
     user.press("Calculate").answer("No transactions found for this period");
     EXPECT_FALSE(enabled("Print"));
 

@@ -1,8 +1,13 @@
+#include <filesystem>
+
 #include "app/period/rules/adjustments.h"
 #include "app/res/ids/period.h"
 #include "app/shell/rules/company_register.h"
 #include "kit/recfile/replacement.h"
 #include "kit/records/periodic.h"
+#include "platform/base/text.h"
+#include "platform/window/window.h"
+#include "support/file_faults.h"
 #include "support/journey/journey.h"
 #include "support/journey/pdf_printer.h"
 
@@ -32,6 +37,19 @@ protected:
         const support::PdfPrinter printer(company.home().path("out.pdf"));
         user.tick("Printer").press("Run");
         return printer.words();
+    }
+
+    // Allocates all of a receipt to an invoice.
+    void payOff(RecordNo invoice, RecordNo receipt, bool reconciled) {
+        const double amount = company.posting(receipt)->net;
+        ASSERT_TRUE(amendPosting(company, receipt, [&](PostingRecord& posting) {
+            markPaid(posting, posting.date);
+            posting.bankReconciled = reconciled;
+        }));
+        ASSERT_TRUE(amendPosting(company, invoice, [&](PostingRecord& posting) {
+            utils::accumulate(posting.amountPaid, amount);
+            posting.paid = utils::isZero(outstandingOf(posting));
+        }));
     }
 
     void markAsPaid(std::initializer_list<RecordNo> numbers) {
@@ -67,10 +85,20 @@ TEST_F(PeriodJourney, MonthEndPostsAccrualsPrepaymentsAndDepreciation) {
     EXPECT_TRUE(user.title().ends_with("ASSETS.RPT")) << user.title();
 }
 
-TEST_F(PeriodJourney, MonthEndClearsTheAuditTrail) {
-    company.enter({SI, "ACME", "4000", 200, 0, "15/11/26"});
-    start().menu("Period End", "Month End").tick("Clear Audit Trail").press("OK");
-    EXPECT_EQ(company.auditTrail(), (Lines{"SI ACME XXXXXX 200.00", "JD 1100 200.00", "JC 4000 200.00"}));
+TEST_F(PeriodJourney, MonthEndClearsWhatIsSettledAndKeepsWhatTheBankHasNotSeen) {
+    const RecordNo settled = company.enter({SI, "ACME", "4000", 100, 0, "05/11/26"});
+    const RecordNo open = company.enter({SI, "ACME", "4000", 200, 0, "15/11/26"});
+    payOff(settled, company.enter({SR, "ACME", "1200", 100, 0, "10/11/26"}), true);
+    payOff(open, company.enter({SR, "ACME", "1200", 50, 0, "20/11/26"}), false);
+
+    start().menu("Period End", "Month End").tick("Clear Audit Trail");
+    EXPECT_EQ(user.text(id::Date), "01/12/26");
+    user.press("OK");
+    EXPECT_EQ(reload().auditTrail(), (Lines{"SI ACME XXXXXX 200.00", "JD 1100 200.00", "JD 1200 100.00",
+                                            "JC 4000 300.00", "SR ACME 1200 50.00"}));
+    EXPECT_EQ(pence(company.posting(1)->amountPaid), 5000);
+    EXPECT_EQ((std::vector{company.nominalPence("1100"), company.nominalPence("1200"), company.nominalPence("4000")}),
+              (std::vector<long long>{15000, 15000, -30000}));
 }
 
 TEST_F(PeriodJourney, YearEndMovesTheProfitAndOpensTheNextYear) {
@@ -91,16 +119,33 @@ TEST_F(PeriodJourney, YearEndMovesTheProfitAndOpensTheNextYear) {
     user.press("OK").closeWindow().menu("Options", "Financials").press("Trial").press("Print");
     EXPECT_TRUE(holds(printed(), "1200.00 1200.00"));
 
-    EXPECT_EQ(reload().nominalPence("3200"), -60000);
+    const Lines trail = reload().auditTrail();
+    EXPECT_EQ(Lines(trail.begin() + 2, trail.end()), (Lines{"JD 4000 1000.00", "JC 7100 400.00", "JC 3200 600.00"}));
     EXPECT_EQ(pence(company.nominal("4000")->budgets[11]), 110000);
+    EXPECT_EQ(pence(company.nominal("7100")->budgets[11]), 44000);
     company.enter({SI, "ACME", "4000", 1, 0, "05/01/27"});
+
+    // The year's limits follow the start year past 2027, whose stored byte reads as negative when signed.
+    user.menu("Window", "Close All").menu("Period End", "Year End").tick("Preview").press("OK").closeWindow();
+    reload().enter({SI, "ACME", "4000", 1, 0, "05/01/28"});
+    EXPECT_EQ(company.company.startYear, 128);
 }
 
 TEST_F(PeriodJourney, ACorrectedInvoiceIsSetOffAgainstAPurchase) {
     company.enter({SI, "ACME", "4000", 100});
+    company.journal("7100", "7200", 10);
     start().menu("Data", "Data Medic").press("Correct").open("SI").fill("Net", "120");
     user.press("OK").answer("post these changes", "Yes");
-    EXPECT_EQ(user.column("Details"), (Lines{"Cancelled", "Error Correction", ""}));
+    EXPECT_EQ(user.column("Type"), (Lines{"SI", "JD", "JC", "SC", "SI"}));
+    EXPECT_EQ(user.column("Details"), (Lines{"Cancelled", "", "", "Error Correction", ""}));
+    EXPECT_EQ(user.column("Amount"), (Lines{"100.00", "10.00", "10.00", "100.00", "120.00"}));
+
+    // A journal has no reversal, so only its words can be corrected.
+    user.open("JD");
+    for (const int field : {id::period::Net, id::period::Tax, id::NominalCode})
+        EXPECT_FALSE(platform::IsWindowEnabled(user.control(field))) << field;
+    EXPECT_TRUE(platform::IsWindowEnabled(user.control(id::Details)));
+    user.press("Cancel");
     user.escape().escape();
 
     company.enter({PI, "BOLT", "5000", 100});
@@ -127,6 +172,13 @@ TEST_F(PeriodJourney, RefundsAndReturnedChequesGoThroughTheBank) {
                 company.enter({PI, "BOLT", "5000", 50}), company.enter({PP, "BOLT", "1200", 50})});
 
     start().menu("Features", "Customer Features", "Invoice Refunds").fill("Customer", "ACME").tab().select("120.00");
+
+    // While another program holds the books, the dialog says so and stays.
+    ASSERT_TRUE(FILEOPEN(company[DataFile::Postings], recfile::OpenMode::ReadWrite));
+    user.press("OK").answer("Refund invoice?", "Yes").answer("Could not post at this time");
+    FILECLOSE(company[DataFile::Postings]);
+    EXPECT_EQ(reload().auditTrail().size(), 4u);
+
     user.press("OK").answer("Refund invoice?", "Yes");
     user.menu("Features", "Supplier Features", "Cheque Returns").fill("Supplier", "BOLT").tab().select("50.00");
     user.press("OK").answer("Return cheque?", "Yes");
@@ -162,7 +214,17 @@ TEST_F(PeriodJourney, ConsolidationAddsUpTheChosenCompanies) {
     support::TempCompany north("north");
     north.enter({BR, "1200", "4000", 100});
     ASSERT_TRUE(CompanyRegister().add(north.folder()));
+
+    // A company that cannot be read is named, and nothing is changed.
+    const std::string nominal = north[DataFile::Nominal].path;
+    std::filesystem::rename(nominal, nominal + ".away");
+    const auto before = support::contentsOf(company.folder());
     user.menu("Period End", "Consolidation").press("Swap");
+    user.press("Consolidate").answer("All ledger data in this company will be deleted", "Yes");
+    user.answer("Unable to open file\n" + platform::textFromPath(nominal));
+    EXPECT_TRUE(support::hasContents(company.folder(), before));
+
+    std::filesystem::rename(nominal + ".away", nominal);
     user.press("Consolidate").answer("All ledger data in this company will be deleted", "Yes");
     EXPECT_EQ(company.auditTrail(), (Lines{"JD 1200 100.00", "JC 4000 100.00"}));
 }

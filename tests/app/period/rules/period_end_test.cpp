@@ -125,6 +125,15 @@ TEST_F(PeriodEnd, YearsCloseOneAfterAnotherPast2027) {
     EXPECT_TRUE(booksAreSound(books));
 }
 
+TEST_F(PeriodEnd, AYearEndThatClearsTheAuditTrailIsOneOperation) {
+    tradeInNovember();
+    EXPECT_TRUE(isWholeOrNothing([&] { return yearEnd(true); }));
+    EXPECT_EQ(books.auditTrail(), (Lines{"SI ACME XXXXXX 200.00", "JD 1100 200.00", "JD 1200 100.00", "JC 4000 300.00",
+                                         "SR ACME 1200 50.00", "JD 4000 300.00", "JC 3200 300.00"}));
+    EXPECT_EQ(books.company.startYear, 127);
+    EXPECT_TRUE(booksAreSound(books));
+}
+
 TEST_F(PeriodEnd, ARefusedYearEndClearsNothing) {
     tradeInNovember();
     books.control.dataCorrupt = true;
