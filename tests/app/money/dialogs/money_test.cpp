@@ -67,6 +67,14 @@ TEST_F(Money, AReceiptIsAllocatedAndThenReconciled) {
     EXPECT_FALSE(enabled("Save"));
 
     user.key(VK_F7).fill("N/C", "7901").fill("Receipt", "1").fill("Payment", "6");
+
+    // While another program holds the books, the adjustment is refused and stays to be saved again.
+    ASSERT_TRUE(FILEOPEN(company[DataFile::Postings], recfile::OpenMode::ReadWrite));
+    user.press("Save").answer("Transaction posting failed.");
+    FILECLOSE(company[DataFile::Postings]);
+    EXPECT_EQ(user.text("N/C") + " " + user.text("Payment") + " " + user.text("Receipt"), "7901 6.00 0.00");
+    EXPECT_EQ(postedAfter(7), Texts{});
+
     user.press("Save").select("234567").press("Swap");
     EXPECT_EQ(user.text("Statement Balance") + " " + user.text("Difference"), "194.00 -120.00");
     user.press("Save").activate("Bank Accounts").press("Reconcile");
