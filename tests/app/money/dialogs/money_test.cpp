@@ -105,6 +105,16 @@ TEST_F(Money, ChoosingTheSameAccountAgainKeepsTheAllocation) {
     EXPECT_EQ(postedAfter(1), Texts{"SA IDLE 1200 30.00"});
 }
 
+TEST_F(Money, TakingBackACreditCannotBankMoreThanTheAmount) {
+    company.enter({SI, "ACME", "4000", 100, 20});
+    company.enter({SC, "ACME", "4000", 25, 5});
+    bank("Customer").fill("A/C", "ACME").fill("Amount", "90").clickCell(1, "Paid").key(VK_F3);
+    user.clickCell(0, "Paid").key(VK_F3).clickCell(1, "Paid").key(VK_F6);
+    EXPECT_EQ(user.text("Allocated") + " " + user.text("Amount"), "120.00 90.00");
+    user.press("Save").answer("must be greater than amount already allocated");
+    EXPECT_EQ(postedAfter(2), Texts{});
+}
+
 TEST_F(Money, ARefusedDiscountKeepsTheCursor) {
     company.enter({SI, "ACME", "4000", 100});
     bank("Customer").type("ACME\t").fillCell(0, "Discount", "101").tab().answer("equal or less than").type("1\t");
