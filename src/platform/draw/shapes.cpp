@@ -67,13 +67,6 @@ void fill(Context& context, const QRect& area, const QBrush& brush) {
     canvas->fillRect(area, brush);
 }
 
-void fillExclusiveOr(Context& context, const QRect& area, const QBrush& brush) {
-    const Canvas canvas(context, area);
-    if (!canvas || context.page) return;
-    canvas->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    canvas->fillRect(area, brush);
-}
-
 // The four sides of a border inside the area, none overlapping another.
 std::array<QRect, 4> sides(const QRect& area, int width) {
     const int across = std::min(width, area.height());
@@ -238,24 +231,11 @@ void FrameRect(HDC dc, const RECT& area, COLORREF colour) {
     frame(dc, area, toQColor(colour));
 }
 
-void InvertRect(HDC dc, const RECT& area) {
-    PatBlt(dc, area, DSTINVERT);
-}
-
-void DrawFocusRect(HDC dc, const RECT& area) {
-    // Flipping only the top bit of each channel gives a mid-grey line on light and dark grounds alike.
-    Context& context = contextOf(dc);
-    for (const QRect& side : sides(context.toDevice(area), 1)) fillExclusiveOr(context, side, toQColor(kDarkGrey));
-}
-
 void PatBlt(HDC dc, const RECT& area, PatternOperation operation) {
     Context& context = contextOf(dc);
     const QRect device = context.toDevice(area);
     switch (operation) {
         case PATCOPY: return fill(context, device, toQBrush(*context.brush.object));
-        case PATINVERT: return fillExclusiveOr(context, device, toQBrush(*context.brush.object));
-        case DSTINVERT: return fillExclusiveOr(context, device, Qt::white);
-        case BLACKNESS: return fill(context, device, Qt::black);
         case WHITENESS: return fill(context, device, Qt::white);
     }
 }
