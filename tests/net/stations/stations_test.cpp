@@ -50,6 +50,7 @@ void obey(const std::string& order) {
     };
     if (order == "count") return report(std::to_string(client.GETNUMBEROFUSERS()));
     if (order == "ask") return report(client.SENDSERVERREQUEST("question").value_or("no reply"));
+    if (order == "ask nobody") return report(client.SENDSERVERREQUEST("unheeded").value_or("no reply"));
     if (order == "query") return report(format("%s %s", isThere(upperCase(client.GETNETWORKNAME())), isThere("X")));
     for (int left = order == "drop" ? kFlood : 1; left > 0; --left) client.SENDGLOBALMESSAGE(order);
 }
@@ -107,10 +108,10 @@ public:
         return *this;
     }
 
-    std::string next() const {
+    std::string next(int wait = kWait) const {
         pollfd ready{line_, POLLIN};
         char text[kLongestLine];
-        const ssize_t size = poll(&ready, 1, kWait) > 0 ? recv(line_, text, sizeof text, 0) : 0;
+        const ssize_t size = poll(&ready, 1, wait) > 0 ? recv(line_, text, sizeof text, 0) : 0;
         return size > 0 ? std::string(text, size) : "(silence)";
     }
 
@@ -197,6 +198,18 @@ TEST_F(Stations, DropWhatIsNoProperMessage) {
         ASSERT_EQ(rogue->send(bytes), Transfer::Done);
     }
     expectFromAll(std::string(kNameSize - 1, 'N') + ": sound");
+    expectEachIsHeardOnce();
+}
+
+// The server station's application never answers "unheeded": the asker gives up, and the server goes on.
+TEST_F(Stations, OutwaitARequestThatIsNeverAnswered) {
+    start({"ANN", "BOB"});
+    expectFromAll("up");
+    expectOneServer();
+    Process& asker = *all.back();
+    asker.tell("ask nobody");
+    EXPECT_EQ(all.front()->next(), asker.user + ": unheeded");
+    EXPECT_EQ(asker.next(2 * kWait), "no reply");
     expectEachIsHeardOnce();
 }
 
