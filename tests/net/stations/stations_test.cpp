@@ -5,12 +5,14 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
 #include <deque>
 
 #include "net/client.h"
 #include "platform/base/files.h"
+#include "platform/base/paths.h"
 #include "platform/base/text.h"
 #include "platform/sessions/sessions.h"
 #include "platform/window/message_box.h"
@@ -180,6 +182,26 @@ TEST_F(Stations, LoseNothingOfAFlood) {
     expectOneServer();
     all.front()->tell("drop");
     expectFromAll(all.front()->user + ": drop");
+}
+
+// A name is one program's while it lives, and letting it go leaves nothing behind in the folder. Anybody may bind a
+// socket without a file, under any path, so such a socket must not keep a name from its user.
+TEST_F(Stations, HoldANameUntilTheyLetGoOfIt) {
+    const std::string folder = home.path(format("tolbane-%u", getuid()));
+    sockaddr_un squat{.sun_family = AF_UNIX};
+    joinPath(folder, "ANN").copy(squat.sun_path, sizeof squat.sun_path - 1);
+    squat.sun_path[0] = '\0';
+    const int squatter = socket(AF_UNIX, SOCK_SEQPACKET, 0);
+    ASSERT_EQ(bind(squatter, reinterpret_cast<sockaddr*>(&squat), sizeof squat), 0);
+
+    auto held = EndpointName::add("ANN");
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(EndpointName::add("ANN"));
+    EXPECT_TRUE(EndpointName::add("BOB"));
+    held.reset();
+    EXPECT_EQ(listFolder(folder)->size(), 0U);
+    EXPECT_TRUE(EndpointName::add("ANN"));
+    close(squatter);
 }
 
 TEST_F(Stations, DropWhatIsNoProperMessage) {
