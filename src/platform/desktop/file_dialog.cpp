@@ -1,8 +1,10 @@
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <QTreeView>
 
 #include "platform/base/paths.h"
 #include "platform/desktop/qt_dialog.h"
@@ -73,6 +75,7 @@ public:
         addFilters();
         if (request.lockedToFolder) lock();
         if (request.note) addNote();
+        fitColumns();
         selectFile(toQPath(request.file));
     }
 
@@ -114,6 +117,17 @@ private:
         setFilter(QDir::Files);
         setOption(ReadOnly);
         connect(this, &QFileDialog::directoryEntered, this, [this, home = directory()] { setDirectory(home); });
+    }
+
+    // The size, type and date are shown whole, and the name takes the room that is left.
+    void fitColumns() {
+        auto* list = findChild<QTreeView*>("treeView");
+        if (!list) return;
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
 
     void addNote() {
