@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTreeView>
 
@@ -97,6 +98,21 @@ public:
         request_.filterIndex = filterIndex();
         request_.file = completed(request_, directory(), selectedFiles().value(0));
         if (note_ && !note_->isReadOnly()) request_.note->text = fromQString(note_->text());
+    }
+
+protected:
+    // A chooser locked to its folder hides the list of places, and Qt then remembers that list's width as nothing.
+    void showEvent(QShowEvent* event) override {
+        QFileDialog::showEvent(event);
+        auto* splitter = findChild<QSplitter*>("splitter");
+        auto* places = findChild<QWidget*>("sidebar");
+        if (!splitter || !places || places->isHidden()) return;
+        QList<int> sizes = splitter->sizes();
+        const int wanted = places->sizeHint().width();
+        if (sizes.size() != 2 || sizes[0] >= wanted) return;
+        sizes[1] -= wanted - sizes[0];
+        sizes[0] = wanted;
+        splitter->setSizes(sizes);
     }
 
 private:
