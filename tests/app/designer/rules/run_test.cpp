@@ -67,6 +67,17 @@ TEST_F(Generator, SortsByValueAndByDateAndKeepsTiesInOrder) {
               (Lines{"50.00", "20.00", "100.00", "5.00"}));
 }
 
+// Texts compare without regard to case, and those that begin alike are ordered by the rest.
+TEST_F(Generator, SortsTextsThatBeginAlikeByTheRest) {
+    company.addCustomer("HJ1", "Harbourside Joinery");
+    company.addCustomer("HC1", "harbourside cafe");
+    company.addCustomer("H1", "Harbour");
+    EXPECT_EQ(report(Sales, {{.name = "Account Name", .sort = "1D", .criteria = "$harb"}}),
+              (Lines{"HARBOURSIDE JOINERY", "HARBOURSIDE CAFE", "HARBOUR"}));
+    EXPECT_EQ(report(Sales, {{.name = "Account Name", .sort = "1A"}}),
+              (Lines{"Abacus", "abbey", "Cedar", "Harbour", "harbourside cafe", "Harbourside Joinery"}));
+}
+
 TEST_F(Generator, TotalsEachGroupAndShowsItsKeyOnce) {
     EXPECT_EQ(
         report(Sales, {{.name = "Account Reference", .grouping = kGroupBreak, .criteria = "=AB*"},

@@ -1,6 +1,8 @@
 #include "app/reports/rules/generator/rows.h"
 
 #include <bit>
+#include <climits>
+#include <cstdint>
 
 #include "app/reports/rules/generator/criteria.h"
 #include "platform/base/text.h"
@@ -11,10 +13,13 @@ namespace {
 constexpr int kLastPriority = 9;
 constexpr int kComparisonsToAStep = 4096;
 
+constexpr std::size_t kPrefixLength = sizeof(std::uint64_t);
+
 struct SortKey {
     std::size_t column = 0;
     bool descending = false;
-    std::vector<double> values;  // of every row, when it sorts as a number or a date
+    std::vector<double> values;           // of every row, when it sorts as a number or a date
+    std::vector<std::uint64_t> prefixes;  // of every row, when it sorts as text: see prefixOf
 };
 
 std::vector<SortKey> sortKeysOf(const ReportLineList& lines) {
@@ -36,6 +41,16 @@ int compareTexts(std::string_view left, std::string_view right) {
         if (const int difference = foldedAt(left, place) - foldedAt(right, place)) return difference;
     }
     return 0;
+}
+
+// The first letters of a text as one number that orders as compareTexts does, so that most comparisons of a large
+// report need not reach the texts themselves.
+std::uint64_t prefixOf(std::string_view text) {
+    std::uint64_t prefix = 0;
+    for (std::size_t place = 0; place < kPrefixLength; ++place) {
+        prefix = prefix << CHAR_BIT | static_cast<std::uint8_t>(foldedAt(text, place) + 128);
+    }
+    return prefix;
 }
 
 }  // namespace
@@ -60,22 +75,28 @@ void ReportRows::SortReportRows(const ReportDefinition& definition, Progress& pr
 
     for (SortKey& key : keys) {
         const ValueType type = definition.variableOf(definition.lines[key.column]).type;
-        if (!isNumeric(type) && type != ValueType::Date) continue;
+        const bool isText = !isNumeric(type) && type != ValueType::Date;
         for (std::size_t added = 0; added < size(); ++added) {
             const std::string_view cell = storedCell(added, key.column);
-            key.values.push_back(platform::leadingNumber(type == ValueType::Date ? inDateOrder(cell) : cell));
+            if (isText) {
+                key.prefixes.push_back(prefixOf(cell));
+            } else {
+                key.values.push_back(platform::leadingNumber(type == ValueType::Date ? inDateOrder(cell) : cell));
+            }
         }
     }
+    const auto compare = [this](const SortKey& key, std::size_t left, std::size_t right) {
+        if (!key.values.empty()) return (key.values[left] > key.values[right]) - (key.values[left] < key.values[right]);
+        if (key.prefixes[left] != key.prefixes[right]) return key.prefixes[left] < key.prefixes[right] ? -1 : 1;
+        return compareTexts(storedCell(left, key.column), storedCell(right, key.column));
+    };
 
     const auto mostComparisons = static_cast<std::int64_t>(size() * std::bit_width(size()));
     std::int64_t comparisons = 0;
     std::ranges::stable_sort(order_, [&](std::size_t left, std::size_t right) {
         if (++comparisons % kComparisonsToAStep == 0) progress.step(comparisons, mostComparisons);
         for (const SortKey& key : keys) {
-            const int order = key.values.empty()
-                                  ? compareTexts(storedCell(left, key.column), storedCell(right, key.column))
-                                  : (key.values[left] > key.values[right]) - (key.values[left] < key.values[right]);
-            if (order != 0) return (order > 0) == key.descending;
+            if (const int order = compare(key, left, right); order != 0) return (order > 0) == key.descending;
         }
         return false;
     });
