@@ -55,16 +55,41 @@ protected:
 };
 
 TEST_F(Wiring, EveryMenuItemOpensSomething) {
-    // These open nothing, or are for named users. The Window and Help menus have tests of their own.
-    const int others[] = {0, cmd::Exit, cmd::Toolbar, cmd::LogOff, cmd::AccessRights, cmd::ChangePassword};
+    // These open nothing, or are for named users, or open the help viewer. They and the Window menu have tests of
+    // their own.
+    const int others[] = {0,
+                          cmd::Exit,
+                          cmd::Toolbar,
+                          cmd::LogOff,
+                          cmd::AccessRights,
+                          cmd::ChangePassword,
+                          cmd::HelpIndex,
+                          cmd::HelpSearch,
+                          cmd::HelpOnHelp};
     start();
     for (const MenuItem& popup : res::frameMenu()) {
-        if (popup.text == "&Window" || popup.text == "&Help") continue;
+        if (popup.text == "&Window") continue;
         for (const MenuItem& item : popup.items) {
             for (const MenuItem& subItem : item.items) ASSERT_NO_FATAL_FAILURE(choose(popup, item, subItem));
             if (std::ranges::count(others, item.id) != 0) continue;
             ASSERT_NO_FATAL_FAILURE(choose(popup, item));
         }
+    }
+}
+
+// Each button opens the same window as the menu item of its command.
+TEST_F(Wiring, EveryToolbarButtonOpensWhatItsMenuItemOpens) {
+    start();
+    const std::vector<MenuItem> modules = res::frameMenu().at(1).items;
+    for (const dentry::ToolbarButton& button : dentry::DEGETTOOLBAR(frame())) {
+        const auto item = std::ranges::find(modules, button.command, &MenuItem::id);
+        ASSERT_NE(item, modules.end()) << button.text;
+        const std::string title = user.menu("Options", item->text).title();
+        user.closeWindow();
+
+        user.click(button.window);
+        EXPECT_EQ(user.title(), title) << button.text;
+        ASSERT_NO_FATAL_FAILURE(expectAndLeave(frame(), button.text, {}));
     }
 }
 
