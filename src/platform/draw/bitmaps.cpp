@@ -25,22 +25,11 @@ QImage greyed(const QImage& image) {
     return result;
 }
 
-QPainter::CompositionMode compositionFor(RasterOperation operation) {
-    switch (operation) {
-        case SRCAND: return QPainter::RasterOp_SourceAndDestination;
-        case SRCPAINT: return QPainter::RasterOp_SourceOrDestination;
-        case SRCINVERT: return QPainter::RasterOp_SourceXorDestination;
-        case SRCCOPY: break;
-    }
-    return QPainter::CompositionMode_SourceOver;
-}
-
-// `from` is in the image's own pixels. Taking the image by value keeps it whole when it is also the target.
-void copy(Context& context, const QRect& area, QImage image, const QRectF& from, RasterOperation operation) {
+// `from` is in the image's own pixels.
+void copy(Context& context, const QRect& area, const QImage& image, const QRectF& from) {
     const QSizeF pixels = QSizeF(area.size()) * context.pixelRatio();
     const Canvas canvas(context, area);
     if (!canvas) return;
-    if (!context.page) canvas->setCompositionMode(compositionFor(operation));
     const bool resized = std::abs(pixels.width() - from.width()) > 1 || std::abs(pixels.height() - from.height()) > 1;
     canvas->setRenderHint(QPainter::SmoothPixmapTransform, resized);
     canvas->setRenderHint(QPainter::LosslessImageRendering);
@@ -52,11 +41,7 @@ void drawPicture(HDC dc, const RECT& area, const std::shared_ptr<Picture>& pictu
     Context& context = contextOf(dc);
     const QRect device = context.toDevice(area);
     const QImage image = picture->imageFor(device.size() * context.pixelRatio());
-    copy(context, device, shade == Shade::Disabled ? greyed(image) : image, image.rect(), SRCCOPY);
-}
-
-QRectF scaled(const QRect& area, double x, double y) {
-    return QTransform::fromScale(x, y).mapRect(QRectF(area));
+    copy(context, device, shade == Shade::Disabled ? greyed(image) : image, image.rect());
 }
 
 std::string_view resourceBytes(HINSTANCE module, std::string_view type, std::string_view name) {
@@ -117,30 +102,6 @@ std::optional<int> bitmapFileColours(std::string_view bytes) {
 
 void drawBitmap(HDC dc, const RECT& area, HBITMAP bitmap, Shade shade) {
     drawPicture(dc, area, Bitmaps::instance().find(bitmap), shade);
-}
-
-bool BitBlt(HDC target, const RECT& area, HDC source, POINT from, RasterOperation operation) {
-    return StretchBlt(target, area, source, area.moved(from.x - area.left, from.y - area.top), operation);
-}
-
-bool StretchBlt(HDC target, const RECT& area, HDC source, const RECT& from, RasterOperation operation) {
-    const auto to = Contexts::instance().find(target);
-    const auto origin = Contexts::instance().find(source);
-    if (!to || !origin) return false;
-    const QRect device = to->toDevice(area);
-    const QRect part = origin->toDevice(from).translated(origin->target.origin);
-    if (device.isEmpty() || part.isEmpty()) return true;
-
-    if (const auto& picture = origin->bitmap.object) {
-        const QSizeF size = picture->size();
-        const QSizeF wanted(size.width() * device.width() / part.width(),
-                            size.height() * device.height() / part.height());
-        const QImage image = picture->imageFor((wanted * to->pixelRatio()).toSize());
-        copy(*to, device, image, scaled(part, image.width() / size.width(), image.height() / size.height()), operation);
-    } else if (const QImage* image = origin->image()) {
-        copy(*to, device, *image, scaled(part, image->devicePixelRatio(), image->devicePixelRatio()), operation);
-    }
-    return true;
 }
 
 QImage qtImage(HBITMAP bitmap) {

@@ -1,4 +1,4 @@
-// Bitmaps and icons, and copying between contexts.
+// Bitmaps and icons.
 //
 // Sizes are in units of the screen. Artwork in SVG is drawn afresh at the size and density of its target, and its
 // transparent parts show what lies beneath, so nothing needs masks, palettes or flood fills.
@@ -37,12 +37,8 @@ enum class Shade { Normal, Disabled };
 // Draws the whole bitmap, stretched to the area.
 void drawBitmap(HDC dc, const RECT& area, HBITMAP bitmap, Shade shade = Shade::Normal);
 
-enum RasterOperation { SRCCOPY, SRCAND, SRCPAINT, SRCINVERT };
 enum PatternOperation { PATCOPY, PATINVERT, DSTINVERT, BLACKNESS, WHITENESS };
 
-// Source and target may be the same context.
-bool BitBlt(HDC target, const RECT& area, HDC source, POINT from, RasterOperation operation = SRCCOPY);
-bool StretchBlt(HDC target, const RECT& area, HDC source, const RECT& from, RasterOperation operation = SRCCOPY);
 void PatBlt(HDC dc, const RECT& area, PatternOperation operation = PATCOPY);
 
 }  // namespace platform

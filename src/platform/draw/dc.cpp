@@ -139,10 +139,6 @@ POINT GetViewportOrg(HDC dc) {
     return contextOf(dc).viewportOrigin;
 }
 
-POINT DPtoLP(HDC dc, POINT device) {
-    return contextOf(dc).toLogical({device.x, device.y});
-}
-
 void IntersectClipRect(HDC dc, const RECT& area) {
     Context& context = contextOf(dc);
     context.clip = currentClip(context) & context.toDevice(area);

@@ -71,7 +71,6 @@ SIZE SetViewportExt(HDC dc, int cx, int cy);
 POINT SetWindowOrg(HDC dc, int x, int y);
 POINT SetViewportOrg(HDC dc, int x, int y);
 POINT GetViewportOrg(HDC dc);
-POINT DPtoLP(HDC dc, POINT device);
 
 // Clips are given in logical units, and last until RestoreDC.
 void IntersectClipRect(HDC dc, const RECT& area);

@@ -238,16 +238,6 @@ void FrameRect(HDC dc, const RECT& area, COLORREF colour) {
     frame(dc, area, toQColor(colour));
 }
 
-void InvertRect(HDC dc, const RECT& area) {
-    PatBlt(dc, area, DSTINVERT);
-}
-
-void DrawFocusRect(HDC dc, const RECT& area) {
-    // Flipping only the top bit of each channel gives a mid-grey line on light and dark grounds alike.
-    Context& context = contextOf(dc);
-    for (const QRect& side : sides(context.toDevice(area), 1)) fillExclusiveOr(context, side, toQColor(kDarkGrey));
-}
-
 void PatBlt(HDC dc, const RECT& area, PatternOperation operation) {
     Context& context = contextOf(dc);
     const QRect device = context.toDevice(area);

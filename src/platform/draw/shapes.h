@@ -29,9 +29,6 @@ void FillRect(HDC dc, const RECT& area, COLORREF colour);
 // A border one unit wide just inside the area.
 void FrameRect(HDC dc, const RECT& area, HBRUSH brush);
 void FrameRect(HDC dc, const RECT& area, COLORREF colour);
-void InvertRect(HDC dc, const RECT& area);
-// Drawing it a second time removes it.
-void DrawFocusRect(HDC dc, const RECT& area);
 
 // The colour at a point of a window or bitmap; black elsewhere.
 COLORREF GetPixel(HDC dc, int x, int y);

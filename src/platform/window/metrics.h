@@ -42,11 +42,7 @@ constexpr SIZE GetDialogBaseUnits() {
     return {7, 16};
 }
 
-// What the checks for room and for the processor find: always enough.
-constexpr DWORD WF_PMODE = 0x01, WF_CPU286 = 0x02, WF_CPU386 = 0x04, WF_ENHANCED = 0x20;
-constexpr DWORD GetWinFlags() {
-    return WF_PMODE | WF_CPU386 | WF_ENHANCED;
-}
+// What the check for room finds: always enough.
 constexpr DWORD GetFreeSpace() {
     return 64 << 20;
 }

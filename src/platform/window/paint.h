@@ -31,10 +31,6 @@ void RedrawWindow(HWND window, UINT flags);
 // Gives a pop-up the shape of what has been drawn on it.
 void cutWindowToPicture(HWND window);
 
-// Shifts the picture and invalidates what that uncovers. Without an area the children move too.
-void ScrollWindow(HWND window, int dx, int dy);
-void ScrollWindow(HWND window, int dx, int dy, const RECT& area);
-
 // BeginPaint and EndPaint as a scope.
 class PaintScope {
 public:

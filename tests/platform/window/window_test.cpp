@@ -112,12 +112,6 @@ TEST_F(Windows, ArePaintedOnceAfterThePostedMessages) {
     user.settle();
     EXPECT_EQ(seen, (std::vector{WM_USER, WM_USER + 1, WM_PAINT}));
     EXPECT_EQ(painted, (RECT{0, 0, 30, 30}));
-
-    FillRect(ClientDC(top), {0, 40, 10, 50}, kBlack);
-    ScrollWindow(top, 0, -40);
-    user.settle();
-    EXPECT_EQ(GetPixel(ClientDC(top), 5, 5), kBlack);
-    EXPECT_EQ(painted.height(), 40);
 }
 
 TEST_F(Windows, TimersFireUnderABoxAndAHookCanSwallowAKey) {

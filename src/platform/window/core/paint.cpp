@@ -35,10 +35,6 @@ void paintTree(HWND window) {
     for (const HWND child : childWindows(window)) paintTree(child);
 }
 
-QRect inPixels(const QRect& area, qreal ratio) {
-    return QRectF(area.topLeft() * ratio, area.size() * ratio).toRect();
-}
-
 }  // namespace
 
 QImage* core::pictureOf(Window& window) {
@@ -140,31 +136,6 @@ void cutWindowToPicture(HWND window) {
     QImage drawn = w->picture.scaled(w->client.width(), w->client.height());
     drawn.setDevicePixelRatio(1);
     w->frame->setMask(QBitmap::fromImage(drawn.createAlphaMask(Qt::ThresholdAlphaDither)));
-}
-
-void ScrollWindow(HWND window, int dx, int dy, const RECT& area) {
-    const WindowPtr w = find(window);
-    QImage* picture = w ? pictureOf(*w) : nullptr;
-    if (!picture) return;
-    const QRect scrolled = toQRect(area) & toQRect(GetClientRect(window));
-    const QRect kept = scrolled & scrolled.translated(dx, dy);
-    const qreal ratio = picture->devicePixelRatio();
-    // At a fractional pixel ratio, a copy would not land on whole pixels.
-    if (kept.isEmpty() || ratio != qRound(ratio)) return InvalidateRect(window, area);
-
-    const QImage moving = picture->copy(inPixels(kept.translated(-dx, -dy), ratio));
-    QPainter painter(picture);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(kept.topLeft(), moving);
-    w->surface->update(scrolled);
-
-    if (!w->invalid.isEmpty()) w->invalid |= w->invalid.translated(dx, dy) & scrolled;
-    InvalidateRect(window, fromQRect((QRegion(scrolled) - kept).boundingRect()));
-}
-
-void ScrollWindow(HWND window, int dx, int dy) {
-    ScrollWindow(window, dx, dy, GetClientRect(window));
-    for (const HWND child : childWindows(window)) MoveWindow(child, rectInParent(child).moved(dx, dy));
 }
 
 }  // namespace platform
