@@ -1,12 +1,15 @@
 // Nothing that the program offers is a dead end: no function number, menu item or ledger button.
 #include <algorithm>
+#include <array>
 
 #include "app/res/menu.h"
 #include "app/shell/dialogs/application.h"
 #include "app/shell/dialogs/handlers.h"
+#include "dentry/list/list_view.h"
 #include "dentry/widgets/bitmap_button.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "platform/controls/button.h"
 #include "support/journey/journey.h"
 
 namespace app {
@@ -48,6 +51,66 @@ protected:
         ASSERT_EQ(user.front(), home) << what << " leaves " << user.title();
     }
 
+    // Answers boxes, cancels the desktop's dialogs and closes windows.
+    void goBackToTheFrame() {
+        constexpr int kMostSteps = 8;
+        for (int step = 0; step < kMostSteps && user.front() != frame(); ++step) {
+            if (!user.boxText().empty()) {
+                user.enter();
+            } else if (!user.desktopDialogTitle().empty()) {
+                user.cancelDesktopDialog();
+            } else {
+                user.closeWindow();
+            }
+        }
+        ASSERT_EQ(user.front(), frame()) << "left at " << user.title();
+    }
+
+    // The menu's way to each window, but to those that are for named users or would leave this company.
+    static std::vector<std::array<std::string, 3>> windowsOfTheMenu() {
+        const int others[] = {0,
+                              cmd::Exit,
+                              cmd::Toolbar,
+                              cmd::LogOff,
+                              cmd::AccessRights,
+                              cmd::ChangePassword,
+                              cmd::OpenCompany,
+                              cmd::NewCompany,
+                              cmd::DeleteCompany,
+                              cmd::Restore};
+        std::vector<std::array<std::string, 3>> paths;
+        for (const MenuItem& popup : res::frameMenu()) {
+            if (popup.text == "&Window" || popup.text == "&Help") continue;
+            for (const MenuItem& item : popup.items) {
+                for (const MenuItem& subItem : item.items) paths.push_back({popup.text, item.text, subItem.text});
+                if (item.items.empty() && std::ranges::count(others, item.id) == 0)
+                    paths.push_back({popup.text, item.text});
+            }
+        }
+        return paths;
+    }
+
+    // With nothing selected, there would be nothing to clear.
+    void selectTheFirstRow() {
+        if (!user.boxText().empty() || user.controlsOfClass(dentry::kListViewClass).empty()) return;
+        if (const std::vector<std::string> rows = user.rows(); !rows.empty())
+            user.select(rows.front().substr(0, rows.front().find('|')));
+    }
+
+    std::vector<HWND> pushButtons() const {
+        std::vector<HWND> found;
+        for (const HWND button : user.controlsOfClass("Button")) {
+            const DWORD type = GetWindowStyle(button) & BS_TYPEMASK;
+            if ((type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) && IsWindowEnabled(button)) found.push_back(button);
+        }
+        return found;
+    }
+
+    std::string look(HWND window) {
+        user.screenshot(company.home().path("look.png"), window);
+        return readFile(company.home().path("look.png")).value_or("");
+    }
+
     void choose(const MenuItem& popup, const MenuItem& item, const MenuItem& subItem = {}) {
         user.menu(popup.text, item.text, subItem.text);
         expectAndLeave(frame(), item.text + " " + subItem.text, "No other companies could be found");
@@ -75,6 +138,35 @@ TEST_F(Wiring, EveryMenuItemOpensSomething) {
             ASSERT_NO_FATAL_FAILURE(choose(popup, item));
         }
     }
+}
+
+// Each push button of a window that the menu opens shows a box, a window or a dialog of the desktop, closes its
+// window, or changes what the window shows. The window is opened afresh for each button.
+TEST_F(Wiring, EveryPushButtonOfAWindowFromTheMenuDoesSomething) {
+    start();
+    int pressed = 0;
+    for (const auto& [popup, item, subItem] : windowsOfTheMenu()) {
+        for (std::size_t place = 0;; ++place) {
+            const HWND window = user.menu(popup, item, subItem).front();
+            selectTheFirstRow();
+            const std::vector<HWND> buttons = pushButtons();
+            if (window == frame() || !user.boxText().empty() || place >= buttons.size()) {
+                ASSERT_NO_FATAL_FAILURE(goBackToTheFrame());
+                break;
+            }
+            const std::string what = user.title() + ": " + GetWindowText(buttons[place]);
+            // The focus alone would change the picture.
+            user.run([&] { SetFocus(buttons[place]); });
+            const std::string before = look(window);
+            user.click(buttons[place]);
+            EXPECT_TRUE(!user.boxText().empty() || !user.desktopDialogTitle().empty() || user.front() != window ||
+                        look(window) != before)
+                << what << " does nothing";
+            ASSERT_NO_FATAL_FAILURE(goBackToTheFrame()) << what;
+            ++pressed;
+        }
+    }
+    EXPECT_GT(pressed, 80);
 }
 
 // Each button opens the same window as the menu item of its command.
