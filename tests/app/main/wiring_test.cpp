@@ -1,6 +1,7 @@
 // Nothing that the program offers is a dead end: no function number, menu item or ledger button.
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "app/res/menu.h"
 #include "app/shell/dialogs/application.h"
@@ -10,6 +11,8 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "platform/controls/button.h"
+#include "platform/desktop/programs.h"
+#include "platform/desktop/seam.h"
 #include "support/journey/journey.h"
 
 namespace app {
@@ -97,6 +100,38 @@ protected:
             user.select(rows.front().substr(0, rows.front().find('|')));
     }
 
+    // Opens the window afresh for each button. Gives the number pressed.
+    int pressEachPushButton(const std::function<void()>& open) {
+        for (std::size_t place = 0;; ++place) {
+            open();
+            const HWND window = user.front();
+            selectTheFirstRow();
+            const std::vector<HWND> buttons = pushButtons();
+            if (window == frame() || !user.boxText().empty() || place >= buttons.size()) {
+                goBackToTheFrame();
+                return static_cast<int>(place);
+            }
+            const std::string what = user.title() + ": " + GetWindowText(buttons[place]);
+            EXPECT_TRUE(pressShowsSomething(window, buttons[place]) || isClearOfAnEmptyForm(what))
+                << what << " does nothing";
+            goBackToTheFrame();
+            if (testing::Test::HasFatalFailure()) return static_cast<int>(place);
+        }
+    }
+
+    bool pressShowsSomething(HWND window, HWND button) {
+        // The focus alone would change the picture.
+        user.run([&] { SetFocus(button); });
+        const std::string before = look(window);
+        const int programs = programsStarted_;
+        user.click(button);
+        return !user.boxText().empty() || !user.desktopDialogTitle().empty() || user.front() != window ||
+               programsStarted_ != programs || look(window) != before;
+    }
+
+    // A criteria window opens empty.
+    static bool isClearOfAnEmptyForm(std::string_view what) { return what.ends_with("List Criteria: C&lear"); }
+
     std::vector<HWND> pushButtons() const {
         std::vector<HWND> found;
         for (const HWND button : user.controlsOfClass("Button")) {
@@ -110,6 +145,8 @@ protected:
         user.screenshot(company.home().path("look.png"), window);
         return readFile(company.home().path("look.png")).value_or("");
     }
+
+    int programsStarted_ = 0;
 
     void choose(const MenuItem& popup, const MenuItem& item, const MenuItem& subItem = {}) {
         user.menu(popup.text, item.text, subItem.text);
@@ -140,33 +177,28 @@ TEST_F(Wiring, EveryMenuItemOpensSomething) {
     }
 }
 
-// Each push button of a window that the menu opens shows a box, a window or a dialog of the desktop, closes its
-// window, or changes what the window shows. The window is opened afresh for each button.
-TEST_F(Wiring, EveryPushButtonOfAWindowFromTheMenuDoesSomething) {
+// Each push button of a window that the menu or a ledger's picture button opens shows a box, a window or a dialog
+// of the desktop, closes its window, or changes what the window shows.
+TEST_F(Wiring, EveryPushButtonDoesSomething) {
+    desktopSeam().run = [this](const std::vector<std::string>&) { return ++programsStarted_, kExecStarted; };
     start();
     int pressed = 0;
     for (const auto& [popup, item, subItem] : windowsOfTheMenu()) {
-        for (std::size_t place = 0;; ++place) {
-            const HWND window = user.menu(popup, item, subItem).front();
-            selectTheFirstRow();
-            const std::vector<HWND> buttons = pushButtons();
-            if (window == frame() || !user.boxText().empty() || place >= buttons.size()) {
-                ASSERT_NO_FATAL_FAILURE(goBackToTheFrame());
-                break;
-            }
-            const std::string what = user.title() + ": " + GetWindowText(buttons[place]);
-            // The focus alone would change the picture.
-            user.run([&] { SetFocus(buttons[place]); });
-            const std::string before = look(window);
-            user.click(buttons[place]);
-            EXPECT_TRUE(!user.boxText().empty() || !user.desktopDialogTitle().empty() || user.front() != window ||
-                        look(window) != before)
-                << what << " does nothing";
-            ASSERT_NO_FATAL_FAILURE(goBackToTheFrame()) << what;
-            ++pressed;
+        ASSERT_NO_FATAL_FAILURE(pressed += pressEachPushButton([&] { user.menu(popup, item, subItem); }));
+    }
+    for (const char* ledger : {"Customers", "Suppliers", "Nominal Ledger", "Bank", "Cash", "Financials"}) {
+        const auto pictures = user.menu("Options", ledger).controlsOfClass(dentry::kBitmapButtonClass).size();
+        user.closeWindow();
+        for (std::size_t picture = 0; picture < pictures; ++picture) {
+            ASSERT_NO_FATAL_FAILURE(pressed += pressEachPushButton([&] {
+                                        user.menu("Options", ledger);
+                                        selectTheFirstRow();
+                                        user.click(user.controlsOfClass(dentry::kBitmapButtonClass).at(picture));
+                                    }));
         }
     }
-    EXPECT_GT(pressed, 80);
+    EXPECT_GT(pressed, 300);
+    desktopSeam() = {};
 }
 
 // Each button opens the same window as the menu item of its command.
