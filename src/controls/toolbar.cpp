@@ -123,8 +123,4 @@ HWND CREATETOOLBAR(HWND parent, const DialogTemplate& bar, const ToolbarPlacemen
     });
 }
 
-bool TRANSLATETOOLBARMESSAGE(HWND bar, const MSG& message) {
-    return bar && IsDialogMessage(bar, message);
-}
-
 }  // namespace controls

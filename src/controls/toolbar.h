@@ -19,7 +19,4 @@ struct ToolbarPlacement {
 // The bar passes its commands on to the parent. `procedure` sees its messages first, and keeps those it answers.
 HWND CREATETOOLBAR(HWND parent, const DialogTemplate& bar, const ToolbarPlacement& placement, DLGPROC procedure = {});
 
-// Gives the bar a dialog's keyboard; true when it took the message.
-bool TRANSLATETOOLBARMESSAGE(HWND bar, const MSG& message);
-
 }  // namespace controls

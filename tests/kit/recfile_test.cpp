@@ -53,6 +53,11 @@ TEST_F(RecordFiles, ADeletedRecordsNumberGoesToTheNextNewOne) {
     EXPECT_EQ(save("DDD").record, 2);
     EXPECT_EQ(keysInOrder(), "BBB   CCC   DDD   ");
     EXPECT_EQ(platform::readFile(keys.path)->size(), 33U);
+
+    ASSERT_TRUE(remove("BBB") && remove("CCC"));
+    EXPECT_EQ(save("EEE").record, 1) << "the number freed last goes first";
+    EXPECT_EQ(save("FFF").record, 3);
+    EXPECT_EQ(platform::readFile(keys.path)->size(), 33U);
 }
 
 TEST_F(RecordFiles, KeysAgreeWithAMapThroughRandomChanges) {

@@ -6,6 +6,7 @@
 #include "kit/utils/money.h"
 #include "kit/utils/periods.h"
 #include "kit/utils/record_text.h"
+#include "platform/base/clock.h"
 #include "support/temp_company.h"
 
 namespace utils {
@@ -32,6 +33,19 @@ TEST(Dates, EveryDayFrom1980ToTheLastComesBackFromItsText) {
     EXPECT_EQ(DATENUMBERTOTEXT(day("220331")), "22nd March 2031     ");
     for (const char* text : {"", "3/4/95", "26/12/2026", "290299", "310495", "011326", "000126", "180959", "010170"})
         EXPECT_FALSE(ISDATEVALID(text)) << text;
+}
+
+TEST(Dates, TodayIsKnownFrom1980ToTheLastDay) {
+    const support::TempHome home;
+    EXPECT_EQ(GETSYSTEMDATE(), day("26/12/26"));
+    const std::pair<platform::LocalTime, DateNumber> cases[] = {{{.year = 1980, .month = 1, .day = 1}, 3653},
+                                                                {{.year = 2059, .month = 9, .day = 17}, kLastDate},
+                                                                {{.year = 2059, .month = 9, .day = 18}, 0},
+                                                                {{.year = 1979, .month = 12, .day = 31}, 0}};
+    for (const auto& [now, today] : cases) {
+        platform::fixLocalTime(now);
+        EXPECT_EQ(GETSYSTEMDATE(), today) << now.year;
+    }
 }
 
 TEST(Periods, FollowTheFinancialYearIntoAnyDecade) {

@@ -45,6 +45,7 @@ struct CHOOSEFONT {
     LOGFONT font;     // in and out; going in its height is ignored, coming out it is that for the screen
     int points = 10;  // in and out
     COLORREF colour = 0;
+    bool effects = true;  // offers strikeout and a colour, which not every document can keep
     int minPoints = 4;
     int maxPoints = 127;
 };

@@ -1,8 +1,11 @@
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QStandardPaths>
+#include <QTreeView>
 
 #include "platform/base/paths.h"
 #include "platform/desktop/qt_dialog.h"
@@ -73,6 +76,7 @@ public:
         addFilters();
         if (request.lockedToFolder) lock();
         if (request.note) addNote();
+        fitColumns();
         selectFile(toQPath(request.file));
     }
 
@@ -96,6 +100,21 @@ public:
         if (note_ && !note_->isReadOnly()) request_.note->text = fromQString(note_->text());
     }
 
+protected:
+    // A chooser locked to its folder hides the list of places, and Qt then remembers that list's width as nothing.
+    void showEvent(QShowEvent* event) override {
+        QFileDialog::showEvent(event);
+        auto* splitter = findChild<QSplitter*>("splitter");
+        auto* places = findChild<QWidget*>("sidebar");
+        if (!splitter || !places || places->isHidden()) return;
+        QList<int> sizes = splitter->sizes();
+        const int wanted = places->sizeHint().width();
+        if (sizes.size() != 2 || sizes[0] >= wanted) return;
+        sizes[1] -= wanted - sizes[0];
+        sizes[0] = wanted;
+        splitter->setSizes(sizes);
+    }
+
 private:
     int filterIndex() const { return static_cast<int>(labels_.indexOf(selectedNameFilter())) + 1; }
 
@@ -114,6 +133,17 @@ private:
         setFilter(QDir::Files);
         setOption(ReadOnly);
         connect(this, &QFileDialog::directoryEntered, this, [this, home = directory()] { setDirectory(home); });
+    }
+
+    // The size, type and date are shown whole, and the name takes the room that is left.
+    void fitColumns() {
+        auto* list = findChild<QTreeView*>("treeView");
+        if (!list) return;
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
 
     void addNote() {

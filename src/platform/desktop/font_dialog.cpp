@@ -1,5 +1,6 @@
 // The font and colour dialogs.
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -68,7 +69,14 @@ bool askForFont(CHOOSEFONT& request) {
     dialog.setWindowTitle(request.title.empty() ? "Font" : toQString(request.title));
     dialog.setCurrentFont(proposed(request));
     QComboBox* ink = inkChooser(request.colour);
-    addBesideButtons(dialog, ink);
+    if (request.effects) {
+        addBesideButtons(dialog, ink);
+    } else {
+        ink->setParent(&dialog);
+        ink->hide();
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+            if (box->text().remove('&') == "Strikeout") box->hide();
+    }
     if (!runOver(request.owner, dialog)) return false;
 
     const QFont font = dialog.selectedFont();

@@ -1,4 +1,4 @@
-// Bitmaps and icons.
+// Bitmaps and icons, and drawing them.
 //
 // Sizes are in units of the screen. Artwork in SVG is drawn afresh at the size and density of its target, and its
 // transparent parts show what lies beneath, so nothing needs masks, palettes or flood fills.
@@ -37,7 +37,7 @@ enum class Shade { Normal, Disabled };
 // Draws the whole bitmap, stretched to the area.
 void drawBitmap(HDC dc, const RECT& area, HBITMAP bitmap, Shade shade = Shade::Normal);
 
-enum PatternOperation { PATCOPY, PATINVERT, DSTINVERT, BLACKNESS, WHITENESS };
+enum PatternOperation { PATCOPY, WHITENESS };
 
 void PatBlt(HDC dc, const RECT& area, PatternOperation operation = PATCOPY);
 

@@ -67,13 +67,6 @@ void fill(Context& context, const QRect& area, const QBrush& brush) {
     canvas->fillRect(area, brush);
 }
 
-void fillExclusiveOr(Context& context, const QRect& area, const QBrush& brush) {
-    const Canvas canvas(context, area);
-    if (!canvas || context.page) return;
-    canvas->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    canvas->fillRect(area, brush);
-}
-
 // The four sides of a border inside the area, none overlapping another.
 std::array<QRect, 4> sides(const QRect& area, int width) {
     const int across = std::min(width, area.height());
@@ -243,9 +236,6 @@ void PatBlt(HDC dc, const RECT& area, PatternOperation operation) {
     const QRect device = context.toDevice(area);
     switch (operation) {
         case PATCOPY: return fill(context, device, toQBrush(*context.brush.object));
-        case PATINVERT: return fillExclusiveOr(context, device, toQBrush(*context.brush.object));
-        case DSTINVERT: return fillExclusiveOr(context, device, Qt::white);
-        case BLACKNESS: return fill(context, device, Qt::black);
         case WHITENESS: return fill(context, device, Qt::white);
     }
 }

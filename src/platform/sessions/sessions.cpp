@@ -1,6 +1,8 @@
 #include "platform/sessions/sessions.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -46,6 +48,18 @@ std::optional<Address> addressOf(std::string_view name) {
     return address;
 }
 
+// Beside the socket of the same name; a name holds no '.', so the two never meet.
+std::string claimPath(std::string_view name) {
+    return joinPath(socketFolder(), std::string(name) + ".claim");
+}
+
+bool isStillNamed(int descriptor, const std::string& path) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
 Transfer afterFailure() {
     return errno == EAGAIN || errno == EINTR ? Transfer::NotYet : Transfer::Lost;
 }
@@ -76,20 +90,23 @@ unsigned processNumber() {
     return static_cast<unsigned>(getpid());
 }
 
-// A socket's file outlives a program that is killed, so the claim is a twin without a file, which never listens.
+// A claim is a lock on a file of the name's own in the private folder. The lock goes with its program however that
+// ends, and a user who cannot enter the folder cannot take the name first. The file must still be the one named when
+// the lock is had, as a holder that lets go removes it.
 std::unique_ptr<EndpointName> EndpointName::add(std::string_view name) {
-    std::optional<Address> twin = addressOf(name);
-    if (!twin) return nullptr;
-    twin->place.sun_path[0] = '\0';
-
-    const int claim = socket(AF_UNIX, SOCK_SEQPACKET | kSocketFlags, 0);
-    if (bind(claim, twin->get(), twin->size) == 0) return std::unique_ptr<EndpointName>(new EndpointName(name, claim));
+    if (!addressOf(name) || !sessionsAvailable()) return nullptr;
+    const std::string path = claimPath(name);
+    const int claim = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (claim < 0) return nullptr;
+    if (flock(claim, LOCK_EX | LOCK_NB) == 0 && isStillNamed(claim, path))
+        return std::unique_ptr<EndpointName>(new EndpointName(name, claim));
     close(claim);
     return nullptr;
 }
 
 EndpointName::~EndpointName() {
     unlink(joinPath(socketFolder(), text_).c_str());
+    unlink(claimPath(text_).c_str());
     close(claim_);
 }
 

@@ -117,7 +117,8 @@ void Session::chooseFont() {
                                 .lfUnderline = format.underline,
                                 .lfPitchAndFamily = format.font.family,
                                 .lfFaceName = format.font.face},
-                       .points = format.halfPoints / 2};
+                       .points = format.halfPoints / 2,
+                       .effects = false};
     if (!ChooseFont(request)) return;
     const LOGFONT& font = request.font;
     editor_.setTypeface({{font.lfFaceName, font.lfPitchAndFamily},

@@ -3,6 +3,7 @@
 #include "dentry/services.h"
 #include "dentry/widgets/meter.h"
 #include "platform/window/message_box.h"
+#include "platform/window/scroll.h"
 #include "support/forms/test_client.h"
 
 namespace dentry {
@@ -25,6 +26,7 @@ public:
         form =
             open(Dialog(kBatchDialog, "Batch", Kind::Mdi)
                      .handlers({}, function(command))
+                     .on(kGridDoubleClick, function(doubleClicked))
                      .form({{"&Reference", text(Reference, 6)}})
                      .add(builder::grid(Batch, {{"Code", code(Code).check(function(checkCode)).lookup(kNominals)},
                                                 {"Name", shown(Name, 20)},
@@ -66,12 +68,15 @@ public:
         return 1;
     }
 
+    static int doubleClicked(const Event&) { return ++test().doubleClicks; }
+
     std::pair<int, int> at() const { return {FEFGETCURRENTLINE(grid), FEFGETCURRENTID(grid)}; }
     bool editing() const { return GetFocus() == FEFGETEDITHANDLE(grid); }
 
     Form form;
     HWND grid;
     int codeChecks = 0;
+    int doubleClicks = 0;
     bool complains = true;
     std::vector<double> savedTotals;
 };
@@ -193,6 +198,26 @@ TEST_F(GridTest, TheMouseAndThePageKeysMoveTheCursorAndEscapeCancels) {
 
     user.clickCell(2, "Code").type("9").escape();
     EXPECT_FALSE(IsWindow(form));
+}
+
+TEST_F(GridTest, TheScrollBarsTopChecksTheCellAndOnlyALeftDoubleClickIsPassedOn) {
+    for (int line = 0; line < 20; ++line) user.gridLine({"4000", std::to_string(line)});
+    user.fillCell(15, "Code", "999");
+    const auto top = [&] { SendMessage(grid, WM_VSCROLL, SB_TOP, 0); };
+    user.run(top).answer("No such code");
+    EXPECT_EQ(at(), std::pair(15, +Code));
+
+    user.fillCell(15, "Code", "4015").run(top);
+    EXPECT_EQ(at(), std::pair(0, +Code));
+    EXPECT_EQ(FEFGETEDITTEXT(grid), "4000");
+    EXPECT_EQ(user.cell(15, "Name"), "Sales 4015");
+
+    const HWND editor = FEFGETEDITHANDLE(grid);
+    user.doubleClick(editor, {5, 5}, support::MouseButton::Middle);
+    EXPECT_TRUE(IsWindow(form));
+    EXPECT_EQ(doubleClicks, 0);
+    user.doubleClick(editor, {5, 5});
+    EXPECT_EQ(doubleClicks, 1);
 }
 
 TEST_F(GridTest, TheGridAndItsTotalFollowTheWindow) {

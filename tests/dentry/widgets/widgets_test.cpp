@@ -58,6 +58,22 @@ TEST_F(WidgetsTest, AToggleFlipsAndAStickyOneStaysDown) {
     EXPECT_FALSE(isButtonPressed(form.control(Second)));
 }
 
+// A picture of a scroll bar laid over a button takes no click of its own.
+TEST_F(WidgetsTest, AScrollPictureLetsTheMouseThroughToWhatItCovers) {
+    const Form form = openButtons(0, 0);
+    const RECT under = rectInParent(form.control(First));
+    const HWND picture = CreateWindow({.lpszClass = kScrollClass,
+                                       .style = WS_CHILD | WS_VISIBLE,
+                                       .x = under.left,
+                                       .y = under.top,
+                                       .cx = 16,
+                                       .cy = under.height(),
+                                       .hwndParent = form});
+    ASSERT_TRUE(picture);
+    user.click(picture, {8, under.height() / 2});
+    EXPECT_EQ(commands, std::vector<int>{First});
+}
+
 TEST_F(WidgetsTest, OnlyOneOptionOfAGroupIsDown) {
     const Form form = openButtons(kButtonOption, kButtonOption);
     SetWindowStyle(form.control(Second), GetWindowStyle(form.control(Second)) & ~WS_GROUP);

@@ -5,12 +5,14 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
 #include <deque>
 
 #include "net/client.h"
 #include "platform/base/files.h"
+#include "platform/base/paths.h"
 #include "platform/base/text.h"
 #include "platform/sessions/sessions.h"
 #include "platform/window/message_box.h"
@@ -50,6 +52,7 @@ void obey(const std::string& order) {
     };
     if (order == "count") return report(std::to_string(client.GETNUMBEROFUSERS()));
     if (order == "ask") return report(client.SENDSERVERREQUEST("question").value_or("no reply"));
+    if (order == "ask nobody") return report(client.SENDSERVERREQUEST("unheeded").value_or("no reply"));
     if (order == "query") return report(format("%s %s", isThere(upperCase(client.GETNETWORKNAME())), isThere("X")));
     for (int left = order == "drop" ? kFlood : 1; left > 0; --left) client.SENDGLOBALMESSAGE(order);
 }
@@ -107,10 +110,10 @@ public:
         return *this;
     }
 
-    std::string next() const {
+    std::string next(int wait = kWait) const {
         pollfd ready{line_, POLLIN};
         char text[kLongestLine];
-        const ssize_t size = poll(&ready, 1, kWait) > 0 ? recv(line_, text, sizeof text, 0) : 0;
+        const ssize_t size = poll(&ready, 1, wait) > 0 ? recv(line_, text, sizeof text, 0) : 0;
         return size > 0 ? std::string(text, size) : "(silence)";
     }
 
@@ -181,6 +184,26 @@ TEST_F(Stations, LoseNothingOfAFlood) {
     expectFromAll(all.front()->user + ": drop");
 }
 
+// A name is one program's while it lives, and letting it go leaves nothing behind in the folder. Anybody may bind a
+// socket without a file, under any path, so such a socket must not keep a name from its user.
+TEST_F(Stations, HoldANameUntilTheyLetGoOfIt) {
+    const std::string folder = home.path(format("tolbane-%u", getuid()));
+    sockaddr_un squat{.sun_family = AF_UNIX};
+    joinPath(folder, "ANN").copy(squat.sun_path, sizeof squat.sun_path - 1);
+    squat.sun_path[0] = '\0';
+    const int squatter = socket(AF_UNIX, SOCK_SEQPACKET, 0);
+    ASSERT_EQ(bind(squatter, reinterpret_cast<sockaddr*>(&squat), sizeof squat), 0);
+
+    auto held = EndpointName::add("ANN");
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(EndpointName::add("ANN"));
+    EXPECT_TRUE(EndpointName::add("BOB"));
+    held.reset();
+    EXPECT_EQ(listFolder(folder)->size(), 0U);
+    EXPECT_TRUE(EndpointName::add("ANN"));
+    close(squatter);
+}
+
 TEST_F(Stations, DropWhatIsNoProperMessage) {
     ASSERT_TRUE(replaceFile(file, "../../etc/passwd"));
     start({"ANN"});
@@ -197,6 +220,18 @@ TEST_F(Stations, DropWhatIsNoProperMessage) {
         ASSERT_EQ(rogue->send(bytes), Transfer::Done);
     }
     expectFromAll(std::string(kNameSize - 1, 'N') + ": sound");
+    expectEachIsHeardOnce();
+}
+
+// The server station's application never answers "unheeded": the asker gives up, and the server goes on.
+TEST_F(Stations, OutwaitARequestThatIsNeverAnswered) {
+    start({"ANN", "BOB"});
+    expectFromAll("up");
+    expectOneServer();
+    Process& asker = *all.back();
+    asker.tell("ask nobody");
+    EXPECT_EQ(all.front()->next(), asker.user + ": unheeded");
+    EXPECT_EQ(asker.next(2 * kWait), "no reply");
     expectEachIsHeardOnce();
 }
 

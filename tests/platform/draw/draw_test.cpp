@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QTimer>
+#include <QTreeView>
 
 #include "platform/base/files.h"
+#include "platform/desktop/common_dialogs.h"
 #include "platform/desktop/programs.h"
 #include "platform/desktop/seam.h"
 #include "platform/draw/bitmaps.h"
@@ -76,15 +84,6 @@ TEST_F(Drawing, MappingAndClipLastUntilRestored) {
     EXPECT_EQ(GetClipBox(dc), (RECT{0, 0, 100, 100}));
 }
 
-TEST_F(Drawing, ExclusiveOrUndoesItself) {
-    FillRect(dc, {0, 0, 10, 10}, kRed);
-    const QImage before = image.copy();
-    for (int time = 0; time < 2; ++time) {
-        PatBlt(dc, {2, 2, 20, 20}, DSTINVERT);
-        EXPECT_EQ(image == before, time == 1);
-    }
-}
-
 TEST_F(Drawing, ArtworkIsSharpAndTransparentAtAnySize) {
     const Owned picture(
         createBitmapFromBytes("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
@@ -156,6 +155,61 @@ TEST_F(Drawing, ALockedFileDialogCannotNameAFileElsewhere) {
     OPENFILENAME request{.initialFolder = home.folder(), .defaultExtension = "slc", .lockedToFolder = true};
     ASSERT_TRUE(GetSaveFileName(request));
     EXPECT_EQ(request.file, home.path("escape.slc"));
+}
+
+// Once the desktop's dialog is open, hands it to `look` and then accepts it.
+void whenOpen(std::function<void(QDialog&)> look) {
+    QTimer::singleShot(0, [look] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        look(*dialog);
+        dialog->accept();
+        if (dialog->isVisible()) dialog->reject();
+    });
+}
+
+bool waitUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+TEST_F(Drawing, TheDesktopsDialogsOfferOnlyWhatIsKeptAndShowItWhole) {
+    const auto offered = [](QDialog& dialog) {
+        std::vector<std::string> shown;
+        for (QWidget* part : dialog.findChildren<QWidget*>()) {
+            if (!part->isVisible()) continue;
+            if (auto* box = qobject_cast<QCheckBox*>(part)) shown.push_back(fromQString(box->text()));
+            if (auto* list = qobject_cast<QComboBox*>(part)) shown.push_back(fromQString(list->currentText()));
+        }
+        return shown;
+    };
+    for (const bool effects : {true, false}) {
+        std::vector<std::string> shown;
+        whenOpen([&](QDialog& dialog) { shown = offered(dialog); });
+        CHOOSEFONT request{.effects = effects};
+        ASSERT_TRUE(ChooseFont(request));
+        EXPECT_EQ(std::ranges::count(shown, "Stri&keout") + std::ranges::count(shown, "Black"), effects ? 2 : 0);
+    }
+
+    ASSERT_TRUE(replaceFile(home.path("A.SAL"), "a layout"));
+    OPENFILENAME locked{.file = "A.SAL", .initialFolder = home.folder(), .lockedToFolder = true};
+    whenOpen([](QDialog&) {});
+    ASSERT_TRUE(GetOpenFileName(locked));  // a chooser without its places, whose width Qt remembers
+    OPENFILENAME request{.file = "A.SAL", .initialFolder = home.folder()};
+    whenOpen([](QDialog& dialog) {
+        auto* places = dialog.findChild<QWidget*>("sidebar");
+        ASSERT_TRUE(places);
+        EXPECT_GE(places->width(), places->sizeHint().width());
+        auto* list = dialog.findChild<QTreeView*>("treeView");
+        ASSERT_TRUE(list && waitUntil([&] { return list->model()->rowCount(list->rootIndex()) > 0; }));
+        for (int column = 1; column < list->header()->count(); ++column)
+            EXPECT_GE(list->header()->sectionSize(column),
+                      static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column))
+                << column;
+    });
+    ASSERT_TRUE(GetOpenFileName(request));
 }
 
 TEST_F(Drawing, ADesktopEntryKeepsAnAwkwardFolderAsOneArgument) {

@@ -163,7 +163,7 @@ TEST_F(Windows, CustomDrawingIsSharpOnADenseScreen) {
         if (message != WM_PAINT) return;
         const PaintScope paint(window);
         DrawText(paint.dc(), "Balance 1,234.56", {10, 10, 300, 40}, 0);
-        LineTo(paint.dc(), 300, 100);
+        drawLine(paint.dc(), {0, 0}, {300, 100});
     });
     InvalidateRect(top);
     const std::string path = testing::TempDir() + "dense.png";

@@ -111,6 +111,16 @@ TEST_P(Unwritable, NoJobOnTheWholeCompanyIsHalfDone) {
     expectRefusal();
 }
 
+TEST_P(Unwritable, ListsOfMonthlyEntriesStayOpenWithTheirLines) {
+    user.menu("Options", "Nominal Ledger").press("Prepay").gridLine({"7100", "Rent", "90", "3"}).press("Save");
+    expectRefusal("PREPAY.DTA");
+    EXPECT_EQ(user.gridLines(), std::vector<std::string>{"7100|Rent|90.00|3|30.00"});
+    user.press("Cancel").menu("Options", "Bank").press("Recurring");
+    user.gridLine({"BP", "7100", "1200", "SO1", "Rent", "011226", "100"}).press("Save");
+    expectRefusal("RECUR.DTA");
+    EXPECT_EQ(user.gridLines().size(), 1u);
+}
+
 TEST_P(Unwritable, TheBooksCanStillBeOpenedAndRead) {
     exit();
     EXPECT_EQ(start().menu("Options", "Customers").row("ACME").cell("Balance"), "100.00");

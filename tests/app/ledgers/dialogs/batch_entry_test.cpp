@@ -106,6 +106,22 @@ TEST_F(BatchEntry, AnInvoiceReachesEveryOpenWindow) {
     EXPECT_TRUE(booksAreSound(company));
 }
 
+TEST_F(BatchEntry, AnOpenRecordTakesTheNewBalanceAndKeepsItsEdits) {
+    start().menu("Options", "Customers").press("Record").fill("A/C", "ACME").tab().fill("Contact", "Ann");
+    user.activate("Customers").select("ACME").press("Invoice").gridLine({"4000", "", "100"}).press("Save");
+
+    user.activate("Customer Record");
+    EXPECT_EQ(user.text("Balance"), "120.00");
+    EXPECT_EQ(user.text("This Year"), "100.00");
+    EXPECT_EQ(user.text("Contact"), "Ann");
+    user.press("Save");  // a posting is no change of another user's, so nothing is asked
+    const auto saved = reload().account(records::LedgerSide::Customer, "ACME");
+    EXPECT_EQ(saved->contact, "Ann");
+    EXPECT_EQ(pence(saved->balance), 12000);
+    EXPECT_EQ(pence(saved->turnoverYear), 10000);
+    EXPECT_TRUE(booksAreSound(company));
+}
+
 TEST_F(BatchEntry, TotalsFollowTheLinesAndAGrossIsSplit) {
     invoiceAcme().gridLine({"4000", "", "100"}).gridLine({"4000", "", "12.5"});
     EXPECT_EQ(totals(), (Texts{"112.50", "22.50", "135.00"}));

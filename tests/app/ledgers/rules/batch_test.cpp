@@ -65,16 +65,24 @@ TEST_F(Batches, AreRefusedBeforeTheFirstPosting) {
 
 TEST_F(Batches, SayHowManyLinesWerePostedWhenOneFails) {
     const Batch invoice = batch(SI, "ACME", {{"4000", "", 1}, {"4001", "", 2}, {"4002", "", 3}});
-    bool failedPartWay = false;
-    for (int nth = 1, before = 0;; ++nth, before = books.control.lastPosting) {
-        const FailingFileCall failure(nth);
-        const auto [outcome, linesDone] = post(invoice);
-        ASSERT_EQ(books.control.lastPosting - before, linesDone);
-        ASSERT_EQ(static_cast<bool>(outcome), linesDone == 3);
-        failedPartWay |= linesDone == 1;
-        if (!failure.happened()) break;
+    const std::vector<OpeningAmount> items{
+        {"I1", day("01/06/26"), 1}, {"C1", day("02/06/26"), -2}, {"I2", day("03/06/26"), 3}};
+    const std::function<BatchOutcome()> posters[] = {
+        [&] { return post(invoice); },
+        [&] { return postOpeningItems(books, LedgerSide::Customer, "ACME", items, progress); },
+    };
+    for (const auto& postAll : posters) {
+        bool failedPartWay = false;
+        for (int nth = 1, before = books.control.lastPosting;; ++nth, before = books.control.lastPosting) {
+            const FailingFileCall failure(nth);
+            const auto [outcome, linesDone] = postAll();
+            ASSERT_EQ(books.control.lastPosting - before, linesDone);
+            ASSERT_EQ(static_cast<bool>(outcome), linesDone == 3);
+            failedPartWay |= linesDone == 1;
+            if (!failure.happened()) break;
+        }
+        EXPECT_TRUE(failedPartWay);
     }
-    EXPECT_TRUE(failedPartWay);
     EXPECT_TRUE(booksAreSound(books));
 }
 

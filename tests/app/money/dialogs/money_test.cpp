@@ -67,6 +67,14 @@ TEST_F(Money, AReceiptIsAllocatedAndThenReconciled) {
     EXPECT_FALSE(enabled("Save"));
 
     user.key(VK_F7).fill("N/C", "7901").fill("Receipt", "1").fill("Payment", "6");
+
+    // While another program holds the books, the adjustment is refused and stays to be saved again.
+    ASSERT_TRUE(FILEOPEN(company[DataFile::Postings], recfile::OpenMode::ReadWrite));
+    user.press("Save").answer("Transaction posting failed.");
+    FILECLOSE(company[DataFile::Postings]);
+    EXPECT_EQ(user.text("N/C") + " " + user.text("Payment") + " " + user.text("Receipt"), "7901 6.00 0.00");
+    EXPECT_EQ(postedAfter(7), Texts{});
+
     user.press("Save").select("234567").press("Swap");
     EXPECT_EQ(user.text("Statement Balance") + " " + user.text("Difference"), "194.00 -120.00");
     user.press("Save").activate("Bank Accounts").press("Reconcile");
@@ -95,6 +103,16 @@ TEST_F(Money, ChoosingTheSameAccountAgainKeepsTheAllocation) {
 
     user.fillCell(0, "Paid", "5").fill("A/C", "IDLE").tab().fill("Amount", "30").press("Save").answer("30.00", "Yes");
     EXPECT_EQ(postedAfter(1), Texts{"SA IDLE 1200 30.00"});
+}
+
+TEST_F(Money, TakingBackACreditCannotBankMoreThanTheAmount) {
+    company.enter({SI, "ACME", "4000", 100, 20});
+    company.enter({SC, "ACME", "4000", 25, 5});
+    bank("Customer").fill("A/C", "ACME").fill("Amount", "90").clickCell(1, "Paid").key(VK_F3);
+    user.clickCell(0, "Paid").key(VK_F3).clickCell(1, "Paid").key(VK_F6);
+    EXPECT_EQ(user.text("Allocated") + " " + user.text("Amount"), "120.00 90.00");
+    user.press("Save").answer("must be greater than amount already allocated");
+    EXPECT_EQ(postedAfter(2), Texts{});
 }
 
 TEST_F(Money, ARefusedDiscountKeepsTheCursor) {

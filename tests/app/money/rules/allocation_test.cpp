@@ -93,7 +93,8 @@ TEST_F(Allocating, CashAccountingSplitsTheMoneyByTaxCode) {
     EXPECT_EQ(allocation.PayLineInFull(kCredit).message, msg::TaxCodesDiffer);
 
     heading.onAccountTaxCode = kStandardTaxCode;
-    ASSERT_TRUE(post(allocation));
+    EXPECT_TRUE(support::isWholeOrNothing(
+        company.folder(), [&] { return bool(post(allocation)); }, [&] { ASSERT_TRUE(company.loadControl()); }));
     EXPECT_EQ(posted(), (Texts{"SR ACME 1200 10.00", "SR ACME 1200 50.00 10.00", "SA ACME 1200 50.00 10.00"}));
 
     // An item that is wholly discounted is settled, though its tax code has no receipt.

@@ -78,6 +78,9 @@ TEST_F(PeriodJourney, MonthEndPostsAccrualsPrepaymentsAndDepreciation) {
     const RecurringEntryRecord entry = recfile::readAll<RecurringEntryRecord>(company[DataFile::Recurring])->front();
     EXPECT_EQ(entry.nextDate, day("01/01/27"));
     EXPECT_FALSE(entry.posted);
+    const std::string line = user.menu("Options", "Bank").press("Recurring").gridLines().at(0);
+    EXPECT_TRUE(line.find("|01/01/27|") != line.npos && line.ends_with("|N")) << line;
+    user.press("Cancel").closeWindow();
 
     user.menu("Options", "Financials").press("Assets");
     EXPECT_EQ(user.rows(), Lines{"Lathe|1000.00|8.33|991.67"});

@@ -163,6 +163,7 @@ TEST_F(PeriodEnd, ConsolidationSumsTheMembersAndKeepsTheParentsTaxCodes) {
 
     const auto run = [&](Lines folders) { return consolidate(books, folders, today, [](auto...) {}); };
     EXPECT_EQ(run({north.folder(), "/nowhere"}).message, msg::UnableToOpenFile);
+    EXPECT_EQ(consolidate(books, {north.folder()}, day("01/01/27"), [](auto...) {}).message, msg::DateOutsideYear);
     EXPECT_EQ(books.customerPence("ACME"), 99900);
 
     EXPECT_TRUE(isWholeOrNothing([&] { return run({north.folder(), south.folder()}); }));

@@ -6,6 +6,8 @@ set -euo pipefail
 
 form=$1
 export QT_QPA_PLATFORM=xcb
+# xdotool types the pound sign and accents only under a UTF-8 locale, which a bare system may not have set.
+export LC_ALL=C.UTF-8
 ready=$(mktemp -u)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -f "$ready"' EXIT
 
