@@ -1,6 +1,7 @@
 #include "controls/percentage_bar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/windows.h"
 #include "platform/controls/button.h"
@@ -87,7 +88,7 @@ void step(HWND dialog, CPBarEntry& entry, bool first) {
     }
 }
 
-LRESULT __CPBARDLGPROC(const std::shared_ptr<CPBarEntry> entry, HWND dialog, UINT message, WPARAM wParam) {
+LRESULT __CPBARDLGPROC(const std::shared_ptr<CPBarEntry>& entry, HWND dialog, UINT message, WPARAM wParam) {
     switch (message) {
         case WM_INITDIALOG:
             SetWindowData(dialog, entry);
@@ -117,7 +118,7 @@ DialogTemplate CPBARDLG() {
 }
 
 DLGPROC procedureFor(std::shared_ptr<CPBarEntry> entry) {
-    return [entry](HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    return [entry = std::move(entry)](HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         return __CPBARDLGPROC(entry, dialog, message, wParam);
     };
 }

@@ -33,9 +33,10 @@ private:
 class SoundBooks : public ProgramTarget {
     void tryCase(Dice& dice) override {
         constexpr int kStepsBetweenAudits = 100;
+        constexpr int kSteps = 2000;  // in which a dozen or so postings and a period end or two come about
         resetHome();
         RandomOperator user(dice);
-        for (int steps = option("FUZZ_STEPS", 200); steps > 0; steps -= kStepsBetweenAudits) {
+        for (int steps = option("FUZZ_STEPS", kSteps); steps > 0; steps -= kStepsBetweenAudits) {
             if (!user.running()) user.startOn(company.folder());
             user.work(kStepsBetweenAudits);
             user.dismissBoxes();

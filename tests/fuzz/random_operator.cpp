@@ -99,12 +99,26 @@ void RandomOperator::work(int steps) {
     }
 }
 
+// A box that comes back as soon as it is answered asks again for what is not there, such as a disk: after a few
+// times it is refused.
 void RandomOperator::dismissBoxes() {
     constexpr int kMostBoxes = 200;
+    constexpr int kTimesToAskAgain = 3;
+    std::string last;
+    int again = 0;
     for (int boxes = 0; boxIsOpen(); ++boxes) {
         ASSERT_LT(boxes, kMostBoxes) << "There is no end to the box: " << boxText();
-        trace("dismiss", boxText());
-        tap(anyControl([](HWND control) { return GetDlgCtrlID(control) == IDOK || GetDlgCtrlID(control) == IDYES; }));
+        const std::string text = boxText();
+        again = text == last ? again + 1 : 0;
+        last = text;
+        const bool refuse = again >= kTimesToAskAgain;
+        trace(refuse ? "refuse" : "dismiss", text);
+        const auto answer = [refuse](HWND control) {
+            const int id = GetDlgCtrlID(control);
+            return refuse ? id == IDCANCEL || id == IDNO : id == IDOK || id == IDYES;
+        };
+        const HWND button = anyControl(answer);
+        tap(button ? button : anyControl(isButton));
     }
 }
 

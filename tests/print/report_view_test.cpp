@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "platform/base/paths.h"
 #include "platform/base/settings.h"
 #include "platform/desktop/seam.h"
+#include "platform/window/menu.h"
 #include "platform/window/scroll.h"
 #include "platform/writefile/codec.h"
+#include "print/core/bitmap_button.h"
 #include "print/core/commands.h"
 #include "print/core/printer_choice.h"
 #include "print/core/setting_texts.h"
@@ -78,6 +81,50 @@ TEST_F(ReportView, APreviewPagesByButtonAndKeyAndTakesItsTemporaryFileWithIt) {
     EXPECT_FALSE(fileExists(path));
     show(start());
     EXPECT_TRUE(user.menuEnabled("Options", "Zoom Out")) << "the zoom is remembered";
+}
+
+// Each button of the toolbar and each item of the menu opens a window, a box or a dialog of the desktop, or changes
+// what the view shows. A command that both offer is used once.
+TEST_F(ReportView, EveryButtonAndMenuItemDoesSomething) {
+    show(start() + details(250)).press(cmd::NextPage);
+    const HWND view = user.front();
+    const auto look = [&] {
+        user.screenshot(home.path("look.png"), view);
+        return readFile(home.path("look.png")).value_or("");
+    };
+    ASSERT_EQ(look(), look());
+    const auto expectSomething = [&](const std::string& before, int command) {
+        const std::string box = user.boxText();
+        const std::string desktop = user.desktopDialogTitle();
+        EXPECT_TRUE(!box.empty() || !desktop.empty() || user.front() != view || look() != before) << command;
+        if (!box.empty()) user.enter();
+        if (!desktop.empty()) user.cancelDesktopDialog();
+        if (user.front() != view) user.closeWindow();
+        ASSERT_EQ(user.front(), view) << command << " leaves " << user.title();
+    };
+
+    std::set<int> used;
+    for (const HWND button : user.controlsOfClass(kBitmapButtonClass)) {
+        if (!IsWindowEnabled(button) || !used.insert(GetDlgCtrlID(button)).second) continue;
+        const std::string before = look();
+        user.click(button);
+        ASSERT_NO_FATAL_FAILURE(expectSomething(before, GetDlgCtrlID(button)));
+    }
+    const HMENU bar = GetMenu(view);
+    for (int popup = 0; popup < GetMenuItemCount(bar); ++popup) {
+        const HMENU items = GetSubMenu(bar, popup);
+        for (int place = 0; place < GetMenuItemCount(items); ++place) {
+            const int command = GetMenuItemID(items, place);
+            if (command <= 0 || command == cmd::Exit || GetMenuState(items, place, MF_BYPOSITION) & MF_GRAYED ||
+                !used.insert(command).second) {
+                continue;
+            }
+            const std::string before = look();
+            user.run([&] { PostMessage(view, WM_COMMAND, command); });
+            ASSERT_NO_FATAL_FAILURE(expectSomething(before, command));
+        }
+    }
+    EXPECT_EQ(used.size(), 19u) << "every command but Exit";
 }
 
 TEST_F(ReportView, ThePdfHoldsEveryLineOnceOnThePreviewsPages) {

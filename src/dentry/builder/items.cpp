@@ -46,7 +46,9 @@ Item arrangement(Shape shape, std::vector<Items> children) {
 }
 
 Item arrangementOfOneLine(Shape shape, Items items) {
-    return arrangement(shape, std::vector<Items>(1, std::move(items)));
+    std::vector<Items> lines;
+    lines.push_back(std::move(items));
+    return arrangement(shape, std::move(lines));
 }
 
 Node columned(Shape shape, FieldKind kind, Number id, std::vector<Column> columns) {
@@ -86,9 +88,6 @@ Item text(Number id, int length) {
 }
 Item shown(Number id, int length) {
     return text(id, length).readOnly();
-}
-Item freeText(Number id, int length) {
-    return field(Shape::Edit, FieldKind::FreeText, id, length);
 }
 Item code(Number id, int length) {
     return field(Shape::Edit, FieldKind::Code, id, length, ES_UPPERCASE);
@@ -221,7 +220,7 @@ Item form(std::vector<Items> lines) {
 Item table(std::vector<Items> lines) {
     return arrangement(Shape::Table, std::move(lines));
 }
-Item group(std::string_view title, Item content) {
+Item group(std::string_view title, const Item& content) {
     Node node = arrangementOfOneLine(Shape::Group, Items(1, content)).node();
     node.text = title;
     return Item(std::move(node));

@@ -74,8 +74,8 @@ public:
     Item ownerDrawn() const;
 
     // Columns.
-    Item upTo(int characters) const;  // how far it may be stretched; grows() sets no limit
-    Item total(Item field) const;     // a display-only field that stays under the column
+    Item upTo(int characters) const;      // how far it may be stretched; grows() sets no limit
+    Item total(const Item& field) const;  // a display-only field that stays under the column
     Item sortKey() const;
     Item thenBy(Number columnId) const;
     Item optional() const;  // a list column that shows only when there is room
@@ -96,8 +96,7 @@ Item caption(Number id, int length);                    // a stored text, shown 
 // Fields; `length` leaves out the terminator.
 Item text(Number id, int length);
 Item shown(Number id, int length = 30);  // a display-only text
-Item freeText(Number id, int length);
-Item code(Number id, int length = 6);  // letters and digits, in capitals
+Item code(Number id, int length = 6);    // letters and digits, in capitals
 Item productCode(Number id, int length = 14);
 Item digits(Number id, int length);
 Item date(Number id);
@@ -154,7 +153,7 @@ Item column(Items items);
 Item form(std::vector<Items> lines);
 // Every cell lines up with those above it.
 Item table(std::vector<Items> lines);
-Item group(std::string_view title, Item content);
+Item group(std::string_view title, const Item& content);
 Item overlay(Items alternatives);  // in the same place: all but one are hidden()
 Item spring();                     // in a row, pushes what follows to the right
 Item gap();                        // an empty cell, or a little more room

@@ -144,7 +144,7 @@ Item Item::ownerDrawn() const {
 Item Item::upTo(int characters) const {
     return with(*this, &Node::maximumWidth, characters);
 }
-Item Item::total(Item field) const {
+Item Item::total(const Item& field) const {
     return with(*this, &Node::total, field.readOnly());
 }
 Item Item::sortKey() const {

@@ -25,12 +25,6 @@ public:
         return appendBytes(records::bytesOf(record));
     }
 
-    // Changes a record that was appended earlier.
-    template <StoredRecord Record>
-    bool rewrite(RecordNo number, const Record& record) {
-        return contents_.overwrite(std::int64_t{number - 1} * file_.recordLength, records::bytesOf(record));
-    }
-
     [[nodiscard]] bool commit();
 
 private:

@@ -166,7 +166,8 @@ private:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(toQColor(GetSysColor(COLOR_BTNSHADOW)).lighter(108));
         const int radius = w.has(BS_RELIEF) ? kGroupCornerRadius : 0;
-        painter.drawRoundedRect(QRectF(area).adjusted(0.5, caption.height() / 2 + 0.5, -0.5, -0.5), radius, radius);
+        const int middle = caption.height() / 2;  // a whole pixel, and half a pixel below it the line is sharp
+        painter.drawRoundedRect(QRectF(area).adjusted(0.5, middle + 0.5, -0.5, -0.5), radius, radius);
     }
 
     void askOwnerToDraw(Window& w) const {

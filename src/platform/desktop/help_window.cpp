@@ -107,7 +107,7 @@ void HelpWindow::connectControls() {
     connect(page_, &QTextBrowser::anchorClicked,
             [this](const QUrl& link) { visit(book_.named(link.path().section('.', 0, 0).toStdString())); });
 
-    const auto onKey = [this](QKeySequence key, auto action) {
+    const auto onKey = [this](const QKeySequence& key, auto action) {
         connect(new QShortcut(key, this), &QShortcut::activated, action);
     };
     onKey(Qt::Key_Escape, [this] { close(); });

@@ -10,7 +10,7 @@
 namespace wordproc {
 
 PageEditor::PageEditor() {
-    constexpr double kDefaultTab = writefile::kTwipsPerInch / 2 / kTwipsPerPixel;
+    constexpr double kDefaultTab = 0.5 * writefile::kTwipsPerInch / kTwipsPerPixel;
     setAcceptRichText(false);
     setFrameShape(QFrame::NoFrame);
     setLineWrapMode(FixedPixelWidth);

@@ -60,10 +60,13 @@ private:
     void PrinterChanged() override;
     void OnDoubleClick(POINT) override {}
     HBRUSH GetPageBrush() const override { return pageBrush_; }
+    // A sheet is measured from the corner of the paper, so its page is the printer's and not the layout document's.
+    // NOLINTBEGIN(bugprone-parent-virtual-call)
     int GetPageWidth() const override { return TPrnView::GetPageWidth(); }
     int GetPageHeight() const override { return TPrnView::GetPageHeight(); }
     int GetPageOffsetX() const override { return TPrnView::GetPageOffsetX(); }
     int GetPageOffsetY() const override { return TPrnView::GetPageOffsetY(); }
+    // NOLINTEND(bugprone-parent-virtual-call)
     Result OpenSpoolFile(const std::string& path) override;
     Result PrintAtOnce() override;
 

@@ -76,7 +76,6 @@ protected:
     Margins unprintableMargins() const;
 
     HDC dc() const { return dc_; }
-    const PRINTDLG& printDlg() const { return printDlg_; }
     int GetOrientation() const { return printDlg_.settings.dmOrientation; }
     std::string GetDriverName() const;
     std::string GetDeviceDescription() const;

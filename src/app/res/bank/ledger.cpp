@@ -63,7 +63,7 @@ Dialog bankRecord(int number, std::string_view title, RecordUse use) {
         .row({group("Bank", form(bank)), group("Account", account)});
 }
 
-Dialog bankBatch(int number, std::string_view title, TransactionType type, Items heading) {
+Dialog bankBatch(int number, std::string_view title, TransactionType type, const Items& heading) {
     Dialog dialog = batchDialog(number, title, type).keeps(bankStorage());
     for (const Item& item : heading) dialog.add(item);
     return dialog.add(taxedLines(Fn::TRANSACTIONBPBRTOTAL, false).lines(7))

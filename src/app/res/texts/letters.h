@@ -1,7 +1,7 @@
 // The texts of statements, remittance advices, letters and labels.
 #pragma once
 
-#include "app/shell/rules/outcome.h"
+#include "app/res/texts/message.h"
 
 namespace app::msg {
 

@@ -1,7 +1,7 @@
 // What the user is told when a posting cannot be made.
 #pragma once
 
-#include "app/shell/rules/outcome.h"
+#include "app/res/texts/message.h"
 
 namespace app::msg {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/res/texts/common.h"
+#include "app/shell/rules/outcome.h"
 #include "app/shell/rules/progress.h"
 #include "platform/window/message_box.h"
 

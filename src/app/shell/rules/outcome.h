@@ -1,18 +1,12 @@
-// The application's texts, and how a rule tells its caller what came of it.
+// How a rule tells its caller what came of it.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "app/res/texts/message.h"
+
 namespace app {
-
-// A text of the application. Each is a constant in app/res/texts/.
-struct Msg {
-    int number = 0;
-    const char* text = "";
-
-    constexpr bool operator==(const Msg& other) const { return number == other.number; }
-};
 
 struct [[nodiscard]] Outcome {
     enum class Kind {

@@ -10,7 +10,7 @@
 namespace app::letters {
 
 // A number with digits cut off would be another number.
-inline std::string wholeOrStars(std::size_t width, std::string digits) {
+inline std::string wholeOrStars(std::size_t width, const std::string& digits) {
     return digits.size() <= width ? digits : std::string(width, '*');
 }
 
