@@ -14,6 +14,8 @@ constexpr int kLastPriority = 9;
 constexpr int kComparisonsToAStep = 4096;
 
 constexpr std::size_t kPrefixLength = sizeof(std::uint64_t);
+// Added to a letter compared as signed, it gives a byte that orders the same way when compared as unsigned.
+constexpr int kSignedToUnsigned = 128;
 
 struct SortKey {
     std::size_t column = 0;
@@ -48,7 +50,7 @@ int compareTexts(std::string_view left, std::string_view right) {
 std::uint64_t prefixOf(std::string_view text) {
     std::uint64_t prefix = 0;
     for (std::size_t place = 0; place < kPrefixLength; ++place) {
-        prefix = prefix << CHAR_BIT | static_cast<std::uint8_t>(foldedAt(text, place) + 128);
+        prefix = prefix << CHAR_BIT | static_cast<std::uint8_t>(foldedAt(text, place) + kSignedToUnsigned);
     }
     return prefix;
 }
