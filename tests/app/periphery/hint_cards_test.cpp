@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kLongerThanHover = 3400;  // milliseconds
 constexpr int kLongerThanPause = 1200;
+constexpr int kSoonerThanAPause = 400;  // a card comes at once, and nobody pauses that briefly
 
 class HintCards : public support::Journey {
 protected:
@@ -61,17 +62,17 @@ TEST_F(HintCards, ExplainTheToolbarUntilSwitchedOff) {
     EXPECT_FALSE(comes("buy from", kLongerThanHover));
 }
 
-TEST_F(HintCards, ExplainAFieldDuringAPauseAndLeaveItTheKeys) {
+TEST_F(HintCards, ExplainAFieldAtOnceAndWhileItIsTypedInto) {
     start().menu("Defaults", "Company Preferences").press("Defaults");
     const HWND port = user.control("Port");
     user.click(port);
-    ASSERT_TRUE(comes("Where the modem is"));
+    ASSERT_TRUE(comes("Where the modem is", kSoonerThanAPause));
     EXPECT_EQ(GetFocus(), port);
     photograph("field");
 
     user.key(VK_END).type("0");
     EXPECT_EQ(user.text("Port"), "COM10");
-    EXPECT_FALSE(card("Where the modem is"));
+    EXPECT_TRUE(card("Where the modem is"));
 
     for (const bool shown : {true, false}) {
         user.click(user.control("Delay"), {5, 5}, support::MouseButton::Right);

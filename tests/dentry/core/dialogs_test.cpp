@@ -79,7 +79,7 @@ TEST_F(Dialogs, AnOpenWindowIsBroughtForwardWithItsFocus) {
     user.tab();
     open(simple(kOther, Kind::Mdi));
     EXPECT_EQ(GETACTIVESCREENNO(frame), kOther);
-    EXPECT_GT(rectInParent(user.front()).top, rectInParent(GetParent(first)).top);
+    EXPECT_EQ(rectInParent(user.front()).left, rectInParent(GetParent(first)).left);  // both in the corner
 
     EXPECT_EQ(open(kDialog).window(), first.window());
     EXPECT_EQ(result, DialogResult::NotOpened);
