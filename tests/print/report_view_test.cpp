@@ -136,7 +136,7 @@ TEST_F(ReportView, ThePdfHoldsEveryLineOnceOnThePreviewsPages) {
         const std::string code = format("L%04d", n);
         ASSERT_TRUE(text.find(code) != text.npos && text.find(code) == text.rfind(code)) << code;
     }
-    EXPECT_EQ(pageShown(), "Page: 3");
+    EXPECT_EQ(pageShown(), "Page: 1");  // choosing the printer, as Print does, starts again at the first page
 
     answerFile("part.pdf");
     desktopSeam().print = [](PRINTDLG& request) {

@@ -30,9 +30,10 @@ struct FontSetting {
     bool operator==(const FontSetting&) const = default;
 };
 
-// The size is kept in points, and is turned into the context's units and back. A text that is cut short or has no
-// sensible size gives nothing.
-std::optional<FontSetting> ParseFontSetting(HDC dc, std::string_view text);
+// The size is kept in points, and is turned into the context's units and back. The font is cleared and takes the
+// fields in order as far as the text has them; the colour changes only once its three parts were all there. The size
+// becomes the context's units only when the whole text was read.
+void ParseFontSetting(HDC dc, std::string_view text, FontSetting& setting);
 std::string FormatFontSetting(HDC dc, const FontSetting& setting);
 
 int pointsOf(HDC dc, const LOGFONT& font);

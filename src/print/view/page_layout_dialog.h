@@ -14,7 +14,8 @@ using namespace platform;
 
 struct LayoutField {
     enum class Kind {
-        Length,  // printer units
+        Length,  // printer units across the page
+        Height,  // printer units down the page, whose density may differ
         Count,   // at least 1
         Flag,    // a check box: 0 or 1
     };
@@ -41,7 +42,7 @@ struct LayoutGroup {
 
 struct PageLayoutForm {
     std::vector<LayoutGroup> groups;
-    int unitsPerInch = 0;
+    SIZE unitsPerInch;     // across and down
     bool* inCm = nullptr;  // read and written like a value
 
     // May look at the new values. A text refuses them: it is shown, the old values come back, and the dialog stays.
