@@ -62,12 +62,17 @@ TEST(LayoutParagraphs, APictureThatCannotBeReadFailsTheLoad) {
     for (const Case& c : cases) {
         writefile::Document document = support::layoutOf({"{!N}"});
         support::addParagraph(document, c.picture, {.flags = ParagraphFormat::kPicture});
+        const std::string words =
+            "An indented paragraph long enough to be wrapped, whose later lines start at the edge.";
+        support::addParagraph(document, words + " " + words + " " + words, ParagraphFormat{.leftIndent = 1440});
         ASSERT_TRUE(replaceFile(path, *encode(document)));
         Result result = Result::NotShown;
         user.run([&] { result = PRINTLAYOUT({{}, data, path, 1, 0, OutputMode::Preview, "Test"}); });
         user.waitUntil([&] { return !user.running() || !user.boxText().empty(); });
         if (c.result == Result::Ok) {
             EXPECT_TRUE(LASTPRINTWINDOW()) << c.name;
+            ASSERT_TRUE(makeFolders(GALLERY_FOLDER));
+            user.screenshot(std::string(GALLERY_FOLDER) + "/layout-picture-and-wrapped-indent.png", user.front());
             user.closeWindow();
         } else {
             user.answer("Out of memory");
