@@ -245,8 +245,15 @@ bool holdsSubject(HWND window) {
     return holds(cards.focused.dialog) || holds(cards.pointedAt.control);
 }
 
+// The user has come back to the program: the dialog that has the focus is explained again, as when first turned to.
+void turnedBack(HWND window) {
+    if (!holdsSubject(window)) return;
+    cards.focused = {};
+    followFocus();
+}
+
 // Sees every message of the program, sent or posted.
-void __QCARDHOOKWNDPROC(HWND window, UINT message, LPARAM lParam) {
+void __QCARDHOOKWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_SETFOCUS: return followFocus();
         case WM_COMMAND:
@@ -258,6 +265,8 @@ void __QCARDHOOKWNDPROC(HWND window, UINT message, LPARAM lParam) {
             if (cards.hovered && GetWindowRect(cards.hovered).contains(GetCursorPos())) HideToolbarQCard();
             return;
         case WM_ACTIVATEAPP:
+            if (wParam) return turnedBack(window);
+            [[fallthrough]];
         case WM_ENABLE:
         case WM_MOVE:
         case WM_SIZE:
@@ -269,13 +278,13 @@ void __QCARDHOOKWNDPROC(HWND window, UINT message, LPARAM lParam) {
 
 LRESULT watchSent(int code, WPARAM wParam, LPARAM lParam) {
     const CWPSTRUCT& sent = *fromParam<CWPSTRUCT>(lParam);
-    __QCARDHOOKWNDPROC(sent.hwnd, sent.message, sent.lParam);
+    __QCARDHOOKWNDPROC(sent.hwnd, sent.message, sent.wParam, sent.lParam);
     return CallNextHookEx(cards.sentHook, code, wParam, lParam);
 }
 
 LRESULT watchPosted(int code, WPARAM wParam, LPARAM lParam) {
     const MSG& posted = *fromParam<MSG>(lParam);
-    __QCARDHOOKWNDPROC(posted.hwnd, posted.message, posted.lParam);
+    __QCARDHOOKWNDPROC(posted.hwnd, posted.message, posted.wParam, posted.lParam);
     return CallNextHookEx(cards.postedHook, code, wParam, lParam);
 }
 
@@ -293,6 +302,7 @@ void startHintCards() {
 
 void endHintCards() {
     hideAll();
+    KillTimer({}, cards.catchUpTimer);
     for (const HHOOK hook : {cards.mouseHook, cards.sentHook, cards.postedHook}) UnhookWindowsHookEx(hook);
     cards = {};
 }

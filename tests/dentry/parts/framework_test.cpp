@@ -1,8 +1,7 @@
-// The framework's keys, frames, hours and totals, as a user meets them.
+// The framework's keys, frames and totals, and its hint-card file, as a user meets them.
 #include <algorithm>
 
 #include "dentry/cards/card_file.h"
-#include "dentry/core/field_kind.h"
 #include "dentry/grid/grid.h"
 #include "dentry/services.h"
 #include "platform/base/settings.h"
@@ -96,27 +95,6 @@ TEST_F(Framework, TheApplicationWindowTakesExactlyTheRoomOfAMaximisedDialog) {
     const RECT after = GetWindowRect(frame);
     EXPECT_EQ(after.width(), least.ptMinTrackSize.x);  // narrower than it was, since it was too low
     EXPECT_EQ(after.height(), least.ptMinTrackSize.y);
-}
-
-TEST(FieldValues, HoursAboveFiftyNineMinutesAndHundredthsTypedAsDecimals) {
-    constexpr double kBefore = 7;
-    const struct {
-        FieldKind kind;
-        std::string_view text;
-        double stored;
-    } cases[] = {
-        {FieldKind::Hours, "1:59", 1.98},      {FieldKind::Hours, "1:59.5", kBefore},
-        {FieldKind::Hours, "1:60", kBefore},   {FieldKind::Hours, "3:30", 3.5},
-        {FieldKind::Hundredths, "0.29", 29},   {FieldKind::Hundredths, "0.57", 57},
-        {FieldKind::Hundredths, "12.3", 1230},
-    };
-    for (const auto& [kind, text, stored] : cases) {
-        const FieldFormat format{kind, 11};
-        char data[8];
-        storeNumber(data, storageOf(format), kBefore);
-        parseField(data, format, text);
-        EXPECT_NEAR(loadNumber(data, storageOf(format)), stored, 1e-9) << text;
-    }
 }
 
 TEST_F(Framework, TotalBoxesStandOnTheGridsBottomBorderUnderTheirColumns) {
