@@ -39,7 +39,11 @@ public:
     const FixedReport* fixed(int row) const { return row < std::ssize(fixed_) ? &fixed_[row] : nullptr; }
 
     std::string text(int row) const {
-        if (!fixed(row)) return own_.text(row - std::ssize(fixed_));
+        if (!fixed(row)) {
+            // A report without a title still shows something in its first cell.
+            const std::string own = own_.text(row - std::ssize(fixed_));
+            return own.starts_with('\t') ? ' ' + own : own;
+        }
         const std::string title(fixed(row)->title);
         return isReportsWindow(dialog_) ? title + std::string(kBeforeName) + "Fixed" : title;
     }
