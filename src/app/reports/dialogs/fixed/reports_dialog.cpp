@@ -41,7 +41,7 @@ public:
     std::string text(int row) const {
         if (!fixed(row)) {
             // A report without a title still shows something in its first cell.
-            const std::string own = own_.text(row - std::ssize(fixed_));
+            const std::string own = ownText(row);
             return own.starts_with('\t') ? ' ' + own : own;
         }
         const std::string title(fixed(row)->title);
@@ -50,13 +50,15 @@ public:
 
     // Of the file of one of the user's own.
     std::string name(int row) const {
-        const std::string all = text(row);
+        const std::string all = ownText(row);
         return isReportsWindow(dialog_) ? all.substr(all.rfind(kBeforeName) + kBeforeName.size()) : all;
     }
 
     std::string path(int row) const { return GetFileKindInfo(dialog_).value().pathOf(pathFromText(name(row))); }
 
 private:
+    std::string ownText(int row) const { return own_.text(row - std::ssize(fixed_)); }
+
     Form dialog_;
     const std::vector<FixedReport>& fixed_;
     ListBox own_;
