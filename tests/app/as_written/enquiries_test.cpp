@@ -51,6 +51,8 @@ TEST_F(Enquiries, AHistoryShowsTheChosenAccountEvenWhenAnEarlierOneCannotBeRead)
         EXPECT_EQ(user.rows(), history);
         user.press("Close");
     }
+    user.activate("Customer Balances").open("").answer("Error Reading File");
+    EXPECT_EQ(user.text("Account"), "");
 }
 
 TEST_F(Enquiries, AnAgedWindowKeepsItsRowsInAFileOfItsOwn) {

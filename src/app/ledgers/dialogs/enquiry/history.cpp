@@ -104,10 +104,12 @@ int HISTORY_INIT(const Event& event) {
         records = chosenRecords(ledger->window);
     }
     // The account is found by its record, since an unreadable one leaves the choice shorter than the rows. When it is
-    // the chosen one that cannot be read, no account is chosen and nothing is listed.
+    // the chosen one that cannot be read, the user is told, and no account is chosen.
     const std::vector<RecordNo> offered = offerAccounts(window, *ledger, records, " ");
     const auto line = chosen ? std::ranges::find(offered, *chosen) : offered.begin();
     window.set(id::HistoryAccount, line == offered.end() ? -1 : static_cast<int>(line - offered.begin()));
+    if (chosen && line == offered.end())
+        WarningBox(window, msg::ErrorReadingFile, recfile::dataFileName(recfile::GETDATAFILENUMBER(ledger->type)));
     window.command(id::Refill);
     return 1;
 }
