@@ -28,7 +28,8 @@ Lines merged(LayoutJobBlock& job, const writefile::Document& document) {
             std::string line;
             for (std::size_t i = 0; i < values.size(); ++i) {
                 const bool inParagraph = fields.all[i].begin >= paragraph.begin && fields.all[i].end <= paragraph.end;
-                if (inParagraph && values[i].shown() != " ") line += (line.empty() ? "" : " ") + values[i].shown();
+                const std::string shown = values[i].shown();
+                if (inParagraph && shown != " " && !shown.empty()) line += (line.empty() ? "" : " ") + shown;
             }
             if (!line.empty()) lines.push_back(line);
         }
@@ -169,7 +170,7 @@ TEST(Variables, GiveExactlyTheirWidth) {
         {"10000S", "three    "},
         {"UNITS", "zero     "},
         {"PENCE", " 07   "},
-        {"SAMPLE", "       "},
+        {"SAMPLE", ""},  // it has no field, and only turns the sample on
         {"BALANCE", "nnnnnnnnnn.nn"},
         {"MARK", "xxxxx"},
     };

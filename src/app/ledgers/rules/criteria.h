@@ -19,10 +19,16 @@ namespace app {
                                 const CustomerSupplierRecord& account);
 [[nodiscard]] bool TestCriteria(const NominalCriteria& criteria, const NominalRecord& account);
 
+struct ListedPositions {
+    std::vector<RecordNo> positions;
+    // False when an account, or a posting that its test needed, could not be read: the list may lack it.
+    bool whole = true;
+};
+
 // The positions in the ledger's key file of the records that its list shows. Without criteria, and in a ledger that
 // is never narrowed, that is all of them. Nothing when the key file cannot be read.
-[[nodiscard]] std::optional<std::vector<RecordNo>> listedPositions(Books& books, LedgerType ledger,
-                                                                   const ListCriteria* criteria, Progress& progress);
+[[nodiscard]] std::optional<ListedPositions> listedPositions(Books& books, LedgerType ledger,
+                                                             const ListCriteria* criteria, Progress& progress);
 [[nodiscard]] bool isListed(Books& books, LedgerType ledger, const ListCriteria* criteria, std::string_view key);
 
 }  // namespace app

@@ -94,6 +94,7 @@ int ASSETVAL_INIT(const Event& event) {
 int ASSETVAL_COMMAND(const Event& event) {
     const int command = event.id();
     if (command == id::Ok || isCancel(command)) event.dialog.cancel();
+    if (command == EditAssets) openDialog(Module::Nom, dlg::Depreciation, event.dialog);
     if (command == PrintValuation) openDialog(Module::Nom, dlg::AssetsReport, event.dialog);
     if (command == id::Refill || (command == id::ChangeNotified && changeOf(event).kind == LedgerType::Assets))
         ASSETVAL_INIT(event);

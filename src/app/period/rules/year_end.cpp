@@ -117,6 +117,7 @@ private:
         if (!books_.loadCompany()) return failed(msg::ErrorReadingFile);
 
         CompanyRecord next = books_.company;
+        // Always advanced: years are stored from 1900, so stopping at 99 would stop every year after 1999.
         ++next.startYear;
         if (!WRITEREC(books_[DataFile::Setup], 1, next)) return fileFailure(books_[DataFile::Setup]);
         books_.company = next;
@@ -137,6 +138,8 @@ private:
 Outcome closeYear(Books& books, const YearEnd& run, std::string_view reportPath, Progress& progress, Remarks& remarks) {
     if (run.today <= 0) return refused(msg::DateIncorrect);
     ReportWriter report(books, reportPath, kReportForm);
+    // Without its report the year end does nothing at all, not even the clear of the audit trail: the user is told,
+    // and the books stay as they were for another try, rather than being cleared of a year that was not closed.
     if (!report) return report.finish();
     report.WriteReportHeading(msg::YearEndReportTitle.text, run.today).columnHeadings(msg::YearEndHeadings.text);
 

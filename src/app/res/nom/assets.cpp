@@ -42,7 +42,7 @@ Dialog valuation() {
                        {"Current Value", totalled(CurrentValue, TotalValue)}})
                  .single()
                  .lines(10))
-        .buttons({button(PrintValuation, "&Print")}, {close()});
+        .buttons({button(EditAssets, "D&epreciation"), button(PrintValuation, "&Print")}, {close()});
 }
 
 Dialog valuationReport() {

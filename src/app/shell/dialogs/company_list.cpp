@@ -34,7 +34,8 @@ int OPENCOMPANY_INIT(const Event& event) {
     return 1;
 }
 
-// Open Company stays on an empty list, since that is where a company is added.
+// Open Company stays on an empty list, since that is where a company is added: closed, it would leave no way to add
+// the first other company.
 void askUser(Form dialog) {
     if (dialog.state<CompanyList>().folders.empty()) {
         showBox(dialog, msg::NoOtherCompanies.text);
@@ -48,6 +49,8 @@ void open(Form dialog, const std::string& folder) {
         showBox(dialog, msg::CannotOpenMissing.text, msg::OpenCompanyCaption, MB_ICONSTOP);
         return dialog.cancel();
     }
+    // The user logs on to the chosen company as to any other: its users and their rights are its own, and rights
+    // brought from another company would let anyone in whom it does not know, or further than it allows.
     Books chosen;
     const auto user = chosen.open(folder) ? logOnTo(chosen, dialog, Greeting::None) : std::nullopt;
     if (user && changeCompany(folder, *user)) return dialog.accept();

@@ -148,12 +148,16 @@ int CATEGORY_FUNC(const Event& event) {
     return 0;
 }
 
-// Either all three fields are filled and the codes are in order, or all three are empty.
+// Either all three fields are filled and the codes are in order, or all three count as empty. Codes out of order
+// count as one more empty field, so that a lowest code alone, with no name, counts as nothing typed: Ok then leaves
+// the category as it was.
 bool isCategoryComplete(Form dialog) {
     const std::string lowest = dialog.text(id::LowestCode);
     const std::string highest = dialog.text(id::HighestCode);
-    const int empty = dialog.text(id::Name).empty() + lowest.empty() + highest.empty();
-    return empty == 3 || (empty == 0 && leadingInteger(lowest) <= leadingInteger(highest));
+    constexpr int kFields = 3;
+    int empty = dialog.text(id::Name).empty() + lowest.empty() + highest.empty();
+    if (leadingInteger(lowest) > leadingInteger(highest) && empty < kFields) ++empty;
+    return empty == 0 || empty == kFields;
 }
 
 int CATEGORYEDIT_COMMAND(const Event& event) {

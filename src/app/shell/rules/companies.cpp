@@ -118,6 +118,8 @@ Outcome checkNewCompanyFolder(std::string_view folder) {
     while (!isTaken(existing) && existing != parentFolder(existing)) existing = parentFolder(existing);
     if (!folderExists(existing)) return refused(msg::NoValidDataPath);
 
+    // A folder that already holds data files is refused even when no company lists it: they may be the books of a
+    // company that was moved or whose register line was lost, and a new company would wipe them.
     const std::string data = companyFolder(folder, FolderKind::Data);
     if (!folderExists(data)) return done();
     const bool isInUse =

@@ -17,6 +17,8 @@ using namespace platform;
 using records::bytesOf;
 
 constexpr std::string_view kSkippedNames[] = {"COMPANY", "COMPANY.", "USER.DTA", "QUEUE.DTA"};
+// Only a name that ends with one of these is a program's, a printer's or a work file: names are long now, and one
+// such as "Reply.Complaint.LYT" that merely holds ".COM" is the company's own, and must not be left out.
 constexpr std::string_view kSkippedEndings[] = {".COM", ".HLP", ".PRN", ".BAT", ".EXE",          ".DLL",
                                                 ".DAT", ".ICO", ".PIF", ".NAM", kStagedExtension};
 

@@ -19,6 +19,8 @@ public:
     Restore(std::string_view backupFile, std::string_view destination, VolumeSource& source)
         : backupFile_(backupFile), destination_(destination), source_(source) {}
 
+    // The files are put in place only once the whole set has proved sound: a set that failed half way would leave
+    // books part old and part new, which nothing could post into or repair.
     Outcome run() {
         if (OpenRestoreVolume() && RestoreVolumes())
             if (const auto stuck = staged_.commit()) BackupError(msg::BackupCannotCreate, *stuck);

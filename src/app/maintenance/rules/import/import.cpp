@@ -104,7 +104,9 @@ private:
         return errors_ == errorsBefore;
     }
 
-    // What posting would refuse must be refused in the first pass, or half a journal could be posted.
+    // What posting would refuse must be refused in the first pass, or half a journal could be posted. It also names
+    // the line, the field and the fault of every such line in one run, where the posting would say only that a line
+    // was not posted, and only of the first.
     void completeTransaction(int fieldCount, bool soundSoFar) {
         PostingRecord& posting = draft_.posting;
         if (posting.type == TransactionType::JD || posting.type == TransactionType::JC) {
@@ -165,6 +167,8 @@ private:
 
 ImportResult IMPORT(Books& books, ImportKind kind, std::string_view path, const ImportProgress& progress) {
     const platform::File input(path, platform::Access::Read);
+    // Said, not passed over: the user chose the file, and an import that ends without a word looks like one that
+    // found nothing to do.
     if (!input) return {failed(msg::UnableToOpenFile, platform::textFromPath(path))};
     (void)platform::makeFolders(companyFolder(books.folder(), FolderKind::Reports));
     return Import(books, kind, input, progress).run();

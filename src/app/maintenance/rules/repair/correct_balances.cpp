@@ -125,6 +125,8 @@ private:
 
 void CorrectBalances(Repair& repair) {
     BalanceCorrection correction(repair);
+    // Every correction stands or none does: the control and bank accounts are sums over all the ledgers, so balances
+    // corrected from part of the books would disagree with each other, and the next check would find them wrong.
     if (repair.wholeOrNothing([&] { return correction.run(); }))
         repair.conclude("%s corrected", counted(correction.corrected(), "account balance").c_str());
 }

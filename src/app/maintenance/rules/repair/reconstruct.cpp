@@ -83,6 +83,9 @@ private:
         if (!last) return false;
         if (!newControlRecord_) control_.lastPosting = *last;
 
+        // A posting that makes no sense is passed over rather than ending the scan: the accounts of the postings
+        // after it are still wanted, and the last posting number must not fall below postings on file, or the next
+        // posting would overwrite one.
         const auto visit = [&](RecordNo number, const PostingRecord& posting) {
             repair_.ShowCheckStatus("Reading transaction %d", number);
             if (supplyAccountsOf(posting) && newControlRecord_) control_.lastPosting = number;

@@ -31,6 +31,8 @@ struct GraphKind {
     DWORD flags;
     DWORD options;
 };
+// The months of every chosen series along an axis: as bars, deep bars, lines with markers, or markers alone. A pie
+// would show one series of the up to three that the graph compares, so none is offered.
 constexpr GraphKind kKinds[] = {
     {DeepBars, k3DBarGraph, 0},
     {Bars, kBarGraph, 0},

@@ -88,6 +88,9 @@ void calculate(Form dialog) {
     result = {};
     dialog.focus(id::Ok);
     ShowVatBoxes(dialog);
+    // A count or a calculation cut short by Cancel leaves the boxes empty and says nothing more: its sums would pass
+    // for the period's return, with Flag marking only the postings counted so far, and "No transactions found"
+    // would not be true.
     if (!showOutcome(dialog, countAndCalculate(dialog, scope, result))) return;
 
     ShowVatBoxes(dialog);

@@ -37,6 +37,7 @@ std::string ValueRenderer::RenderReportValue(const ReportLineDesign& line, std::
 
     const ReportVariable& variable = definition_.variableOf(line);
     std::string value = storedValue(line, variable);
+    // A text is cut to its line's width; a figure never is, since a figure cut short is another figure.
     if (!isNumeric(variable.type) && std::ssize(value) > variable.width) value.resize(variable.width);
     value.resize(platform::trimmedRight(value).size());
     return value;
