@@ -142,9 +142,10 @@ Outcome WriteTrialBalanceReport(const ReportJob& job, DebitsAndCredits& totals) 
     return finishReport(report, walked);
 }
 
+// Named CHART.RPT, not ASSETS.RPT: that name belongs to the asset valuation report, which would overwrite it.
 Outcome WriteChartListing(const ReportJob& job) {
     ReportWriter report(job.books, job.path,
-                        {"CatPrint", "CHART.RPT", {textColumn(0, 7), textColumn(8, 31), endColumn(50)}});
+                        {"CatPrint", "CHART.RPT", {textColumn(0, 7), textColumn(6, 31), endColumn(50)}});
     if (!report) return report.finish();
     beginReport(job, report, "Chart of Accounts").columnHeadings("\tAcct\tName\t").blank();
     return listNominalNames(job, report, {});
