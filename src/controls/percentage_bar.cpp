@@ -31,7 +31,9 @@ struct CPBarEntry {
     bool ended = false;
 };
 
-// The figure is drawn on both parts, each time in the colour that shows against that part.
+// The figure is drawn on both parts, each time in the colour that shows against that part, and the parts take the
+// desktop's highlight and window colours: crisp on both, where figures turned to their opposite colour against blue
+// and white would read poorly on each.
 void paintPart(HWND bar, HDC dc, const RECT& part, SystemColour ground, SystemColour ink, std::string_view figure) {
     const SavedDC saved(dc);
     IntersectClipRect(dc, part);
@@ -110,11 +112,11 @@ DialogTemplate CPBARDLG() {
     constexpr DWORD kLine = WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
     registerPercentageBar();
     return {.cx = 236,
-            .cy = 76,
-            .items = {{"Static", "", kBarFirstLine, kLine, 8, 6, 220, 12},
-                      {"Static", "", kBarSecondLine, kLine, 8, 19, 220, 12},
-                      {std::string(kPercentageBarClass), "", kBarControl, WS_VISIBLE | WS_BORDER, 8, 35, 220, 12},
-                      {"Button", "Cancel", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 93, 55, 50, 14}}};
+            .cy = 80,
+            .items = {{"Static", "", kBarFirstLine, kLine, 5, 5, 225, 12},
+                      {"Static", "", kBarSecondLine, kLine, 5, 20, 225, 12},
+                      {std::string(kPercentageBarClass), "", kBarControl, WS_VISIBLE | WS_BORDER, 5, 35, 225, 14},
+                      {"Button", "Cancel", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 98, 55, 40, 16}}};
 }
 
 DLGPROC procedureFor(std::shared_ptr<CPBarEntry> entry) {
