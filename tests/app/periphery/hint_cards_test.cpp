@@ -3,6 +3,7 @@
 #include "dentry/frame.h"
 #include "platform/base/files.h"
 #include "platform/controls/button.h"
+#include "platform/window/metrics.h"
 #include "support/journey/journey.h"
 
 namespace app {
@@ -86,6 +87,18 @@ TEST_F(HintCards, LetAClickThroughToWhatTheyCover) {
     EXPECT_EQ(GetFocus(), user.control("Street1"));
     EXPECT_FALSE(card("heads every report"));
     user.mouseUp(GetFocus(), {5, 5});
+}
+
+TEST_F(HintCards, StayOnTheScreenWhenTheWindowHangsOverItsEdge) {
+    start();
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    ShowWindow(frame(), SW_RESTORE);
+    MoveWindow(frame(), screenWidth - 600, 40, 1000, 650);  // its middle still on the screen
+    user.menu("Defaults", "Company Preferences");
+    ASSERT_TRUE(comes("heads every report"));
+    const RECT place = GetWindowRect(card("heads every report"));
+    EXPECT_LE(place.right, screenWidth);
+    EXPECT_GE(place.left, 0);
 }
 
 TEST_F(HintCards, FollowTheColumnsOfAGrid) {
