@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::string_view kListKey = "Title1";
 
+// The name stands close after the code and the turnover a little further right than a name's full width would
+// suggest, so that a long name and a large turnover never run into each other.
 ReportForm balancesForm(std::initializer_list<print::ReportColumn> amounts) {
     std::vector columns{textColumn(0, 7), textColumn(8, 31)};
     columns.insert(columns.end(), amounts);
