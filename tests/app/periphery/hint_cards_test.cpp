@@ -125,18 +125,21 @@ TEST_F(HintCards, OfDialogsEndWithTheCloseBox) {
 
 using Look3D = HintCards;
 
+// With the look, push buttons are shaded and the dialogs are drawn by the look itself.
 TEST_F(Look3D, FollowsTheSetting) {
-    const auto hasRelief = [this] {
+    const auto hasLook = [this] {
         user.menu("Defaults", "Company Preferences");
         const bool relief = GetWindowStyle(user.control("Save")) & BS_RELIEF;
-        user.press("Defaults").escape();
-        user.escape();
-        return relief;
+        user.press("Defaults");
+        const bool styled = GetWindowProc(user.front()) != DefDlgProc;
+        user.escape().escape();
+        EXPECT_EQ(relief, styled);
+        return relief && styled;
     };
     start();
-    EXPECT_TRUE(hasRelief());
+    EXPECT_TRUE(hasLook());
     untickInDefaults("Use 3D Effect");
-    EXPECT_FALSE(hasRelief());
+    EXPECT_FALSE(hasLook());
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ Outcome writeAgedAnalysis(const ReportJob& job, LedgerType ledger, const ChosenR
         report.beginGroup();
         report.detail(
             figures.after(ReportLine().text(account.reference).text(account.name), isOverCreditLimit(account)));
+        // The contact and the telephone stand under the name they belong to, and a blank one takes no line, so that
+        // the accounts stay close together.
         for (const Name& contact : {account.contact, account.telephone})
             if (!contact.blank()) report.detail(ReportLine().skip().text(contact));
         report.endGroup().blank();
