@@ -25,10 +25,9 @@ constexpr std::string_view kBoxesBitmap = "1";
 bool makeObjects(Objects& objects) {
     objects.white.reset(CreatePen(PS_SOLID, 1, kWhite));
     objects.grey.reset(CreatePen(PS_SOLID, 1, kShadow));
-    objects.lightGrey.reset(CreatePen(PS_SOLID, 1, lightGrey()));
     objects.lightGreyBrush.reset(CreateSolidBrush(lightGrey()));
     objects.boxes.reset(LoadBitmap(publishModule(kModule), kBoxesBitmap));
-    return objects.white && objects.grey && objects.lightGrey && objects.lightGreyBrush && objects.boxes;
+    return objects.white && objects.grey && objects.lightGreyBrush && objects.boxes;
 }
 
 // Dialogs are windows of the dialog class, or of a class made from it, whoever has subclassed them since.

@@ -26,7 +26,6 @@ struct Styled {
 struct Objects {
     Owned<HPEN> white;
     Owned<HPEN> grey;
-    Owned<HPEN> lightGrey;
     Owned<HBRUSH> lightGreyBrush;
     Owned<HBITMAP> boxes;
 };
