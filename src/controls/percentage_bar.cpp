@@ -119,11 +119,11 @@ DialogTemplate CPBARDLG() {
     constexpr DWORD kLine = WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
     registerPercentageBar();
     return {.cx = 236,
-            .cy = 76,
-            .items = {{"Static", "", kBarFirstLine, kLine, 8, 6, 220, 12},
-                      {"Static", "", kBarSecondLine, kLine, 8, 19, 220, 12},
-                      {std::string(kPercentageBarClass), "", kBarControl, WS_VISIBLE | WS_BORDER, 8, 35, 220, 12},
-                      {"Button", "Cancel", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 93, 55, 50, 14}}};
+            .cy = 80,
+            .items = {{"Static", "", kBarFirstLine, kLine, 5, 5, 225, 12},
+                      {"Static", "", kBarSecondLine, kLine, 5, 20, 225, 12},
+                      {std::string(kPercentageBarClass), "", kBarControl, WS_VISIBLE | WS_BORDER, 5, 35, 225, 14},
+                      {"Button", "Cancel", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 98, 55, 40, 16}}};
 }
 
 DLGPROC procedureFor(std::shared_ptr<CPBarEntry> entry) {

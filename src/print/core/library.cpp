@@ -26,6 +26,8 @@ void InstallHooksAndClasses() {
     }
 }
 
+// Every font scales to any size, so there is no list of sizes to search for the one nearest the height wanted: the
+// font is made at that height directly.
 bool GetSmallFont() {
     constexpr int kHeight = 6;  // the screen's smallest legible size, whatever that is
     Owned<HFONT>& font = library().smallFont;

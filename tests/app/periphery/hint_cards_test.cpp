@@ -3,6 +3,7 @@
 #include "dentry/frame.h"
 #include "platform/base/files.h"
 #include "platform/controls/button.h"
+#include "platform/window/metrics.h"
 #include "support/journey/journey.h"
 
 namespace app {
@@ -89,6 +90,18 @@ TEST_F(HintCards, LetAClickThroughToWhatTheyCover) {
     user.mouseUp(GetFocus(), {5, 5});
 }
 
+TEST_F(HintCards, StayOnTheScreenWhenTheWindowHangsOverItsEdge) {
+    start();
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    ShowWindow(frame(), SW_RESTORE);
+    MoveWindow(frame(), screenWidth - 600, 40, 1000, 650);  // its middle still on the screen
+    user.menu("Defaults", "Company Preferences");
+    ASSERT_TRUE(comes("heads every report"));
+    const RECT place = GetWindowRect(card("heads every report"));
+    EXPECT_LE(place.right, screenWidth);
+    EXPECT_GE(place.left, 0);
+}
+
 TEST_F(HintCards, FollowTheColumnsOfAGrid) {
     start().menu("Options", "Nominal Ledger").press("Journals").clickCell(0, "N/C");
     EXPECT_TRUE(comes("One line for each"));
@@ -113,18 +126,21 @@ TEST_F(HintCards, OfDialogsEndWithTheCloseBox) {
 
 using Look3D = HintCards;
 
+// With the look, push buttons are shaded and the dialogs are drawn by the look itself.
 TEST_F(Look3D, FollowsTheSetting) {
-    const auto hasRelief = [this] {
+    const auto hasLook = [this] {
         user.menu("Defaults", "Company Preferences");
         const bool relief = GetWindowStyle(user.control("Save")) & BS_RELIEF;
-        user.press("Defaults").escape();
-        user.escape();
-        return relief;
+        user.press("Defaults");
+        const bool styled = GetWindowProc(user.front()) != DefDlgProc;
+        user.escape().escape();
+        EXPECT_EQ(relief, styled);
+        return relief && styled;
     };
     start();
-    EXPECT_TRUE(hasRelief());
+    EXPECT_TRUE(hasLook());
     untickInDefaults("Use 3D Effect");
-    EXPECT_FALSE(hasRelief());
+    EXPECT_FALSE(hasLook());
 }
 
 }  // namespace

@@ -126,6 +126,8 @@ public:
     }
 
 private:
+    // Nothing is printed in the last column, so it stands just past the last figure, which keeps the page no wider
+    // than what is on it.
     void addAmountColumns(int edge) {
         const auto add = [&](std::initializer_list<print::ReportColumn> more) {
             columns_.insert(columns_.end(), more);
