@@ -7,6 +7,8 @@
 #include "platform/window/input.h"
 #include "platform/window/message_box.h"
 
+using namespace platform;
+
 namespace layout {
 namespace {
 

@@ -10,8 +10,6 @@
 
 namespace print {
 
-using namespace platform;
-
 struct LayoutField {
     enum class Kind {
         Length,  // printer units
@@ -49,6 +47,6 @@ struct PageLayoutForm {
 };
 
 // True after OK.
-[[nodiscard]] bool askPageLayout(HWND owner, const PageLayoutForm& form);
+[[nodiscard]] bool askPageLayout(platform::HWND owner, const PageLayoutForm& form);
 
 }  // namespace print

@@ -12,6 +12,9 @@
 #include "app/shell/dialogs/user_settings.h"
 #include "dentry/fields.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 
