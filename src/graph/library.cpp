@@ -10,6 +10,8 @@
 #include "platform/window/paint.h"
 #include "platform/window/window.h"
 
+using namespace platform;
+
 namespace graph {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "platform/draw/shapes.h"
 #include "platform/window/dialog.h"
 
+using namespace platform;
+
 namespace look3d {
 
 namespace {

@@ -9,6 +9,8 @@
 #include "platform/window/metrics.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+
 namespace look3d {
 
 namespace {

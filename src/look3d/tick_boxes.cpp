@@ -14,6 +14,8 @@
 #include "platform/window/metrics.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+
 namespace look3d {
 
 namespace {

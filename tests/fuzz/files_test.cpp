@@ -26,6 +26,8 @@
 #include "net/message.h"
 #include "platform/base/byte_stream.h"
 
+using namespace records;
+
 namespace fuzz {
 namespace {
 

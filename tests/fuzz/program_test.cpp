@@ -9,6 +9,8 @@
 #include "print/print.h"
 #include "print/sample_report.h"
 
+using namespace records;
+
 namespace fuzz {
 namespace {
 

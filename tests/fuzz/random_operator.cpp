@@ -15,6 +15,8 @@
 #include "platform/window/menu.h"
 #include "platform/window/message_box.h"
 
+using namespace records;
+
 namespace fuzz {
 namespace {
 

@@ -19,6 +19,9 @@
 #include "platform/window/menu.h"
 #include "print/print.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

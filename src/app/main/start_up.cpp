@@ -24,6 +24,9 @@
 #include "platform/window/mdi.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -14,6 +14,8 @@
 #include "platform/window/paint.h"
 #include "platform/window/window.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

@@ -10,6 +10,8 @@
 #include "platform/window/dialog.h"
 #include "platform/window/input.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "platform/controls/list_box.h"
 #include "platform/window/input.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {

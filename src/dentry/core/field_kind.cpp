@@ -8,6 +8,8 @@
 #include "dentry/services.h"
 #include "platform/base/text.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {

@@ -7,6 +7,8 @@
 #include "platform/window/input.h"
 #include "platform/window/mdi.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {

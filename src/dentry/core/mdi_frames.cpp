@@ -14,6 +14,8 @@
 #include "platform/window/mdi.h"
 #include "platform/window/metrics.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {

@@ -8,6 +8,8 @@
 #include "platform/window/input.h"
 #include "platform/window/metrics.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {

@@ -9,6 +9,8 @@
 #include "platform/draw/objects.h"
 #include "platform/window/input.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {

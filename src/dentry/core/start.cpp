@@ -19,6 +19,8 @@
 #include "platform/window/metrics.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {

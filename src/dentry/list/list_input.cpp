@@ -7,6 +7,8 @@
 #include "platform/window/input.h"
 #include "platform/window/scroll.h"
 
+using namespace platform;
+
 namespace dentry {
 
 // In a single selection the selection follows the caret.

@@ -9,6 +9,8 @@
 #include "kit/utils/money.h"
 #include "kit/utils/periods.h"
 
+using namespace records;
+
 namespace post {
 namespace {
 

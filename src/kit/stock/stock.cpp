@@ -8,6 +8,8 @@
 #include "kit/utils/money.h"
 #include "kit/utils/periods.h"
 
+using namespace records;
+
 namespace stock {
 namespace {
 

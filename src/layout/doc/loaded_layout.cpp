@@ -10,6 +10,8 @@
 #include "platform/window/message_box.h"
 #include "platform/writefile/codec.h"
 
+using namespace platform;
+
 namespace layout {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "platform/ole/ole_object.h"
 #include "platform/writefile/codec.h"
 
+using namespace platform;
+
 namespace layout {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "platform/draw/dc.h"
 #include "platform/draw/text_out.h"
 
+using namespace platform;
+
 namespace layout {
 namespace {
 

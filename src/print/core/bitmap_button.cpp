@@ -14,6 +14,8 @@
 #include "platform/window/input.h"
 #include "print/core/library.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

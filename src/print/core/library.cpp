@@ -9,6 +9,8 @@
 #include "print/core/services.h"
 #include "print/print.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "platform/draw/colours.h"
 #include "platform/draw/dc.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "print/core/services.h"
 #include "print/format/conversions.h"
 
+using namespace platform;
+
 namespace print {
 
 ShownReport::ShownReport(std::string_view path) : path_(path) {}

@@ -11,6 +11,8 @@
 #include "print/core/services.h"
 #include "print/core/setting_texts.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "platform/base/paths.h"
 #include "print/layout/sheet_view.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

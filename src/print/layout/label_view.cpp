@@ -5,6 +5,8 @@
 #include "platform/draw/shapes.h"
 #include "print/layout/sheet_view.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

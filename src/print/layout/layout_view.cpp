@@ -12,6 +12,8 @@
 #include "print/format/conversions.h"
 #include "print/layout/layout_library.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "print/core/commands.h"
 #include "print/core/setting_texts.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

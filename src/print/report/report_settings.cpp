@@ -11,6 +11,8 @@
 #include "print/report/report_view.h"
 #include "print/view/page_layout_dialog.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "print/display/file_view.h"
 #include "print/report/font_choices.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

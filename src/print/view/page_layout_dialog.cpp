@@ -11,6 +11,8 @@
 #include "platform/window/message_box.h"
 #include "print/format/report_file.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

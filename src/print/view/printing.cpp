@@ -10,6 +10,8 @@
 #include "print/core/services.h"
 #include "print/view/print_view.h"
 
+using namespace platform;
+
 namespace print {
 
 void TPrnView::openPrinter() {

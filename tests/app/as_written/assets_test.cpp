@@ -1,6 +1,8 @@
 // The asset valuation leads to the register that it values, as well as to its printed report.
 #include "support/journey/journey.h"
 
+using namespace records;
+
 namespace {
 
 using namespace support;

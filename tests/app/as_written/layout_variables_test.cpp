@@ -5,6 +5,8 @@
 #include "app/reports/rules/letters/sources.h"
 #include "support/temp_company.h"
 
+using namespace records;
+
 namespace app::letters {
 namespace {
 

@@ -1,6 +1,8 @@
 // The repair questions follow the user's answers: a repair declined puts nothing off.
 #include "app/maintenance/patient.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 

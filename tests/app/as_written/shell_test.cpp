@@ -4,6 +4,8 @@
 #include "platform/window/window.h"
 #include "support/journey/journey.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

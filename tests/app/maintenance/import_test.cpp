@@ -4,6 +4,8 @@
 #include "support/file_faults.h"
 #include "support/report_text.h"
 
+using namespace records;
+
 namespace app::importing {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "app/maintenance/patient.h"
 #include "support/file_faults.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 

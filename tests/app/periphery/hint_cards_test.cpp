@@ -6,6 +6,9 @@
 #include "platform/window/metrics.h"
 #include "support/journey/journey.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

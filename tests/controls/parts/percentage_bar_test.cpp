@@ -9,6 +9,8 @@
 #include "platform/window/paint.h"
 #include "support/operator/operator.h"
 
+using namespace platform;
+
 namespace controls {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "platform/window/metrics.h"
 #include "support/forms/test_client.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "platform/draw/shapes.h"
 #include "support/operator/operator.h"
 
+using namespace platform;
+
 namespace graph {
 namespace {
 

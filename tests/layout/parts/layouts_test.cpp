@@ -13,6 +13,8 @@
 #include "support/operator/operator.h"
 #include "support/temp_home.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

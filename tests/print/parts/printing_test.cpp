@@ -18,6 +18,8 @@
 #include "support/operator/operator.h"
 #include "support/temp_home.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

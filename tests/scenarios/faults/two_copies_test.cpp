@@ -6,6 +6,8 @@
 #include "scenarios/faults/processes.h"
 #include "support/journey/journey.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

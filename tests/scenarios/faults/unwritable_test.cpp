@@ -12,6 +12,8 @@
 #include "support/file_faults.h"
 #include "support/journey/journey.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

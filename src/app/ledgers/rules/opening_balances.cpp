@@ -6,6 +6,8 @@
 #include "kit/recfile/rollback.h"
 #include "kit/utils/money.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

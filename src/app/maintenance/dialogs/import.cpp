@@ -16,6 +16,9 @@
 #include "platform/window/input.h"
 #include "print/print.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "kit/recfile/replacement.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::period {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "kit/utils/periods.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::period {
 namespace {
 

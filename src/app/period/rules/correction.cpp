@@ -9,6 +9,8 @@
 #include "kit/records/effects.h"
 #include "kit/utils/dates.h"
 
+using namespace records;
+
 namespace app::period {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "app/period/rules/adjustments.h"
 #include "kit/records/effects.h"
 
+using namespace records;
+
 namespace app::period {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "kit/records/effects.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::period {
 namespace {
 

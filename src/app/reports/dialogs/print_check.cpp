@@ -15,6 +15,9 @@
 #include "app/shell/dialogs/selection.h"
 #include "app/shell/rules/folders.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

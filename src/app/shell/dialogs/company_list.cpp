@@ -14,6 +14,9 @@
 #include "platform/desktop/common_dialogs.h"
 #include "platform/desktop/programs.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

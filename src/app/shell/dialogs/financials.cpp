@@ -14,6 +14,9 @@
 #include "kit/recfile/rollback.h"
 #include "platform/base/text.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -17,6 +17,9 @@
 #include "platform/controls/edit.h"
 #include "platform/window/metrics.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

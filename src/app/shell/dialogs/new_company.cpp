@@ -13,6 +13,9 @@
 #include "platform/window/input.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -17,6 +17,9 @@
 #include "platform/base/settings.h"
 #include "platform/controls/edit.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -8,6 +8,9 @@
 #include "platform/desktop/programs.h"
 #include "platform/window/input.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

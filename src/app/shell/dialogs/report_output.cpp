@@ -9,6 +9,9 @@
 #include "platform/window/window.h"
 #include "print/print.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -11,6 +11,9 @@
 #include "platform/base/text.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

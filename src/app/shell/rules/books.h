@@ -15,7 +15,6 @@
 
 namespace app {
 
-using namespace records;
 using DataFile = recfile::DataFileNumber;
 
 // The sub-folder of a company that holds its data files.
@@ -33,10 +32,10 @@ enum class ChangeAction : std::int16_t {
 
 // Something that open windows may need to follow.
 struct Change {
-    LedgerType kind = LedgerType::None;
+    records::LedgerType kind = records::LedgerType::None;
     ChangeAction action = ChangeAction::Changed;
     std::string key;
-    RecordNo position = 0;  // in the key file
+    records::RecordNo position = 0;  // in the key file
 };
 
 class Books {
@@ -48,8 +47,8 @@ public:
     recfile::FileTable files;
 
     // Copies of what is on disk. A Rollback that puts either file back reads it again.
-    CompanyRecord company;
-    ControlRecord control;
+    records::CompanyRecord company;
+    records::ControlRecord control;
 
     // Points the file table at a company's folder, whether or not its files exist yet.
     void setFolder(std::string_view folder);
@@ -71,31 +70,32 @@ public:
     // Keeps every other program from posting, and the files that posting needs open, while the result lives.
     [[nodiscard]] recfile::HeldFiles holdLedgers();
 
-    [[nodiscard]] std::optional<CustomerSupplierRecord> account(LedgerSide side, std::string_view reference);
-    [[nodiscard]] std::optional<NominalRecord> nominal(std::string_view code);
-    [[nodiscard]] std::optional<BankRecord> bank(std::string_view code);
-    [[nodiscard]] std::optional<NominalRecord> controlAccount(ControlSlot slot);
-    [[nodiscard]] std::optional<PostingRecord> posting(RecordNo number);
+    [[nodiscard]] std::optional<records::CustomerSupplierRecord> account(records::LedgerSide side,
+                                                                         std::string_view reference);
+    [[nodiscard]] std::optional<records::NominalRecord> nominal(std::string_view code);
+    [[nodiscard]] std::optional<records::BankRecord> bank(std::string_view code);
+    [[nodiscard]] std::optional<records::NominalRecord> controlAccount(records::ControlSlot slot);
+    [[nodiscard]] std::optional<records::PostingRecord> posting(records::RecordNo number);
 
     // The gate through which every transaction is posted. Gives its number; or 0 with nothing changed, as for a date
     // beyond the financial year. Every balance that it moves is noted as a change.
-    [[nodiscard]] RecordNo PostInYear(PostingRecord posting);
+    [[nodiscard]] records::RecordNo PostInYear(records::PostingRecord posting);
 
     // What to tell the user when PostInYear gave 0 for a posting of that date.
-    Outcome postingFailure(DateNumber date) const;
+    Outcome postingFailure(records::DateNumber date) const;
 
     // Changes wait here until the rule is over and the shell announces them, so no window sees half an operation.
     void noteChange(Change change);
-    void noteBalance(LedgerType ledger, std::string_view key);
+    void noteBalance(records::LedgerType ledger, std::string_view key);
     [[nodiscard]] std::vector<Change> takeChanges();
 
 private:
-    void noteBalancesOf(const PostingRecord& posting);
+    void noteBalancesOf(const records::PostingRecord& posting);
 
     std::string folder_;
     std::vector<Change> changes_;
-    std::set<std::pair<LedgerType, std::string>> movedBalances_;
-    std::set<ControlSlot> movedControlAccounts_;
+    std::set<std::pair<records::LedgerType, std::string>> movedBalances_;
+    std::set<records::ControlSlot> movedControlAccounts_;
     bool posted_ = false;
 };
 

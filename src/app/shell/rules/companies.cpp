@@ -13,6 +13,8 @@
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -22,7 +22,7 @@ Outcome checkNewCompanyFolder(std::string_view folder);
 
 // Makes and registers a company whose record is `settings`, with the layouts and report definitions of the company in
 // `current`. Names each stage to `progress`.
-Outcome createCompany(std::string_view folder, const CompanyRecord& settings, std::string_view current,
+Outcome createCompany(std::string_view folder, const records::CompanyRecord& settings, std::string_view current,
                       Progress& progress);
 
 // Registers a folder that already holds a company.

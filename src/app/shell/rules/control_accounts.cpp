@@ -7,6 +7,8 @@
 #include "app/shell/rules/posting_value.h"
 #include "kit/recfile/rollback.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "kit/recfile/walks.h"
 #include "kit/records/effects.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

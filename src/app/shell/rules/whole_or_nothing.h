@@ -21,7 +21,7 @@ Outcome wholeOrNothing(Books& books, Work&& work) {
 
 // Reads a posting, lets `change` alter it and writes it back.
 template <class Change>
-[[nodiscard]] bool amendPosting(Books& books, RecordNo number, Change&& change) {
+[[nodiscard]] bool amendPosting(Books& books, records::RecordNo number, Change&& change) {
     auto posting = books.posting(number);
     if (!posting) return false;
     change(*posting);

@@ -8,6 +8,8 @@
 #include "platform/window/window.h"
 #include "support/journey/journey.h"
 
+using namespace platform;
+
 namespace {
 
 using namespace support;

@@ -3,6 +3,8 @@
 #include "app/ledgers/rules/row_texts.h"
 #include "support/temp_company.h"
 
+using namespace records;
+
 namespace {
 
 using namespace app;

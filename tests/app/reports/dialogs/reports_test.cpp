@@ -7,6 +7,8 @@
 #include "support/journey/journey.h"
 #include "support/pdf.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

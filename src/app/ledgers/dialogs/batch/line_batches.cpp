@@ -8,6 +8,9 @@
 #include "kit/records/effects.h"
 #include "kit/utils/money.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 
 using namespace utils;

@@ -6,6 +6,9 @@
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/dialog_helpers.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

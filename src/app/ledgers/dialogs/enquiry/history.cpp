@@ -14,6 +14,9 @@
 #include "dentry/fields.h"
 #include "platform/controls/combo_box.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "kit/recfile/replacement.h"
 #include "kit/utils/money.h"
 
+using namespace records;
+
 namespace app {
 
 bool isSpreadLength(int months) {

@@ -8,6 +8,8 @@
 #include "kit/utils/dates.h"
 #include "kit/utils/periods.h"
 
+using namespace records;
+
 namespace app::importing {
 namespace {
 

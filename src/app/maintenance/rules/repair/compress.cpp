@@ -6,6 +6,8 @@
 #include "kit/recfile/rollback.h"
 #include "kit/recfile/walks.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 

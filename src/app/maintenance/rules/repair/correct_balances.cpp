@@ -12,6 +12,8 @@
 #include "kit/utils/money.h"
 #include "kit/utils/periods.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "app/maintenance/rules/repair/keyed_files.h"
 #include "kit/recfile/walks.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 

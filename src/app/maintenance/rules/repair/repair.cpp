@@ -5,6 +5,8 @@
 #include "kit/recfile/rollback.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 

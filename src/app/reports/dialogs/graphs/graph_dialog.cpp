@@ -19,6 +19,9 @@
 #include "platform/window/paint.h"
 #include "platform/window/window.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app::graphs {
 namespace {
 

@@ -20,6 +20,9 @@
 #include "platform/draw/dc.h"
 #include "platform/window/dialog.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app::vat {
 namespace {
 

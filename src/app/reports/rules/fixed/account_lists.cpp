@@ -3,6 +3,8 @@
 #include "app/ledgers/rules/ageing.h"
 #include "app/shell/rules/folders.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

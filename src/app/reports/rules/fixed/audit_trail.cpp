@@ -5,6 +5,8 @@
 #include "app/shell/rules/posting_value.h"
 #include "app/shell/rules/vat_mark.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

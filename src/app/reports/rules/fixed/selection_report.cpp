@@ -9,6 +9,8 @@
 #include "app/shell/rules/folders.h"
 #include "app/shell/rules/labels.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

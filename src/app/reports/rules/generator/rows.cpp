@@ -7,6 +7,8 @@
 #include "app/reports/rules/generator/criteria.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::generator {
 namespace {
 

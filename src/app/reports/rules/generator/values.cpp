@@ -10,6 +10,8 @@
 #include "kit/utils/dates.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::generator {
 namespace {
 

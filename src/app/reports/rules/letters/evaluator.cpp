@@ -10,6 +10,8 @@
 #include "app/shell/rules/field_map.h"
 #include "kit/utils/dates.h"
 
+using namespace records;
+
 namespace app::letters {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "app/shell/rules/vat_mark.h"
 #include "kit/utils/dates.h"
 
+using namespace records;
+
 namespace app::vat {
 namespace {
 

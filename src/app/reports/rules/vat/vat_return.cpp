@@ -11,6 +11,8 @@
 #include "kit/records/effects.h"
 #include "kit/utils/money.h"
 
+using namespace records;
+
 namespace app::vat {
 namespace {
 
