@@ -17,13 +17,17 @@ FolderContents contentsOf(const std::string& folder) {
     return contents;
 }
 
+// The program may have removed the folder, or folders in it.
 void restoreContents(const std::string& folder, const FolderContents& contents) {
+    fs::create_directories(folder);
     FolderContents present = contentsOf(folder);
     for (const auto& [name, bytes] : present)
         if (!contents.contains(name)) fs::remove(fs::path(folder) / name);
-    for (const auto& [name, bytes] : contents)
-        if (!present.contains(name) || present[name] != bytes)
-            std::ofstream(fs::path(folder) / name, std::ios::binary) << bytes;
+    for (const auto& [name, bytes] : contents) {
+        if (present.contains(name) && present[name] == bytes) continue;
+        fs::create_directories((fs::path(folder) / name).parent_path());
+        std::ofstream(fs::path(folder) / name, std::ios::binary) << bytes;
+    }
 }
 
 testing::AssertionResult hasContents(const std::string& folder, const FolderContents& expected) {
