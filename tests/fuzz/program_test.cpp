@@ -181,8 +181,8 @@ public:
     }
 
 private:
-    static constexpr app::LedgerType kLedgers[] = {app::LedgerType::Customers, app::LedgerType::Suppliers,
-                                                   app::LedgerType::Nominal};
+    static constexpr records::LedgerType kLedgers[] = {records::LedgerType::Customers, records::LedgerType::Suppliers,
+                                                       records::LedgerType::Nominal};
     static constexpr std::pair<const char*, const char*> kLogOns[] = {
         {"ANN", "pw"}, {"ANN", "pw"}, {"BOB", ""}, {"SUPERVISOR", ""}, {"NOBODY", ""}};
 
@@ -281,7 +281,7 @@ private:
     }
 
     // A comparison of every kind, on texts and on amounts.
-    static app::ListCriteria sampleCriteria() {
+    static records::ListCriteria sampleCriteria() {
         using namespace app;
         using enum Comparison;
         ListCriteria criteria;
