@@ -3,6 +3,7 @@
 #include "app/res/texts/medic.h"
 #include "kit/recfile/replacement.h"
 #include "kit/recfile/rollback.h"
+#include "kit/records/effects.h"
 #include "platform/base/text.h"
 
 namespace app::medic {
@@ -64,6 +65,13 @@ std::optional<RecordNo> lastPostingOnFile(Books& books) {
     const RecordNo stored = books.control.lastPosting;
     const auto onFile = countRecords(books[DataFile::Postings]);
     return onFile && stored >= 0 && stored < *onFile ? stored : onFile;
+}
+
+bool makesSense(const PostingRecord& posting) {
+    const auto isCode = [](const Code& code) { return code.view().size() == Code::kWidth && !code.blank(); };
+    const TransactionEffect& effect = effectOf(posting.type);
+    const bool needsAccount = effect.side || effect.bankIn == BankIn::AccountField;
+    return isTransactionType(posting.type) && (!needsAccount || isCode(posting.account)) && isCode(posting.nominal);
 }
 
 std::string counted(int count, std::string_view noun) {
