@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -24,6 +25,13 @@ constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kPrivateFolderMode = 0700;
 
 std::function<bool(FileCall)> fileCallGate;
+std::atomic<std::uint64_t> refusedForSpace{0};
+
+// Gives false, counting the failure when it was for want of room.
+bool failedWrite(bool refusedByGate) {
+    if (refusedByGate || errno == ENOSPC || errno == EDQUOT) ++refusedForSpace;
+    return false;
+}
 
 bool allowed(FileCall call) {
     return !fileCallGate || fileCallGate(call);
@@ -134,12 +142,13 @@ bool File::readExactly(std::int64_t offset, void* bytes, std::size_t count) cons
 }
 
 bool File::write(std::int64_t offset, std::string_view bytes) {
-    if (!allowed(FileCall::Write)) return false;
+    if (!allowed(FileCall::Write)) return failedWrite(true);
 
     while (!bytes.empty()) {
         const ssize_t put = pwrite(descriptor_, bytes.data(), bytes.size(), offset);
         if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
+        if (put < 0) return failedWrite(false);
+        if (put == 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(put));
         offset += put;
         if (knownSize_) knownSize_ = std::max(*knownSize_, offset);
@@ -148,13 +157,15 @@ bool File::write(std::int64_t offset, std::string_view bytes) {
 }
 
 bool File::resize(std::int64_t size) {
-    if (!allowed(FileCall::Write) || ftruncate(descriptor_, size) != 0) return false;
+    if (!allowed(FileCall::Write)) return failedWrite(true);
+    if (ftruncate(descriptor_, size) != 0) return failedWrite(false);
     knownSize_ = size;
     return true;
 }
 
 bool File::flush() {
-    return allowed(FileCall::Flush) && fdatasync(descriptor_) == 0;
+    if (!allowed(FileCall::Flush)) return false;
+    return fdatasync(descriptor_) == 0 || failedWrite(false);
 }
 
 int File::lock(std::int64_t offset, std::int64_t length) {
@@ -348,6 +359,10 @@ std::optional<std::int64_t> freeSpace(std::string_view folder) {
     const auto space = fs::space(resolvePath(folder), error);
     if (error) return std::nullopt;
     return static_cast<std::int64_t>(space.available);
+}
+
+std::uint64_t writesRefusedForSpace() {
+    return refusedForSpace;
 }
 
 void setFileCallGate(std::function<bool(FileCall)> gate) {

@@ -128,7 +128,12 @@ struct FolderEntry {
 [[nodiscard]] std::optional<std::vector<FolderEntry>> listFolder(std::string_view path);
 [[nodiscard]] std::optional<std::int64_t> freeSpace(std::string_view folder);
 
-// The seam for tests: the gate is asked before each call to the system, which fails if it answers false.
+// How many writes and flushes have failed for want of room on the disk since the program started. A caller compares
+// the count before and after its work to tell a full disk from other failures.
+[[nodiscard]] std::uint64_t writesRefusedForSpace();
+
+// The seam for tests: the gate is asked before each call to the system, which fails if it answers false. A write that
+// it refuses fails as it would on a full disk.
 enum class FileCall { Open, Read, Write, Flush, Rename, Remove, MakeFolder, List };
 void setFileCallGate(std::function<bool(FileCall)> gate);
 

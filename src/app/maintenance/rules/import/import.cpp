@@ -6,7 +6,9 @@
 #include "app/reports/rules/report_writer.h"
 #include "app/res/texts/import.h"
 #include "app/shell/rules/folders.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/utils/money.h"
+#include "platform/base/files.h"
 #include "platform/base/text.h"
 
 namespace app::importing {
@@ -46,19 +48,39 @@ public:
         if (!report_.WriteReportHeading(msg::ImportReportTitle.text))
             return {failed(msg::UnableToOpenFile, msg::ImportReportFile.text)};
 
-        const recfile::HeldFiles held = books_.holdLedgers();
-        std::string complaint = held && books_.loadControl() ? checkFile() : msg::ImportDiskError.text;
-        if (!complaint.empty()) {
-            writeMessage(complaint);
-            writeMessage(msg::ImportCannotProceed.text);
-        } else if (!storeFile()) {
-            complaint = msg::ImportWriteError.text;
+        // The whole file is one action: a line that cannot be stored takes back every line stored before it.
+        std::string complaint;
+        const Outcome imported = wholeOrNothing(books_, [&] { return importFile(complaint); });
+        if (!imported && complaint.empty()) {
+            complaint = imported.message.text;
             writeMessage(complaint);
         }
         return {report_.finish(), complaint};
     }
 
 private:
+    Outcome importFile(std::string& complaint) {
+        complaint = checkFile();
+        if (!complaint.empty()) {
+            writeMessage(complaint);
+            writeMessage(msg::ImportCannotProceed.text);
+            return refused(msg::ImportCannotProceed);
+        }
+
+        // A listing that cannot be written would leave the user guessing, so it stands or falls with the books.
+        const std::uint64_t fullBefore = platform::writesRefusedForSpace();
+        if (storeFile()) {
+            for (const std::string& line : storedLines_) report_.detail(line);
+            if (report_.writeOut()) return done();
+        }
+        const bool diskFull = platform::writesRefusedForSpace() != fullBefore;
+        const char* cause = diskFull ? msg::DiskIsFull.text : msg::ImportWriteError.text;
+        writeMessage(cause);
+        writeMessage(msg::ImportNothingStored.text);
+        complaint = std::string(cause) + '\n' + msg::ImportNothingStored.text;
+        return failed(msg::ImportWriteError);
+    }
+
     bool importsTransactions() const { return draft_.kind == ImportKind::Transactions; }
 
     // Gives why the file cannot be imported, or nothing.
@@ -133,10 +155,11 @@ private:
         return static_cast<bool>(SAVERECORD(books_.files, ledger, draft_.account.reference, draft_.account));
     }
 
+    // The lines are listed only once the whole file is stored.
     void WriteImportDetailLine() {
         ReportLine line;
         for (const ImportFieldEntry& field : fields_) line.text(field.shown(draft_));
-        report_.detail(line);
+        storedLines_.emplace_back(line);
     }
 
     // Field 0 is the line as a whole.
@@ -156,6 +179,7 @@ private:
     const std::vector<ImportFieldEntry> fields_;
     ReportWriter report_;
 
+    std::vector<std::string> storedLines_;
     int line_ = 0;
     int errors_ = 0;
     double journalBalance_ = 0;
