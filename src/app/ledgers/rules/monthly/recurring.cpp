@@ -135,12 +135,18 @@ Outcome WriteRecurringFile(Books& books, const RecurringEntries& entries) {
     return replaceAll(books[DataFile::Recurring], entries) ? done() : writeFailure(books, DataFile::Recurring);
 }
 
+// One action: each entry's posting and the mark that it is posted stand or fall together, so that no crash can leave
+// a standing order to be posted a second time.
 std::vector<Msg> PostDueRecurringEntries(Books& books, DateNumber today) {
-    const recfile::HeldFiles ledgers = books.holdLedgers();
-    const recfile::FileHandle file = holdForWriting(books[DataFile::Recurring]);
-    auto entries = ledgers && file ? recfile::readAll<RecurringEntryRecord>(books[DataFile::Recurring]) : std::nullopt;
-    if (!entries) return {msg::FilesBusy};
-    return PostingRun(books, std::move(*entries), today).run();
+    std::vector<Msg> warnings;
+    const Outcome outcome = wholeOrNothing(books, [&] {
+        const recfile::FileHandle file = holdForWriting(books[DataFile::Recurring]);
+        auto entries = file ? recfile::readAll<RecurringEntryRecord>(books[DataFile::Recurring]) : std::nullopt;
+        if (!entries) return failed(msg::FilesBusy);
+        warnings = PostingRun(books, std::move(*entries), today).run();
+        return done();
+    });
+    return outcome ? warnings : std::vector{outcome.message};
 }
 
 }  // namespace app
