@@ -2,6 +2,7 @@
 
 #include "app/res/texts/batches.h"
 #include "app/shell/rules/control_accounts.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/recfile/rollback.h"
 #include "kit/records/effects.h"
 #include "kit/utils/money.h"
@@ -140,7 +141,8 @@ BatchOutcome postBatch(Books& books, const Batch& batch, Progress& progress) {
     const recfile::HeldFiles held = books.holdLedgers();
     if (!held) return {failed(msg::FilesBusy)};
     if (Outcome checked = checkBatch(books, batch); !checked) return {checked};
-    if (!isJournal(batch.type)) return postLines(books, batch, progress);
+    // The lines of a journal balance only together; those of an invoice or a payment each stand alone.
+    if (!isJournal(batch.type)) return keepingWhatIsDone(books, [&] { return postLines(books, batch, progress); });
 
     recfile::Rollback rollback(books.files);
     const BatchOutcome posted = postLines(books, batch, progress);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/res/texts/batches.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/recfile/rollback.h"
 #include "kit/utils/money.h"
 
@@ -48,15 +49,18 @@ BatchOutcome postOpeningItems(Books& books, LedgerSide side, std::string_view ac
     if (!books.account(side, account))
         return {notPosted(side == LedgerSide::Customer ? msg::CustomerNotFound : msg::SupplierNotFound)};
 
-    int linesDone = 0;
-    for (const OpeningAmount& item : items) {
-        const SideTraits types = traitsOf(side);
-        PostingRecord posting = postingOf(item.amount > 0 ? types.invoice : types.credit, suspense->code, item);
-        posting.account = account;
-        if (!isZero(item.amount) && !books.PostInYear(posting)) return {failed(msg::OpeningBalanceFailed), linesDone};
-        progress.step(++linesDone, std::ssize(items));
-    }
-    return {done(), linesDone};
+    return keepingWhatIsDone(books, [&]() -> BatchOutcome {
+        int linesDone = 0;
+        for (const OpeningAmount& item : items) {
+            const SideTraits types = traitsOf(side);
+            PostingRecord posting = postingOf(item.amount > 0 ? types.invoice : types.credit, suspense->code, item);
+            posting.account = account;
+            if (!isZero(item.amount) && !books.PostInYear(posting))
+                return {failed(msg::OpeningBalanceFailed), linesDone};
+            progress.step(++linesDone, std::ssize(items));
+        }
+        return {done(), linesDone};
+    });
 }
 
 Outcome postOpeningBalance(Books& books, std::string_view nominal, const OpeningAmount& balance) {
@@ -69,11 +73,11 @@ Outcome postOpeningBalance(Books& books, std::string_view nominal, const Opening
     if (!suspense || !books.nominal(nominal)) return notPosted(msg::NominalNotFoundRunAbandoned);
 
     const OpeningAmount otherSide{std::string(kOpeningBalanceReference), balance.date, -balance.amount};
-    recfile::Rollback rollback(books.files);
-    if (!books.PostInYear(journalOf(nominal, balance)) || !books.PostInYear(journalOf(suspense->code, otherSide)))
-        return failed(msg::OpeningBalanceFailed);
-    rollback.commit();
-    return done();
+    return wholeOrNothing(books, [&] {
+        const bool posted =
+            books.PostInYear(journalOf(nominal, balance)) && books.PostInYear(journalOf(suspense->code, otherSide));
+        return posted ? done() : failed(msg::OpeningBalanceFailed);
+    });
 }
 
 }  // namespace app

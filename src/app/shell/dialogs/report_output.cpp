@@ -2,6 +2,7 @@
 
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/dialog_helpers.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
@@ -46,7 +47,8 @@ void SAVEPRINTHISTORY() {
 
     // A choice that cannot be remembered, as in a read-only company, must not stand in the way of the report.
     books().company.output = chosen;
-    if (books().saveCompany()) books().noteChange({LedgerType::Company, ChangeAction::SettingsChanged});
+    const Outcome saved = asOneAction(books(), [] { return books().saveCompany() ? done() : cancelled(); });
+    if (saved) books().noteChange({LedgerType::Company, ChangeAction::SettingsChanged});
 }
 
 bool printReport(Form dialog, const ReportMaker& write) {

@@ -19,6 +19,26 @@ Outcome wholeOrNothing(Books& books, Work&& work) {
     return outcome;
 }
 
+// Runs `work` as one action, and undoes all that it wrote unless it is done. For work that holds what it needs itself,
+// such as a list kept in a file of its own.
+template <class Work>
+Outcome asOneAction(Books& books, Work&& work) {
+    recfile::Rollback rollback(books.files);
+    Outcome outcome = work();
+    if (outcome) rollback.commit();
+    return outcome;
+}
+
+// Runs `work` as one action that keeps what it did up to a failure, for work whose steps stand alone, such as the lines
+// of an invoice batch. A crash still undoes the lot.
+template <class Work>
+auto keepingWhatIsDone(Books& books, Work&& work) {
+    recfile::Rollback rollback(books.files);
+    auto result = work();
+    rollback.commit();
+    return result;
+}
+
 // Reads a posting, lets `change` alter it and writes it back.
 template <class Change>
 [[nodiscard]] bool amendPosting(Books& books, RecordNo number, Change&& change) {

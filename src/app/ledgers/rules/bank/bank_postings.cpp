@@ -48,7 +48,9 @@ Outcome postAdjustment(Books& books, const Adjustment& adjustment) {
     if (Outcome date = checkPostingDate(books, adjustment.date); !date) return date;
     if (isZero(adjustment.value)) return cancelled();
     if (Outcome account = checkLineAccount(books, BP, adjustment.nominal); !account) return account;
-    return books.PostInYear(postingOf(books, adjustment)) ? done() : books.postingFailure(adjustment.date);
+    return wholeOrNothing(books, [&] {
+        return books.PostInYear(postingOf(books, adjustment)) ? done() : books.postingFailure(adjustment.date);
+    });
 }
 
 Outcome PostBankTransfer(Books& books, const Transfer& transfer) {

@@ -132,7 +132,9 @@ Outcome ValidateRecurringLines(const RecurringEntries& entries) {
 
 Outcome WriteRecurringFile(Books& books, const RecurringEntries& entries) {
     if (Outcome valid = ValidateRecurringLines(entries); !valid) return valid;
-    return replaceAll(books[DataFile::Recurring], entries) ? done() : writeFailure(books, DataFile::Recurring);
+    return asOneAction(books, [&] {
+        return replaceAll(books[DataFile::Recurring], entries) ? done() : writeFailure(books, DataFile::Recurring);
+    });
 }
 
 // One action: each entry's posting and the mark that it is posted stand or fall together, so that no crash can leave

@@ -83,13 +83,14 @@ Outcome CompressDataFiles(Books& books, Progress& progress) {
     const recfile::HeldFiles held = books.holdLedgers();
     if (!held) return failed(msg::UnableToOpenFile);
 
+    // One action: a file that cannot be compressed leaves all of them as they were.
+    recfile::Rollback rollback(books.files);
     for (const Stage& stage : kStages) {
         progress.stage(stage.title);
-        recfile::Rollback rollback(books.files);
         if (!stage.run(books, stage.ledger, progress))
             return failed(msg::CompressionStopped, pathOf(books, stage.file));
-        rollback.commit();
     }
+    rollback.commit();
     return done();
 }
 

@@ -103,6 +103,8 @@ void RunRepairs(Books& books, const ProblemFlags& accepted, RepairUser& user) {
         if (!held.back() && repair.exists(file)) return repair.complain(msg::RepairFilesInUse, file);
     }
 
+    // The repairs are one action, each of them whole or not made: a crash midway leaves the books as they were.
+    recfile::Rollback action(books.files);
     for (const auto& [flag, kind] : kReconstructions)
         if (accepted[flag]) ReconstructFiles(repair, kind);
     if (accepted[Flag::PostingFileMissing]) ResetPostingLinks(repair);
@@ -115,6 +117,7 @@ void RunRepairs(Books& books, const ProblemFlags& accepted, RepairUser& user) {
         if (accepted[list.invalid]) CorrectCodes(repair, list);
     for (const FixedFile& fixed : kFixedFiles)
         if (accepted[fixed.tooLong]) ReduceFileToSize(repair, fixed);
+    action.commit();
 }
 
 }  // namespace app::medic
