@@ -7,18 +7,6 @@
 
 namespace app {
 
-// Runs `work` with the ledgers held and the control record fresh, and undoes all that it wrote unless it is done.
-template <class Work>
-Outcome wholeOrNothing(Books& books, Work&& work) {
-    const recfile::HeldFiles held = books.holdLedgers();
-    if (!held || !books.loadControl()) return failed(msg::FilesBusy);
-
-    recfile::Rollback rollback(books.files);
-    Outcome outcome = work();
-    if (outcome) rollback.commit();
-    return outcome;
-}
-
 // Runs `work` as one action, and undoes all that it wrote unless it is done. For work that holds what it needs itself,
 // such as a list kept in a file of its own.
 template <class Work>
@@ -27,6 +15,14 @@ Outcome asOneAction(Books& books, Work&& work) {
     Outcome outcome = work();
     if (outcome) rollback.commit();
     return outcome;
+}
+
+// Runs `work` with the ledgers held and the control record fresh, and undoes all that it wrote unless it is done.
+template <class Work>
+Outcome wholeOrNothing(Books& books, Work&& work) {
+    const recfile::HeldFiles held = books.holdLedgers();
+    if (!held || !books.loadControl()) return failed(msg::FilesBusy);
+    return asOneAction(books, std::forward<Work>(work));
 }
 
 // Runs `work` as one action that keeps what it did up to a failure, for work whose steps stand alone, such as the lines
