@@ -158,7 +158,8 @@ TEST_F(Repairs, RelinkKeepsTheSoundPostingsAboveALastNumberThatIsTooLow) {
     books.change<ControlRecord>(Control, 1, [](auto& control) { control.lastPosting = 10; });
     ASSERT_TRUE(books.loadControl());
     ASSERT_NE(books.check(), Lines{});
-    EXPECT_TRUE(mentions(books.fix().results, "was 10, but sound transactions were found up to 13"));
+    EXPECT_TRUE(mentions(books.fix().boxes,
+                         "found up to 13.\nThey have been kept, and the last transaction number is now 13."));
     EXPECT_EQ(books.control.lastPosting, 13);
     EXPECT_EQ(books.check(), Lines{});
     EXPECT_EQ(books.customerPence("ACME"), 7800);

@@ -155,7 +155,7 @@ void RebuildPostingLinks(Repair& repair) {
     if (!repair.wholeOrNothing([&] { return relink(repair); })) return;
     repair.conclude("Transaction record relink complete");
     if (const RecordNo last = repair.books.control.lastPosting; last > stored)
-        repair.conclude(msg::LastPostingMovedUp.text, stored, last, last);
+        repair.user.tell(platform::format(msg::LastPostingMovedUp.text, stored, last, last));
 }
 
 void ResetPostingLinks(Repair& repair) {
