@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/res/texts/batches.h"
-#include "kit/recfile/rollback.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/utils/money.h"
 
 namespace app {
@@ -63,17 +63,17 @@ Outcome postOpeningBalance(Books& books, std::string_view nominal, const Opening
     if (Outcome date = checkDate(books, balance.date); !date) return date;
     if (isZero(balance.amount)) return done();
 
+    BooksAction action(books);
+    if (!action) return action.begun();
     const recfile::HeldFiles held = books.holdLedgers();
     const auto suspense = books.controlAccount(ControlSlot::Suspense);
     if (!held) return notPosted(msg::FilesBusy);
     if (!suspense || !books.nominal(nominal)) return notPosted(msg::NominalNotFoundRunAbandoned);
 
     const OpeningAmount otherSide{std::string(kOpeningBalanceReference), balance.date, -balance.amount};
-    recfile::Rollback rollback(books.files);
     if (!books.PostInYear(journalOf(nominal, balance)) || !books.PostInYear(journalOf(suspense->code, otherSide)))
         return failed(msg::OpeningBalanceFailed);
-    rollback.commit();
-    return done();
+    return action.commit();
 }
 
 }  // namespace app

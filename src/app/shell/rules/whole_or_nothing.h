@@ -1,21 +1,47 @@
-// The frame around an operation that makes several changes to the books.
+// The frame around a user action: all the changes it makes to the books stand or fall together, across a kill or a
+// power cut too.
 #pragma once
 
+#include "app/res/texts/books_in_use.h"
 #include "app/res/texts/posting.h"
 #include "app/shell/rules/books.h"
 #include "kit/recfile/rollback.h"
 
 namespace app {
 
-// Runs `work` with the ledgers held and the control record fresh, and undoes all that it wrote unless it is done.
+// What to tell the user when an action could not begin.
+Outcome refusalOf(const recfile::Action& action);
+
+// Begins an action on the books: takes the writer lock, plays back what a copy that died left, and reads the company
+// and control records afresh, so that no copy posts into a year that another has closed since. Inside another action
+// of the same books it joins that one, and its commit is only provisional.
+class BooksAction {
+public:
+    explicit BooksAction(Books& books);
+
+    // Why it could not begin; done() when it did.
+    [[nodiscard]] const Outcome& begun() const { return begun_; }
+    explicit operator bool() const { return bool(begun_); }
+
+    // Makes the changes stand. Failed, with them undone, when they could not be put on the disk.
+    [[nodiscard]] Outcome commit();
+
+private:
+    recfile::Action action_;
+    Outcome begun_;
+};
+
+// Runs `work` as one action, with the ledgers held, and undoes all that it wrote unless it is done.
 template <class Work>
 Outcome wholeOrNothing(Books& books, Work&& work) {
+    BooksAction action(books);
+    if (!action) return action.begun();
     const recfile::HeldFiles held = books.holdLedgers();
-    if (!held || !books.loadControl()) return failed(msg::FilesBusy);
+    if (!held) return failed(msg::FilesBusy);
 
-    recfile::Rollback rollback(books.files);
     Outcome outcome = work();
-    if (outcome) rollback.commit();
+    if (!outcome) return outcome;
+    if (Outcome committed = action.commit(); !committed) return committed;
     return outcome;
 }
 

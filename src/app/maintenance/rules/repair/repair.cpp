@@ -1,8 +1,8 @@
 #include "app/maintenance/rules/repair/repair.h"
 
 #include "app/res/texts/medic.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/recfile/replacement.h"
-#include "kit/recfile/rollback.h"
 #include "platform/base/text.h"
 
 namespace app::medic {
@@ -45,11 +45,8 @@ void Repair::complain(Msg message, DataFile file) {
 
 bool Repair::wholeOrNothing(const std::function<bool()>& work) {
     {
-        recfile::Rollback rollback(books.files);
-        if (work() && flushFiles(books.files)) {
-            rollback.commit();
-            return true;
-        }
+        recfile::Action action(books.files);
+        if (action && work() && action.commit()) return true;
     }
     user.showError(msg::RepairNotMade, {});
     return false;
