@@ -30,6 +30,7 @@ protected:
 
 TEST_F(Import, ChangesOnlyTheFieldsThatALineGives) {
     books.company.supplierDefaults.dueDays = 30;
+    ASSERT_TRUE(books.saveCompany());
     EXPECT_EQ(import(Suppliers, "mill 1,\"Mill, The\",Lane\r\n\r\nMILL1,,,Town,,,,,,,,,,7,,-12.5,,,,,,2.5,,T0"), "");
 
     const auto mill = books.account(LedgerSide::Supplier, "MILL1").value();

@@ -4,7 +4,6 @@
 
 #include "app/res/texts/batches.h"
 #include "app/shell/rules/whole_or_nothing.h"
-#include "kit/recfile/rollback.h"
 #include "kit/utils/money.h"
 
 namespace app {
@@ -42,14 +41,15 @@ BatchOutcome postOpeningItems(Books& books, LedgerSide side, std::string_view ac
     for (const OpeningAmount& item : items)
         if (Outcome date = checkDate(books, item.date); !date && !isZero(item.amount)) return {date};
 
-    const recfile::HeldFiles held = books.holdLedgers();
-    const auto suspense = books.controlAccount(ControlSlot::Suspense);
-    if (!held) return {notPosted(msg::FilesBusy)};
-    if (!suspense) return {notPosted(msg::NominalNotFound)};
-    if (!books.account(side, account))
-        return {notPosted(side == LedgerSide::Customer ? msg::CustomerNotFound : msg::SupplierNotFound)};
-
+    // The items stand alone: those posted before one that fails stay posted.
     return keepingWhatIsDone(books, [&]() -> BatchOutcome {
+        const recfile::HeldFiles held = books.holdLedgers();
+        const auto suspense = books.controlAccount(ControlSlot::Suspense);
+        if (!held) return {notPosted(msg::FilesBusy)};
+        if (!suspense) return {notPosted(msg::NominalNotFound)};
+        if (!books.account(side, account))
+            return {notPosted(side == LedgerSide::Customer ? msg::CustomerNotFound : msg::SupplierNotFound)};
+
         int linesDone = 0;
         for (const OpeningAmount& item : items) {
             const SideTraits types = traitsOf(side);
@@ -67,17 +67,17 @@ Outcome postOpeningBalance(Books& books, std::string_view nominal, const Opening
     if (Outcome date = checkDate(books, balance.date); !date) return date;
     if (isZero(balance.amount)) return done();
 
+    BooksAction action(books);
+    if (!action) return action.begun();
     const recfile::HeldFiles held = books.holdLedgers();
     const auto suspense = books.controlAccount(ControlSlot::Suspense);
     if (!held) return notPosted(msg::FilesBusy);
     if (!suspense || !books.nominal(nominal)) return notPosted(msg::NominalNotFoundRunAbandoned);
 
     const OpeningAmount otherSide{std::string(kOpeningBalanceReference), balance.date, -balance.amount};
-    return wholeOrNothing(books, [&] {
-        const bool posted =
-            books.PostInYear(journalOf(nominal, balance)) && books.PostInYear(journalOf(suspense->code, otherSide));
-        return posted ? done() : failed(msg::OpeningBalanceFailed);
-    });
+    if (!books.PostInYear(journalOf(nominal, balance)) || !books.PostInYear(journalOf(suspense->code, otherSide)))
+        return failed(msg::OpeningBalanceFailed);
+    return action.commit();
 }
 
 }  // namespace app

@@ -46,8 +46,11 @@ void SAVEPRINTHISTORY() {
     if (!books().loadCompany() || bytesOf(books().company.output) == bytesOf(chosen)) return;
 
     // A choice that cannot be remembered, as in a read-only company, must not stand in the way of the report.
+    const Outcome saved = asOneAction(books(), [&] {
+        books().company.output = chosen;
+        return books().saveCompany() ? done() : cancelled();
+    });
     books().company.output = chosen;
-    const Outcome saved = asOneAction(books(), [] { return books().saveCompany() ? done() : cancelled(); });
     if (saved) books().noteChange({LedgerType::Company, ChangeAction::SettingsChanged});
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/res/texts/posting.h"
 #include "kit/post/post.h"
+#include "kit/recfile/rollback.h"
 #include "kit/records/effects.h"
 #include "kit/utils/periods.h"
 #include "platform/base/paths.h"
@@ -40,6 +41,7 @@ void Books::setFolder(std::string_view folder) {
 
 bool Books::open(std::string_view folder) {
     setFolder(folder);
+    if (recfile::recoverBooks(platform::joinPath(folder_, kDataFolder)) == recfile::PlayBack::Damaged) return false;
     return !firstMissingFile(files) && loadCompany() && loadControl();
 }
 

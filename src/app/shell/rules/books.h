@@ -47,7 +47,7 @@ public:
 
     recfile::FileTable files;
 
-    // Copies of what is on disk. A Rollback that puts either file back reads it again.
+    // Copies of what is on disk. An action that puts either file back reads it again.
     CompanyRecord company;
     ControlRecord control;
 

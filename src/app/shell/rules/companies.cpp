@@ -173,16 +173,15 @@ Outcome DeleteCompany(std::string_view folder) {
 }
 
 Outcome InitSetupDefaults(Books& books) {
-    CompanyRecord& company = books.company;
-    if (company.initialised) return done();
-
-    company.initialised = true;
-    company.namedUsers = company.outstandingItemsOnly = false;
-    ScreenOptions& screen = company.screenOptions;
-    screen.updateOptions.fill(true);
-    screen.toolbarCards = screen.dialogCards = screen.controlCards = screen.look3d = true;
-    company.groupStatementItems = company.firstRunMark = company.spareOption = company.groupBankItems = true;
+    if (books.company.initialised) return done();
     return asOneAction(books, [&] {
+        CompanyRecord& company = books.company;
+        company.initialised = true;
+        company.namedUsers = company.outstandingItemsOnly = false;
+        ScreenOptions& screen = company.screenOptions;
+        screen.updateOptions.fill(true);
+        screen.toolbarCards = screen.dialogCards = screen.controlCards = screen.look3d = true;
+        company.groupStatementItems = company.firstRunMark = company.spareOption = company.groupBankItems = true;
         if (!books.saveCompany()) return writeFailure(books, DataFile::Setup);
         return SaveUserList(books, {});
     });

@@ -6,6 +6,7 @@
 #include "app/maintenance/rules/backup/volume_format.h"
 #include "app/res/texts/backup.h"
 #include "app/shell/rules/folders.h"
+#include "kit/recfile/journal.h"
 #include "platform/base/compress/compress.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
@@ -25,7 +26,8 @@ constexpr std::int64_t kSmallestVolume = sizeof(BackupVolumeHeader) + sizeof(Bac
 
 bool isSkipped(std::string_view name, std::string_view backupFile) {
     const std::string capitals = upperCase(name);
-    return isVolumeName(backupFile, name) || std::ranges::count(kSkippedNames, capitals) > 0 ||
+    return isVolumeName(backupFile, name) || recfile::isJournalName(capitals) ||
+           std::ranges::count(kSkippedNames, capitals) > 0 ||
            std::ranges::any_of(kSkippedEndings, [&](std::string_view ending) { return capitals.ends_with(ending); });
 }
 

@@ -1,6 +1,8 @@
 #include "app/maintenance/rules/import/import.h"
 
 #include <cmath>
+#include <optional>
+#include <ranges>
 
 #include "app/maintenance/rules/import/fields.h"
 #include "app/reports/rules/report_writer.h"
@@ -42,20 +44,31 @@ public:
           progress_(progress),
           draft_{books, kind},
           fields_(fieldsOf(draft_)),
-          report_(books, importReportPath(books), formFor(fields_)) {}
+          report_(std::in_place, books, importReportPath(books), formFor(fields_)) {}
 
     ImportResult run() {
-        if (!report_.WriteReportHeading(msg::ImportReportTitle.text))
+        if (!report_->WriteReportHeading(msg::ImportReportTitle.text))
             return {failed(msg::UnableToOpenFile, msg::ImportReportFile.text)};
 
-        // The whole file is one action: a line that cannot be stored takes back every line stored before it.
+        // The whole file is one action: a line that cannot be stored, or books that cannot be put on the disk, take
+        // back every line stored before.
         std::string complaint;
-        const Outcome imported = wholeOrNothing(books_, [&] { return importFile(complaint); });
-        if (!imported && complaint.empty()) {
+        bool begun = false;
+        const std::uint64_t fullBefore = platform::writesRefusedForSpace();
+        const Outcome imported = wholeOrNothing(books_, [&] {
+            begun = true;
+            return importFile(complaint);
+        });
+        if (imported || !complaint.empty()) return {report_->finish(), complaint};
+
+        if (!begun) {
             complaint = imported.message.text;
-            writeMessage(complaint);
+        } else {
+            const bool diskFull = platform::writesRefusedForSpace() != fullBefore;
+            complaint = diskFull ? msg::DiskIsFull.text : msg::ImportWriteError.text;
+            complaint.append("\n").append(msg::ImportNothingStored.text);
         }
-        return {report_.finish(), complaint};
+        return {reportWithout(complaint), complaint};
     }
 
 private:
@@ -66,19 +79,23 @@ private:
             writeMessage(msg::ImportCannotProceed.text);
             return refused(msg::ImportCannotProceed);
         }
+        if (!storeFile()) return failed(msg::ImportWriteError);
 
-        // A listing that cannot be written would leave the user guessing, so it stands or falls with the books.
-        const std::uint64_t fullBefore = platform::writesRefusedForSpace();
-        if (storeFile()) {
-            for (const std::string& line : storedLines_) report_.detail(line);
-            if (report_.writeOut()) return done();
+        // The listing is on the disk before the books are, so that it cannot fail once they stand.
+        for (const std::string& line : storedLines_) report_->detail(line);
+        listed_ = true;
+        return report_->writeOut() ? done() : failed(msg::ImportWriteError);
+    }
+
+    // Ends the report with what stopped the import. A listing written out already no longer holds, so a report of
+    // the messages alone takes its place.
+    Outcome reportWithout(const std::string& complaint) {
+        if (listed_) {
+            report_.emplace(books_, importReportPath(books_), formFor(fields_));
+            report_->WriteReportHeading(msg::ImportReportTitle.text);
         }
-        const bool diskFull = platform::writesRefusedForSpace() != fullBefore;
-        const char* cause = diskFull ? msg::DiskIsFull.text : msg::ImportWriteError.text;
-        writeMessage(cause);
-        writeMessage(msg::ImportNothingStored.text);
-        complaint = std::string(cause) + '\n' + msg::ImportNothingStored.text;
-        return failed(msg::ImportWriteError);
+        for (const auto line : std::views::split(complaint, '\n')) writeMessage(std::string(line.begin(), line.end()));
+        return report_->finish();
     }
 
     bool importsTransactions() const { return draft_.kind == ImportKind::Transactions; }
@@ -96,7 +113,7 @@ private:
     bool storeFile() {
         ReportLine headings;
         for (const ImportFieldEntry& field : fields_) headings.text(field.heading.empty() ? field.name : field.heading);
-        report_.columnHeadings(headings);
+        report_->columnHeadings(headings);
         return !ImportPass(Pass::Store) && errors_ == 0;
     }
 
@@ -170,16 +187,17 @@ private:
         ++errors_;
     }
 
-    void writeMessage(const std::string& text) { report_.message('\t' + text); }
+    void writeMessage(const std::string& text) { report_->message('\t' + text); }
 
     Books& books_;
     const platform::File& input_;
     const ImportProgress& progress_;
     Draft draft_;
     const std::vector<ImportFieldEntry> fields_;
-    ReportWriter report_;
+    std::optional<ReportWriter> report_;  // another takes its place when a listing no longer holds
 
     std::vector<std::string> storedLines_;
+    bool listed_ = false;
     int line_ = 0;
     int errors_ = 0;
     double journalBalance_ = 0;

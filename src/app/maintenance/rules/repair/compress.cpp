@@ -3,7 +3,7 @@
 #include "app/maintenance/rules/repair/keyed_files.h"
 #include "app/maintenance/rules/repair/repair.h"
 #include "app/res/texts/medic.h"
-#include "kit/recfile/rollback.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/recfile/walks.h"
 
 namespace app::medic {
@@ -79,19 +79,24 @@ constexpr Stage kStages[] = {
 
 }  // namespace
 
+// One action, so that a kill leaves the books as before or as after; a stage that fails leaves those before it done.
 Outcome CompressDataFiles(Books& books, Progress& progress) {
+    recfile::Action action(books.files);
+    if (!action) return refusalOf(action);
     const recfile::HeldFiles held = books.holdLedgers();
     if (!held) return failed(msg::UnableToOpenFile);
 
-    // One action: a file that cannot be compressed leaves all of them as they were.
-    recfile::Rollback rollback(books.files);
+    Outcome outcome = done();
     for (const Stage& stage : kStages) {
         progress.stage(stage.title);
-        if (!stage.run(books, stage.ledger, progress))
-            return failed(msg::CompressionStopped, pathOf(books, stage.file));
+        recfile::Savepoint savepoint(books.files);
+        if (!stage.run(books, stage.ledger, progress)) {
+            outcome = failed(msg::CompressionStopped, pathOf(books, stage.file));
+            break;
+        }
+        savepoint.keep();
     }
-    rollback.commit();
-    return done();
+    return action.commit() ? outcome : failed(msg::ChangeNotStored);
 }
 
 }  // namespace app::medic

@@ -1,8 +1,8 @@
 #include "app/maintenance/rules/repair/repair.h"
 
 #include "app/res/texts/medic.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/recfile/replacement.h"
-#include "kit/recfile/rollback.h"
 #include "kit/records/effects.h"
 #include "platform/base/text.h"
 
@@ -46,11 +46,8 @@ void Repair::complain(Msg message, DataFile file) {
 
 bool Repair::wholeOrNothing(const std::function<bool()>& work) {
     {
-        recfile::Rollback rollback(books.files);
-        if (work() && flushFiles(books.files)) {
-            rollback.commit();
-            return true;
-        }
+        recfile::Action action(books.files);
+        if (action && work() && action.commit()) return true;
     }
     user.showError(msg::RepairNotMade, {});
     return false;
@@ -104,7 +101,8 @@ void RunRepairs(Books& books, const ProblemFlags& accepted, RepairUser& user) {
     }
 
     // The repairs are one action, each of them whole or not made: a crash midway leaves the books as they were.
-    recfile::Rollback action(books.files);
+    recfile::Action action(books.files);
+    if (!action) return user.showError(msg::RepairNotMade, {});
     for (const auto& [flag, kind] : kReconstructions)
         if (accepted[flag]) ReconstructFiles(repair, kind);
     if (accepted[Flag::PostingFileMissing]) ResetPostingLinks(repair);
@@ -117,7 +115,7 @@ void RunRepairs(Books& books, const ProblemFlags& accepted, RepairUser& user) {
         if (accepted[list.invalid]) CorrectCodes(repair, list);
     for (const FixedFile& fixed : kFixedFiles)
         if (accepted[fixed.tooLong]) ReduceFileToSize(repair, fixed);
-    action.commit();
+    if (!action.commit()) user.showError(msg::RepairNotMade, {});
 }
 
 }  // namespace app::medic
