@@ -5,6 +5,7 @@
 #include "app/res/texts/books_in_use.h"
 #include "app/res/texts/posting.h"
 #include "app/shell/rules/books.h"
+#include "kit/recfile/company_use.h"
 #include "kit/recfile/rollback.h"
 
 namespace app {
@@ -31,6 +32,20 @@ private:
     Outcome begun_;
 };
 
+// Held by work that needs the books to itself, around its action: while it lives no other copy has them open.
+class BooksAlone {
+public:
+    // `alone` tells the user what needs the books, when another copy has them open.
+    BooksAlone(Books& books, Msg alone);
+
+    [[nodiscard]] const Outcome& begun() const { return begun_; }
+    explicit operator bool() const { return bool(begun_); }
+
+private:
+    recfile::BooksToItself alone_;
+    Outcome begun_;
+};
+
 // Runs `work` as one action, with the ledgers held, and undoes all that it wrote unless it is done.
 template <class Work>
 Outcome wholeOrNothing(Books& books, Work&& work) {
@@ -43,6 +58,14 @@ Outcome wholeOrNothing(Books& books, Work&& work) {
     if (!outcome) return outcome;
     if (Outcome committed = action.commit(); !committed) return committed;
     return outcome;
+}
+
+// The same, for work that needs the books to itself.
+template <class Work>
+Outcome wholeOrNothingAlone(Books& books, Msg alone, Work&& work) {
+    const BooksAlone held(books, alone);
+    if (!held) return held.begun();
+    return wholeOrNothing(books, std::forward<Work>(work));
 }
 
 // Reads a posting, lets `change` alter it and writes it back.

@@ -44,6 +44,11 @@ void Repair::complain(Msg message, DataFile file) {
 }
 
 bool Repair::wholeOrNothing(const std::function<bool()>& work) {
+    const BooksAlone alone(books, msg::DataMedicAlone);
+    if (!alone) {
+        user.showError(alone.begun().message, alone.begun().detail);
+        return false;
+    }
     {
         recfile::Action action(books.files);
         if (action && work() && action.commit()) return true;
