@@ -21,9 +21,10 @@ constexpr std::int64_t kMostCached = 16 << 20;
 constexpr auto kBusyWait = std::chrono::seconds(2);
 constexpr auto kBusyPause = std::chrono::milliseconds(10);
 
+// Never destroyed, since an action in a static may end after it would have been.
 std::map<std::string, UndoLog*>& actions() {
-    static std::map<std::string, UndoLog*> all;
-    return all;
+    static auto* const all = new std::map<std::string, UndoLog*>;
+    return *all;
 }
 
 // Stretches of a file, by offset, that do not overlap.

@@ -15,8 +15,16 @@ constexpr Msg ChangeNotStored{9423, "The change could not be stored safely on th
 constexpr Msg BooksHeldElsewhere{9424,
                                  "Another copy of Tolbane has these books to itself for a month end, a year end or "
                                  "maintenance. Please try again when it has finished."};
-constexpr Msg NeedsBooksToItself{9425,
-                                 "%s needs these books to itself. Please close them in the other copies of Tolbane "
-                                 "that have them open, and try again."};
+constexpr Msg CloseOtherCopies{9425,
+                               "Please close them in the other copies of Tolbane that have them open, then try again."};
+
+// What needs the books to itself; CloseOtherCopies follows each.
+constexpr Msg MonthEndAlone{9426, "Month end needs these books to itself."};
+constexpr Msg YearEndAlone{9427, "Year end needs these books to itself."};
+constexpr Msg ClearingAlone{9428, "Clearing the audit trail needs these books to itself."};
+constexpr Msg DataMedicAlone{9429, "Data Medic needs these books to itself to put them right."};
+constexpr Msg CompressingAlone{9430, "Compressing the data files needs these books to itself."};
+constexpr Msg RestoringAlone{9431, "Restoring a backup needs these books to itself."};
+constexpr Msg ConsolidatingAlone{9432, "Consolidation needs the books it adds up into to itself."};
 
 }  // namespace app::msg

@@ -214,6 +214,7 @@ bool changeCompany(const std::string& folder, User user) {
         (void)books().open(present);
         return false;
     }
+    tellOfChangeCutOff(frame());
     continueAs(std::move(user));
     return true;
 }

@@ -21,4 +21,8 @@ Outcome BooksAction::commit() {
     return action_.commit() ? done() : failed(msg::ChangeNotStored);
 }
 
+BooksAlone::BooksAlone(Books& books, Msg alone) : alone_(books.dataFolder()) {
+    if (!alone_) begun_ = refused(alone, msg::CloseOtherCopies.text);
+}
+
 }  // namespace app

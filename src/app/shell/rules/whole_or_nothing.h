@@ -5,6 +5,7 @@
 #include "app/res/texts/books_in_use.h"
 #include "app/res/texts/posting.h"
 #include "app/shell/rules/books.h"
+#include "kit/recfile/company_use.h"
 #include "kit/recfile/rollback.h"
 
 namespace app {
@@ -31,6 +32,20 @@ private:
     Outcome begun_;
 };
 
+// Held by work that needs the books to itself, around its action: while it lives no other copy has them open.
+class BooksAlone {
+public:
+    // `alone` tells the user what needs the books, when another copy has them open.
+    BooksAlone(Books& books, Msg alone);
+
+    [[nodiscard]] const Outcome& begun() const { return begun_; }
+    explicit operator bool() const { return bool(begun_); }
+
+private:
+    recfile::BooksToItself alone_;
+    Outcome begun_;
+};
+
 // Runs `work` as one action, and undoes all that it wrote unless it is done. For work that holds what it needs itself,
 // such as a list kept in a file of its own. The company and control records are read afresh before it starts.
 template <class Work>
@@ -50,6 +65,14 @@ Outcome wholeOrNothing(Books& books, Work&& work) {
         const recfile::HeldFiles held = books.holdLedgers();
         return held ? work() : failed(msg::FilesBusy);
     });
+}
+
+// The same, for work that needs the books to itself.
+template <class Work>
+Outcome wholeOrNothingAlone(Books& books, Msg alone, Work&& work) {
+    const BooksAlone held(books, alone);
+    if (!held) return held.begun();
+    return wholeOrNothing(books, std::forward<Work>(work));
 }
 
 // Runs `work` as one action that keeps what it did up to a failure, for work whose steps stand alone, such as the

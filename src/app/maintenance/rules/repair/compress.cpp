@@ -81,6 +81,8 @@ constexpr Stage kStages[] = {
 
 // One action, so that a kill leaves the books as before or as after; a stage that fails leaves those before it done.
 Outcome CompressDataFiles(Books& books, Progress& progress) {
+    const BooksAlone alone(books, msg::CompressingAlone);
+    if (!alone) return alone.begun();
     recfile::Action action(books.files);
     if (!action) return refusalOf(action);
     const recfile::HeldFiles held = books.holdLedgers();

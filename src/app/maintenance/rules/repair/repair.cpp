@@ -45,6 +45,11 @@ void Repair::complain(Msg message, DataFile file) {
 }
 
 bool Repair::wholeOrNothing(const std::function<bool()>& work) {
+    const BooksAlone alone(books, msg::DataMedicAlone);
+    if (!alone) {
+        user.showError(alone.begun().message, alone.begun().detail);
+        return false;
+    }
     {
         recfile::Action action(books.files);
         if (action && work() && action.commit()) return true;
@@ -101,6 +106,8 @@ void RunRepairs(Books& books, const ProblemFlags& accepted, RepairUser& user) {
     }
 
     // The repairs are one action, each of them whole or not made: a crash midway leaves the books as they were.
+    const BooksAlone alone(books, msg::DataMedicAlone);
+    if (!alone) return user.showError(alone.begun().message, alone.begun().detail);
     recfile::Action action(books.files);
     if (!action) return user.showError(msg::RepairNotMade, {});
     for (const auto& [flag, kind] : kReconstructions)
