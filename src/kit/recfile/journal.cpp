@@ -132,6 +132,13 @@ bool takeCutOffNotice() {
     return std::exchange(cutOffUndone, false);
 }
 
+void removeLeftovers(std::string_view folder) {
+    for (const platform::FolderEntry& entry :
+         platform::listFolder(folder).value_or(std::vector<platform::FolderEntry>()))
+        if (entry.kind == platform::FolderEntry::Kind::File && entry.name.ends_with(kFormerFileEnding))
+            platform::removeFile(platform::joinPath(folder, entry.name));
+}
+
 bool isJournalName(std::string_view name) {
     return platform::fileName(name) == kJournalName;
 }

@@ -71,6 +71,7 @@ UndoLog::UndoLog(std::string_view folder) : journal_(folder) {
             start_ = played == PlayBack::Damaged ? Start::Damaged : Start::NoJournal;
             return;
         }
+        removeLeftovers(journal_.folder());
     }
     journal_.begin();
     actions()[journal_.folder()] = this;
@@ -254,27 +255,39 @@ bool UndoLog::spill() {
 // Rule 3: the new file is on the disk before this is called; after it the old one has a second name on the disk, and
 // the journal says how to go back.
 bool UndoLog::replacing(FileControlBlock& file, const FileHandle& handle) {
+    if (!journalReplacing(platform::fullPath(file.path), handle != nullptr)) return false;
+    FormerFile& former = formerFiles_.back();
+    former.file = &file;
+    former.handle = handle;
+    // Whatever is known of the file now names the old one.
+    retire(handle);
+    if (handle && !retired_.empty() && retired_.back()->handle == handle) former.before = retired_.back().get();
+    return true;
+}
+
+bool UndoLog::replacing(const std::string& path) {
+    return journalReplacing(path, platform::fileExists(path));
+}
+
+bool UndoLog::journalReplacing(const std::string& path, bool exists) {
     if (!spill()) return false;
-    FormerFile former{&file, handle};
-    if (handle) {
-        former.path = platform::format("%s.%zu%.*s", file.path.c_str(), formerFiles_.size(),
+    FormerFile former{.target = path};
+    if (exists) {
+        former.path = platform::format("%s.%zu%.*s", path.c_str(), formerFiles_.size(),
                                        static_cast<int>(kFormerFileEnding.size()), kFormerFileEnding.data());
-        if (!platform::linkFile(file.path, former.path)) return false;
-        if (!platform::flushFolder(platform::parentFolder(file.path))) {
+        if (!platform::linkFile(path, former.path)) return false;
+        if (!platform::flushFolder(platform::parentFolder(path))) {
             platform::removeFile(former.path);
             return false;
         }
-        journal_.note({JournalEntry::Kind::Replaced, journal_.nameOf(file.path), 0, journal_.nameOf(former.path)});
+        journal_.note({JournalEntry::Kind::Replaced, journal_.nameOf(path), 0, journal_.nameOf(former.path)});
     } else {
-        journal_.note({JournalEntry::Kind::Created, journal_.nameOf(file.path), 0, {}});
+        journal_.note({JournalEntry::Kind::Created, journal_.nameOf(path), 0, {}});
     }
     if (!journal_.seal()) {
         if (!former.path.empty()) platform::removeFile(former.path);
         return false;
     }
-    // Whatever is known of the file now names the old one.
-    retire(handle);
-    if (handle && !retired_.empty() && retired_.back()->handle == handle) former.before = retired_.back().get();
     formerFiles_.push_back(std::move(former));
     if (savepoints_ > 0) steps_.push_back({0, 0, nullptr, Step::Kind::ReplacedFile});
     return true;
@@ -323,7 +336,7 @@ void UndoLog::undoTo(std::size_t mark) {
             }
             case Step::Kind::ReplacedFile:
                 putBack(formerFiles_.back(), true);
-                restored.push_back(formerFiles_.back().file);
+                if (formerFiles_.back().file) restored.push_back(formerFiles_.back().file);
                 formerFiles_.pop_back();
                 break;
         }
@@ -345,29 +358,28 @@ void UndoLog::retire(const FileHandle& handle) {
 
 // Gives the path its former file again, and the handles that named the replacement the former file.
 void UndoLog::putBack(FormerFile& former, bool onDisk) {
-    FileControlBlock& file = *former.file;
     retire(former.handle);
     if (former.before) {
         const auto found = std::ranges::find(retired_, former.before, &std::unique_ptr<Touched>::get);
         touched_.push_back(std::move(*found));
         retired_.erase(found);
     }
-    file.reader.reset();
+    if (former.file) former.file->reader.reset();
     if (former.path.empty()) {
-        if (onDisk && platform::fileExists(file.path)) platform::removeFile(file.path);
-        file.writer.reset();
+        if (onDisk && platform::fileExists(former.target)) platform::removeFile(former.target);
+        if (former.file) former.file->writer.reset();
         return;
     }
     // Where the replacement never happened, both are names of one file, and renaming leaves both.
-    if (onDisk && platform::fileExists(former.path) && platform::renameFile(former.path, file.path)) {
+    if (onDisk && platform::fileExists(former.path) && platform::renameFile(former.path, former.target)) {
         if (platform::fileExists(former.path)) platform::removeFile(former.path);
-        platform::flushFolder(platform::parentFolder(file.path));
+        platform::flushFolder(platform::parentFolder(former.target));
     }
     if (!former.handle) return;
     // Opened afresh, since the former file may have changed size beneath the handle kept open on it.
     former.open = platform::File();
-    if (platform::File copy(file.path, platform::Access::Update); copy) *former.handle = std::move(copy);
-    file.writer = former.handle;
+    if (platform::File copy(former.target, platform::Access::Update); copy) *former.handle = std::move(copy);
+    former.file->writer = former.handle;
 }
 
 bool UndoLog::commit() {
@@ -390,7 +402,8 @@ void UndoLog::abandon() {
     std::vector<FileControlBlock*> restored;
     for (const auto& touched : touched_)
         if (touched->changedOnDisk || !touched->heldBack.empty()) restored.push_back(touched->file);
-    for (const FormerFile& former : formerFiles_) restored.push_back(former.file);
+    for (const FormerFile& former : formerFiles_)
+        if (former.file) restored.push_back(former.file);
 
     // Play-back puts the names back too; the handles are still to follow.
     const bool played = journal_.hasSealed();
@@ -398,7 +411,7 @@ void UndoLog::abandon() {
         // What was put in place is undone through the handles that wrote it, unless the file was replaced since.
         const auto opened = [&](std::string_view path) -> platform::File* {
             for (const FormerFile& former : formerFiles_)
-                if (platform::fullPath(former.file->path) == path) return nullptr;
+                if (former.target == path) return nullptr;
             for (const auto& touched : touched_)
                 if (touched->changedOnDisk && platform::fullPath(touched->file->path) == path)
                     return touched->handle.get();
