@@ -104,6 +104,7 @@ private:
     int savepoints_ = 0;
     std::vector<Step> steps_;
     std::string overwritten_;  // the bytes of every Overwrote step, in order
+    std::string seen_;         // what a write overwrites, kept to save allocating it each time
     std::vector<FormerFile> formerFiles_;
 };
 

@@ -21,6 +21,8 @@
 #include "app/period/rules/correction.h"
 #include "app/period/rules/settlements.h"
 #include "app/period/rules/year_end.h"
+#include "app/res/texts/books_in_use.h"
+#include "kit/recfile/rollback.h"
 #include "scenarios/faults/processes.h"
 #include "support/file_faults.h"
 
@@ -280,6 +282,40 @@ INSTANTIATE_TEST_SUITE_P(EveryAction, Durability,
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) == Cut::Kill ? "Killed" : "PowerCut");
                          });
+
+// While one copy is in the middle of an action, another that tries one waits a moment, then says the books are busy,
+// and has changed nothing; once the first is done, the second can post.
+TEST(TwoCopies, TheSecondIsToldTheBooksAreBusy) {
+    TempCompany company;
+    company.addCustomer("ACME");
+    Batch invoice{.type = SI, .account = "ACME", .date = kToday};
+    invoice.lines.push_back({.nominal = "4000", .net = 10, .tax = 2, .taxCode = 1});
+    const auto postInAnotherCopy = [&](Msg expected) {
+        return Process([&] {
+                   Books other;
+                   Progress progress;
+                   return other.open(company.folder()) &&
+                          postBatch(other, invoice, progress).outcome.message == expected;
+               }).wait() == Process::End::Succeeded;
+    };
+
+    for (int time = 0; time < 3; ++time) {
+        {
+            recfile::Action busy(company.files);
+            ASSERT_TRUE(busy);
+            company.journal("7100", "1200", 1);
+            const FolderContents during = contentsOf(company.folder());
+            EXPECT_TRUE(postInAnotherCopy(msg::BooksBusy));
+            EXPECT_TRUE(hasContents(company.folder(), during));
+            ASSERT_TRUE(busy.commit());
+        }
+        EXPECT_TRUE(postInAnotherCopy(Msg{}));
+    }
+    ASSERT_TRUE(company.open(company.folder()));
+    EXPECT_EQ(company.customerPence("ACME"), 3 * 1200);
+    EXPECT_EQ(company.nominalPence("7100"), 3 * 100);
+    EXPECT_TRUE(booksAreSound(company));
+}
 
 }  // namespace
 }  // namespace app
