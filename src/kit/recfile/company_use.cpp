@@ -72,8 +72,9 @@ BooksInUse::~BooksInUse() {
 }
 
 BooksToItself::BooksToItself(std::string_view folder) : folder_(platform::fullPath(folder)) {
+    // Where the journal cannot be made, no copy can write to the books.
     Use& use = useOf(folder_);
-    if (!use.file || (use.alone == 0 && !use.file.lockByte(kInUseLockByte, LockKind::Exclusive))) return;
+    if (use.file && use.alone == 0 && !use.file.lockByte(kInUseLockByte, LockKind::Exclusive)) return;
     ++use.alone;
     held_ = true;
 }

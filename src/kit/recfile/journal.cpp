@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -48,19 +49,22 @@ static_assert(sizeof(EntryStart) == 24);
 // The longest entry that is believed: more than any record file's stretch an action could hold in memory.
 constexpr std::uint32_t kLongestEntry = 1U << 30;
 
-std::uint32_t crc32(std::uint32_t crc, std::string_view bytes) {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> made{};
-        for (std::uint32_t n = 0; n < made.size(); ++n) {
-            std::uint32_t c = n;
-            for (int bit = 0; bit < 8; ++bit) c = c & 1 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
-            made[n] = c;
-        }
-        return made;
-    }();
-    crc = ~crc;
-    for (const char byte : bytes) crc = table[(crc ^ static_cast<unsigned char>(byte)) & 0xFFU] ^ (crc >> 8);
-    return ~crc;
+// A checksum that takes eight bytes a step, since every byte that an action does away with passes through it.
+std::uint32_t sumOf(std::uint32_t seed, std::string_view bytes) {
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15U, kMix = 0xC4CEB9FE1A85EC53U;
+    std::uint64_t hash = (seed ^ kOdd) + bytes.size();
+    const auto step = [&](std::uint64_t word) { hash = std::rotl(hash ^ (word * kOdd), 31) * kMix; };
+    for (; bytes.size() >= sizeof(std::uint64_t); bytes.remove_prefix(sizeof(std::uint64_t))) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data(), sizeof word);
+        step(word);
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, bytes.data(), bytes.size());
+    step(tail);
+    hash ^= hash >> 33;
+    hash *= kMix;
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
 
 template <class T>
@@ -70,12 +74,12 @@ std::string_view bytesOfValue(const T& value) {
 
 std::uint32_t checksumOf(Header header) {
     header.checksum = 0;
-    return crc32(0, bytesOfValue(header));
+    return sumOf(0, bytesOfValue(header));
 }
 
 std::uint32_t checksumOf(std::uint64_t action, EntryStart start, std::string_view name, std::string_view bytes) {
     start.checksum = 0;
-    return crc32(crc32(crc32(crc32(0, bytesOfValue(action)), bytesOfValue(start)), name), bytes);
+    return sumOf(sumOf(sumOf(sumOf(0, bytesOfValue(action)), bytesOfValue(start)), name), bytes);
 }
 
 std::optional<Header> readHeader(const File& file) {
@@ -130,6 +134,13 @@ void noteCutOffUndone() {
 
 bool takeCutOffNotice() {
     return std::exchange(cutOffUndone, false);
+}
+
+void removeLeftovers(std::string_view folder) {
+    for (const platform::FolderEntry& entry :
+         platform::listFolder(folder).value_or(std::vector<platform::FolderEntry>()))
+        if (entry.kind == platform::FolderEntry::Kind::File && entry.name.ends_with(kFormerFileEnding))
+            platform::removeFile(platform::joinPath(folder, entry.name));
 }
 
 bool isJournalName(std::string_view name) {

@@ -117,6 +117,10 @@ enum class PlayBack {
 // For takeCutOffNotice, by whoever played back an action that was cut off.
 void noteCutOffUndone();
 
+// Removes what replacements cut off left in the folder: files written beside others, and the second names of files
+// replaced. Only the holder of the writer lock may, since only a writer makes them.
+void removeLeftovers(std::string_view folder);
+
 // The entries of the journal's action that count, in the order they were written; none when it is void. Empty with
 // `damaged` set when a sealed batch fails its checksum; null when the disk could not be read.
 [[nodiscard]] std::optional<std::vector<JournalEntry>> readSealedEntries(const Journal& journal, bool& damaged);

@@ -9,12 +9,18 @@ std::string booksFolderOf(const FileControlBlock& file) {
     return platform::parentFolder(platform::fullPath(file.path));
 }
 
+bool joinReplacement(std::string_view booksFolder, std::string_view path) {
+    UndoLog* const action = UndoLog::current(booksFolder);
+    return !action || action->replacing(platform::fullPath(path));
+}
+
 PlayBack recoverBooks(std::string_view folder) {
     if (UndoLog::current(folder) || !platform::folderExists(folder)) return PlayBack::Nothing;
     Journal journal(folder);
-    if (!journal || !journal.isLive() || !journal.takeWriterLock()) return PlayBack::Nothing;
-    const PlayBack played = playBack(journal);
+    if (!journal || !journal.takeWriterLock()) return PlayBack::Nothing;
+    const PlayBack played = journal.isLive() ? playBack(journal) : PlayBack::Nothing;
     if (played == PlayBack::Undone) noteCutOffUndone();
+    if (played == PlayBack::Undone || played == PlayBack::Nothing) removeLeftovers(journal.folder());
     return played;
 }
 

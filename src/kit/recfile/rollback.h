@@ -84,6 +84,12 @@ private:
 // The folder whose books a block belongs to: the one that holds the journal.
 [[nodiscard]] std::string booksFolderOf(const FileControlBlock& file);
 
+// Inside an action on the books in `booksFolder`, makes the replacement of the file at the path by a rename that
+// follows (or its making, when there is none) part of the action, to be undone with it. The file may lie anywhere.
+// True, with nothing to do, outside one; false when the journal could not say how to go back, and the rename must not
+// happen.
+[[nodiscard]] bool joinReplacement(std::string_view booksFolder, std::string_view path);
+
 // Plays back a journal that a writer who died left in the folder, before anything reads the books there. Nothing
 // happens while another writer is at work, or while this program has an action under way there.
 [[nodiscard]] PlayBack recoverBooks(std::string_view folder);

@@ -1,5 +1,7 @@
 #include "kit/recfile/undo_log.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -21,9 +23,14 @@ constexpr std::int64_t kMostCached = 16 << 20;
 constexpr auto kBusyWait = std::chrono::seconds(2);
 constexpr auto kBusyPause = std::chrono::milliseconds(10);
 
-// Never destroyed, since an action in a static may end after it would have been.
-std::map<std::string, UndoLog*>& actions() {
-    static auto* const all = new std::map<std::string, UndoLog*>;
+// Never destroyed, since an action in a static may end after it would have been. A copy of the program made by
+// fork() is another writer, and joins no action of the program it was made from.
+struct Current {
+    UndoLog* action;
+    pid_t owner;
+};
+std::map<std::string, Current>& actions() {
+    static auto* const all = new std::map<std::string, Current>;
     return *all;
 }
 
@@ -32,6 +39,30 @@ using Stretches = std::map<std::int64_t, std::string>;
 
 std::int64_t endOf(const Stretches::value_type& stretch) {
     return stretch.first + std::ssize(stretch.second);
+}
+
+// How many bytes two stretches of `count` agree in from the start, and from the end; eight at a time, since a record
+// written back mostly differs from what it was in a few bytes.
+std::size_t sameAtStart(const char* one, const char* other, std::size_t count) {
+    std::size_t same = 0;
+    for (std::uint64_t a = 0, b = 0; same + sizeof a <= count; same += sizeof a) {
+        std::memcpy(&a, one + same, sizeof a);
+        std::memcpy(&b, other + same, sizeof b);
+        if (a != b) break;
+    }
+    while (same < count && one[same] == other[same]) ++same;
+    return same;
+}
+
+std::size_t sameAtEnd(const char* one, const char* other, std::size_t count) {
+    std::size_t same = 0;
+    for (std::uint64_t a = 0, b = 0; same + sizeof a <= count; same += sizeof a) {
+        std::memcpy(&a, one + count - same - sizeof a, sizeof a);
+        std::memcpy(&b, other + count - same - sizeof b, sizeof b);
+        if (a != b) break;
+    }
+    while (same < count && one[count - same - 1] == other[count - same - 1]) ++same;
+    return same;
 }
 
 }  // namespace
@@ -71,9 +102,10 @@ UndoLog::UndoLog(std::string_view folder) : journal_(folder) {
             start_ = played == PlayBack::Damaged ? Start::Damaged : Start::NoJournal;
             return;
         }
+        removeLeftovers(journal_.folder());
     }
     journal_.begin();
-    actions()[journal_.folder()] = this;
+    actions()[journal_.folder()] = {this, getpid()};
 }
 
 UndoLog::~UndoLog() {
@@ -84,7 +116,7 @@ UndoLog::~UndoLog() {
 
 UndoLog* UndoLog::current(std::string_view folder) {
     const auto found = actions().find(platform::fullPath(folder));
-    return found == actions().end() ? nullptr : found->second;
+    return found == actions().end() || found->second.owner != getpid() ? nullptr : found->second.action;
 }
 
 void UndoLog::watch(std::span<FileControlBlock> files) {
@@ -152,6 +184,23 @@ bool UndoLog::read(FileControlBlock& file, const FileHandle& handle, std::int64_
 // Joins the new bytes to the stretches held back that they overlap or meet.
 void UndoLog::lay(Touched& touched, std::int64_t offset, std::string_view bytes) {
     std::int64_t start = offset, end = offset + std::ssize(bytes);
+    touched.size = std::max(touched.size, end);
+
+    // Most writes fall within a stretch, or add to the end of one, and touch no other.
+    auto within = touched.heldBack.upper_bound(offset);
+    if (within != touched.heldBack.begin()) {
+        auto& [at, held] = *std::prev(within);
+        const std::int64_t heldEnd = at + std::ssize(held);
+        if (offset <= heldEnd && (within == touched.heldBack.end() || within->first > end)) {
+            if (end > heldEnd) {
+                heldBack_ += end - heldEnd;
+                held.resize(static_cast<std::size_t>(end - at));
+            }
+            std::memcpy(held.data() + (offset - at), bytes.data(), bytes.size());
+            return;
+        }
+    }
+
     auto first = touched.heldBack.upper_bound(offset);
     if (first != touched.heldBack.begin() && endOf(*std::prev(first)) >= offset) --first;
     auto last = first;
@@ -161,13 +210,12 @@ void UndoLog::lay(Touched& touched, std::int64_t offset, std::string_view bytes)
     }
     std::string joined(static_cast<std::size_t>(end - start), '\0');
     for (auto held = first; held != last; ++held)
-        std::ranges::copy(held->second, joined.begin() + (held->first - start));
-    std::ranges::copy(bytes, joined.begin() + (offset - start));
+        std::memcpy(joined.data() + (held->first - start), held->second.data(), held->second.size());
+    std::memcpy(joined.data() + (offset - start), bytes.data(), bytes.size());
     heldBack_ += std::ssize(joined);
     for (auto held = first; held != last; ++held) heldBack_ -= std::ssize(held->second);
     touched.heldBack.erase(first, last);
     touched.heldBack.emplace(start, std::move(joined));
-    touched.size = std::max(touched.size, offset + std::ssize(bytes));
 }
 
 bool UndoLog::write(FileControlBlock& file, const FileHandle& handle, std::int64_t offset, std::string_view bytes) {
@@ -175,14 +223,14 @@ bool UndoLog::write(FileControlBlock& file, const FileHandle& handle, std::int64
     if (touched.size < 0 || offset < 0 || offset > touched.size) return false;
 
     if (savepoints_ > 0) {
-        std::string old(static_cast<std::size_t>(std::min(touched.size - offset, std::ssize(bytes))), '\0');
+        std::string& old = seen_;
+        old.resize(static_cast<std::size_t>(std::min(touched.size - offset, std::ssize(bytes))));
         if (!readSeen(touched, offset, old.data(), old.size())) return false;
         if (old.size() < bytes.size()) steps_.push_back({touched.size, 0, &touched, Step::Kind::Grew});
 
         // Only the stretch that differs is kept, so that marking a million postings costs little memory.
-        std::size_t begin = 0, end = old.size();
-        while (begin < end && old[begin] == bytes[begin]) ++begin;
-        while (begin < end && old[end - 1] == bytes[end - 1]) --end;
+        const std::size_t begin = sameAtStart(old.data(), bytes.data(), old.size());
+        const std::size_t end = old.size() - sameAtEnd(old.data() + begin, bytes.data() + begin, old.size() - begin);
         if (begin < end) {
             overwritten_.append(old, begin, end - begin);
             steps_.push_back({offset + static_cast<std::int64_t>(begin), static_cast<std::uint32_t>(end - begin),
@@ -254,27 +302,39 @@ bool UndoLog::spill() {
 // Rule 3: the new file is on the disk before this is called; after it the old one has a second name on the disk, and
 // the journal says how to go back.
 bool UndoLog::replacing(FileControlBlock& file, const FileHandle& handle) {
+    if (!journalReplacing(platform::fullPath(file.path), handle != nullptr)) return false;
+    FormerFile& former = formerFiles_.back();
+    former.file = &file;
+    former.handle = handle;
+    // Whatever is known of the file now names the old one.
+    retire(handle);
+    if (handle && !retired_.empty() && retired_.back()->handle == handle) former.before = retired_.back().get();
+    return true;
+}
+
+bool UndoLog::replacing(const std::string& path) {
+    return journalReplacing(path, platform::fileExists(path));
+}
+
+bool UndoLog::journalReplacing(const std::string& path, bool exists) {
     if (!spill()) return false;
-    FormerFile former{&file, handle};
-    if (handle) {
-        former.path = platform::format("%s.%zu%.*s", file.path.c_str(), formerFiles_.size(),
+    FormerFile former{.target = path};
+    if (exists) {
+        former.path = platform::format("%s.%zu%.*s", path.c_str(), formerFiles_.size(),
                                        static_cast<int>(kFormerFileEnding.size()), kFormerFileEnding.data());
-        if (!platform::linkFile(file.path, former.path)) return false;
-        if (!platform::flushFolder(platform::parentFolder(file.path))) {
+        if (!platform::linkFile(path, former.path)) return false;
+        if (!platform::flushFolder(platform::parentFolder(path))) {
             platform::removeFile(former.path);
             return false;
         }
-        journal_.note({JournalEntry::Kind::Replaced, journal_.nameOf(file.path), 0, journal_.nameOf(former.path)});
+        journal_.note({JournalEntry::Kind::Replaced, journal_.nameOf(path), 0, journal_.nameOf(former.path)});
     } else {
-        journal_.note({JournalEntry::Kind::Created, journal_.nameOf(file.path), 0, {}});
+        journal_.note({JournalEntry::Kind::Created, journal_.nameOf(path), 0, {}});
     }
     if (!journal_.seal()) {
         if (!former.path.empty()) platform::removeFile(former.path);
         return false;
     }
-    // Whatever is known of the file now names the old one.
-    retire(handle);
-    if (handle && !retired_.empty() && retired_.back()->handle == handle) former.before = retired_.back().get();
     formerFiles_.push_back(std::move(former));
     if (savepoints_ > 0) steps_.push_back({0, 0, nullptr, Step::Kind::ReplacedFile});
     return true;
@@ -323,7 +383,7 @@ void UndoLog::undoTo(std::size_t mark) {
             }
             case Step::Kind::ReplacedFile:
                 putBack(formerFiles_.back(), true);
-                restored.push_back(formerFiles_.back().file);
+                if (formerFiles_.back().file) restored.push_back(formerFiles_.back().file);
                 formerFiles_.pop_back();
                 break;
         }
@@ -345,29 +405,28 @@ void UndoLog::retire(const FileHandle& handle) {
 
 // Gives the path its former file again, and the handles that named the replacement the former file.
 void UndoLog::putBack(FormerFile& former, bool onDisk) {
-    FileControlBlock& file = *former.file;
     retire(former.handle);
     if (former.before) {
         const auto found = std::ranges::find(retired_, former.before, &std::unique_ptr<Touched>::get);
         touched_.push_back(std::move(*found));
         retired_.erase(found);
     }
-    file.reader.reset();
+    if (former.file) former.file->reader.reset();
     if (former.path.empty()) {
-        if (onDisk && platform::fileExists(file.path)) platform::removeFile(file.path);
-        file.writer.reset();
+        if (onDisk && platform::fileExists(former.target)) platform::removeFile(former.target);
+        if (former.file) former.file->writer.reset();
         return;
     }
     // Where the replacement never happened, both are names of one file, and renaming leaves both.
-    if (onDisk && platform::fileExists(former.path) && platform::renameFile(former.path, file.path)) {
+    if (onDisk && platform::fileExists(former.path) && platform::renameFile(former.path, former.target)) {
         if (platform::fileExists(former.path)) platform::removeFile(former.path);
-        platform::flushFolder(platform::parentFolder(file.path));
+        platform::flushFolder(platform::parentFolder(former.target));
     }
     if (!former.handle) return;
     // Opened afresh, since the former file may have changed size beneath the handle kept open on it.
     former.open = platform::File();
-    if (platform::File copy(file.path, platform::Access::Update); copy) *former.handle = std::move(copy);
-    file.writer = former.handle;
+    if (platform::File copy(former.target, platform::Access::Update); copy) *former.handle = std::move(copy);
+    former.file->writer = former.handle;
 }
 
 bool UndoLog::commit() {
@@ -390,7 +449,8 @@ void UndoLog::abandon() {
     std::vector<FileControlBlock*> restored;
     for (const auto& touched : touched_)
         if (touched->changedOnDisk || !touched->heldBack.empty()) restored.push_back(touched->file);
-    for (const FormerFile& former : formerFiles_) restored.push_back(former.file);
+    for (const FormerFile& former : formerFiles_)
+        if (former.file) restored.push_back(former.file);
 
     // Play-back puts the names back too; the handles are still to follow.
     const bool played = journal_.hasSealed();
@@ -398,7 +458,7 @@ void UndoLog::abandon() {
         // What was put in place is undone through the handles that wrote it, unless the file was replaced since.
         const auto opened = [&](std::string_view path) -> platform::File* {
             for (const FormerFile& former : formerFiles_)
-                if (platform::fullPath(former.file->path) == path) return nullptr;
+                if (former.target == path) return nullptr;
             for (const auto& touched : touched_)
                 if (touched->changedOnDisk && platform::fullPath(touched->file->path) == path)
                     return touched->handle.get();

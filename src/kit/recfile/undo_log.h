@@ -43,6 +43,8 @@ public:
     // Before the file at the block's path is replaced whole or removed, which must not happen if this fails. The
     // handle is null when there is no file yet.
     [[nodiscard]] bool replacing(FileControlBlock& file, const FileHandle& handle);
+    // The same for a file that no block names.
+    [[nodiscard]] bool replacing(const std::string& path);
     // After it was replaced: `handle` now names the new file, and `old` is what it named before.
     void keepReplaced(const FileHandle& handle, platform::File old);
 
@@ -71,13 +73,15 @@ private:
         Kind kind;
     };
     struct FormerFile {
-        FileControlBlock* file;
+        FileControlBlock* file;  // null for a file that no block names
+        std::string target;
         FileHandle handle;
         std::string path;  // the second name; empty when there was no file
         platform::File open;
         Touched* before = nullptr;  // what was known of the file, kept among the retired
     };
 
+    [[nodiscard]] bool journalReplacing(const std::string& path, bool exists);
     Touched& touch(FileControlBlock& file, const FileHandle& handle);
     [[nodiscard]] bool readDisk(Touched& touched, std::int64_t offset, char* bytes, std::size_t count);
     [[nodiscard]] bool readSeen(Touched& touched, std::int64_t offset, char* bytes, std::size_t count);
@@ -100,6 +104,7 @@ private:
     int savepoints_ = 0;
     std::vector<Step> steps_;
     std::string overwritten_;  // the bytes of every Overwrote step, in order
+    std::string seen_;         // what a write overwrites, kept to save allocating it each time
     std::vector<FormerFile> formerFiles_;
 };
 
