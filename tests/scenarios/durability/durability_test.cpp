@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <filesystem>
 #include <map>
 
 #include "app/ledgers/rules/allocation/allocation_posting.h"
@@ -17,11 +18,13 @@
 #include "app/maintenance/patient.h"
 #include "app/maintenance/rules/backup/backup.h"
 #include "app/maintenance/rules/backup/restore.h"
+#include "app/maintenance/rules/import/import.h"
 #include "app/period/rules/audit_clear.h"
 #include "app/period/rules/correction.h"
 #include "app/period/rules/settlements.h"
 #include "app/period/rules/year_end.h"
 #include "app/res/texts/books_in_use.h"
+#include "app/shell/rules/folders.h"
 #include "kit/recfile/rollback.h"
 #include "scenarios/faults/processes.h"
 #include "support/file_faults.h"
@@ -149,6 +152,29 @@ const ActionKind kActions[] = {
          medic::RunRepairs(books, relink, user);
          return user.errors.empty();
      }},
+    {"RelinkAboveALastNumberTooLow",
+     [](Patient& books) {
+         books.change<ControlRecord>(DataFile::Control, 1, [](ControlRecord& control) { control.lastPosting = 10; });
+         ASSERT_TRUE(books.loadControl());
+     },
+     [](Patient& books) {
+         medic::ProblemFlags relink;
+         relink.set(medic::Flag::PostingLinksDamaged);
+         medic::WillingUser user;
+         medic::RunRepairs(books, relink, user);
+         return user.errors.empty() && books.control.lastPosting == 13;
+     }},
+    {"Import",
+     [](Patient& books) {
+         ASSERT_TRUE(platform::replaceFile(books.home().path("lines.csv"),
+                                           "SI,ACME,4000,0,011226,I1,Goods,100,T1,20\nBP,,7100,0,021226,R1,Rent,50\n"
+                                           "SA,ACME,,0,031226,P1,Cheque,30,T9,0\n"));
+     },
+     [](Patient& books) {
+         const auto result =
+             importing::IMPORT(books, importing::ImportKind::Transactions, books.home().path("lines.csv"));
+         return result.report && result.complaint.empty();
+     }},
     {"Clear", tradeInSpring, [](Patient& books) { return clearAuditTrail(books, false); }},
     {"Restore",
      [](Patient& books) {
@@ -248,16 +274,25 @@ protected:
 
     void restart() { ASSERT_TRUE(books.open(std::string(books.folder()))); }
 
+    // The books, without the reports that an action such as an import writes beside them: a report is written once
+    // the books stand, or left unfinished when the program dies, and is no part of them.
+    FolderContents booksNow() {
+        const std::string reports = companyFolder(books.folder(), FolderKind::Reports);
+        std::filesystem::remove_all(reports);
+        std::filesystem::create_directory(reports);
+        return contentsOf(books.folder());
+    }
+
     Patient books;
 };
 
 TEST_P(Durability, LeavesTheBooksAsBeforeOrAsAfter) {
     const Cut cut = std::get<1>(GetParam());
     // What Data Medic says of the books before and after, where the action itself leaves something to remark.
-    const FolderContents before = contentsOf(books.folder());
+    const FolderContents before = booksNow();
     const Lines remarksBefore = books.check();
     ASSERT_TRUE(action().act(books));
-    const FolderContents after = contentsOf(books.folder());
+    const FolderContents after = booksNow();
     const Lines remarksAfter = books.check();
     ASSERT_TRUE(before != after);
 
@@ -269,6 +304,7 @@ TEST_P(Durability, LeavesTheBooksAsBeforeOrAsAfter) {
         killed = cutOff(cut, points, [&] { return action().act(books); });
         SCOPED_TRACE(std::string(cut == Cut::Kill ? "killed" : "power cut") + " at " + std::to_string(points));
         restart();
+        (void)booksNow();
         const bool old = hasContents(books.folder(), before), complete = hasContents(books.folder(), after);
         EXPECT_TRUE(old || complete) << hasContents(books.folder(), before).message();
         EXPECT_EQ(books.check(), old ? remarksBefore : remarksAfter);

@@ -21,7 +21,7 @@ namespace {
 using namespace support;
 using Clock = std::chrono::steady_clock;
 
-// Enough lines that the import takes a while; the figures for 30,000 are in the notes of the change.
+// Enough lines that the import takes a while. A file of 30,000 lines, too slow for the suite, fares the same.
 constexpr int kLines = 3000;
 constexpr int kKills = 20;
 
