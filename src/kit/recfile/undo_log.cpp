@@ -315,8 +315,6 @@ bool UndoLog::spill() {
     return true;
 }
 
-// Rule 3: the new file is on the disk before this is called; after it the old one has a second name on the disk, and
-// the journal says how to go back.
 bool UndoLog::replacing(FileControlBlock& file, const FileHandle& handle) {
     if (!journalReplacing(platform::fullPath(file.path), handle != nullptr)) return false;
     FormerFile& former = formerFiles_.back();
@@ -332,6 +330,8 @@ bool UndoLog::replacing(const std::string& path) {
     return journalReplacing(path, platform::fileExists(path));
 }
 
+// Rule 3: the new file is on the disk before this is called; after it the old one has a second name on the disk, and
+// the journal says how to go back.
 bool UndoLog::journalReplacing(const std::string& path, bool exists) {
     if (!spill()) return false;
     FormerFile former{.target = path};
@@ -445,6 +445,7 @@ void UndoLog::putBack(FormerFile& former, bool onDisk) {
     former.file->writer = former.handle;
 }
 
+// Rule 4.
 bool UndoLog::commit() {
     bool flushed = spill();
     for (const auto& touched : touched_)
