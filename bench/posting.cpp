@@ -93,10 +93,10 @@ const Figure kPosting("posting", 2, [] {
     return posting / bare;
 });
 
-// Every flush costs the disk a turn, so an invoice must not cost many: the journal, each file it changes (the audit
-// trail, the customer, the nominal accounts and the control record), and the void. Fewer is not possible while an
-// action stands once it is done, since each of those files must be on the disk before the journal is voided.
-const Figure kPostingFlushes("posting-flushes", 6, [] {
+// Every flush costs the disk a turn. An invoice costs one for the journal, one for each file it changes (the audit
+// trail, the customer, the nominal accounts and the control record) and one for the void: six, since each of those
+// files must be on the disk before the journal is voided, and the void before the action counts as done.
+const Figure kPostingFlushes("posting-flushes", 4, [] {
     support::TempCompany company;
     fill(company, {kUsualCustomers, 0});
     int flushes = 0;

@@ -185,8 +185,7 @@ void Journal::note(JournalEntry entry) {
     unsealed_.push_back(std::move(entry));
 }
 
-// Rules 1 and 2: one flush puts the batch, its seal and the header on the disk together, and nothing that the batch
-// covers is changed before it returns.
+// For rules 1 and 2: one flush puts the batch, its seal and the header on the disk together.
 bool Journal::seal() {
     if (unsealed_.empty()) return true;
     const bool first = sealedSize_ == 0;

@@ -16,8 +16,10 @@ namespace {
 
 // Writes held back beyond this are put in place, after one flush of the journal for all of them.
 constexpr std::int64_t kMostHeldBack = 4 << 20;
-// Bytes read are kept for the journal and for reading again, up to this.
+// Bytes read are kept for the journal and for reading again, up to this, in pages.
 constexpr std::int64_t kMostCached = 16 << 20;
+constexpr std::int64_t kPage = 4096;
+constexpr std::int64_t kLongRead = 4 * kPage;
 
 // How long an action waits for another copy's action to end before it gives up.
 constexpr auto kBusyWait = std::chrono::seconds(2);
@@ -75,7 +77,7 @@ struct UndoLog::Touched {
     std::int64_t diskSize = 0;                       // now
     std::int64_t size = 0;                           // as the action sees it
     Stretches heldBack;                              // written, and not yet in place
-    Stretches cache;                                 // as on the disk
+    std::map<std::int64_t, std::string> cache;       // pages as on the disk, by number
     std::map<std::int64_t, std::int64_t> journaled;  // stretches, start to end, whose old bytes are in the journal
     bool lengthJournaled = false;
     bool changedOnDisk = false;
@@ -142,20 +144,28 @@ std::optional<std::int64_t> UndoLog::size(FileControlBlock& file, const FileHand
     return touched.size;
 }
 
+// Records are read a page at a time, and the pages kept. A long read goes straight to the disk.
 bool UndoLog::readDisk(Touched& touched, std::int64_t offset, char* bytes, std::size_t count) {
+    const std::int64_t end = offset + static_cast<std::int64_t>(count);
     if (count == 0) return true;
-    auto cached = touched.cache.upper_bound(offset);
-    if (cached != touched.cache.begin() && endOf(*--cached) >= offset + static_cast<std::int64_t>(count)) {
-        std::memcpy(bytes, cached->second.data() + (offset - cached->first), count);
-        return true;
+    if (static_cast<std::int64_t>(count) > kLongRead) return touched.handle->readExactly(offset, bytes, count);
+    for (std::int64_t page = offset / kPage; page * kPage < end; ++page) {
+        auto cached = touched.cache.find(page);
+        if (cached == touched.cache.end()) {
+            if (cached_ > kMostCached) {
+                for (const auto& other : touched_) other->cache.clear();
+                cached_ = 0;
+            }
+            std::string read(static_cast<std::size_t>(std::min(kPage, touched.diskSize - page * kPage)), '\0');
+            if (!touched.handle->readExactly(page * kPage, read.data(), read.size())) return false;
+            cached_ += kPage;
+            cached = touched.cache.emplace(page, std::move(read)).first;
+        }
+        const std::int64_t from = std::max(offset, page * kPage);
+        const std::int64_t to = std::min(end, page * kPage + std::ssize(cached->second));
+        if (to < std::min(end, (page + 1) * kPage)) return false;
+        std::memcpy(bytes + (from - offset), cached->second.data() + (from - page * kPage), to - from);
     }
-    if (!touched.handle->readExactly(offset, bytes, count)) return false;
-    if (cached_ > kMostCached) {
-        for (const auto& other : touched_) other->cache.clear();
-        cached_ = 0;
-    }
-    touched.cache[offset].assign(bytes, count);
-    cached_ += static_cast<std::int64_t>(count);
     return true;
 }
 
@@ -279,17 +289,23 @@ bool UndoLog::spill() {
         if (touched->heldBack.empty() && touched->size >= touched->diskSize) continue;
         for (const auto& [offset, bytes] : touched->heldBack) {
             if (!touched->handle->write(offset, bytes)) return false;
-            touched->diskSize = std::max(touched->diskSize, offset + std::ssize(bytes));
-            for (auto& [at, cached] : touched->cache) {
-                const std::int64_t from = std::max(at, offset),
-                                   to = std::min(at + std::ssize(cached), offset + std::ssize(bytes));
-                if (from < to) std::memcpy(cached.data() + (from - at), bytes.data() + (from - offset), to - from);
+            const std::int64_t end = offset + std::ssize(bytes);
+            touched->diskSize = std::max(touched->diskSize, end);
+            // The pages kept follow the disk, and a last page grows with the file.
+            for (std::int64_t page = offset / kPage; page * kPage < end; ++page) {
+                const auto cached = touched->cache.find(page);
+                if (cached == touched->cache.end()) continue;
+                std::string& kept = cached->second;
+                const std::int64_t from = std::max(offset, page * kPage), to = std::min(end, (page + 1) * kPage);
+                if (std::ssize(kept) < to - page * kPage) kept.resize(static_cast<std::size_t>(to - page * kPage));
+                std::memcpy(kept.data() + (from - page * kPage), bytes.data() + (from - offset), to - from);
             }
         }
         if (touched->size < touched->diskSize) {
             if (!touched->handle->resize(touched->size)) return false;
             touched->diskSize = touched->size;
-            std::erase_if(touched->cache, [&](const auto& cached) { return endOf(cached) > touched->size; });
+            std::erase_if(touched->cache,
+                          [&](const auto& cached) { return (cached.first + 1) * kPage > touched->size; });
         }
         touched->heldBack.clear();
         touched->changedOnDisk = true;
@@ -299,8 +315,6 @@ bool UndoLog::spill() {
     return true;
 }
 
-// Rule 3: the new file is on the disk before this is called; after it the old one has a second name on the disk, and
-// the journal says how to go back.
 bool UndoLog::replacing(FileControlBlock& file, const FileHandle& handle) {
     if (!journalReplacing(platform::fullPath(file.path), handle != nullptr)) return false;
     FormerFile& former = formerFiles_.back();
@@ -316,6 +330,8 @@ bool UndoLog::replacing(const std::string& path) {
     return journalReplacing(path, platform::fileExists(path));
 }
 
+// Rule 3: the new file is on the disk before this is called; after it the old one has a second name on the disk, and
+// the journal says how to go back.
 bool UndoLog::journalReplacing(const std::string& path, bool exists) {
     if (!spill()) return false;
     FormerFile former{.target = path};
@@ -429,6 +445,7 @@ void UndoLog::putBack(FormerFile& former, bool onDisk) {
     former.file->writer = former.handle;
 }
 
+// Rule 4.
 bool UndoLog::commit() {
     bool flushed = spill();
     for (const auto& touched : touched_)

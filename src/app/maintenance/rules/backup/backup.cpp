@@ -6,6 +6,7 @@
 #include "app/maintenance/rules/backup/volume_format.h"
 #include "app/res/texts/backup.h"
 #include "app/shell/rules/folders.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/recfile/journal.h"
 #include "platform/base/compress/compress.h"
 #include "platform/base/paths.h"
@@ -203,7 +204,14 @@ private:
 
 }  // namespace
 
+// Under the writer lock, so that no other copy's action is half done in the copy, and after any that was cut off has
+// been undone.
 Outcome backUp(const BackupRequest& request, VolumeSource& source) {
+    Books books;
+    books.setFolder(request.companyFolder);
+    if (!folderExists(books.dataFolder())) return Backup(request, source).run();
+    const recfile::Action still(books.files);
+    if (!still && still.refusal() != recfile::Action::Refusal::Failed) return refusalOf(still);
     return Backup(request, source).run();
 }
 
