@@ -369,6 +369,10 @@ std::optional<std::int64_t> freeSpace(std::string_view folder) {
     return static_cast<std::int64_t>(space.available);
 }
 
+int processId() {
+    return getpid();
+}
+
 void setFileCallGate(std::function<bool(FileCall)> gate) {
     if (!gate) return setFileCallWatch(nullptr);
     setFileCallWatch([gate = std::move(gate)](const FileCallDetail& detail) { return gate(detail.call); });

@@ -139,6 +139,10 @@ struct FolderEntry {
 [[nodiscard]] std::optional<std::vector<FolderEntry>> listFolder(std::string_view path);
 [[nodiscard]] std::optional<std::int64_t> freeSpace(std::string_view folder);
 
+// Names this process. A copy of the program made by fork() has another, and holds locks of its own only on the files
+// it opens itself.
+[[nodiscard]] int processId();
+
 // The seam for tests: the gate is asked before each call to the system, which fails if it answers false.
 enum class FileCall { Open, Read, Write, Flush, Rename, Remove, MakeFolder, List };
 void setFileCallGate(std::function<bool(FileCall)> gate);
