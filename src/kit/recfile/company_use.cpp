@@ -1,7 +1,5 @@
 #include "kit/recfile/company_use.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <map>
 #include <memory>
@@ -24,7 +22,7 @@ constexpr auto kPause = std::chrono::milliseconds(10);
 // One lock a folder for the whole program, since every open file has locks of its own.
 struct Use {
     platform::File file;
-    pid_t owner = 0;
+    int owner = 0;
     int open = 0;
     int alone = 0;
 };
@@ -33,10 +31,10 @@ struct Use {
 Use& useOf(const std::string& folder) {
     static auto* const uses = new std::map<std::string, std::unique_ptr<Use>>;
     auto& use = (*uses)[folder];
-    if (!use || use->owner != getpid()) {
+    if (!use || use->owner != platform::processId()) {
         // What a copy made by fork() inherited is its parent's: it opens the file for locks of its own.
         use = std::make_unique<Use>();
-        use->owner = getpid();
+        use->owner = platform::processId();
         use->file = platform::File(platform::joinPath(folder, kJournalName), platform::Access::Shared);
     }
     return *use;

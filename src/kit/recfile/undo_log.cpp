@@ -1,7 +1,5 @@
 #include "kit/recfile/undo_log.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -29,7 +27,7 @@ constexpr auto kBusyPause = std::chrono::milliseconds(10);
 // fork() is another writer, and joins no action of the program it was made from.
 struct Current {
     UndoLog* action;
-    pid_t owner;
+    int owner;
 };
 std::map<std::string, Current>& actions() {
     static auto* const all = new std::map<std::string, Current>;
@@ -107,7 +105,7 @@ UndoLog::UndoLog(std::string_view folder) : journal_(folder) {
         removeLeftovers(journal_.folder());
     }
     journal_.begin();
-    actions()[journal_.folder()] = {this, getpid()};
+    actions()[journal_.folder()] = {this, platform::processId()};
 }
 
 UndoLog::~UndoLog() {
@@ -118,7 +116,7 @@ UndoLog::~UndoLog() {
 
 UndoLog* UndoLog::current(std::string_view folder) {
     const auto found = actions().find(platform::fullPath(folder));
-    return found == actions().end() || found->second.owner != getpid() ? nullptr : found->second.action;
+    return found == actions().end() || found->second.owner != platform::processId() ? nullptr : found->second.action;
 }
 
 void UndoLog::watch(std::span<FileControlBlock> files) {

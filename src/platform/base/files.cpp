@@ -380,6 +380,10 @@ std::optional<std::int64_t> freeSpace(std::string_view folder) {
     return static_cast<std::int64_t>(space.available);
 }
 
+int processId() {
+    return getpid();
+}
+
 std::uint64_t writesRefusedForSpace() {
     return refusedForSpace;
 }

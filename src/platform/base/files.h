@@ -139,6 +139,10 @@ struct FolderEntry {
 [[nodiscard]] std::optional<std::vector<FolderEntry>> listFolder(std::string_view path);
 [[nodiscard]] std::optional<std::int64_t> freeSpace(std::string_view folder);
 
+// Names this process. A copy of the program made by fork() has another, and holds locks of its own only on the files
+// it opens itself.
+[[nodiscard]] int processId();
+
 // How many writes and flushes have failed for want of room on the disk since the program started. A caller compares
 // the count before and after its work to tell a full disk from other failures.
 [[nodiscard]] std::uint64_t writesRefusedForSpace();

@@ -21,6 +21,7 @@
 #include "app/maintenance/rules/import/import.h"
 #include "app/period/rules/audit_clear.h"
 #include "app/period/rules/correction.h"
+#include "app/period/rules/month_end.h"
 #include "app/period/rules/settlements.h"
 #include "app/period/rules/year_end.h"
 #include "app/res/texts/books_in_use.h"
@@ -351,6 +352,47 @@ TEST(TwoCopies, TheSecondIsToldTheBooksAreBusy) {
     EXPECT_EQ(company.customerPence("ACME"), 3 * 1200);
     EXPECT_EQ(company.nominalPence("7100"), 3 * 100);
     EXPECT_TRUE(booksAreSound(company));
+}
+
+// Work that needs the books to itself is refused, and says so, while another copy has them open; and a copy cannot
+// open them while another has them to itself.
+TEST(TwoCopies, WorkThatNeedsTheBooksToItselfWaitsForTheOtherToClose) {
+    TempCompany company;
+    int toParent[2], toChild[2];
+    ASSERT_EQ(pipe(toParent), 0);
+    ASSERT_EQ(pipe(toChild), 0);
+    char signal = 0;
+    const auto monthEnd = [&] {
+        Progress progress;
+        period::Remarks remarks;
+        return period::closeMonth(company, {.today = kToday}, progress, remarks);
+    };
+
+    company.letGo();
+    const Process other([&] {
+        Books books;
+        const bool opened = books.open(company.folder());
+        return write(toParent[1], &signal, 1) == 1 && read(toChild[0], &signal, 1) == 1 && opened;
+    });
+    ASSERT_EQ(read(toParent[0], &signal, 1), 1);
+    ASSERT_TRUE(company.open(company.folder()));
+    const Outcome refused = monthEnd();
+    EXPECT_EQ(refused.message, msg::MonthEndAlone);
+    EXPECT_EQ(refused.detail, msg::CloseOtherCopies.text);
+    ASSERT_EQ(write(toChild[1], &signal, 1), 1);
+    EXPECT_EQ(other.wait(), Process::End::Succeeded);
+    EXPECT_TRUE(monthEnd());
+
+    {
+        const recfile::BooksToItself alone(company.dataFolder());
+        ASSERT_TRUE(alone);
+        EXPECT_EQ(Process([&] {
+                      Books books;
+                      return !books.open(company.folder()) && books.heldElsewhere();
+                  }).wait(),
+                  Process::End::Succeeded);
+    }
+    for (const int end : {toParent[0], toParent[1], toChild[0], toChild[1]}) close(end);
 }
 
 }  // namespace
