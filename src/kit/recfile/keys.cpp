@@ -67,10 +67,10 @@ public:
     }
 
     [[nodiscard]] bool write(RecordNo first, std::string_view entries) {
-        Rollback rollback(file_);
-        if (!writeRecords(file_, first, static_cast<RecordNo>(entries.size() / length()), entries.data())) return false;
-        rollback.commit();
-        return true;
+        Savepoint savepoint(file_);
+        return savepoint &&
+               writeRecords(file_, first, static_cast<RecordNo>(entries.size() / length()), entries.data()) &&
+               savepoint.keep();
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/ledgers/rules/batch.h"
 #include "app/ledgers/rules/master_records.h"
+#include "app/res/texts/books_in_use.h"
 #include "app/res/texts/posting.h"
 #include "scenarios/faults/processes.h"
 #include "support/journey/journey.h"
@@ -22,7 +23,7 @@ bool inTheEnd(const std::function<Outcome()>& job) {
     constexpr useconds_t kPause = 100;
     for (;; usleep(kPause)) {
         const Outcome outcome = job();
-        if (outcome.message != msg::FilesBusy) {
+        if (outcome.message != msg::FilesBusy && outcome.message != msg::BooksBusy) {
             EXPECT_TRUE(outcome) << outcome.message.text;
             return bool(outcome);
         }

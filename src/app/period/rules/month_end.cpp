@@ -169,7 +169,7 @@ Outcome closeMonth(Books& books, const MonthEnd& run, Progress& progress, Remark
         {run.depreciation, &MonthEndRun::PostDepreciation}, {true, &MonthEndRun::AdvanceRecurringEntries},
         {true, &MonthEndRun::ResetMonthTurnovers},
     };
-    return wholeOrNothing(books, [&] {
+    return wholeOrNothingAlone(books, msg::MonthEndAlone, [&] {
         if (run.clearAuditTrail)
             if (Outcome cleared = ClearAuditTrail(books, run.clearDate, progress, remarks); !cleared) return cleared;
 

@@ -145,7 +145,7 @@ Outcome closeYear(Books& books, const YearEnd& run, std::string_view reportPath,
     if (!report) return report.finish();
     report.WriteReportHeading(msg::YearEndReportTitle.text, run.today).columnHeadings(msg::YearEndHeadings.text);
 
-    const Outcome closed = wholeOrNothing(books, [&] {
+    const Outcome closed = wholeOrNothingAlone(books, msg::YearEndAlone, [&] {
         Outcome outcome = YearEndRun(books, run, report, progress).YearEndUpdate();
         if (outcome && run.clearAuditTrail) outcome = ClearAuditTrail(books, run.today, progress, remarks);
         return outcome ? report.finish() : outcome;

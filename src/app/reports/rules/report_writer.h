@@ -103,6 +103,10 @@ public:
     ReportWriter& beginGroup() { return WriteReportLine(Kind::GroupBegin); }
     ReportWriter& endGroup() { return WriteReportLine(Kind::GroupEnd); }
 
+    // Puts the report on the disk still under a temporary name, so that finish() needs no room on it. Nothing more
+    // can be written to it then.
+    [[nodiscard]] bool writeOut() { return file_.finish(); }
+
     Outcome finish();
 
 private:

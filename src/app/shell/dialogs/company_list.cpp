@@ -1,5 +1,6 @@
 // The list of the other companies, from which one is opened or deleted, and to which one is added.
 #include "app/res/ids/company.h"
+#include "app/res/texts/books_in_use.h"
 #include "app/res/texts/company.h"
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/dialog_helpers.h"
@@ -58,6 +59,7 @@ void open(Form dialog, const std::string& folder) {
     const auto user = chosen.open(folder) ? logOnTo(chosen, dialog, Greeting::None) : std::nullopt;
     if (user && changeCompany(folder, *user)) return dialog.accept();
 
+    if (chosen.heldElsewhere() || books().heldElsewhere()) return WarningBox(dialog, msg::BooksHeldElsewhere);
     const auto missing = firstMissingFile(chosen.files);
     WarningBox(dialog, msg::CouldNotInitialise, missing ? dataFileName(*missing) : "");
 }

@@ -9,9 +9,9 @@
 #include "app/shell/dialogs/programs.h"
 #include "app/shell/dialogs/user_settings.h"
 #include "app/shell/rules/folders.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "dentry/list/list_view.h"
 #include "kit/recfile/replacement.h"
-#include "kit/recfile/rollback.h"
 #include "platform/base/text.h"
 
 using namespace platform;
@@ -113,12 +113,13 @@ void openCategories(Form dialog) {
 
 Outcome saveCategories(Form dialog) {
     const Categories& edited = categoriesIn(dialog);
-    recfile::Rollback rollback(books().files);
+    recfile::Action action(books().files);
+    if (!action) return refusalOf(action);
     if (!replaceAll(books()[DataFile::Categories], std::vector(edited.begin(), edited.end()))) {
         return writeFailure(books(), DataFile::Categories);
     }
     const Outcome saved = changeSettings([dialog] { books().company.groupTitles = dialog.state<Layout>().titles; });
-    if (saved) rollback.commit();
+    if (saved && !action.commit()) return failed(msg::ChangeNotStored);
     return saved;
 }
 

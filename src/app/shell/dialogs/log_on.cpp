@@ -217,6 +217,7 @@ bool changeCompany(const std::string& folder, User user) {
         (void)books().open(present);
         return false;
     }
+    tellOfChangeCutOff(frame());
     continueAs(std::move(user));
     return true;
 }

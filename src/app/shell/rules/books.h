@@ -1,12 +1,14 @@
 // One company's books: all that a rule works on.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/shell/rules/outcome.h"
+#include "kit/recfile/company_use.h"
 #include "kit/recfile/ledger.h"
 #include "kit/records/accounts.h"
 #include "kit/records/company.h"
@@ -46,7 +48,7 @@ public:
 
     recfile::FileTable files;
 
-    // Copies of what is on disk. A Rollback that puts either file back reads it again.
+    // Copies of what is on disk. An action that puts either file back reads it again.
     records::CompanyRecord company;
     records::ControlRecord control;
 
@@ -54,8 +56,17 @@ public:
     void setFolder(std::string_view folder);
     [[nodiscard]] const std::string& folder() const { return folder_; }
 
-    // Sets the folder and loads; false when a file is missing or unreadable.
+    // Sets the folder, undoes a change that a crash cut off, and loads; false when a file is missing or unreadable,
+    // or when another copy has the books to itself. The books stay open, for other copies to see, until the folder
+    // changes or letGo() is called.
     [[nodiscard]] bool open(std::string_view folder);
+    void letGo();
+
+    // After open() failed: whether another copy had the books to itself.
+    [[nodiscard]] bool heldElsewhere() const { return heldElsewhere_; }
+
+    // The folder of the data files, which holds the journal and the locks.
+    [[nodiscard]] std::string dataFolder() const;
 
     [[nodiscard]] bool loadCompany();
     [[nodiscard]] bool loadControl();
@@ -93,6 +104,8 @@ private:
     void noteBalancesOf(const records::PostingRecord& posting);
 
     std::string folder_;
+    std::unique_ptr<recfile::BooksInUse> inUse_;
+    bool heldElsewhere_ = false;
     std::vector<Change> changes_;
     std::set<std::pair<records::LedgerType, std::string>> movedBalances_;
     std::set<records::ControlSlot> movedControlAccounts_;

@@ -8,6 +8,7 @@
 #include "app/shell/rules/company_register.h"
 #include "app/shell/rules/folders.h"
 #include "app/shell/rules/users.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
 #include "platform/base/settings.h"
@@ -176,17 +177,18 @@ Outcome DeleteCompany(std::string_view folder) {
 }
 
 Outcome InitSetupDefaults(Books& books) {
-    CompanyRecord& company = books.company;
-    if (company.initialised) return done();
-
-    company.initialised = true;
-    company.namedUsers = company.outstandingItemsOnly = false;
-    ScreenOptions& screen = company.screenOptions;
-    screen.updateOptions.fill(true);
-    screen.toolbarCards = screen.dialogCards = screen.controlCards = screen.look3d = true;
-    company.groupStatementItems = company.firstRunMark = company.spareOption = company.groupBankItems = true;
-    if (!books.saveCompany()) return writeFailure(books, DataFile::Setup);
-    return SaveUserList(books, {});
+    if (books.company.initialised) return done();
+    return asOneAction(books, [&] {
+        CompanyRecord& company = books.company;
+        company.initialised = true;
+        company.namedUsers = company.outstandingItemsOnly = false;
+        ScreenOptions& screen = company.screenOptions;
+        screen.updateOptions.fill(true);
+        screen.toolbarCards = screen.dialogCards = screen.controlCards = screen.look3d = true;
+        company.groupStatementItems = company.firstRunMark = company.spareOption = company.groupBankItems = true;
+        if (!books.saveCompany()) return writeFailure(books, DataFile::Setup);
+        return SaveUserList(books, {});
+    });
 }
 
 std::optional<std::string> startingCompany() {

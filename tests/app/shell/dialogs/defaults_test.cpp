@@ -39,7 +39,7 @@ TEST_F(Defaults, TaxRatesAreStoredAsTheListShowsThem) {
 
     user.menu("Defaults", "Tax Codes").open("2").fill("Rate", "5").press("OK");
     failWrites();
-    user.press("OK").answer("Unable to write file").press("Cancel");
+    user.press("OK").answer("could not be stored").press("Cancel");
     EXPECT_EQ(reload().control.taxCodes[2].rate, 17.56);
     EXPECT_EQ(books().control.taxCodes[2].rate, 17.56);
 }

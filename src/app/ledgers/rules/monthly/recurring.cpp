@@ -81,7 +81,8 @@ private:
 
     // False, with everything undone, when a journal fails.
     [[nodiscard]] bool postInOrder(Journals journals) {
-        recfile::Rollback rollback(books_.files);
+        recfile::Savepoint savepoint(books_.files);
+        if (!savepoint) return false;
         RecordNo number = 0;
         for (const RecurringEntryRecord& entry : entries_) {
             ++number;
@@ -91,19 +92,17 @@ private:
             if (!sound) warn(msg::RecurringAccountProblems);
             if (wanted && !(sound && post(number, entry)) && journal) return false;
         }
-        rollback.commit();
-        return true;
+        return savepoint.keep();
     }
 
     bool post(RecordNo number, RecurringEntryRecord entry) {
-        recfile::Rollback rollback(books_.files);
+        recfile::Savepoint savepoint(books_.files);
         entry.posted = true;
-        if (!books_.PostInYear(postingOf(books_.company, entry)) ||
-            !WRITEREC(books_[DataFile::Recurring], number, entry)) {
+        if (!savepoint || !books_.PostInYear(postingOf(books_.company, entry)) ||
+            !WRITEREC(books_[DataFile::Recurring], number, entry) || !savepoint.keep()) {
             warn(books_.postingFailure(entry.nextDate).message);
             return false;
         }
-        rollback.commit();
         return true;
     }
 
@@ -134,15 +133,23 @@ Outcome ValidateRecurringLines(const RecurringEntries& entries) {
 
 Outcome WriteRecurringFile(Books& books, const RecurringEntries& entries) {
     if (Outcome valid = ValidateRecurringLines(entries); !valid) return valid;
-    return replaceAll(books[DataFile::Recurring], entries) ? done() : writeFailure(books, DataFile::Recurring);
+    return asOneAction(books, [&] {
+        return replaceAll(books[DataFile::Recurring], entries) ? done() : writeFailure(books, DataFile::Recurring);
+    });
 }
 
+// One action: each entry's posting and the mark that it is posted stand or fall together, so that no crash can leave
+// a standing order to be posted a second time.
 std::vector<Msg> PostDueRecurringEntries(Books& books, DateNumber today) {
+    BooksAction action(books);
+    if (!action) return {action.begun().message};
     const recfile::HeldFiles ledgers = books.holdLedgers();
     const recfile::FileHandle file = holdForWriting(books[DataFile::Recurring]);
     auto entries = ledgers && file ? recfile::readAll<RecurringEntryRecord>(books[DataFile::Recurring]) : std::nullopt;
     if (!entries) return {msg::FilesBusy};
-    return PostingRun(books, std::move(*entries), today).run();
+    std::vector<Msg> warnings = PostingRun(books, std::move(*entries), today).run();
+    if (const Outcome committed = action.commit(); !committed) return {committed.message};
+    return warnings;
 }
 
 }  // namespace app

@@ -1,4 +1,4 @@
-// Writes a ledger's data file and key file afresh. Use it inside a Rollback, so that the two stand or fall together.
+// Writes a ledger's data file and key file afresh. Use it inside an action, so that the two stand or fall together.
 #pragma once
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 
 namespace app::medic {
 
-// False when a file could not be read or written. Use it inside a Rollback.
+// False when a file could not be read or written. Use it inside an action.
 [[nodiscard]] bool rebuildLedger(Repair& repair, records::LedgerType ledger);
 
 // Records that stand in for lost ones.

@@ -99,11 +99,8 @@ private:
 
     // False for a posting that makes no sense, or names an account that does not exist and may not be made.
     bool supplyAccountsOf(const PostingRecord& posting) {
-        const auto isCode = [](const Code& code) { return code.view().size() == Code::kWidth && !code.blank(); };
+        if (!makesSense(posting)) return false;
         const TransactionEffect& effect = effectOf(posting.type);
-        const bool needsAccount = effect.side || effect.bankIn == BankIn::AccountField;
-        if (!isTransactionType(posting.type) || (needsAccount && !isCode(posting.account)) || !isCode(posting.nominal))
-            return false;
 
         if (effect.side) {
             const LedgerType ledger = traitsOf(*effect.side).ledger;

@@ -64,6 +64,9 @@ private:
 // The number of the last posting, but never more than there are on file; nothing when they cannot be counted.
 std::optional<records::RecordNo> lastPostingOnFile(Books& books);
 
+// True for a posting of a known type whose codes have the form of codes. It may still name accounts that are gone.
+bool makesSense(const PostingRecord& posting);
+
 // "1 account balance", "2 account balances"
 std::string counted(int count, std::string_view noun);
 
