@@ -63,7 +63,7 @@ std::uint32_t sumOf(std::uint32_t seed, std::string_view bytes) {
         step(word);
     }
     std::uint64_t tail = 0;
-    std::memcpy(&tail, bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(&tail, bytes.data(), bytes.size());
     step(tail);
     hash ^= hash >> 33;
     hash *= kMix;
