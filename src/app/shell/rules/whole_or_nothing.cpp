@@ -1,5 +1,7 @@
 #include "app/shell/rules/whole_or_nothing.h"
 
+using namespace records;
+
 namespace app {
 
 Outcome refusalOf(const recfile::Action& action) {

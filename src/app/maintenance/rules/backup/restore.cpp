@@ -10,6 +10,8 @@
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::backup {
 namespace {
 

@@ -65,7 +65,7 @@ private:
 std::optional<records::RecordNo> lastPostingOnFile(Books& books);
 
 // True for a posting of a known type whose codes have the form of codes. It may still name accounts that are gone.
-bool makesSense(const PostingRecord& posting);
+bool makesSense(const records::PostingRecord& posting);
 
 // "1 account balance", "2 account balances"
 std::string counted(int count, std::string_view noun);
