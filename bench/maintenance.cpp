@@ -49,18 +49,22 @@ double importSeconds(int lines) {
 }
 
 const Figure kCheckGrowth("check-growth", kLimit, [] {
-    return growth(kSmaller, kLarger,
-                  [](Books& books) { return seconds([&] { require(!hasFlags(books), "a clean check"); }); });
+    return steadyGrowth(kSmaller, kLarger,
+                        [](Books& books) { return Timed{[&books] { require(!hasFlags(books), "a clean check"); }}; });
 });
 
 const Figure kRelinkGrowth("relink-growth", kLimit, [] {
-    return growth(kSmaller, kLarger, [](Books& books) {
-        medic::RepairUser user;
-        medic::ProblemFlags accepted;
-        accepted.set(medic::Flag::PostingLinksDamaged);
-        const double time = seconds([&] { RunRepairs(books, accepted, user); }, 3, [&] { cutEveryLink(books); });
+    return steadyGrowth(kSmaller, kLarger, [](Books& books) {
+        const auto relink = [&books] {
+            medic::RepairUser user;
+            medic::ProblemFlags accepted;
+            accepted.set(medic::Flag::PostingLinksDamaged);
+            RunRepairs(books, accepted, user);
+        };
+        cutEveryLink(books);
+        relink();
         require(!hasFlags(books), "relinking");
-        return time;
+        return Timed{relink, [&books] { cutEveryLink(books); }};
     });
 });
 
@@ -72,10 +76,12 @@ const Figure kImportGrowth("import-growth", kLimit, [] {
 });
 
 const Figure kBackupGrowth("backup-growth", kLimit, [] {
-    return growth(kSmaller, kLarger, [](support::TempCompany& company) {
-        backup::VolumeSource drive;
+    return steadyGrowth(kSmaller, kLarger, [](support::TempCompany& company) {
         const backup::BackupRequest request{company.folder(), company.home().path("BENCH.001")};
-        return seconds([&] { require(bool(backUp(request, drive)), "backing up"); });
+        return Timed{[request] {
+            backup::VolumeSource drive;
+            require(bool(backUp(request, drive)), "backing up");
+        }};
     });
 });
 
