@@ -23,7 +23,7 @@ void saveDefinition(const app::Books& books) {
             "saving the definition");
 }
 
-const Figure kGeneratorGrowth("generator-growth", 15, [] {
+const Figure kGeneratorGrowth("generator-growth", 12, [] {
     return steadyGrowth(100'000, 1'000'000, [](app::Books& books) {
         saveDefinition(books);
         const RunRequest request{"BENCH", "Bench", books.folder() + "/BENCH.RPT"};
