@@ -16,6 +16,7 @@ using namespace app;
 constexpr int kSmaller = 100'000;
 constexpr int kLarger = 1'000'000;
 constexpr double kLimit = 12;
+constexpr double kBackupLimit = 11;  // a backup does the same for every byte of the books
 
 bool hasFlags(Books& books) {
     medic::CheckProgress progress;
@@ -75,7 +76,7 @@ const Figure kImportGrowth("import-growth", kLimit, [] {
     return larger / std::min(before, importSeconds(kSmaller));
 });
 
-const Figure kBackupGrowth("backup-growth", kLimit, [] {
+const Figure kBackupGrowth("backup-growth", kBackupLimit, [] {
     return steadyGrowth(kSmaller, kLarger, [](support::TempCompany& company) {
         const backup::BackupRequest request{company.folder(), company.home().path("BENCH.001")};
         return Timed{[request] {
