@@ -32,8 +32,9 @@ Options givenOptions;
 std::vector<int> runsTaken;
 
 // A steady ratio takes at least the fewest turns, and then goes on until the middle of the turns' ratios has moved by
-// less than a fiftieth in some turns. Work that takes long stops sooner.
+// less than a fiftieth in some turns. Work that takes long stops sooner, but not before a few turns.
 constexpr int kFewestTurns = 7;
+constexpr int kFewestLongTurns = 3;
 constexpr std::size_t kTurnsThatHold = 4;
 constexpr double kHeld = 0.02;
 constexpr double kMostSeconds = 30;
@@ -132,7 +133,12 @@ double steadyRatio(const Timed& longer, const Timed& shorter) {
         return std::ranges::all_of(recent,
                                    [&](double middle) { return std::abs(middle / middles.back() - 1) < kHeld; });
     };
-    while (std::ssize(ratios) < kFewestTurns || (!held() && spent < kMostSeconds && std::ssize(ratios) < kMostTurns)) {
+    const auto enough = [&] {
+        const bool longWork = spent >= kMostSeconds;
+        return std::ssize(ratios) >= (longWork ? kFewestLongTurns : kFewestTurns) &&
+               (held() || longWork || std::ssize(ratios) >= kMostTurns);
+    };
+    while (!enough()) {
         const double timeOfShorter = secondsOfRuns(shorter, shorterRuns);
         const double timeOfLonger = secondsOfRuns(longer, longerRuns);
         spent += timeOfShorter * shorterRuns + timeOfLonger * longerRuns;

@@ -31,10 +31,9 @@ void cutEveryLink(Books& books) {
     require(replaceAll(books[DataFile::Postings], postings), "cutting the links");
 }
 
-double importSeconds(int lines) {
-    support::TempCompany company;
-    fill(company, {kUsualCustomers, 0});
-    const std::string path = company.home().path("invoices.csv");
+// Imports that many invoices into books of no postings, new for each run.
+Timed importing(const support::TempHome& home, int lines) {
+    const std::string path = home.path(platform::format("invoices-%d.csv", lines));
     platform::ReplacementFile file(path);
     for (int n = 0; n < lines; ++n) {
         const PostingRecord invoice = nthInvoice(n, kUsualCustomers);
@@ -44,9 +43,17 @@ double importSeconds(int lines) {
     }
     require(file.commit(), "writing the import file");
 
-    const double time = seconds([&] { (void)IMPORT(company, importing::ImportKind::Transactions, path); }, 1);
-    require(company.control.lastPosting == lines, "importing");
-    return time;
+    const auto company = std::make_shared<std::unique_ptr<support::TempCompany>>();
+    const auto import = [company, path, lines] {
+        (void)IMPORT(**company, importing::ImportKind::Transactions, path);
+        require((*company)->control.lastPosting == lines, "importing");
+    };
+    const auto freshBooks = [company, lines] {
+        company->reset();
+        *company = std::make_unique<support::TempCompany>("import-" + std::to_string(lines));
+        fill(**company, {kUsualCustomers, 0});
+    };
+    return {import, freshBooks};
 }
 
 const Figure kCheckGrowth("check-growth", kLimit, [] {
@@ -70,10 +77,8 @@ const Figure kRelinkGrowth("relink-growth", kLimit, [] {
 });
 
 const Figure kImportGrowth("import-growth", kLimit, [] {
-    // The larger import is long enough to be steady by itself.
-    const double before = importSeconds(kSmaller);
-    const double larger = importSeconds(kLarger);
-    return larger / std::min(before, importSeconds(kSmaller));
+    const support::TempHome home;  // keeps the import files while the books come and go
+    return steadyRatio(importing(home, kLarger), importing(home, kSmaller));
 });
 
 const Figure kBackupGrowth("backup-growth", kBackupLimit, [] {
