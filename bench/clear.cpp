@@ -7,12 +7,12 @@ namespace {
 
 // The invoices are all unpaid and await their VAT return, so every run has the whole audit trail to rewrite.
 const Figure kClearGrowth("clear-growth", 12, [] {
-    return growth(100'000, 1'000'000, [](app::Books& books) {
-        app::Progress progress;
-        app::period::Remarks remarks;
-        return seconds([&] {
+    return steadyGrowth(100'000, 1'000'000, [](app::Books& books) {
+        return Timed{[&books] {
+            app::Progress progress;
+            app::period::Remarks remarks;
             require(bool(app::period::ClearAuditTrail(books, support::day("01/07/26"), progress, remarks)), "clearing");
-        });
+        }};
     });
 });
 

@@ -25,6 +25,19 @@ double now();
 double seconds(
     const std::function<void()>& work, int runs = 3, const std::function<void()>& prepare = [] {});
 
+// Work that can be run again and again, and what comes before each run of it, not timed.
+struct Timed {
+    std::function<void()> work;
+    std::function<void()> prepare = [] {};
+};
+
+// How many times longer, in the processor's time, the first piece of work takes than the second. They run by turns,
+// each as many times a turn as it takes to last as long as the longer, and a fifth of a second at least; the figure is
+// the middle one of the turns' ratios: a busy moment of the machine falls on both pieces of one turn, or on few turns,
+// and counts for nothing. Turns go on until the middle holds. The processor's time leaves out the waits for a disk that
+// others share, which vary the most. The figure's line shows how many turns it took.
+double steadyRatio(const Timed& longer, const Timed& shorter);
+
 // Ends the run: a figure for work that failed would mean nothing.
 void require(bool holds, std::string_view what);
 

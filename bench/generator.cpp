@@ -23,12 +23,14 @@ void saveDefinition(const app::Books& books) {
             "saving the definition");
 }
 
-const Figure kGeneratorGrowth("generator-growth", 15, [] {
-    return growth(100'000, 1'000'000, [](app::Books& books) {
+const Figure kGeneratorGrowth("generator-growth", 12, [] {
+    return steadyGrowth(100'000, 1'000'000, [](app::Books& books) {
         saveDefinition(books);
-        app::Progress progress;
         const RunRequest request{"BENCH", "Bench", books.folder() + "/BENCH.RPT"};
-        return seconds([&] { require(bool(RunReportDefinition(books, request, progress)), "running the report"); });
+        return Timed{[&books, request] {
+            app::Progress progress;
+            require(bool(RunReportDefinition(books, request, progress)), "running the report");
+        }};
     });
 });
 

@@ -129,4 +129,11 @@ double growth(int smaller, int larger, const std::function<double(support::TempC
     return timeOn(larger) / small;
 }
 
+double steadyGrowth(int smaller, int larger, const std::function<Timed(support::TempCompany&)>& workOn) {
+    support::TempCompany small("smaller"), large("larger");
+    fill(small, {kUsualCustomers, smaller});
+    fill(large, {kUsualCustomers, larger});
+    return steadyRatio(workOn(large), workOn(small));
+}
+
 }  // namespace bench

@@ -1,6 +1,7 @@
 // Companies of a chosen size to measure on.
 #pragma once
 
+#include "bench/figure.h"
 #include "support/temp_company.h"
 
 namespace bench {
@@ -32,6 +33,10 @@ void fill(support::TempCompany& company, BookSize size);
 
 // How many times longer `measure` takes on books of the larger size than on the smaller. It gives seconds.
 double growth(int smaller, int larger, const std::function<double(support::TempCompany&)>& measure);
+
+// The same for work that can be run again and again, timed on both sizes by turns: see steadyRatio. `workOn` gives
+// the work on a company, which must not refer to anything that ends with the call.
+double steadyGrowth(int smaller, int larger, const std::function<Timed(support::TempCompany&)>& workOn);
 
 constexpr int kUsualCustomers = 2'000;
 

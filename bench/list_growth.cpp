@@ -36,9 +36,11 @@ void workList(recfile::FileControlBlock& postings) {
 }
 
 const Figure kListGrowth("list-growth", 15, [] {
-    return growth(10'000, 100'000, [](app::Books& books) {
-        const auto held = books.holdLedgers();
-        return seconds([&] { workList(books[app::DataFile::Postings]); }, 5);
+    return steadyGrowth(10'000, 100'000, [](app::Books& books) {
+        return Timed{[&books] {
+            const auto held = books.holdLedgers();
+            workList(books[app::DataFile::Postings]);
+        }};
     });
 });
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 
 #include "bench/figure.h"
@@ -25,6 +27,26 @@ std::map<std::string, Measure>& figures() {
 }
 
 Options givenOptions;
+
+// How many runs, or turns, each timing of the figure being measured took, for the figure's line.
+std::vector<int> runsTaken;
+
+// A steady ratio takes at least the fewest turns, and then goes on until the middle of the turns' ratios has moved by
+// less than a fiftieth in some turns. Work that takes long stops sooner, but not before a few turns.
+constexpr int kFewestTurns = 7;
+constexpr int kFewestLongTurns = 3;
+constexpr std::size_t kTurnsThatHold = 4;
+constexpr double kHeld = 0.02;
+constexpr double kMostSeconds = 30;
+constexpr int kMostTurns = 100;
+constexpr double kShortest = 1e-6;     // seconds
+constexpr double kShortestTurn = 0.2;  // seconds of each piece of work, so that a turn is more than a moment
+
+std::string runsText() {
+    std::string text;
+    for (const int runs : runsTaken) text += " " + std::to_string(runs);
+    return text.empty() ? text : " runs" + text;
+}
 
 // Gives the names of the figures that are asked for.
 std::set<std::string> readArguments(int count, char** arguments) {
@@ -53,10 +75,14 @@ const Options& options() {
     return givenOptions;
 }
 
-double now() {
+double secondsOn(clockid_t clock) {
     timespec time{};
-    clock_gettime(givenOptions.processorTime ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC, &time);
+    clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+double now() {
+    return secondsOn(givenOptions.processorTime ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC);
 }
 
 double seconds(const std::function<void()>& work, int runs, const std::function<void()>& prepare) {
@@ -67,7 +93,60 @@ double seconds(const std::function<void()>& work, int runs, const std::function<
         work();
         least = std::min(least, now() - start);
     }
+    runsTaken.push_back(runs);
     return least;
+}
+
+double processorSeconds(const Timed& timed) {
+    timed.prepare();
+    const double start = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
+    timed.work();
+    return secondsOn(CLOCK_PROCESS_CPUTIME_ID) - start;
+}
+
+double middleOf(std::vector<double> values) {
+    std::ranges::sort(values);
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 != 0 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+// The seconds that a run of the work takes, found from several.
+double secondsOfRuns(const Timed& timed, int runs) {
+    double time = 0;
+    for (int run = 0; run < runs; ++run) time += processorSeconds(timed);
+    return time / runs;
+}
+
+double steadyRatio(const Timed& longer, const Timed& shorter) {
+    // A first run of each, not counted, tells how many runs of each make a turn.
+    const double firstOfLonger = processorSeconds(longer), firstOfShorter = processorSeconds(shorter);
+    const double turn = std::max({firstOfLonger, firstOfShorter, kShortestTurn});
+    const auto runsIn = [&](double first) {
+        return std::max(1, static_cast<int>(std::lround(turn / std::max(first, kShortest))));
+    };
+    const int longerRuns = runsIn(firstOfLonger), shorterRuns = runsIn(firstOfShorter);
+
+    std::vector<double> ratios, middles;
+    double spent = 0;
+    const auto held = [&] {
+        const auto recent = std::span(middles).last(std::min<std::size_t>(middles.size(), kTurnsThatHold));
+        return std::ranges::all_of(recent,
+                                   [&](double middle) { return std::abs(middle / middles.back() - 1) < kHeld; });
+    };
+    const auto enough = [&] {
+        const bool longWork = spent >= kMostSeconds;
+        return std::ssize(ratios) >= (longWork ? kFewestLongTurns : kFewestTurns) &&
+               (held() || longWork || std::ssize(ratios) >= kMostTurns);
+    };
+    while (!enough()) {
+        const double timeOfShorter = secondsOfRuns(shorter, shorterRuns);
+        const double timeOfLonger = secondsOfRuns(longer, longerRuns);
+        spent += timeOfShorter * shorterRuns + timeOfLonger * longerRuns;
+        ratios.push_back(timeOfLonger / std::max(timeOfShorter, kShortest));
+        middles.push_back(middleOf(ratios));
+    }
+    runsTaken.push_back(static_cast<int>(ratios.size()));
+    return middles.back();
 }
 
 void require(bool holds, std::string_view what) {
@@ -83,9 +162,10 @@ int main(int argc, char** argv) {
     bool allMet = true;
     for (const auto& [name, measure] : bench::figures()) {
         if (!wanted.empty() && !wanted.contains(name)) continue;
+        bench::runsTaken.clear();
         const double measured = measure.take();
         bench::require(!testing::UnitTest::GetInstance()->Failed(), "working the program for " + name);
-        std::printf("%s %.2f %g\n", name.c_str(), measured, measure.limit);
+        std::printf("%s %.2f %g%s\n", name.c_str(), measured, measure.limit, bench::runsText().c_str());
         std::fflush(stdout);
         allMet = allMet && measured <= measure.limit;
     }

@@ -17,6 +17,7 @@ using namespace records;
 constexpr int kSmaller = 100'000;
 constexpr int kLarger = 1'000'000;
 constexpr double kLimit = 12;
+constexpr double kBackupLimit = 11;  // a backup does the same for every byte of the books
 
 bool hasFlags(Books& books) {
     medic::CheckProgress progress;
@@ -31,10 +32,9 @@ void cutEveryLink(Books& books) {
     require(replaceAll(books[DataFile::Postings], postings), "cutting the links");
 }
 
-double importSeconds(int lines) {
-    support::TempCompany company;
-    fill(company, {kUsualCustomers, 0});
-    const std::string path = company.home().path("invoices.csv");
+// Imports that many invoices into books of no postings, new for each run.
+Timed importing(const support::TempHome& home, int lines) {
+    const std::string path = home.path(platform::format("invoices-%d.csv", lines));
     platform::ReplacementFile file(path);
     for (int n = 0; n < lines; ++n) {
         const PostingRecord invoice = nthInvoice(n, kUsualCustomers);
@@ -44,39 +44,51 @@ double importSeconds(int lines) {
     }
     require(file.commit(), "writing the import file");
 
-    const double time = seconds([&] { (void)IMPORT(company, importing::ImportKind::Transactions, path); }, 1);
-    require(company.control.lastPosting == lines, "importing");
-    return time;
+    const auto company = std::make_shared<std::unique_ptr<support::TempCompany>>();
+    const auto import = [company, path, lines] {
+        (void)IMPORT(**company, importing::ImportKind::Transactions, path);
+        require((*company)->control.lastPosting == lines, "importing");
+    };
+    const auto freshBooks = [company, lines] {
+        company->reset();
+        *company = std::make_unique<support::TempCompany>("import-" + std::to_string(lines));
+        fill(**company, {kUsualCustomers, 0});
+    };
+    return {import, freshBooks};
 }
 
 const Figure kCheckGrowth("check-growth", kLimit, [] {
-    return growth(kSmaller, kLarger,
-                  [](Books& books) { return seconds([&] { require(!hasFlags(books), "a clean check"); }); });
+    return steadyGrowth(kSmaller, kLarger,
+                        [](Books& books) { return Timed{[&books] { require(!hasFlags(books), "a clean check"); }}; });
 });
 
 const Figure kRelinkGrowth("relink-growth", kLimit, [] {
-    return growth(kSmaller, kLarger, [](Books& books) {
-        medic::RepairUser user;
-        medic::ProblemFlags accepted;
-        accepted.set(medic::Flag::PostingLinksDamaged);
-        const double time = seconds([&] { RunRepairs(books, accepted, user); }, 3, [&] { cutEveryLink(books); });
+    return steadyGrowth(kSmaller, kLarger, [](Books& books) {
+        const auto relink = [&books] {
+            medic::RepairUser user;
+            medic::ProblemFlags accepted;
+            accepted.set(medic::Flag::PostingLinksDamaged);
+            RunRepairs(books, accepted, user);
+        };
+        cutEveryLink(books);
+        relink();
         require(!hasFlags(books), "relinking");
-        return time;
+        return Timed{relink, [&books] { cutEveryLink(books); }};
     });
 });
 
 const Figure kImportGrowth("import-growth", kLimit, [] {
-    // The larger import is long enough to be steady by itself.
-    const double before = importSeconds(kSmaller);
-    const double larger = importSeconds(kLarger);
-    return larger / std::min(before, importSeconds(kSmaller));
+    const support::TempHome home;  // keeps the import files while the books come and go
+    return steadyRatio(importing(home, kLarger), importing(home, kSmaller));
 });
 
-const Figure kBackupGrowth("backup-growth", kLimit, [] {
-    return growth(kSmaller, kLarger, [](support::TempCompany& company) {
-        backup::VolumeSource drive;
+const Figure kBackupGrowth("backup-growth", kBackupLimit, [] {
+    return steadyGrowth(kSmaller, kLarger, [](support::TempCompany& company) {
         const backup::BackupRequest request{company.folder(), company.home().path("BENCH.001")};
-        return seconds([&] { require(bool(backUp(request, drive)), "backing up"); });
+        return Timed{[request] {
+            backup::VolumeSource drive;
+            require(bool(backUp(request, drive)), "backing up");
+        }};
     });
 });
 

@@ -6,24 +6,29 @@
 namespace bench {
 namespace {
 
-double secondsToWrite(support::TempCompany& company, int runs,
-                      const std::function<app::Outcome(const app::ReportJob&)>& write) {
-    app::Progress unseen;
-    const app::ReportJob job{company, company.home().path("report.TMP"), unseen};
-    return seconds([&] { require(bool(write(job)), "writing a report"); }, runs);
+using Writer = std::function<app::Outcome(const app::ReportJob&)>;
+
+Timed writing(support::TempCompany& company, const Writer& write) {
+    return {[&company, write] {
+        app::Progress unseen;
+        const app::ReportJob job{company, company.home().path("report.TMP"), unseen};
+        require(bool(write(job)), "writing a report");
+    }};
 }
 
 // It reads the accounts' balances and no posting, so the size of the books should make no difference.
 const Figure kTrialBalanceGrowth("trial-balance-growth", 1.2, [] {
-    return growth(10'000, 1'000'000, [](support::TempCompany& company) {
-        app::DebitsAndCredits totals;
-        return secondsToWrite(company, 200, [&](const auto& job) { return WriteTrialBalanceReport(job, totals); });
+    return steadyGrowth(10'000, 1'000'000, [](support::TempCompany& company) {
+        return writing(company, [](const app::ReportJob& job) {
+            app::DebitsAndCredits totals;
+            return WriteTrialBalanceReport(job, totals);
+        });
     });
 });
 
 const Figure kAuditTrailGrowth("audit-trail-growth", 12, [] {
-    return growth(100'000, 1'000'000, [](support::TempCompany& company) {
-        return secondsToWrite(company, 3, [](const auto& job) { return app::WriteAuditTrailReport(job, {}); });
+    return steadyGrowth(100'000, 1'000'000, [](support::TempCompany& company) {
+        return writing(company, [](const app::ReportJob& job) { return app::WriteAuditTrailReport(job, {}); });
     });
 });
 

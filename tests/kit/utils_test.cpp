@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include "kit/utils/dates.h"
 #include "kit/utils/money.h"
@@ -27,10 +33,41 @@ TEST(Money, RoundsUpFromPointFourNineAndNeverToMinusZero) {
     EXPECT_EQ(ROUND(0.07), 7 * 0.1 * 0.1) << "stored amounts are not the nearest double";
 }
 
+// Reports and exported files have always held the text that printf gives.
+std::string printed(const char* pattern, auto... values) {
+    std::array<char, 512> text{};
+    const int length = std::snprintf(text.data(), text.size(), pattern, values...);
+    return {text.data(), static_cast<std::size_t>(length)};
+}
+
+TEST(Money, AmountTextIsWhatPrintfWrites) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    // Halves, amounts near the rounding, large ones, and what is no amount.
+    const std::vector<double> kAwkward[] = {
+        {0.005, -0.005, 0.015, 2.675, -2.675, 1.005, 0.125, -0.125, 0.5, -0.5, 99.995, -99.995, 1234.565},
+        {0, -0.0, 0.49, -0.51, -0.004999, 1e-9, 5e-324, -5e-324, 0.07, -0.07, 2.345, -2.346},
+        {1e15 + .5, 1e15, 1e17, -1e17, 1e22, -1e300, 1.7976931348623157e308, -1.7976931348623157e308},
+        {kInfinity, -kInfinity, kNaN, -kNaN}};
+    for (const std::vector<double>& amounts : kAwkward)
+        for (const double amount : amounts) EXPECT_EQ(amountText(amount), printed("%.2f", ROUND(amount))) << amount;
+
+    std::mt19937_64 random(21);
+    std::uniform_int_distribution<std::int64_t> pence(-10'000'000'000, 10'000'000'000);
+    std::uniform_real_distribution<double> anyAmount(-1e7, 1e7);
+    for (int n = 0; n < 100'000; ++n) {
+        const double amounts[] = {static_cast<double>(pence(random)) / 100, anyAmount(random),
+                                  std::bit_cast<double>(random())};
+        for (const double amount : amounts) ASSERT_EQ(amountText(amount), printed("%.2f", ROUND(amount))) << amount;
+    }
+}
+
 TEST(Dates, EveryDayFrom1980ToTheLastComesBackFromItsText) {
     for (DateNumber date = day("01/01/80"); date <= kLastDate; ++date)
         ASSERT_EQ(DATESTRINGTONUMBER(DATENUMBERTOFULLSTRING(date)), date);
     EXPECT_EQ(day("290200"), 11017);
+    for (const DateComponents odd : {DateComponents{5, 7, 126}, {31, 12, 99}, {0, 0, 0}, {-3, 10, -5}, {100, 13, 1000}})
+        EXPECT_EQ(DATESTRINGFROMCOMPONENTS(odd), printed("%02d%02d%02d", odd.day, odd.month, odd.year % 100));
     EXPECT_EQ(day("17/09/59"), kLastDate);
     EXPECT_EQ(DATENUMBERTOTEXT(day("220331")), "22nd March 2031     ");
     for (const char* text : {"", "3/4/95", "26/12/2026", "290299", "310495", "011326", "000126", "180959", "010170"})

@@ -48,6 +48,12 @@ const char* suffixOf(int day) {
     }
 }
 
+// As "%02d" writes it.
+void appendTwoDigits(std::string& text, int number) {
+    if (number >= 0 && number < 10) text += '0';
+    text += std::to_string(number);
+}
+
 std::string _ParseDate(std::string_view text) {
     std::string digits;
     std::ranges::copy_if(text.substr(0, kLongestTypedDate), std::back_inserter(digits), platform::isDigit);
@@ -69,7 +75,9 @@ DateComponents DATENUMBERTOCOMPONENTS(DateNumber date) {
 }
 
 std::string DATESTRINGFROMCOMPONENTS(DateComponents date) {
-    return format("%02d%02d%02d", date.day, date.month, date.year % 100);
+    std::string text;
+    for (const int number : {date.day, date.month, date.year % 100}) appendTwoDigits(text, number);
+    return text;
 }
 
 std::string DATENUMBERTOSTRING(DateNumber date) {

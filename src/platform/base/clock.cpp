@@ -1,6 +1,5 @@
 #include "platform/base/clock.h"
 
-#include <chrono>
 #include <ctime>
 
 namespace platform {
@@ -25,9 +24,14 @@ void fixLocalTime(std::optional<LocalTime> moment) {
     fixedMoment = moment;
 }
 
+// Long work asks after every record whether it is time to show its progress, so the clock must be cheap to read. The
+// coarse one is a few milliseconds behind, which such deadlines do not notice.
 std::int64_t GetTickCount() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    constexpr std::int64_t kNanosecondsToAMillisecond = 1'000'000;
+    constexpr std::int64_t kMillisecondsToASecond = 1'000;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return std::int64_t{now.tv_sec} * kMillisecondsToASecond + now.tv_nsec / kNanosecondsToAMillisecond;
 }
 
 }  // namespace platform

@@ -21,7 +21,7 @@ struct LocalTime {
 // Makes localTime() stand still at the given moment, or run again.
 void fixLocalTime(std::optional<LocalTime> moment);
 
-// Milliseconds since some fixed moment; never goes back.
+// Milliseconds since some fixed moment, to within a few; never goes back.
 [[nodiscard]] std::int64_t GetTickCount();
 
 }  // namespace platform

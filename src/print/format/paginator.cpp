@@ -68,18 +68,29 @@ Paginator::Paginator(ReportFile& file, PageMetrics metrics)
 
 // A page before the current one starts where it started going forward, so that every page is the same however it
 // was reached, and the same as printed; the starts of the pages found so far are all that is kept.
+// A page passed on the way is only measured, not kept: going to the last page of a long report passes thousands.
 Status Paginator::BuildPage(int number, Page& page) {
     for (int n = std::clamp(number, 0, static_cast<int>(starts_.size()) - 1);; ++n) {
-        Page built{.number = n, .start = starts_[n].offset, .heading = starts_[n].heading};
-        ReportFile::Offset next = built.start;
-        if (Status status = fill(built, next); !status) return status;
-        built.isLast = file_.atEnd(next);
-        if (!built.isLast && n + 1 == std::ssize(starts_)) starts_.push_back({next, built.heading});
-        if (built.isLast || n >= number) {
+        const bool wanted = n >= number;
+        Page built;
+        if (Status status = layOut(n, built, wanted); !status) return status;
+        if (built.isLast && !wanted) {
+            if (Status status = layOut(n, built, true); !status) return status;
+        }
+        if (built.isLast || wanted) {
             page = std::move(built);
             return {};
         }
     }
+}
+
+Status Paginator::layOut(int number, Page& page, bool keepLines) {
+    page = {.number = number, .start = starts_[number].offset, .heading = starts_[number].heading};
+    ReportFile::Offset next = page.start;
+    if (Status status = fill(page, next, keepLines); !status) return status;
+    page.isLast = file_.atEnd(next);
+    if (!page.isLast && number + 1 == std::ssize(starts_)) starts_.push_back({next, page.heading});
+    return {};
 }
 
 int Paginator::usableHeight(const PageHeading& heading) const {
@@ -88,7 +99,7 @@ int Paginator::usableHeight(const PageHeading& heading) const {
 }
 
 // Leaves `at` on the first record of the next page. An empty page takes whatever comes, so paging always ends.
-Status Paginator::fill(Page& page, ReportFile::Offset& at) {
+Status Paginator::fill(Page& page, ReportFile::Offset& at, bool keepLines) {
     int usable = usableHeight(*page.heading);
     int used = 0;
     bool inGroup = false;
@@ -117,7 +128,7 @@ Status Paginator::fill(Page& page, ReportFile::Offset& at) {
         if (used > 0 && leads && KeepTogetherBreak(next, used, usable, record.kind == GroupBegin)) break;
         if (record.kind == GroupBegin || record.kind == GroupEnd) inGroup = record.kind == GroupBegin;
         used += height;
-        if (isDrawn(record)) page.body.push_back(record);
+        if (keepLines && isDrawn(record)) page.body.push_back(record);
     }
     return {};
 }

@@ -60,7 +60,8 @@ private:
         std::shared_ptr<const PageHeading> heading;
     };
 
-    Status fill(Page& page, ReportFile::Offset& at);
+    Status layOut(int number, Page& page, bool keepLines);
+    Status fill(Page& page, ReportFile::Offset& at, bool keepLines);
     Status readHeading(ReportFile::Offset& at, PageHeading& heading);
     bool KeepTogetherBreak(ReportFile::Offset at, int used, int usable, bool isGroup);
     int usableHeight(const PageHeading& heading) const;

@@ -100,6 +100,7 @@ TEST_F(Report, PagingBackGivesTheSamePagesUnderTheirOwnHeadings) {
     Page page;
     ASSERT_TRUE(paginator.BuildPage(999, page));
     EXPECT_EQ(page.number, 3);
+    EXPECT_EQ(page.body.size(), 4u) << "the pages passed on the way are only measured, but the last keeps its lines";
     EXPECT_EQ(page.heading->columnHeadings.at(0).text(), "Later");
     EXPECT_EQ(page.heading->headers.size(), 2u);
 

@@ -22,6 +22,8 @@ constexpr int kSubtitleRow = 7;
 }  // namespace
 
 ReportLine::ReportLine(std::string_view margin) : text_(platform::trimmedRight(margin)) {
+    constexpr std::size_t kUsualLength = 160;  // so that filling a line seldom has to move it
+    text_.reserve(kUsualLength);
     text_ += '\t';
 }
 
@@ -31,7 +33,11 @@ ReportLine& ReportLine::text(std::string_view text) {
 
 // A tab inside a stored text would push every later field into the wrong column.
 ReportLine& ReportLine::verbatim(std::string_view text) {
-    for (const char c : text) text_ += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
+    const std::size_t start = text_.size();
+    text_ += text;
+    std::replace_if(
+        text_.begin() + static_cast<std::ptrdiff_t>(start), text_.end(),
+        [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
     return skip();
 }
 

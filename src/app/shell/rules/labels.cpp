@@ -10,7 +10,10 @@ namespace app {
 using namespace records;
 
 std::string TaxCodeLabel(int code) {
-    return platform::format("T%-2d", code);
+    constexpr std::size_t kWidth = 3;  // as "T%-2d" writes it
+    std::string label = "T" + std::to_string(code);
+    if (label.size() < kWidth) label.resize(kWidth, ' ');
+    return label;
 }
 
 std::string CompanyHeadingLine(const CompanyRecord& company, int line) {

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstring>
 #include <vector>
 
 #include "platform/base/compress/compress.h"
@@ -60,6 +63,25 @@ private:
     bool refused_ = false;
 };
 
+// How many bytes at the start of both are the same, up to `most`. A word at a time, since the records of a company's
+// files hold long runs of blanks and noughts.
+std::size_t sameBytes(const std::uint8_t* here, const std::uint8_t* there, std::size_t most) {
+    using Word = std::uint64_t;
+    std::size_t length = 0;
+    for (; length + sizeof(Word) <= most; length += sizeof(Word)) {
+        Word ours = 0, theirs = 0;
+        std::memcpy(&ours, here + length, sizeof(Word));
+        std::memcpy(&theirs, there + length, sizeof(Word));
+        if (const Word differing = ours ^ theirs; differing != 0) {
+            const int sameBits =
+                std::endian::native == std::endian::little ? std::countr_zero(differing) : std::countl_zero(differing);
+            return length + static_cast<std::size_t>(sameBits) / CHAR_BIT;
+        }
+    }
+    while (length < most && here[length] == there[length]) ++length;
+    return length;
+}
+
 struct Copy {
     std::size_t length = 0;
     std::size_t distance = 0;
@@ -87,7 +109,7 @@ public:
         for (int tries = kCandidatesTried; tries > 0 && inDictionary(earlier) && best.length < most; --tries) {
             const std::uint8_t* const there = at(earlier);
             if (there[best.length] == here[best.length]) {
-                const auto length = static_cast<std::size_t>(std::mismatch(here, here + most, there).first - here);
+                const std::size_t length = sameBytes(here, there, most);
                 if (length > best.length) best = {length, place_ - earlier};
             }
             earlier = before_[earlier % kDictionarySize];

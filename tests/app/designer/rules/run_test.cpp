@@ -80,6 +80,17 @@ TEST_F(Generator, SortsTextsThatBeginAlikeByTheRest) {
               (Lines{"Abacus", "abbey", "Cedar", "Harbour", "harbourside cafe", "Harbourside Joinery"}));
 }
 
+// The third key and later ones settle what the first two leave equal.
+TEST_F(Generator, SortsByThreeKeys) {
+    company.enter({SI, "AB1", "4000", 30, 6, "05/03/26"});
+    company.enter({SC, "CD1", "4000", 1, 0, "06/03/26"});
+    EXPECT_EQ(report(Management, {{.name = "Account Name", .sort = "1A"},
+                                  {.name = "Transaction Type", .sort = "2D"},
+                                  {.name = "Net Amount", .sort = "3D"}}),
+              (Lines{"Abacus|SI|30.00", "Abacus|SI|20.00", "Abacus|SC|50.00", "abbey|SI|100.00", "Cedar|SI|5.00",
+                     "Cedar|SC|1.00"}));
+}
+
 TEST_F(Generator, TotalsEachGroupAndShowsItsKeyOnce) {
     EXPECT_EQ(
         report(Sales, {{.name = "Account Reference", .grouping = kGroupBreak, .criteria = "=AB*"},

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/res/texts/company.h"
+#include "app/shell/rules/labels.h"
+#include "platform/base/text.h"
 #include "support/temp_company.h"
 
 using namespace records;
@@ -42,6 +44,11 @@ TEST(VatMark, TheSchemeChangesOnlyWhenNothingWaitsForAReturn) {
     company.enter({BP, "1200", "7100", 10, 2});
     EXPECT_EQ(PrepareVatModeChange(company, unseen).message, msg::VatModeLocked);
     EXPECT_FALSE(company.posting(3)->vatReconciled);
+}
+
+TEST(TaxCodeLabel, IsWhatPrintfWrites) {
+    for (const int code : {0, 1, 9, 10, 99, 100, -1, -10})
+        EXPECT_EQ(TaxCodeLabel(code), platform::format("T%-2d", code)) << code;
 }
 
 }  // namespace

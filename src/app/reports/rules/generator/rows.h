@@ -22,6 +22,8 @@ public:
 
 private:
     std::string_view storedCell(std::size_t added, std::size_t column) const;
+    std::vector<std::uint64_t> textOrder(std::size_t column) const;
+    std::vector<std::uint64_t> keyOrder(const ReportDefinition& definition, std::size_t column, bool descending) const;
 
     std::string texts_;
     std::vector<std::size_t> starts_{0};
