@@ -8,6 +8,7 @@
 #include "kit/records/effects.h"
 #include "kit/utils/money.h"
 #include "kit/utils/periods.h"
+#include "platform/base/invariant.h"
 
 namespace post {
 namespace {
@@ -78,6 +79,9 @@ public:
         const RecordLock numbering(files_[File::Control], 1, locking_);
         if (!numbering || !READREC(files_[File::Control], 1, control_) || !takeNumber() || !findAccounts())
             return false;
+
+        // Chains run forwards: the new posting is the newest of all, so it may follow any account's last one.
+        INVARIANT(number_ > 0 && number_ == control_.lastPosting);
 
         // The control record goes last: until then a crash leaves the posting beyond the last number.
         Rollback rollback(files_);
