@@ -64,7 +64,7 @@ void postYear(app::Books& books, BookSize size) {
     for (int n = 0; n < size.postings; ++n) {
         PostingRecord posting = nthInvoice(n, size.customers);
         if (size.receipts && n % kPostingsToAReceipt == 0) posting = asReceipt(posting);
-        require(post::TRANSACTIONPOST(books.files, books.company, books.control, posting) != 0, "posting");
+        require(bool(post::TRANSACTIONPOST(books.files, books.company, books.control, posting)), "posting");
     }
 }
 

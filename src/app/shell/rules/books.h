@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shell/rules/outcome.h"
+#include "kit/post/post.h"
 #include "kit/recfile/ledger.h"
 #include "kit/records/accounts.h"
 #include "kit/records/company.h"
@@ -77,12 +78,12 @@ public:
     [[nodiscard]] std::optional<NominalRecord> controlAccount(ControlSlot slot);
     [[nodiscard]] std::optional<PostingRecord> posting(RecordNo number);
 
-    // The gate through which every transaction is posted. Gives its number; or 0 with nothing changed, as for a date
-    // beyond the financial year. Every balance that it moves is noted as a change.
-    [[nodiscard]] RecordNo PostInYear(PostingRecord posting);
+    // The gate through which every transaction is posted. Gives its number; or, with nothing changed, why there is
+    // none, as for a date beyond the financial year. Every balance that it moves is noted as a change.
+    [[nodiscard]] post::Posted PostInYear(PostingRecord posting);
 
-    // What to tell the user when PostInYear gave 0 for a posting of that date.
-    Outcome postingFailure(DateNumber date) const;
+    // What to tell the user when the last PostInYear posted nothing: the reason, and the account it names.
+    Outcome postingFailure() const;
 
     // Changes wait here until the rule is over and the shell announces them, so no window sees half an operation.
     void noteChange(Change change);
@@ -97,6 +98,7 @@ private:
     std::set<std::pair<LedgerType, std::string>> movedBalances_;
     std::set<ControlSlot> movedControlAccounts_;
     bool posted_ = false;
+    post::Posted lastPosted_;
 };
 
 }  // namespace app

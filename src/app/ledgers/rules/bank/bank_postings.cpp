@@ -48,7 +48,7 @@ Outcome postAdjustment(Books& books, const Adjustment& adjustment) {
     if (Outcome date = checkPostingDate(books, adjustment.date); !date) return date;
     if (isZero(adjustment.value)) return cancelled();
     if (Outcome account = checkLineAccount(books, BP, adjustment.nominal); !account) return account;
-    return books.PostInYear(postingOf(books, adjustment)) ? done() : books.postingFailure(adjustment.date);
+    return books.PostInYear(postingOf(books, adjustment)) ? done() : books.postingFailure();
 }
 
 Outcome PostBankTransfer(Books& books, const Transfer& transfer) {
@@ -61,7 +61,7 @@ Outcome PostBankTransfer(Books& books, const Transfer& transfer) {
         if (!books.bank(transfer.from) || !books.bank(transfer.to)) return refused(msg::BankNotFound);
         if (!books.PostInYear(journalOf(transfer, JC, transfer.from)) ||
             !books.PostInYear(journalOf(transfer, JD, transfer.to)))
-            return books.postingFailure(transfer.date);
+            return books.postingFailure();
         books.noteBalance(LedgerType::Bank, transfer.from);
         books.noteBalance(LedgerType::Bank, transfer.to);
         return done();

@@ -119,7 +119,7 @@ private:
     }
 
     void store() {
-        if (importsTransactions() ? books_.PostInYear(draft_.posting) != 0 : save())
+        if (importsTransactions() ? bool(books_.PostInYear(draft_.posting)) : save())
             WriteImportDetailLine();
         else
             ReportImportError(importsTransactions() ? msg::ImportNotPosted : msg::ImportFileAccess);
@@ -166,6 +166,7 @@ private:
 ImportResult IMPORT(Books& books, ImportKind kind, std::string_view path, const ImportProgress& progress) {
     const platform::File input(path, platform::Access::Read);
     if (!input) return {failed(msg::UnableToOpenFile, platform::textFromPath(path))};
+    // For the import's report only. Without the folder, writing the report fails and says so.
     (void)platform::makeFolders(companyFolder(books.folder(), FolderKind::Reports));
     return Import(books, kind, input, progress).run();
 }
