@@ -245,7 +245,20 @@ TEST_F(FixedReports, ASelectionHasAColumnForEachChoiceAndTheAddressBelowItsOwn) 
     using namespace account_choice;
     company.enter({SI, "ACME", "4000", 100});
     amendCustomer([](auto& c) { c.address[0] = "1 High St", c.address[3] = "Leeds"; });
-    std::array<char, 31> choices{};
+    // The dialog stores a byte for each choice; the report must have a column for every one but the spare.
+    const auto columnsFor = [&](LedgerType ledger, int count) {
+        std::vector<int> withoutColumn;
+        for (int choice = 0; choice < count; ++choice) {
+            std::vector<char> one(count);
+            one[choice] = 1;
+            if (selectionWidth(company.company, ledger, one) == 0) withoutColumn.push_back(choice);
+        }
+        return withoutColumn;
+    };
+    EXPECT_EQ(columnsFor(LedgerType::Customers, kCount), std::vector<int>{Spare});
+    EXPECT_EQ(columnsFor(LedgerType::Nominal, nominal_choice::kCount), std::vector<int>{});
+
+    std::array<char, kCount> choices{};
     for (const int choice : {Reference, WholeAddress, Department, Aged, Spare}) choices[choice] = 1;
     const auto lines = [&] {
         return linesOf(WriteLedgerSelectionReport(job, LedgerType::Customers, choices, "X.rpt", {}), 0);
