@@ -5,6 +5,7 @@
 
 #include "app/ledgers/rules/ageing.h"
 #include "app/ledgers/rules/history.h"
+#include "app/res/texts/report_pages.h"
 #include "kit/records/effects.h"
 
 namespace app {
@@ -152,9 +153,9 @@ private:
 
 std::string_view titleOf(LedgerType ledger) {
     switch (ledger) {
-        case LedgerType::Customers: return "Customer Transaction History";
-        case LedgerType::Suppliers: return "Supplier Transaction History";
-        default: return "Nominal Ledger Transaction History";
+        case LedgerType::Customers: return msg::CustomerHistoryTitle.text;
+        case LedgerType::Suppliers: return msg::SupplierHistoryTitle.text;
+        default: return msg::NominalHistoryTitle.text;
     }
 }
 

@@ -1,0 +1,46 @@
+// The titles and column headings of the fixed reports. A tab begins each column of a heading.
+#pragma once
+
+#include "app/res/texts/message.h"
+
+namespace app::msg {
+
+constexpr Msg AgedDebtorsTitle{9500, "Aged Debtors Analysis"};
+constexpr Msg AgedCreditorsTitle{9501, "Aged Creditor Analysis"};
+constexpr Msg AgedHeadings{9502,
+                           "\tA/C\tName\tTurnover\t\tCred. Lim.\tBalance\tCurrent\t30 days\t60 days\t90 days\tOlder"};
+constexpr Msg NominalBalancesTitle{9503, "Nominal Ledger Account Balances"};
+constexpr Msg NominalBalancesHeadings{9504, "\tA/C\tName\tDebit\tCredit"};
+constexpr Msg CustomerListTitle{9505, "Customer List"};
+constexpr Msg SupplierListTitle{9506, "Supplier List"};
+constexpr Msg AccountListHeadings{9507, "\tA/C\tName\tContact\tTelephone No\tFax No"};
+constexpr Msg NominalListTitle{9508, "Nominal List"};
+constexpr Msg NominalListHeadings{9509, "\tN/C\tName"};
+constexpr Msg TrialBalanceTitle{9510, "Nominal Ledger Trial Balance"};
+constexpr Msg TrialBalanceHeadings{9511, "\tAcct\tName\tDebit\tCredit"};
+constexpr Msg ChartOfAccountsTitle{9512, "Chart of Accounts"};
+constexpr Msg ChartOfAccountsHeadings{9513, "\tAcct\tName\t"};
+
+constexpr Msg AuditTrailTitle{9514, "Audit Trail Report"};
+constexpr Msg AuditTrailHeadings{9515,
+                                 "\tNo.\tTp\tA/C\tN/C\tDep\tDetails\tDate\tRef.\tNet Amount\tVAT Amount\tTC\tPaid\tDate"
+                                 "\tP Ref.\tAmount Paid\tBank\tVAT"};
+constexpr Msg AuditTrailLinkHeadings{9516, "\tN-AC\tN-NC"};
+
+constexpr Msg CustomerHistoryTitle{9517, "Customer Transaction History"};
+constexpr Msg SupplierHistoryTitle{9518, "Supplier Transaction History"};
+constexpr Msg NominalHistoryTitle{9519, "Nominal Ledger Transaction History"};
+
+constexpr Msg NominalSelectionTitle{9520, "Nominal Ledger Reports"};
+constexpr Msg CustomerSelectionTitle{9521, "Customer Ledger Reports"};
+constexpr Msg SupplierSelectionTitle{9522, "Supplier Ledger Reports"};
+
+constexpr Msg VatRegistrationListTitle{9523, "Customer VAT Registration List"};
+constexpr Msg EcSalesListTitle{9524, "EC Sales List"};
+constexpr Msg VatCustomerHeadings{9525, "\tCustomer Name\tCountry/Registration Number"};
+constexpr Msg VatReturnTitle{9526, "VAT Return Analysis - VAT Return"};
+constexpr Msg VatSummaryTitle{9527, "VAT Return Analysis - Summary"};
+constexpr Msg VatDetailedTitle{9528, "VAT Return Analysis - Detailed"};
+constexpr Msg VatPostingHeadings{9529, "\t\tNo\tTp\tA/C\tN/C\t\tDate\tDescription\t\t\t\t\tT/c\t\tNet\tVAT\t\tV"};
+
+}  // namespace app::msg
