@@ -184,6 +184,8 @@ TEST_F(FixedReports, TheBankStatementCountsEachPostingOnceAndEndsAtTheBookBalanc
     company.enter({CP, "", "7100", 9});
 
     Lines lines = linesOf(WriteBankStatementReport(job, {recordOf(LedgerType::Bank, "1200")}));
+    const auto heading = support::readReport(job.path).heading;
+    EXPECT_EQ(std::ranges::count(heading, "6 Bank Statement (Bank Current Account - 1200) Unreconciled Receipts"), 1);
     std::erase_if(lines, [](const std::string& line) { return line.starts_with("|No."); });
     EXPECT_EQ(lines,
               (Lines{"|1|BR|261226|||Opening Balance||100.00|100.00| *", "|4|PA|261226||||5.00||95.00| *",
@@ -199,6 +201,7 @@ TEST_F(FixedReports, TheCashStatementBringsEarlierEntriesForward) {
     EXPECT_EQ(
         linesOf(writeCashStatement(job, day("01/03/26"), day("31/03/26"))),
         (Lines{"||||||Brought Forward|||100.00| *", "|2|CP|010326||||12.00||88.00| *", "|||||||12.00|0.00|88.00| *"}));
+    EXPECT_EQ(std::ranges::count(support::readReport(job.path).heading, "6 Cash Statement (Petty Cash - 1230)"), 1);
 }
 
 TEST_F(FixedReports, TheStatementsBalanceWithAmountsFromBeforeTheYearAndABankThatChangesSides) {

@@ -43,4 +43,20 @@ constexpr Msg VatSummaryTitle{9527, "VAT Return Analysis - Summary"};
 constexpr Msg VatDetailedTitle{9528, "VAT Return Analysis - Detailed"};
 constexpr Msg VatPostingHeadings{9529, "\t\tNo\tTp\tA/C\tN/C\t\tDate\tDescription\t\t\t\t\tT/c\t\tNet\tVAT\t\tV"};
 
+constexpr Msg BankStatementTitle{9530, "Bank Statement (%s - %s)%s"};  // the account's name and code, and the section
+constexpr Msg CashStatementTitle{9531, "Cash Statement (%s - %s)"};
+constexpr Msg ReconciledSection{9532, " Reconciled Transactions"};
+constexpr Msg UnreconciledPaymentsSection{9533, " Unreconciled Payments"};
+constexpr Msg UnreconciledReceiptsSection{9534, " Unreconciled Receipts"};
+constexpr Msg StatementHeadings{9535, "\t\tNo.\tTp\tDate\tRef.\tCheque\tDetails\tPayments\tReceipts\tBalance"};
+constexpr Msg BankStatementStage{9536, "Bank Statement"};
+
+constexpr Msg ProfitAndLossTitle{9537, "Profit & Loss"};
+constexpr Msg BalanceSheetTitle{9538, "Balance Sheet"};
+constexpr Msg BudgetReportTitle{9539, "Budget Report"};
+constexpr Msg PriorYearReportTitle{9540, "Prior Year Report"};
+constexpr Msg ReportFormatsTitle{9541, "Report Formats"};
+constexpr Msg PeriodHeadings{9542, "\t\t\t\tThis Month\t\t\tYear to Date"};
+constexpr Msg ComparisonHeadings{9543, "\t\t\t\tMONTHLY\t\t\t\tYEAR-TO-DATE"};
+
 }  // namespace app::msg
