@@ -59,4 +59,21 @@ constexpr Msg ReportFormatsTitle{9541, "Report Formats"};
 constexpr Msg PeriodHeadings{9542, "\t\t\t\tThis Month\t\t\tYear to Date"};
 constexpr Msg ComparisonHeadings{9543, "\t\t\t\tMONTHLY\t\t\t\tYEAR-TO-DATE"};
 
+constexpr Msg CustomerInvoicesTitle{9544, "Customer Invoices"};
+constexpr Msg CustomerCreditsTitle{9545, "Customer Credits"};
+constexpr Msg CustomerDiscountsTitle{9546, "Customer Discounts"};
+constexpr Msg SupplierInvoicesTitle{9547, "Supplier Invoices"};
+constexpr Msg SupplierCreditsTitle{9548, "Supplier Credits"};
+constexpr Msg SupplierDiscountsTitle{9549, "Supplier Discounts"};
+constexpr Msg PaymentsReportTitle{9550, "Payments Report"};
+constexpr Msg DepositsReportTitle{9551, "Deposits Report"};
+constexpr Msg CashPaymentsTitle{9552, "Cash Payments"};
+constexpr Msg CashReceiptsTitle{9553, "Cash Receipts"};
+constexpr Msg NominalEntriesTitle{9554, "Nominal Ledger Entries"};
+constexpr Msg BackOrdersTitle{9555, "Back Orders"};
+constexpr Msg OutstandingSalesOrdersTitle{9556, "Outstanding Sales Orders"};
+constexpr Msg DespatchedSalesOrdersTitle{9557, "Despatched Sales Orders"};
+constexpr Msg OutstandingPurchaseOrdersTitle{9558, "Outstanding Purchase Orders"};
+constexpr Msg DeliveredPurchaseOrdersTitle{9559, "Delivered Purchase Orders"};
+
 }  // namespace app::msg
