@@ -76,4 +76,13 @@ constexpr Msg DespatchedSalesOrdersTitle{9557, "Despatched Sales Orders"};
 constexpr Msg OutstandingPurchaseOrdersTitle{9558, "Outstanding Purchase Orders"};
 constexpr Msg DeliveredPurchaseOrdersTitle{9559, "Delivered Purchase Orders"};
 
+constexpr Msg HistoryHeadings{9560, "\tNo.\tTp\tDate\tRef\tN/C\tDetails\t\tValue\t\t\tDebit\tCredit"};
+constexpr Msg NominalHistoryHeadings{9561, "\tNo.\tTp\tDate\tRef\tDetails\tValue\tDebit\tCredit"};
+constexpr Msg AmountOutstandingLabel{9562, "Amount Outstanding"};
+constexpr Msg PaidThisPeriodLabel{9563, "Amount paid this period"};
+constexpr Msg CreditLimitLabel{9564, "Credit limit"};
+constexpr Msg SalesYearToDateLabel{9565, "Sales Year to Date"};
+constexpr Msg PurchasesYearToDateLabel{9566, "Purchases Year to Date"};
+constexpr Msg BalanceLabel{9567, "Balance :"};
+
 }  // namespace app::msg
