@@ -13,6 +13,9 @@ namespace {
 
 // The build that runs the tests checks invariants, and a broken one stops the program where it broke.
 TEST(Invariant, ABrokenOneStopsTheProgramAndSaysWhere) {
+#if !TOLBANE_CHECK_INVARIANTS
+    GTEST_SKIP() << "built with TOLBANE_CHECK_INVARIANTS=OFF";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const int links = 0;
     EXPECT_DEATH(INVARIANT(links > 0), "base_test.cpp:[0-9]+: invariant broken: links > 0");
