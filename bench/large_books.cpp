@@ -70,7 +70,7 @@ void postYear(app::Books& books, BookSize size) {
         for (int n = first; n < std::min(size.postings, first + kPostingsToAnAction); ++n) {
             PostingRecord posting = nthInvoice(n, size.customers);
             if (size.receipts && n % kPostingsToAReceipt == 0) posting = asReceipt(posting);
-            require(post::TRANSACTIONPOST(books.files, books.company, books.control, posting) != 0, "posting");
+            require(bool(post::TRANSACTIONPOST(books.files, books.company, books.control, posting)), "posting");
         }
         require(action && action.commit(), "committing the postings");
     }

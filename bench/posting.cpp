@@ -105,7 +105,7 @@ const Figure kPostingFlushes("posting-flushes", 4, [] {
         return true;
     });
     PostingRecord invoice = nthInvoice(0, kUsualCustomers);
-    const bool posted = post::TRANSACTIONPOST(company.files, company.company, company.control, invoice) != 0;
+    const bool posted = bool(post::TRANSACTIONPOST(company.files, company.company, company.control, invoice));
     platform::setFileCallWatch(nullptr);
     require(posted, "posting an invoice");
     return flushes;

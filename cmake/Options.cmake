@@ -3,6 +3,8 @@
 option(BUILD_TESTING "Build the tests and the benchmarks" ON)
 option(TOLBANE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(TOLBANE_CHECK_LINKS "Refuse a library that uses what it does not link" ON)
+# See src/platform/base/invariant.h.
+option(TOLBANE_CHECK_INVARIANTS "Stop at a broken invariant, as the tests want" ${BUILD_TESTING})
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -15,6 +17,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 set(CMAKE_INSTALL_RPATH "$ORIGIN;$ORIGIN/../lib/tolbane")
+
+if(TOLBANE_CHECK_INVARIANTS)
+    add_compile_definitions(TOLBANE_CHECK_INVARIANTS=1)
+endif()
 
 # Stored amounts depend on every multiplication and addition being rounded on its own.
 add_compile_options(-ffp-contract=off)

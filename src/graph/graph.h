@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 
+#include "common/messages.h"
 #include "platform/base/types.h"
 
 namespace graph {
@@ -107,78 +108,8 @@ Result SETGRAPHLIBRARYINSTANCE(platform::HINSTANCE instance);
 [[nodiscard]] Result CREATEGRAPHVIEW(GraphViewParams& params);
 [[nodiscard]] Result CREATEGRAPH(GraphParams& params);
 
-// Each carries its value in lParam. Send a count before what it counts, and the options before the values.
-enum Message : platform::UINT {
-    kViewBackground = 1025,
-    kViewCopy,  // the graph of that index and the legend, to the clipboard
-
-    kLegendFont = 1125,
-    kLegendPosition,
-    kLegendBackground,
-    kLegendFlags,
-    kLegendItemCount,
-    kLegendItemTexts,
-    kLegendVisibleRows,
-    kLegendGetScrollBar,
-
-    // wParam: the row. Its colour and hatch are also those of the series or slice of that index.
-    kLegendRowText = 1225,
-    kLegendRowColour,
-    kLegendRowHatch,  // HS_..., or kSolid
-
-    kGraphBackground = 1325,
-    kGraphFlags,
-    kGraphGetBackground,
-
-    kAxisOptions = 1425,
-    kAxisMinimum,
-    kAxisMaximum,
-    kAxisStep,
-    kAxisCategoryLabels,
-    kAxisCategoryCount,
-    kAxisLabelFont,
-    kAxisBottomLabelColour,
-    kAxisSideLabelColour,
-    kAxisLineColour,
-    kAxisGridColour,
-    kAxisPlotColour,
-    kAxisCaptionFont,  // of the titles of the two axes
-    kAxisCategoryTitle,
-    kAxisValueTitle,
-    kAxisCaptionColour,
-    kAxisTitleFont,
-    kAxisTitle,
-    kAxisTitleColour,
-    kAxisSubtitleFont,
-    kAxisSubtitle,
-    kAxisSubtitleColour,
-    kAxisSeriesCount,
-    kAxisValues,
-    kAxisBaseSeries,
-    kAxisRangeColour,
-    kAxisVisibleCategories,
-    kAxisScrollBack,  // wParam: how many categories, or 0 for one
-    kAxisScrollForward,
-    kAxisGetScrollState,
-
-    kPieOptions = 1625,
-    kPieLabelFont,
-    kPieLabelColour,
-    kPieLabelBackground,
-    kPieSliceCount,
-    kPieValues,
-    kPieTitleFont,
-    kPieTitle,
-    kPieTitleColour,
-    kPieSubtitleFont,
-    kPieSubtitle,
-    kPieSubtitleColour,
-
-    // To the window that holds the view. wParam: the graph or legend; lParam: the index.
-    kSliceDoubleClicked = 5684,
-    kLegendDoubleClicked,
-};
-static_assert(kAxisGetScrollState == 1454 && kPieSubtitleColour == 1636);
+// The messages to views, legends and graphs, and the two it sends their holder, are the enum Message of
+// common/messages.h.
 
 constexpr int kSolid = -1;
 enum class ScrollState { Whole, AtStart, AtEnd, Between };

@@ -6,15 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/messages.h"
 #include "net/transport.h"
 
 namespace net {
-
-// The application's window hands the first five to NETWORKMESSAGE; the last two are for the application itself.
-constexpr platform::UINT kFirstNetworkEvent = 2935;
-constexpr platform::UINT kLastNetworkEvent = 2939;
-constexpr platform::UINT kReconnecting = 2940;
-constexpr platform::UINT kReconnected = 2941;
 
 // Gets every message that reaches the station, its own global ones included, and may be called during a send.
 using MessageCallback = void (*)(std::string_view logonName, std::string_view stationName, std::string_view data);

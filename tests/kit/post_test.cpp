@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <random>
+#include <tuple>
 
 #include "platform/base/files.h"
 #include "support/file_faults.h"
@@ -63,9 +64,13 @@ protected:
         books.addSupplier("BOLT");
     }
 
-    void expectRefused(PostingRecord posting, Locking locking = Locking::Off) {
+    void expectRefused(PostingRecord posting, PostRefusal why, std::string_view record = {},
+                       Locking locking = Locking::Off) {
         const auto before = support::contentsOf(books.folder());
-        EXPECT_EQ(TRANSACTIONPOST(books.files, books.company, books.control, posting, nullptr, locking), 0);
+        const Posted posted = TRANSACTIONPOST(books.files, books.company, books.control, posting, nullptr, locking);
+        EXPECT_EQ(posted.number, 0);
+        EXPECT_EQ(posted.refusal, why) << posting.account.str();
+        EXPECT_EQ(posted.record, record);
         EXPECT_TRUE(support::hasContents(books.folder(), before));
     }
 
@@ -94,7 +99,7 @@ TEST_F(Posting, TheYearsEndIsTheLastDayThatPosts) {
     books.startYear(4, 2026);
     books.enter({SI, "ACME", "4000", 1, 0, "31/03/27"});
     books.enter({SI, "ACME", "4000", 2, 0, "31/03/26"});
-    expectRefused(Entry{SI, "ACME", "4000", 1, 0, "01/04/27"}.record());
+    expectRefused(Entry{SI, "ACME", "4000", 1, 0, "01/04/27"}.record(), PostRefusal::BeyondYear);
     books.startYear(1, 2028);
     books.enter({SI, "ACME", "4000", 3, 0, "29/02/28"});
 
@@ -115,19 +120,20 @@ TEST_F(Posting, NetAndTaxAreRoundedBeforeTheyAreAddedAndCashIsPaidAtOnce) {
 
 TEST_F(Posting, ARefusalChangesNoFile) {
     books.enter({SI, "ACME", "4000", 100});
-    const Entry refused[] = {
-        {SI, "NOBODY", "4000", 1},      {SI, "ACME", "0000", 1},
-        {SR, "ACME", "0000", 1},        {BP, "0000", "7100", 1},
-        {SI, "ACME", "4000", 0},        {SI, "ACME", "4000", -1},
-        {SI, "ACME", "4000", NAN},      {None, "ACME", "4000", 1},
-        {SI, "ACME", "4000", INFINITY}, {SI, "ACME", "4000", 1, 0, "no date"},
+    using enum PostRefusal;
+    const std::tuple<Entry, PostRefusal, std::string_view> refused[] = {
+        {{SI, "NOBODY", "4000", 1}, NoAccount, "NOBODY"}, {{SI, "ACME", "0000", 1}, NoNominal, "0000"},
+        {{SR, "ACME", "0000", 1}, NoBank, "0000"},        {{BP, "0000", "7100", 1}, NoBank, "0000"},
+        {{SI, "ACME", "4000", 0}, NoAmount, ""},          {{SI, "ACME", "4000", -1}, NoAmount, ""},
+        {{SI, "ACME", "4000", NAN}, NoAmount, ""},        {{TransactionType::None, "ACME", "4000", 1}, UnknownType, ""},
+        {{SI, "ACME", "4000", INFINITY}, NoAmount, ""},   {{SI, "ACME", "4000", 1, 0, "no date"}, NoDate, ""},
     };
-    for (const Entry& entry : refused) expectRefused(entry.record());
+    for (const auto& [entry, why, record] : refused) expectRefused(entry.record(), why, record);
 
     for (const RecordNo slot : {0, 500}) {
         books.control.slot(ControlSlot::SalesTax) = slot;
         ASSERT_TRUE(books.saveControl());
-        expectRefused(Entry{SI, "ACME", "4000", 100, 20}.record());
+        expectRefused(Entry{SI, "ACME", "4000", 100, 20}.record(), NotReadOrWritten);
         books.enter({SI, "ACME", "4000", 100});
     }
 
@@ -137,26 +143,27 @@ TEST_F(Posting, ARefusalChangesNoFile) {
     EXPECT_TRUE(support::hasContents(books.folder(), before));
 
     ASSERT_TRUE(FILETRUNCATE(books[DataFile::Postings]));
-    expectRefused(Entry{JD, "", "7100", 1}.record());
+    expectRefused(Entry{JD, "", "7100", 1}.record(), NumberingDamaged);
 }
 
 TEST_F(Posting, IsRefusedWhileAnotherWriterHasTheAuditTrail) {
     const PostingRecord invoice = Entry{SI, "ACME", "4000", 100}.record();
     app::Books other;
     ASSERT_TRUE(other.open(books.folder()) && FILEOPEN(other[DataFile::Postings], recfile::OpenMode::ReadWrite));
-    expectRefused(invoice);
-    expectRefused(invoice, Locking::On);
+    expectRefused(invoice, PostRefusal::FilesBusy);
+    expectRefused(invoice, PostRefusal::FilesBusy, {}, Locking::On);
 
     FILECLOSE(other[DataFile::Postings]);
     for (const RecordNo number : {1, 2}) {
         PostingRecord posting = invoice;
-        EXPECT_EQ(TRANSACTIONPOST(books.files, books.company, books.control, posting, nullptr, Locking::On), number);
+        EXPECT_EQ(TRANSACTIONPOST(books.files, books.company, books.control, posting, nullptr, Locking::On).number,
+                  number);
     }
 }
 
 TEST_F(Posting, EveryTypeIsPostedWholeOrNotAtAll) {
     for (const Example& example : kExamples) {
-        const auto posting = [&] { return books.PostInYear(scaled(example, 2000)) != 0; };
+        const auto posting = [&] { return bool(books.PostInYear(scaled(example, 2000))); };
         EXPECT_TRUE(support::isWholeOrNothing(books.folder(), posting)) << int(example.entry.type);
     }
     EXPECT_TRUE(booksAreSound(books));
@@ -166,7 +173,7 @@ TEST_F(Posting, RandomTradeAgreesWithAModelInWholePence) {
     std::mt19937 random(2);
     std::map<std::string, long long> model;
     const auto enter = [&](const Example& example, int taxPence) {
-        ASSERT_NE(books.PostInYear(scaled(example, taxPence)), 0);
+        ASSERT_TRUE(books.PostInYear(scaled(example, taxPence)));
         for (const auto& [code, pounds] : example.pounds) model[code] += pounds / 20LL * taxPence;
     };
     const auto held = books.holdLedgers();
@@ -186,7 +193,7 @@ TEST_F(Posting, TwoProgramsAtOnceLoseNothing) {
     // A posting is refused while the other program writes; one that is always refused must not hang the test.
     const auto postMany = [](app::Books& into) {
         for (int made = 0, tries = 0; made < kEach && tries < 1000 * kEach; ++tries)
-            if (into.PostInYear(scaled(kExamples[made % 10], 100)) != 0) ++made;
+            if (into.PostInYear(scaled(kExamples[made % 10], 100))) ++made;
     };
     const pid_t child = fork();
     if (child == 0) {

@@ -69,7 +69,7 @@ void TempCompany::addSupplier(std::string_view reference, std::string_view name)
 }
 
 RecordNo TempCompany::enter(const Entry& entry) {
-    const RecordNo number = PostInYear(entry.record());
+    const RecordNo number = PostInYear(entry.record()).number;
     EXPECT_NE(number, 0) << utils::TRANTYPE(entry.type) << ' ' << entry.account << ' ' << entry.nominal;
     return number;
 }

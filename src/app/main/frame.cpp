@@ -126,6 +126,7 @@ bool onRequest(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void ReleaseCompanyFiles() {
+    // Every action has flushed what it wrote and warned if the disk did not confirm it; this only closes the files.
     (void)flushFiles(books().files);
     for (recfile::FileControlBlock& file : books().files.blocks) FILECLOSE(file);
 }

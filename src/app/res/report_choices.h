@@ -1,4 +1,8 @@
 // Which byte of a saved selection stands for which field of the ledger.
+//
+// These are the source of the stored selection's widths (ReportFieldChoices). The selection report's columns and the
+// boxes of its dialog each name these choices again, in their own order; the report's test checks that every choice
+// but Spare has a column.
 #pragma once
 
 // Of customers and suppliers.
@@ -26,6 +30,7 @@ enum : int {
     TaxCode,
     TaxId,
     Aged,  // five
+    kCount = Aged + 5,
 };
 
 }  // namespace app::account_choice
@@ -41,6 +46,7 @@ enum : int {
     PeriodTotal = Period + 12,
     Budget,  // twelve
     BudgetTotal = Budget + 12,
+    kCount,
 };
 
 }  // namespace app::nominal_choice

@@ -21,8 +21,6 @@ namespace dentry {
 
 namespace {
 
-constexpr UINT kRealisePalette = 5136;  // stands in for WM_QUERYNEWPALETTE
-
 bool isShown(HWND window) {
     return GetWindowStyle(window) & WS_VISIBLE;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/messages.h"
 #include "dentry/grid/cell_value.h"
 #include "dentry/grid/columns.h"
 #include "platform/base/types.h"
@@ -28,8 +29,7 @@ constexpr int kGridFocused = 204;
 constexpr int kGridLeft = 205;
 constexpr int kGridCellChanged = 207;  // the low word is the new column's id
 
-// Sent to the dialog for a double-click in the cell being edited.
-constexpr platform::UINT kGridDoubleClick = 1235;
+// A double-click in the cell being edited sends the dialog kGridDoubleClick (common/messages.h).
 
 enum class CellMove { Up = 1, Down = 2, PreviousCell = 5, NextCell = 6, NextLine = 7, PreviousLine = 8 };
 

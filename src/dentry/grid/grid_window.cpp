@@ -23,10 +23,6 @@ constexpr int kEditorId = 100;
 // The editor's text stands exactly where the cell's was, inside the frame that marks the cursor.
 constexpr RECT kEditorInset{.left = 3, .top = 2, .right = 4, .bottom = 3};
 
-constexpr UINT kRepaint = 1229;
-constexpr UINT kRepaintAndReport = 1233;
-constexpr UINT kResumeEditing = 1234;
-
 }  // namespace
 
 GridWindow::GridWindow(HWND window) : window_(window), scrollBar_(prepareTableWindow(window)) {
@@ -156,7 +152,7 @@ void GridWindow::deleteCurrentLine() {
 
 void GridWindow::reset() {
     // The handler may go on to load new lines; an editor that keeps the focus starts again when it has finished.
-    if (entry.editing()) PostMessage(window_, kResumeEditing);
+    if (entry.editing()) PostMessage(window_, kGridResumeEditing);
     entry.abandonEditing();
     data.clear();
     entry.showCell();
@@ -290,8 +286,8 @@ LRESULT GridWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                                                  : GetSysColorBrush(COLOR_WINDOW));
         case WM_ENABLE:
         case WM_SYSCOLORCHANGE:
-        case kRepaint: InvalidateRect(window_, false); return 0;
-        case kRepaintAndReport:
+        case kGridRepaint: InvalidateRect(window_, false); return 0;
+        case kGridRepaintAndReport:
             RedrawWindow(window_, RDW_INVALIDATE | RDW_UPDATENOW);
             send(kGridLeft, LOWORD(lParam));
             return 0;
@@ -301,7 +297,7 @@ LRESULT GridWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             case WM_LBUTTONDOWN: click(pointFromParam(lParam)); return 0;
             case WM_VSCROLL: scroll(wParam, LOWORD(lParam)); return 0;
             case WM_MOUSEWHEEL: turnWheel(HIWORD(wParam)); return 0;
-            case kResumeEditing:
+            case kGridResumeEditing:
                 if (GetFocus() == editor_) editorGainedFocus();
                 if (GetFocus() != editor_ && !entry.editing()) ShowWindow(editor_, SW_HIDE);
                 return 0;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/messages.h"
 #include "dentry/list/columns.h"
 #include "platform/base/types.h"
 
@@ -31,9 +32,7 @@ constexpr platform::DWORD kListDescending = 0x0400;
 constexpr int kListRowToggled = 15;  // once for each row the user selected or deselected; the low word is the row
 constexpr int kListResorted = 100;
 
-// Besides the list box messages. lParam is an item; the answer is its row, or -1.
-constexpr platform::UINT kListFindItem = 1225;
-constexpr platform::UINT kListAddItem = 1226;
+// Besides the list box messages, it takes kListFindItem and kListAddItem (common/messages.h).
 
 // One cell of a row. All are empty or zero when the row cannot be read.
 struct ListCell {

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "common/messages.h"
 #include "platform/base/types.h"
 
 namespace dentry {
@@ -18,14 +19,6 @@ constexpr platform::DWORD kButtonAlwaysPictures = 0x1000;  // also on a low-reso
 constexpr platform::DWORD kButtonToggle = 0x2000;
 constexpr platform::DWORD kButtonSticky = 0x4000;  // a toggle that a click does not raise again
 constexpr platform::DWORD kButtonOption = 0x8000;  // at most one of its group is down
-
-constexpr platform::UINT kButtonSetFace = 1243;  // lParam: a zero-terminated text of the four fields
-constexpr platform::UINT kButtonGetPressed = 1244;
-constexpr platform::UINT kButtonSetPressed = 1245;  // wParam; answers the state before
-constexpr platform::UINT kButtonRepaint = 1246;
-constexpr platform::UINT kButtonSetOptionBackground = 1247;  // lParam: the colour
-constexpr platform::UINT kButtonSetOptionText = 1248;
-constexpr platform::UINT kButtonSwapPictures = 1249;  // lParam: the control's new text
 
 // Changes the caption and the pictures, where SetWindowText changes only the caption.
 void setButtonFace(platform::HWND button, std::string_view fields);

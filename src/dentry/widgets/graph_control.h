@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "common/messages.h"
 #include "platform/base/types.h"
 
 namespace dentry {
@@ -19,13 +20,7 @@ enum GraphOperation {
     kRefreshGraph,   // graph::GraphParams, whose flags say only which kind the description is for
 };
 
-// The control's messages. It passes the library's double clicks on to its dialog.
-enum GraphControlMessage : platform::UINT {
-    kGraphRebuild = 0x1400,
-    kGraphGetView,
-    kGraphGetLegend,
-    kGraphGetGraph,
-    kGraphRefresh,
-};
+// The control's messages are GraphControlMessage, in common/messages.h. It passes the library's double clicks on to
+// its dialog.
 
 }  // namespace dentry

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "common/messages.h"
 #include "platform/base/types.h"
 
 namespace dentry {
@@ -20,10 +21,8 @@ constexpr platform::DWORD kPictureCentre = 0x2;
 constexpr platform::DWORD kPictureShadow = 0x4;        // picture files only
 constexpr platform::DWORD kPictureClickThrough = 0x8;  // named pictures only
 
-// Sent to the dialog with the control's id in wParam.
-constexpr platform::UINT kPaintSketchPad = 1238;
-constexpr platform::UINT kPictureFileDoubleClick = 1239;  // left; middle and right follow
-constexpr int kPictureDoubleClick = 100;                  // a WM_COMMAND code: left; middle and right follow
+// The dialog is sent kPaintSketchPad and kPictureFileDoubleClick (common/messages.h).
+constexpr int kPictureDoubleClick = 100;  // a WM_COMMAND code: left; middle and right follow
 
 int GETBITMAPWIDTH(platform::HWND picture);
 int GETBITMAPHEIGHT(platform::HWND picture);

@@ -5,6 +5,7 @@
 #include "kit/recfile/walks.h"
 #include "kit/records/accounts.h"
 #include "kit/records/posting.h"
+#include "platform/base/invariant.h"
 
 namespace post {
 
@@ -29,6 +30,8 @@ template <class Account, class Visitor>
 template <class Account>
 [[nodiscard]] bool appendToChain(FileTable& files, Account& account, records::RecordNo posting,
                                  recfile::Locking locking = recfile::Locking::Off) {
+    // A link of 0 ends a chain, so the walk would quietly stop before this posting and every later one.
+    INVARIANT(posting > 0);
     if (account.firstPosting == 0) {
         account.firstPosting = posting;
     } else {

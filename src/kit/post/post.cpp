@@ -8,6 +8,8 @@
 #include "kit/records/effects.h"
 #include "kit/utils/money.h"
 #include "kit/utils/periods.h"
+#include "platform/base/invariant.h"
+#include "platform/base/text.h"
 
 using namespace records;
 
@@ -64,9 +66,12 @@ PostingRecord completed(PostingRecord posting) {
     return posting;
 }
 
-bool isPostable(const CompanyRecord& company, const PostingRecord& posting) {
-    return isTransactionType(posting.type) && posting.date > 0 && !ISDATEBEYONDFYEAR(company, posting.date) &&
-           std::isfinite(grossOf(posting)) && isPositive(grossOf(posting));
+PostRefusal refusalOf(const CompanyRecord& company, const PostingRecord& posting) {
+    if (!isTransactionType(posting.type)) return PostRefusal::UnknownType;
+    if (posting.date <= 0) return PostRefusal::NoDate;
+    if (ISDATEBEYONDFYEAR(company, posting.date)) return PostRefusal::BeyondYear;
+    if (!std::isfinite(grossOf(posting)) || !isPositive(grossOf(posting))) return PostRefusal::NoAmount;
+    return PostRefusal::None;
 }
 
 // Enters one posting in the books. Every account is found before the first is changed, and each is read afresh for
@@ -77,17 +82,25 @@ public:
         : files_(files), posting_(posting), effect_(effectOf(posting.type)), bucket_(bucket), locking_(locking) {}
 
     // The number is taken under the writer lock, so that no other copy can take it too.
-    bool post() {
+    PostRefusal post() {
         Savepoint savepoint(files_);
         const RecordLock numbering(files_[File::Control], 1, locking_);
-        if (!savepoint || !numbering || !READREC(files_[File::Control], 1, control_) || !takeNumber() ||
-            !findAccounts())
-            return false;
-        return WRITEREC(files_[File::Postings], number_, posting_) && enterInAccount() && enterInNominal() &&
-               enterInControlAccounts() && WRITEREC(files_[File::Control], 1, control_) && savepoint.keep();
+        if (!savepoint || !numbering) return PostRefusal::FilesBusy;
+        if (!READREC(files_[File::Control], 1, control_)) return PostRefusal::NotReadOrWritten;
+        if (!takeNumber()) return PostRefusal::NumberingDamaged;
+        if (const PostRefusal missing = findAccounts(); missing != PostRefusal::None) return missing;
+
+        // Chains run forwards: the new posting is the newest of all, so it may follow any account's last one.
+        INVARIANT(number_ > 0 && number_ == control_.lastPosting);
+
+        if (!WRITEREC(files_[File::Postings], number_, posting_) || !enterInAccount() || !enterInNominal() ||
+            !enterInControlAccounts() || !WRITEREC(files_[File::Control], 1, control_) || !savepoint.keep())
+            return PostRefusal::NotReadOrWritten;
+        return PostRefusal::None;
     }
 
     const ControlRecord& control() const { return control_; }
+    const std::string& missingAccount() const { return missingAccount_; }
     const CustomerSupplierRecord& account() const { return account_; }
 
 private:
@@ -101,16 +114,28 @@ private:
         return true;
     }
 
-    bool findAccounts() {
-        const auto find = [&](LedgerType ledger, std::string_view code, RecordNo& record) {
-            record = FINDACCOUNT(files_, ledger, code).record;
-            return record != 0;
-        };
-        const Code* bankCode = bankCodeOf(posting_);
+    PostRefusal findAccounts() {
+        using enum PostRefusal;
         if (effect_.bankIn == BankIn::PettyCash) bankRecord_ = control_.slot(ControlSlot::PettyCash);
-        return (!effect_.joinsAccountChain() || find(ledger(), posting_.account, accountRecord_)) &&
-               (!effect_.joinsNominalChain() || find(LedgerType::Nominal, posting_.nominal, nominalRecord_)) &&
-               (!bankCode || find(LedgerType::Nominal, *bankCode, bankRecord_));
+        const Code* bankCode = bankCodeOf(posting_);
+        if (effect_.joinsAccountChain())
+            if (const PostRefusal refusal = find(ledger(), posting_.account, accountRecord_, NoAccount);
+                refusal != None)
+                return refusal;
+        if (effect_.joinsNominalChain())
+            if (const PostRefusal refusal = find(LedgerType::Nominal, posting_.nominal, nominalRecord_, NoNominal);
+                refusal != None)
+                return refusal;
+        return bankCode ? find(LedgerType::Nominal, *bankCode, bankRecord_, NoBank) : None;
+    }
+
+    PostRefusal find(LedgerType ledger, std::string_view code, RecordNo& record, PostRefusal ifMissing) {
+        const Found found = FINDACCOUNT(files_, ledger, code);
+        record = found.record;
+        if (found) return PostRefusal::None;
+        if (found.failed) return PostRefusal::NotReadOrWritten;
+        missingAccount_ = platform::trimmedRight(code);
+        return ifMissing;
     }
 
     bool enterInAccount() {
@@ -160,6 +185,7 @@ private:
     RecordNo accountRecord_ = 0;
     RecordNo nominalRecord_ = 0;
     RecordNo bankRecord_ = 0;
+    std::string missingAccount_;
 };
 
 HeldFiles holdFilesFor(FileTable& files, TransactionType type) {
@@ -175,19 +201,22 @@ HeldFiles holdFilesFor(FileTable& files, TransactionType type) {
 
 }  // namespace
 
-RecordNo TRANSACTIONPOST(FileTable& files, const CompanyRecord& company, ControlRecord& control, PostingRecord& posting,
-                         CustomerSupplierRecord* account, Locking locking) {
+Posted TRANSACTIONPOST(FileTable& files, const CompanyRecord& company, ControlRecord& control, PostingRecord& posting,
+                       CustomerSupplierRecord* account, Locking locking) {
     const PostingRecord complete = completed(posting);
-    if (!isPostable(company, complete)) return 0;
+    if (const PostRefusal refusal = refusalOf(company, complete); refusal != PostRefusal::None)
+        return {.refusal = refusal};
 
     const HeldFiles held = holdFilesFor(files, complete.type);
+    if (!held) return {.refusal = PostRefusal::FilesBusy};
     Poster poster(files, complete, GETBUCKETNUMBER(company, complete.date), locking);
-    if (!held || !poster.post()) return 0;
+    if (const PostRefusal refusal = poster.post(); refusal != PostRefusal::None)
+        return {.refusal = refusal, .record = poster.missingAccount()};
 
     posting = complete;
     control = poster.control();
     if (account && effectOf(posting.type).joinsAccountChain()) *account = poster.account();
-    return control.lastPosting;
+    return {.number = control.lastPosting};
 }
 
 bool SETNOMINALBALANCE(FileTable& files, RecordNo account, double amount, PeriodBucket bucket, Locking locking) {

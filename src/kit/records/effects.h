@@ -66,6 +66,26 @@ constexpr std::array<TransactionEffect, kTransactionTypeCount + 1> kTransactionE
     // clang-format on
 }();
 
+// The sign conventions that everything reading the table relies on. Apart from journals, which are posted in pairs of
+// opposite types, each type's debits equal its credits, for the net and for the tax alike. A customer's balance moves
+// with the debtors control account; a supplier's balance, which is what is owed, moves against the creditors control
+// account, and so stays positive as that account's credit grows. Turnover moves as the balance does, or not at all.
+constexpr bool keepsTheSignConventions(const TransactionEffect& effect) {
+    const bool isJournal = effect.code == "JD" || effect.code == "JC";
+    const int moneyMoved = effect.control + effect.bank;
+    const bool balanced = isJournal || (effect.nominal + moneyMoved == 0 && effect.tax + moneyMoved == 0);
+    const int withControl = effect.side == LedgerSide::Supplier ? -effect.control : effect.control;
+    const bool ledgerFollows = !effect.side ? effect.balance == 0 && effect.turnover == 0 && effect.control == 0
+                                            : effect.balance == withControl && effect.balance != 0;
+    const bool turnoverFollows = effect.turnover == 0 || effect.turnover == effect.balance;
+    return balanced && ledgerFollows && turnoverFollows;
+}
+static_assert([] {
+    for (const TransactionEffect& effect : kTransactionEffects)
+        if (!keepsTheSignConventions(effect)) return false;
+    return true;
+}());
+
 constexpr bool isTransactionType(TransactionType type) {
     return type >= TransactionType::SI && type <= TransactionType::JC;
 }

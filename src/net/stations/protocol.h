@@ -7,15 +7,7 @@
 
 namespace net {
 
-// The events that a station posts to its own window. Those of the server have a slot's number in wParam.
-enum NetworkEvent : platform::UINT {
-    kClientReceived = kFirstNetworkEvent,
-    kServerReceived,
-    kNextMessage,  // the message being dealt with has waited long enough
-    kServerMaySend,
-    kCallArrived,
-};
-static_assert(kCallArrived == kLastNetworkEvent);
+// The events that a station posts to its own window are NetworkEvent, in common/messages.h.
 
 // The server's first word in a session.
 constexpr std::string_view kWelcome = "+";

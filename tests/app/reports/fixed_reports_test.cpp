@@ -186,6 +186,8 @@ TEST_F(FixedReports, TheBankStatementCountsEachPostingOnceAndEndsAtTheBookBalanc
     company.enter({CP, "", "7100", 9});
 
     Lines lines = linesOf(WriteBankStatementReport(job, {recordOf(LedgerType::Bank, "1200")}));
+    const auto heading = support::readReport(job.path).heading;
+    EXPECT_EQ(std::ranges::count(heading, "6 Bank Statement (Bank Current Account - 1200) Unreconciled Receipts"), 1);
     std::erase_if(lines, [](const std::string& line) { return line.starts_with("|No."); });
     EXPECT_EQ(lines,
               (Lines{"|1|BR|261226|||Opening Balance||100.00|100.00| *", "|4|PA|261226||||5.00||95.00| *",
@@ -201,6 +203,7 @@ TEST_F(FixedReports, TheCashStatementBringsEarlierEntriesForward) {
     EXPECT_EQ(
         linesOf(writeCashStatement(job, day("01/03/26"), day("31/03/26"))),
         (Lines{"||||||Brought Forward|||100.00| *", "|2|CP|010326||||12.00||88.00| *", "|||||||12.00|0.00|88.00| *"}));
+    EXPECT_EQ(std::ranges::count(support::readReport(job.path).heading, "6 Cash Statement (Petty Cash - 1230)"), 1);
 }
 
 TEST_F(FixedReports, TheStatementsBalanceWithAmountsFromBeforeTheYearAndABankThatChangesSides) {
@@ -247,7 +250,20 @@ TEST_F(FixedReports, ASelectionHasAColumnForEachChoiceAndTheAddressBelowItsOwn) 
     using namespace account_choice;
     company.enter({SI, "ACME", "4000", 100});
     amendCustomer([](auto& c) { c.address[0] = "1 High St", c.address[3] = "Leeds"; });
-    std::array<char, 31> choices{};
+    // The dialog stores a byte for each choice; the report must have a column for every one but the spare.
+    const auto columnsFor = [&](LedgerType ledger, int count) {
+        std::vector<int> withoutColumn;
+        for (int choice = 0; choice < count; ++choice) {
+            std::vector<char> one(count);
+            one[choice] = 1;
+            if (selectionWidth(company.company, ledger, one) == 0) withoutColumn.push_back(choice);
+        }
+        return withoutColumn;
+    };
+    EXPECT_EQ(columnsFor(LedgerType::Customers, kCount), std::vector<int>{Spare});
+    EXPECT_EQ(columnsFor(LedgerType::Nominal, nominal_choice::kCount), std::vector<int>{});
+
+    std::array<char, kCount> choices{};
     for (const int choice : {Reference, WholeAddress, Department, Aged, Spare}) choices[choice] = 1;
     const auto lines = [&] {
         return linesOf(WriteLedgerSelectionReport(job, LedgerType::Customers, choices, "X.rpt", {}), 0);

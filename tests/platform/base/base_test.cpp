@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/files.h"
+#include "platform/base/invariant.h"
 #include "platform/base/paths.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
@@ -9,6 +10,17 @@
 
 namespace platform {
 namespace {
+
+// The build that runs the tests checks invariants, and a broken one stops the program where it broke.
+TEST(Invariant, ABrokenOneStopsTheProgramAndSaysWhere) {
+#if !TOLBANE_CHECK_INVARIANTS
+    GTEST_SKIP() << "built with TOLBANE_CHECK_INVARIANTS=OFF";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const int links = 0;
+    EXPECT_DEATH(INVARIANT(links > 0), "base_test.cpp:[0-9]+: invariant broken: links > 0");
+    INVARIANT(links == 0);
+}
 
 TEST(Text, KeysSortBlankPunctuationDigitsLettersThenTheRest) {
     const std::vector<std::string> ascending = {"",  " ", "!",  "_",  "~", "0", "9",

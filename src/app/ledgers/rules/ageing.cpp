@@ -4,6 +4,7 @@
 #include "kit/post/chains.h"
 #include "kit/utils/dates.h"
 #include "kit/utils/money.h"
+#include "platform/base/invariant.h"
 
 using namespace records;
 
@@ -27,12 +28,20 @@ void AgedBalance::add(const PostingRecord& posting, LedgerSide side, DateNumber 
     const double amount = posting.type == types.invoice ? outstandingOf(posting) : -outstandingOf(posting);
     accumulate(periods[std::min(age / kDaysInAgedPeriod, kAgedPeriods - 1)], amount);
     accumulate(total, amount);
+    INVARIANT(crossCasts());
 }
 
 void AgedBalance::add(const AgedBalance& other) {
     accumulate(total, other.total);
     for (int period = 0; period < kAgedPeriods; ++period) accumulate(periods[period], other.periods[period]);
     complete = complete && other.complete;
+    INVARIANT(crossCasts());
+}
+
+bool AgedBalance::crossCasts() const {
+    double sum = 0;
+    for (const double period : periods) accumulate(sum, period);
+    return isZero(sum - total);
 }
 
 double outstandingOf(const PostingRecord& posting) {

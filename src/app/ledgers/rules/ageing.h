@@ -22,6 +22,9 @@ struct AgedBalance {
     // Takes one posting of the account into account, if it is an item that can be outstanding and is not dated later.
     void add(const records::PostingRecord& posting, records::LedgerSide side, records::DateNumber asAt);
     void add(const AgedBalance& other);
+
+    // The periods add up to the total, as every aged report that prints both relies on.
+    [[nodiscard]] bool crossCasts() const;
 };
 
 // What remains to be paid or allocated, without a sign.

@@ -79,8 +79,7 @@ BatchOutcome postLines(Books& books, const Batch& batch, Progress& progress) {
     int linesDone = 0;
     for (const BatchLine& line : batch.lines) {
         enterLine(posting, line);
-        if (!isZero(utils::grossOf(posting)) && !books.PostInYear(posting))
-            return {books.postingFailure(batch.date), linesDone};
+        if (!isZero(utils::grossOf(posting)) && !books.PostInYear(posting)) return {books.postingFailure(), linesDone};
         progress.step(++linesDone, std::ssize(batch.lines));
     }
     return {done(), linesDone};

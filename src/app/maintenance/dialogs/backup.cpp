@@ -97,6 +97,7 @@ void showPlace(Form dialog) {
 
 OPENFILENAME fileRequest(Form dialog, Msg title) {
     const std::string file = fullPath(dialog.state<BackupState>().file);
+    // Only where the file dialog starts; without the folder, it starts elsewhere.
     (void)makeFolders(backupsFolder());
     return {.owner = dialog,
             .title = title.text,
@@ -232,6 +233,7 @@ int NEXTDISK_COMMAND(const Event& event) {
 
 void BackupCommand(HWND window, int) {
     openDialog(Module::Main, dlg::BackupStart, window);
+    // Should it not read, the copy in memory stays as it was, and whatever needs the file next fails and says so.
     (void)books().loadCompany();
     (void)books().loadControl();
 }
@@ -240,6 +242,7 @@ void BackupCommand(HWND window, int) {
 void RestoreCommand(HWND window, int) {
     books().setFolder(std::string(books().folder()));
     openDialog(Module::Main, dlg::RestoreStart, window);
+    // Should it not read, the copy in memory stays as it was, and whatever needs the file next fails and says so.
     (void)books().loadCompany();
     (void)books().loadControl();
 }

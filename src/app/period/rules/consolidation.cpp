@@ -103,7 +103,8 @@ bool PostConsolidationJournals(Books& books, Group& group, DateNumber today, con
         ++record;
         status(msg::BuildingAuditTrail, account.code);
         if (isZero(ROUND(account.balance))) continue;
-        account.firstPosting = account.lastPosting = books.PostInYear(journal(words, account.code, account.balance));
+        account.firstPosting = account.lastPosting =
+            books.PostInYear(journal(words, account.code, account.balance)).number;
         if (account.firstPosting == 0 || !WRITEREC(books[DataFile::Nominal], record, account)) return false;
     }
     return true;
@@ -127,7 +128,7 @@ Outcome consolidate(Books& parent, const std::vector<std::string>& folders, Date
             if (!addAccount(parent, account)) return failed(msg::UnableToWriteFile);
         }
         parent.noteChange({LedgerType::Control, ChangeAction::PostingsMade});
-        return PostConsolidationJournals(parent, group, today, status) ? done() : failed(msg::PostingFailed);
+        return PostConsolidationJournals(parent, group, today, status) ? done() : parent.postingFailure();
     });
 }
 

@@ -56,14 +56,14 @@ void cancel(PostingRecord& posting, DateNumber today) {
 bool postReversal(Books& books, PostingRecord old, DateNumber today) {
     old.type = oppositeOf(old.type);
     old.details = "Error Correction";
-    const RecordNo number = books.PostInYear(old);
+    const RecordNo number = books.PostInYear(old).number;
     return number != 0 && (!effectOf(old.type).side ||
                            amendPosting(books, number, [&](PostingRecord& reversal) { cancel(reversal, today); }));
 }
 
 bool postReplacement(Books& books, const PostingRecord& corrected) {
     if (isZero(grossOf(corrected))) return true;
-    const RecordNo number = books.PostInYear(corrected);
+    const RecordNo number = books.PostInYear(corrected).number;
     const bool reconciled = corrected.bankReconciled && bankCodeOf(corrected);
     return number != 0 &&
            (!reconciled || amendPosting(books, number, [](PostingRecord& posted) { posted.bankReconciled = true; }));
@@ -136,8 +136,8 @@ Outcome PostCorrection(Books& books, RecordNo number, const PostingRecord& edite
             cancel(posting, today);
             posting.details = "Cancelled";
         };
-        if (!postReversal(books, *old, today)) return books.postingFailure(old->date);
-        if (!postReplacement(books, corrected)) return books.postingFailure(corrected.date);
+        if (!postReversal(books, *old, today)) return books.postingFailure();
+        if (!postReplacement(books, corrected)) return books.postingFailure();
         return amendPosting(books, number, cancelOld) ? done() : failed(msg::PostingFailed);
     });
 }

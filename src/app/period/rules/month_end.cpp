@@ -60,7 +60,7 @@ public:
                 if (!eachInTurn(assets, [&](AssetRecord& asset) { return depreciate(asset, total); })) return false;
                 books_.noteChange({LedgerType::Assets, ChangeAction::Changed});
                 return !isPositive(total) ||
-                       books_.PostInYear(journal(depreciation(msg::Depreciation.text), control, total)) != 0;
+                       bool(books_.PostInYear(journal(depreciation(msg::Depreciation.text), control, total)));
             });
     }
 
@@ -101,7 +101,7 @@ private:
                 if (account.failed) return fileFailure(books_[DataFile::NominalIndex]);
                 if (!account) return refused(msg::NominalNotFound, record.nominal.str());
             }
-            return post(all, control->code) ? done() : failed(msg::PostingFailed);
+            return post(all, control->code) ? done() : books_.postingFailure();
         });
     }
 
@@ -136,7 +136,7 @@ private:
         asset.lastDepreciated = today_;
         if (asset.postingsMade < std::numeric_limits<Byte>::max()) ++asset.postingsMade;
         const auto details = asset.description.blank() ? msg::Depreciation.text : asset.description.view();
-        return books_.PostInYear(journal(depreciation(details), asset.nominal, -charge)) != 0;
+        return bool(books_.PostInYear(journal(depreciation(details), asset.nominal, -charge)));
     }
 
     Books& books_;

@@ -60,7 +60,7 @@ public:
         payment.account = invoices.front().posting.account;
         payment = outsideVat(payment, types_.payment, bank, amount);
         markPaid(payment, today_);
-        return books_.PostInYear(payment) != 0;
+        return bool(books_.PostInYear(payment));
     }
 
     // The credit note undoes the sale. An invoice to Mispostings then takes up the money that had paid it, and
@@ -95,7 +95,7 @@ public:
         PostingRecord invoice = outsideVat(cheque, types_.invoice, mispostings, gross);
         invoice.department = 0;
         invoice.amountPaid = unallocated;
-        const RecordNo number = store(item) ? books_.PostInYear(invoice) : 0;
+        const RecordNo number = store(item) ? books_.PostInYear(invoice).number : 0;
         const auto partPaid = [&](PostingRecord& posted) {
             posted.datePaid = today_;
             posted.paymentReference = kCancelled;
@@ -147,7 +147,7 @@ private:
 
     // Posting leaves invoices and credit notes unpaid, so they are marked afterwards.
     bool postSettled(const PostingRecord& posting, std::string_view mark) {
-        const RecordNo number = books_.PostInYear(posting);
+        const RecordNo number = books_.PostInYear(posting).number;
         return number != 0 && amendPosting(books_, number, [&](PostingRecord& posted) {
                    markPaid(posted, today_);
                    posted.paymentReference = mark;
@@ -176,11 +176,11 @@ private:
 
 // Runs `work` with the codes of the control accounts that it needs. It answers whether all was posted.
 template <class Work, class... Slots>
-Outcome settle(Books& books, DateNumber today, Work&& work, Slots... slots) {
+Outcome settle(Books& books, Work&& work, Slots... slots) {
     return wholeOrNothing(books, [&] {
         const auto withAccounts = [&](const auto&... accounts) {
             if (!(accounts && ...)) return noControlAccount();
-            return work(accounts->code...) ? done() : books.postingFailure(today);
+            return work(accounts->code...) ? done() : books.postingFailure();
         };
         return withAccounts(books.controlAccount(slots)...);
     });
@@ -205,7 +205,7 @@ Outcome postContra(Books& books, const Chosen& sales, const Chosen& purchases, D
         return !isPositive(amount) ||
                (customer.contra(*owedToUs, amount, bank) && supplier.contra(*owedByUs, amount, bank));
     };
-    return settle(books, today, work, ControlSlot::DefaultBank);
+    return settle(books, work, ControlSlot::DefaultBank);
 }
 
 Outcome RefundInvoices(Books& books, LedgerSide side, const Chosen& invoices, DateNumber today) {
@@ -214,7 +214,7 @@ Outcome RefundInvoices(Books& books, LedgerSide side, const Chosen& invoices, Da
         return settler.forEach(ItemKind::Refund, invoices,
                                [&](Item& item) { return settler.refund(item, mispostings, bank); });
     };
-    return settle(books, today, work, ControlSlot::Mispostings, ControlSlot::DefaultBank);
+    return settle(books, work, ControlSlot::Mispostings, ControlSlot::DefaultBank);
 }
 
 Outcome ReturnCheques(Books& books, LedgerSide side, const Chosen& cheques, DateNumber today) {
@@ -223,7 +223,7 @@ Outcome ReturnCheques(Books& books, LedgerSide side, const Chosen& cheques, Date
         return settler.forEach(ItemKind::Return, cheques,
                                [&](Item& item) { return settler.returnCheque(item, mispostings); });
     };
-    return settle(books, today, work, ControlSlot::Mispostings);
+    return settle(books, work, ControlSlot::Mispostings);
 }
 
 Outcome WriteOffTransactions(Books& books, LedgerSide side, const Chosen& invoices, DateNumber today,
@@ -241,7 +241,7 @@ Outcome WriteOffTransactions(Books& books, LedgerSide side, const Chosen& invoic
             return settler.forEach(ItemKind::SmallDebt, {number}, writeOff);
         });
     };
-    return settle(books, today, work, ControlSlot::BadDebts);
+    return settle(books, work, ControlSlot::BadDebts);
 }
 
 Outcome WriteOffAccount(Books& books, LedgerSide side, std::string_view reference, DateNumber today) {
@@ -255,7 +255,7 @@ Outcome WriteOffAccount(Books& books, LedgerSide side, std::string_view referenc
             return settler.SettlePosting(item, debt);
         }) && settler.PostWriteOffCreditNote(Code(reference), 0, debt, badDebts);
     };
-    return settle(books, today, work, ControlSlot::BadDebts);
+    return settle(books, work, ControlSlot::BadDebts);
 }
 
 }  // namespace app::period

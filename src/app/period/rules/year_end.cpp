@@ -150,6 +150,8 @@ Outcome closeYear(Books& books, const YearEnd& run, std::string_view reportPath,
         if (outcome && run.clearAuditTrail) outcome = ClearAuditTrail(books, run.today, progress, remarks);
         return outcome ? report.finish() : outcome;
     });
+    // The failure is what the user is told. Should the control record not read back either, the copy in memory stays,
+    // and whatever needs the file next fails and says so.
     if (!closed) (void)books.loadControl();
     return closed;
 }

@@ -41,7 +41,7 @@ Dialog nominalGraph() {
                          kindButton(Line, "&Line", "graphline", "Joins the months with lines."),
                          kindButton(Scatter, "&Scatter", "graphscatter", "Marks each month's figure."),
                          pictureButton(Copy, "&Copy", "copy").card("Puts the graph and its legend on the clipboard.")}))
-        .row({graph(Picture, Fn::KESTGRAPHPROC, 680, 390), seriesChoices()})
+        .row({dentry::builder::graph(Picture, Fn::KESTGRAPHPROC, 680, 390), seriesChoices()})  // not the library
         .buttons({close()});
 }
 

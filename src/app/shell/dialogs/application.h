@@ -24,9 +24,6 @@ using dentry::Form;
 constexpr std::string_view kModuleName = "TOLBDE";
 constexpr std::string_view kSettingsSection = "Tolbane";
 
-// Posted to the frame, with a window in wParam that is to get the focus once the messages before it are done.
-constexpr platform::UINT kFocusWanted = 1232;
-
 enum class Module { Main, Sal, Pur, Nom, Bank, Cash, Stk, Inv, Sop, Pop, Fin, Rep, Doc };
 constexpr int kModuleCount = 13;
 

@@ -78,6 +78,7 @@ void showDeferredWarning() {
 
 void FatalErrorBox(Msg message, std::string_view extra) {
     ErrorBox(message, extra);
+    // The program ends here, after the error has been shown: there is nobody left to tell.
     (void)flushFiles(books().files);
     std::_Exit(EXIT_FAILURE);
 }

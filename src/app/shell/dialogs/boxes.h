@@ -4,6 +4,7 @@
 #include "app/res/texts/common.h"
 #include "app/shell/rules/outcome.h"
 #include "app/shell/rules/progress.h"
+#include "common/messages.h"
 #include "platform/window/message_box.h"
 
 namespace app {
@@ -58,8 +59,7 @@ private:
     bool shown_ = false;
 };
 
-// For the frame: DeferredWarningBox posts this message, and the function shows the warning.
-constexpr platform::UINT kDeferredWarning = 1154;
+// For the frame: DeferredWarningBox posts it kDeferredWarning, and this shows the warning.
 void showDeferredWarning();
 
 }  // namespace app

@@ -63,6 +63,7 @@ void hangUp(Form dialog) {
     const std::unique_ptr<SerialPort> port = std::move(call.port);
     if (!port) return;
 
+    // Closing the port next drops the line even if the modem did not hear this.
     (void)port->WriteComm(kHangUp);
     if (GetPrivateProfileInt(kSettingsSection, "ResetPort", 0) != 0) port->restoreState();
     if (!port->CloseComm()) ErrorBox(msg::CantClosePort, msg::ErrorCaption.text);

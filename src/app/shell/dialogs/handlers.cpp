@@ -1,7 +1,8 @@
 #include "app/shell/dialogs/handlers.h"
 
-#include <cassert>
 #include <map>
+
+#include "platform/base/invariant.h"
 
 using namespace platform;
 
@@ -23,8 +24,9 @@ Tables& tables() {
 
 Handlers::Handlers(std::initializer_list<Row> rows) {
     for (const Row& row : rows) {
+        // Two features that handed in the same function number would each take the other's dialogs.
         [[maybe_unused]] const bool isFirst = tables().functions.emplace(row.number, row.function).second;
-        assert(isFirst && "two features have handed in the same function number");
+        INVARIANT(isFirst);
     }
 }
 

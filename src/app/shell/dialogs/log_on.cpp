@@ -152,6 +152,7 @@ bool continueAs(User user) {
 
 void LogOffAndReconnect(HWND window, int /*command*/) {
     application().network->SHUTDOWNNETWORK();
+    // Should it not read, the copy in memory stays as it was, and whatever needs the file next fails and says so.
     (void)books().loadCompany();
     while (const auto user = logOnTo(books(), window, Greeting::None)) {
         if (continueAs(*user)) return;
@@ -206,6 +207,7 @@ void followSettings() {
 
 void followCompany() {
     LoadCriteriaRecords();
+    // Should it not read, the copy in memory stays as it was, and whatever needs the file next fails and says so.
     (void)books().loadControl();
     followSettings();
     if (!application().hosted) showWallpaper();
@@ -214,6 +216,8 @@ void followCompany() {
 bool changeCompany(const std::string& folder, User user) {
     const std::string present = books().folder();
     if (!books().open(fullPath(folder))) {
+        // Back to the company that was open a moment ago. Should even that fail, its files stay closed, and whatever
+        // needs them next fails and says so.
         (void)books().open(present);
         return false;
     }

@@ -41,6 +41,7 @@ void handleNotice(const UpdateBlock& block) {
     if (block.notice.noticeClass == NoticeClass::Interlock) return answerInterlockRequest(block);
 
     const LedgerType kind = block.notice.kind;
+    // Should it not read, the copy in memory stays as it was, and whatever needs the file next fails and says so.
     if (kind == LedgerType::Company) (void)books().loadCompany();
     if (kind == LedgerType::Control || block.notice.action == ChangeAction::BalanceChanged) followControlRecord();
     if (kind == LedgerType::Control) RefreshMainCaption();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/shell/rules/books.h"
+#include "common/messages.h"
 #include "dentry/callbacks.h"
 
 namespace app {
@@ -41,7 +42,6 @@ void announceChanges();
 Change changeOf(const dentry::Event& event);
 
 // The network client's callback, which posts kNoticeArrived to the frame; and the frame's answer to that.
-constexpr platform::UINT kNoticeArrived = 1241;
 void __GLOBALUPDATECALLBACKPROC(std::string_view logonName, std::string_view stationName, std::string_view data);
 void handleArrivedNotice();
 

@@ -144,6 +144,7 @@ void SetCriteriaFileName(LedgerType ledger, std::string_view name) {
 }
 
 void LoadCriteriaRecords() {
+    // Should it not read, the copy in memory stays as it was, and whatever needs the file next fails and says so.
     (void)books().loadCompany();
     application().criteria = storedCriteria();
 }

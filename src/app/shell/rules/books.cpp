@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/res/texts/posting.h"
+#include "app/res/texts/common.h"
 #include "kit/post/post.h"
 #include "kit/recfile/rollback.h"
 #include "kit/records/effects.h"
@@ -32,6 +32,7 @@ std::optional<Record> readByNumber(recfile::FileControlBlock& file, RecordNo num
 }  // namespace
 
 Books::Books() {
+    // Should it not read, the copy in memory stays as it was, and whatever needs the file next fails and says so.
     files[DataFile::Setup].onRestored = [this] { (void)loadCompany(); };
     files[DataFile::Control].onRestored = [this] { (void)loadControl(); };
 }
@@ -112,15 +113,29 @@ std::optional<PostingRecord> Books::posting(RecordNo number) {
     return readByNumber<PostingRecord>(files[DataFile::Postings], number);
 }
 
-RecordNo Books::PostInYear(PostingRecord posting) {
+post::Posted Books::PostInYear(PostingRecord posting) {
     posted_ = true;
-    const RecordNo number = post::TRANSACTIONPOST(files, company, control, posting);
-    if (number != 0) noteBalancesOf(posting);
-    return number;
+    lastPosted_ = post::TRANSACTIONPOST(files, company, control, posting);
+    if (lastPosted_) noteBalancesOf(posting);
+    return lastPosted_;
 }
 
-Outcome Books::postingFailure(DateNumber date) const {
-    return utils::ISDATEBEYONDFYEAR(company, date) ? refused(msg::DateOutsideYear) : failed(msg::PostingFailed);
+Outcome Books::postingFailure() const {
+    using enum post::PostRefusal;
+    switch (lastPosted_.refusal) {
+        case UnknownType: return failed(msg::InvalidTransactionType);
+        case NoDate: return refused(msg::DateIncorrect);
+        case BeyondYear: return refused(msg::DateOutsideYear);
+        case NoAmount: return refused(msg::NothingToPost);
+        case FilesBusy: return failed(msg::FilesBusy);
+        case NumberingDamaged: return failed(msg::PostingNumbersDamaged);
+        case NoAccount:
+        case NoNominal:
+        case NoBank: return refused(msg::CantFindAccount, lastPosted_.record);
+        case None:
+        case NotReadOrWritten: break;
+    }
+    return failed(msg::PostingFailed);
 }
 
 void Books::noteChange(Change change) {

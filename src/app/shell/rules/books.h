@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/shell/rules/outcome.h"
+#include "kit/post/post.h"
 #include "kit/recfile/company_use.h"
 #include "kit/recfile/ledger.h"
 #include "kit/records/accounts.h"
@@ -88,12 +89,12 @@ public:
     [[nodiscard]] std::optional<records::NominalRecord> controlAccount(records::ControlSlot slot);
     [[nodiscard]] std::optional<records::PostingRecord> posting(records::RecordNo number);
 
-    // The gate through which every transaction is posted. Gives its number; or 0 with nothing changed, as for a date
-    // beyond the financial year. Every balance that it moves is noted as a change.
-    [[nodiscard]] records::RecordNo PostInYear(records::PostingRecord posting);
+    // The gate through which every transaction is posted. Gives its number; or, with nothing changed, why there is
+    // none, as for a date beyond the financial year. Every balance that it moves is noted as a change.
+    [[nodiscard]] post::Posted PostInYear(records::PostingRecord posting);
 
-    // What to tell the user when PostInYear gave 0 for a posting of that date.
-    Outcome postingFailure(records::DateNumber date) const;
+    // What to tell the user when the last PostInYear posted nothing: the reason, and the account it names.
+    Outcome postingFailure() const;
 
     // Changes wait here until the rule is over and the shell announces them, so no window sees half an operation.
     void noteChange(Change change);
@@ -110,6 +111,7 @@ private:
     std::set<std::pair<records::LedgerType, std::string>> movedBalances_;
     std::set<records::ControlSlot> movedControlAccounts_;
     bool posted_ = false;
+    post::Posted lastPosted_;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/res/texts/message.h"
+#include "platform/base/invariant.h"
 
 namespace app {
 
@@ -27,11 +28,14 @@ inline Outcome done() {
     return {};
 }
 
+// The user is told of both, so each must say something.
 inline Outcome refused(Msg why, std::string_view detail = {}) {
+    INVARIANT(*why.text != '\0');
     return {Outcome::Kind::Refused, why, std::string(detail)};
 }
 
 inline Outcome failed(Msg what, std::string_view detail = {}) {
+    INVARIANT(*what.text != '\0');
     return {Outcome::Kind::Failed, what, std::string(detail)};
 }
 

@@ -1,18 +1,21 @@
 // The values that belong to no stored record, yet have field numbers by which dialogs and layouts reach them.
 #pragma once
 
+#include "app/res/report_choices.h"
 #include "kit/records/stored.h"
 
 namespace app {
 
 // Which fields a ledger's selection report prints: a byte for each. A selection file holds one ledger's bytes.
 struct ReportFieldChoices {
-    std::array<records::Byte, 31> customers{};
-    std::array<records::Byte, 31> suppliers{};
-    std::array<records::Byte, 30> nominal{};
+    std::array<records::Byte, account_choice::kCount> customers{};
+    std::array<records::Byte, account_choice::kCount> suppliers{};
+    std::array<records::Byte, nominal_choice::kCount> nominal{};
     std::array<records::Byte, 8> products{};
     records::Byte spare = 0;
 };
+// Stored in selection files: a new choice needs a new format.
+static_assert(sizeof(ReportFieldChoices) == 101);
 
 // What the merge of a layout has worked out for its variables.
 struct MergeCells {

@@ -168,10 +168,10 @@ TEST_F(Money, AFailedTransferKeepsItsEntries) {
     bank("Transfer").fill("To", "1200").tab().answer("same bank account").type("1210\t");
     user.press("Save").answer("Amount not Entered").type("50");
 
-    // Without the second account's nominal record, the second posting fails.
+    // Without the second account's nominal record, the second posting fails, and the box names the account.
     NominalRecord deposit = *company.nominal("1210");
     ASSERT_TRUE(DELETERECORD(company.files, LedgerType::Nominal, "1210"));
-    user.press("Save").answer("Transaction posting failed.");
+    user.press("Save").answer("Can't find account\n1210");
     EXPECT_EQ(postedAfter(0), Texts{});
 
     ASSERT_TRUE(SAVERECORD(company.files, LedgerType::Nominal, "1210", deposit));

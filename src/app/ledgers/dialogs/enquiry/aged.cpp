@@ -23,6 +23,7 @@ struct WorkFile {
     recfile::FileControlBlock block;
 
     ~WorkFile() {
+        // A work file left behind holds nothing of the books, and the next window's is made afresh.
         if (!block.path.empty()) (void)FILEDELETE(block);
     }
 };

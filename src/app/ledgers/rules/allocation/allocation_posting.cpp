@@ -123,7 +123,7 @@ Outcome PostReceiptAllocation(Books& books, const PaymentHeading& heading, const
         for (const OutstandingItem& item : allocation.items)
             if (Outcome settled = item.isAllocated() ? settle(books, heading, item) : done(); !settled) return settled;
         for (const PostingRecord& posting : planOf(books, heading, allocation))
-            if (!books.PostInYear(posting)) return books.postingFailure(heading.date);
+            if (!books.PostInYear(posting)) return books.postingFailure();
 
         // A credit set against an invoice posts nothing, yet the account's windows must follow.
         books.noteBalance(traitsOf(heading.side).ledger, heading.account);

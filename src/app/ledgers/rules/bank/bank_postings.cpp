@@ -52,9 +52,8 @@ Outcome postAdjustment(Books& books, const Adjustment& adjustment) {
     // An adjustment is a bank payment or receipt like a line of a bank batch, and is refused the same accounts: to a
     // main control account it would leave that account apart from its ledger, and money between banks is a transfer.
     if (Outcome account = checkLineAccount(books, BP, adjustment.nominal); !account) return account;
-    return wholeOrNothing(books, [&] {
-        return books.PostInYear(postingOf(books, adjustment)) ? done() : books.postingFailure(adjustment.date);
-    });
+    return wholeOrNothing(
+        books, [&] { return books.PostInYear(postingOf(books, adjustment)) ? done() : books.postingFailure(); });
 }
 
 Outcome PostBankTransfer(Books& books, const Transfer& transfer) {
@@ -67,7 +66,7 @@ Outcome PostBankTransfer(Books& books, const Transfer& transfer) {
         if (!books.bank(transfer.from) || !books.bank(transfer.to)) return refused(msg::BankNotFound);
         if (!books.PostInYear(journalOf(transfer, JC, transfer.from)) ||
             !books.PostInYear(journalOf(transfer, JD, transfer.to)))
-            return books.postingFailure(transfer.date);
+            return books.postingFailure();
         books.noteBalance(LedgerType::Bank, transfer.from);
         books.noteBalance(LedgerType::Bank, transfer.to);
         return done();

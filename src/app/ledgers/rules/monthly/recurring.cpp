@@ -53,6 +53,7 @@ public:
         : books_(books), entries_(std::move(entries)), today_(today) {}
 
     std::vector<Msg> run() {
+        // Each entry that did not post has left its warning, and the warnings are what the caller shows.
         if (!mayPostJournals() || !postInOrder(Journals::Posted)) (void)postInOrder(Journals::HeldBack);
         return warnings_;
     }
@@ -100,7 +101,7 @@ private:
         entry.posted = true;
         if (!savepoint || !books_.PostInYear(postingOf(books_.company, entry)) ||
             !WRITEREC(books_[DataFile::Recurring], number, entry) || !savepoint.keep()) {
-            warn(books_.postingFailure(entry.nextDate).message);
+            warn(books_.postingFailure().message);
             return false;
         }
         return true;

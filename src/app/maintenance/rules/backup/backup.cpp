@@ -111,6 +111,7 @@ private:
     std::string fingerprint() const {
         const File file(volume(), Access::Read);
         std::string start(kSmallestVolume, '\0');
+        // A volume that cannot be read is told apart by its name alone.
         if (file) (void)file.read(0, start.data(), start.size());
         return start + volume();
     }

@@ -47,6 +47,7 @@ public:
     explicit CheckReports(Books& books) : books_(books) {}
 
     Outcome create() {
+        // Without the folder, the writers below fail, and that is reported.
         (void)platform::makeFolders(companyFolder(books_.folder(), FolderKind::Reports));
         for (const CheckReport& report : kReports) {
             const std::string path = reportPath(books_, report);

@@ -162,7 +162,7 @@ private:
     }
 
     void store() {
-        if (importsTransactions() ? books_.PostInYear(draft_.posting) != 0 : save())
+        if (importsTransactions() ? bool(books_.PostInYear(draft_.posting)) : save())
             WriteImportDetailLine();
         else
             ReportImportError(importsTransactions() ? msg::ImportNotPosted : msg::ImportFileAccess);
@@ -214,6 +214,7 @@ ImportResult IMPORT(Books& books, ImportKind kind, std::string_view path, const 
     // Said, not passed over: the user chose the file, and an import that ends without a word looks like one that
     // found nothing to do.
     if (!input) return {failed(msg::UnableToOpenFile, platform::textFromPath(path))};
+    // For the import's report only. Without the folder, writing the report fails and says so.
     (void)platform::makeFolders(companyFolder(books.folder(), FolderKind::Reports));
     return Import(books, kind, input, progress).run();
 }

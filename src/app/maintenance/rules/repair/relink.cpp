@@ -6,6 +6,7 @@
 #include "app/res/texts/medic.h"
 #include "kit/recfile/walks.h"
 #include "kit/records/effects.h"
+#include "platform/base/invariant.h"
 #include "platform/base/text.h"
 
 using namespace records;
@@ -45,6 +46,8 @@ public:
         const auto found = ends_.find(code.str());
         if (found == ends_.end()) return;
         auto& [first, last] = found->second;
+        // Postings come oldest first, so each chain runs forwards, as posting later requires of it.
+        INVARIANT(posting > last);
         (first == 0 ? first : next[last]) = posting;
         last = posting;
         next[posting] = 0;

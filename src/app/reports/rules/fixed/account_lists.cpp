@@ -1,6 +1,7 @@
 #include "app/reports/rules/fixed/account_lists.h"
 
 #include "app/ledgers/rules/ageing.h"
+#include "app/res/texts/report_pages.h"
 #include "app/shell/rules/folders.h"
 
 using namespace records;
@@ -43,10 +44,9 @@ Outcome writeAgedAnalysis(const ReportJob& job, LedgerType ledger, const ChosenR
         balancesForm({amountColumn(50), textColumn(51, 0), amountColumn(64), amountColumn(75), amountColumn(86),
                       amountColumn(97), amountColumn(108), amountColumn(119), amountColumn(130), endColumn(133)}));
     if (!report) return report.finish();
-    beginReport(job, report, side == LedgerSide::Customer ? "Aged Debtors Analysis" : "Aged Creditor Analysis");
+    beginReport(job, report, (side == LedgerSide::Customer ? msg::AgedDebtorsTitle : msg::AgedCreditorsTitle).text);
     report.columnHeadings({});
-    report.columnHeadings("\tA/C\tName\tTurnover\t\tCred. Lim.\tBalance\tCurrent\t30 days\t60 days\t90 days\tOlder")
-        .blank();
+    report.columnHeadings(msg::AgedHeadings.text).blank();
 
     std::optional<AgedLine> totals;
     const auto list = [&](const CustomerSupplierRecord& account) {
@@ -72,8 +72,8 @@ Outcome writeAgedAnalysis(const ReportJob& job, LedgerType ledger, const ChosenR
 Outcome writeNominalBalances(const ReportJob& job, const ChosenRecords& accounts) {
     ReportWriter report(job.books, job.path, balancesForm({amountColumn(62), amountColumn(75), endColumn(86)}));
     if (!report) return report.finish();
-    beginReport(job, report, "Nominal Ledger Account Balances");
-    report.columnHeadings({}).columnHeadings("\tA/C\tName\tDebit\tCredit").blank();
+    beginReport(job, report, msg::NominalBalancesTitle.text);
+    report.columnHeadings({}).columnHeadings(msg::NominalBalancesHeadings.text).blank();
 
     DebitsAndCredits totals;
     const auto list = [&](const NominalRecord& account) {
@@ -93,8 +93,8 @@ Outcome writeContactList(const ReportJob& job, LedgerType ledger, const ChosenRe
                          {textColumn(0, 7), textColumn(10, 31), textColumn(42, 31), textColumn(73, 31),
                           textColumn(102, 31), endColumn(132)}});
     if (!report) return report.finish();
-    beginReport(job, report, customers ? "Customer List" : "Supplier List");
-    report.columnHeadings("\tA/C\tName\tContact\tTelephone No\tFax No").blank();
+    beginReport(job, report, (customers ? msg::CustomerListTitle : msg::SupplierListTitle).text);
+    report.columnHeadings(msg::AccountListHeadings.text).blank();
 
     const auto list = [&](const CustomerSupplierRecord& account) {
         ReportLine line = ReportLine().text(account.reference).text(account.name);
@@ -114,7 +114,7 @@ Outcome writeNominalList(const ReportJob& job, const ChosenRecords& accounts) {
     ReportWriter report(job.books, job.path,
                         {kListKey, "NOMINAL.RPT", {textColumn(0, 7), textColumn(10, 31), endColumn(80)}});
     if (!report) return report.finish();
-    beginReport(job, report, "Nominal List").columnHeadings("\tN/C\tName").blank();
+    beginReport(job, report, msg::NominalListTitle.text).columnHeadings(msg::NominalListHeadings.text).blank();
     return listNominalNames(job, report, accounts);
 }
 
@@ -135,7 +135,7 @@ Outcome WriteTrialBalanceReport(const ReportJob& job, DebitsAndCredits& totals) 
                          "TRIAL.RPT",
                          {textColumn(0, 7), textColumn(8, 31), amountColumn(65), amountColumn(85), endColumn(95)}});
     if (!report) return report.finish();
-    beginReport(job, report, "Nominal Ledger Trial Balance").columnHeadings("\tAcct\tName\tDebit\tCredit").blank();
+    beginReport(job, report, msg::TrialBalanceTitle.text).columnHeadings(msg::TrialBalanceHeadings.text).blank();
 
     totals = {};
     const Outcome walked =
@@ -153,7 +153,7 @@ Outcome WriteChartListing(const ReportJob& job) {
     ReportWriter report(job.books, job.path,
                         {"CatPrint", "CHART.RPT", {textColumn(0, 7), textColumn(6, 31), endColumn(50)}});
     if (!report) return report.finish();
-    beginReport(job, report, "Chart of Accounts").columnHeadings("\tAcct\tName\t").blank();
+    beginReport(job, report, msg::ChartOfAccountsTitle.text).columnHeadings(msg::ChartOfAccountsHeadings.text).blank();
     return listNominalNames(job, report, {});
 }
 

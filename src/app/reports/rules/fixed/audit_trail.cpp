@@ -1,6 +1,7 @@
 #include "app/reports/rules/fixed/audit_trail.h"
 
 #include "app/ledgers/rules/bank/bank_mark.h"
+#include "app/res/texts/report_pages.h"
 #include "app/res/texts/reports.h"
 #include "app/shell/rules/posting_value.h"
 #include "app/shell/rules/vat_mark.h"
@@ -11,11 +12,6 @@ namespace app {
 namespace {
 
 constexpr std::size_t kDetailsShown = 17;
-
-constexpr std::string_view kHeadings =
-    "\tNo.\tTp\tA/C\tN/C\tDep\tDetails\tDate\tRef.\tNet Amount\tVAT Amount\tTC\tPaid\tDate\tP Ref."
-    "\tAmount Paid\tBank\tVAT";
-constexpr std::string_view kLinkHeadings = "\tN-AC\tN-NC";
 
 std::vector<print::ReportColumn> columnsOf(ChainLinks links) {
     std::vector columns{textColumn(0, 6),   textColumn(7, 3),  textColumn(10, 7), textColumn(20, 7),  textColumn(27, 3),
@@ -47,8 +43,9 @@ ReportLine lineOf(Books& books, RecordNo number, const PostingRecord& posting, C
 Outcome WriteAuditTrailReport(const ReportJob& job, const PostingRanges& ranges, ChainLinks links) {
     ReportWriter report(job.books, job.path, {"Audit", "AUDIT.RPT", columnsOf(links)});
     if (!report) return report.finish();
-    beginReport(job, report, "Audit Trail Report", ranges.fromDate, ranges.toDate);
-    report.columnHeadings(std::string(kHeadings).append(links == ChainLinks::Shown ? kLinkHeadings : "")).blank();
+    beginReport(job, report, msg::AuditTrailTitle.text, ranges.fromDate, ranges.toDate);
+    const std::string_view linkHeadings = links == ChainLinks::Shown ? msg::AuditTrailLinkHeadings.text : "";
+    report.columnHeadings(std::string(msg::AuditTrailHeadings.text).append(linkHeadings)).blank();
 
     const recfile::HeldFiles held(job.books.files, {DataFile::Nominal, DataFile::NominalIndex},
                                   recfile::OpenMode::Read);

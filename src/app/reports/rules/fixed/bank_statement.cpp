@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "app/res/texts/report_pages.h"
 #include "app/res/texts/reports.h"
 #include "app/shell/rules/folders.h"
 #include "app/shell/rules/posting_value.h"
+#include "platform/base/text.h"
 
 using namespace records;
 
@@ -14,10 +16,8 @@ namespace {
 using namespace utils;
 
 enum class Section { Reconciled, Payments, Receipts };
-constexpr std::string_view kSectionTitles[] = {" Reconciled Transactions", " Unreconciled Payments",
-                                               " Unreconciled Receipts"};
-
-constexpr std::string_view kColumnHeadings = "\t\tNo.\tTp\tDate\tRef.\tCheque\tDetails\tPayments\tReceipts\tBalance";
+constexpr Msg kSectionTitles[] = {msg::ReconciledSection, msg::UnreconciledPaymentsSection,
+                                  msg::UnreconciledReceiptsSection};
 constexpr int kColumnsBeforeDetails = 6;
 
 // Columns without a width, so that a statement is not offered as CSV.
@@ -38,7 +38,7 @@ Section sectionOf(const PostingRecord& posting, double value) {
 class StatementLines {
 public:
     StatementLines(ReportWriter& report, double& balance) : report_(report), balance_(balance) {
-        report_.columnHeadings(kColumnHeadings).blank();
+        report_.columnHeadings(msg::StatementHeadings.text).blank();
     }
 
     void broughtForward() {
@@ -86,8 +86,9 @@ Outcome forEachMovement(const ReportJob& job, const AccountView& view, Visitor&&
 }
 
 void WriteBankStatementHeading(ReportWriter& report, Section section, const NominalRecord& account) {
-    report.WriteReportHeading("Bank Statement (" + account.name.str() + " - " + account.code.str() + ")" +
-                              std::string(kSectionTitles[static_cast<int>(section)]));
+    report.WriteReportHeading(platform::format(msg::BankStatementTitle.text, account.name.str().c_str(),
+                                               account.code.str().c_str(),
+                                               kSectionTitles[static_cast<int>(section)].text));
 }
 
 Outcome writeAccount(const ReportJob& job, ReportWriter& report, const NominalRecord& account) {
@@ -113,7 +114,7 @@ Outcome WriteBankStatementReport(const ReportJob& job, const std::vector<RecordN
     if (banks.empty()) return refused(msg::NoInformation);
     ReportWriter report(job.books, job.path, statementForm("Statement", "BANK.RPT"));
     if (!report) return report.finish();
-    job.progress.stage("Bank Statement");
+    job.progress.stage(msg::BankStatementStage.text);
 
     for (const RecordNo& number : banks) {
         BankRecord bank;
@@ -133,7 +134,9 @@ Outcome writeCashStatement(const ReportJob& job, DateNumber from, DateNumber to)
     const AccountView view = viewOf(job.books, *account);
     ReportWriter report(job.books, job.path, statementForm("CashStatement", "CASH.RPT"));
     if (!report) return report.finish();
-    beginReport(job, report, "Cash Statement (" + account->name.str() + " - " + account->code.str() + ")", from, to);
+    const std::string title =
+        platform::format(msg::CashStatementTitle.text, account->name.str().c_str(), account->code.str().c_str());
+    beginReport(job, report, title, from, to);
 
     double balance = 0;
     const Outcome earlier = forEachMovement(job, view, [&](RecordNo, const PostingRecord& posting, double value) {

@@ -1,5 +1,6 @@
 #include "app/reports/rules/fixed/day_books.h"
 
+#include "app/res/texts/report_pages.h"
 #include "app/res/texts/reports.h"
 #include "app/shell/rules/posting_value.h"
 #include "kit/records/effects.h"
@@ -26,17 +27,17 @@ struct DayBook {
 };
 
 constexpr DayBook kDayBooks[] = {
-    {SI, "Customer Invoices", "DAY_SI.RPT", "SalesInvoice"},
-    {SC, "Customer Credits", "DAY_SC.RPT", "SalesCredits"},
-    {SD, "Customer Discounts", "DAY_SD.RPT", "SalesDiscounts", Amounts::Gross},
-    {PI, "Supplier Invoices", "DAY_PI.RPT", "PurchaseInvoice"},
-    {PC, "Supplier Credits", "DAY_PC.RPT", "PurchaseCredit"},
-    {PD, "Supplier Discounts", "DAY_PD.RPT", "PurchaseDiscount", Amounts::Gross},
-    {BP, "Payments Report", "DAY_BP.RPT", "Payments"},
-    {BR, "Deposits Report", "DAY_BR.RPT", "Deposits"},
-    {CP, "Cash Payments", "DAY_CP.RPT", "CashPayments"},
-    {CR, "Cash Receipts", "DAY_CR.RPT", "CashReceipts"},
-    {JD, "Nominal Ledger Entries", "DAY_JR.RPT", "Journals", Amounts::DebitOrCredit},
+    {SI, msg::CustomerInvoicesTitle.text, "DAY_SI.RPT", "SalesInvoice"},
+    {SC, msg::CustomerCreditsTitle.text, "DAY_SC.RPT", "SalesCredits"},
+    {SD, msg::CustomerDiscountsTitle.text, "DAY_SD.RPT", "SalesDiscounts", Amounts::Gross},
+    {PI, msg::SupplierInvoicesTitle.text, "DAY_PI.RPT", "PurchaseInvoice"},
+    {PC, msg::SupplierCreditsTitle.text, "DAY_PC.RPT", "PurchaseCredit"},
+    {PD, msg::SupplierDiscountsTitle.text, "DAY_PD.RPT", "PurchaseDiscount", Amounts::Gross},
+    {BP, msg::PaymentsReportTitle.text, "DAY_BP.RPT", "Payments"},
+    {BR, msg::DepositsReportTitle.text, "DAY_BR.RPT", "Deposits"},
+    {CP, msg::CashPaymentsTitle.text, "DAY_CP.RPT", "CashPayments"},
+    {CR, msg::CashReceiptsTitle.text, "DAY_CR.RPT", "CashReceipts"},
+    {JD, msg::NominalEntriesTitle.text, "DAY_JR.RPT", "Journals", Amounts::DebitOrCredit},
 };
 
 const DayBook* dayBookOf(TransactionType kind) {

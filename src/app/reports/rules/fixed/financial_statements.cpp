@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/reports/rules/fixed/category_totals.h"
+#include "app/res/texts/report_pages.h"
 #include "kit/utils/dates.h"
 #include "kit/utils/money.h"
 #include "kit/utils/periods.h"
@@ -24,11 +25,11 @@ struct StatementNames {
 };
 
 constexpr StatementNames namesOf(FinancialStatement statement) {
-    constexpr StatementNames kNames[] = {{"Profit & Loss", "PNL", "PNL.RPT"},
-                                         {"Balance Sheet", "BalanceSheet", "BAL.RPT"},
-                                         {"Budget Report", "Budget", "BUDGET.RPT"},
-                                         {"Prior Year Report", "LastYear", "LASTYEAR.RPT"},
-                                         {"Report Formats", "Test", "TEST.RPT"}};
+    constexpr StatementNames kNames[] = {{msg::ProfitAndLossTitle.text, "PNL", "PNL.RPT"},
+                                         {msg::BalanceSheetTitle.text, "BalanceSheet", "BAL.RPT"},
+                                         {msg::BudgetReportTitle.text, "Budget", "BUDGET.RPT"},
+                                         {msg::PriorYearReportTitle.text, "LastYear", "LASTYEAR.RPT"},
+                                         {msg::ReportFormatsTitle.text, "Test", "TEST.RPT"}};
     return kNames[static_cast<int>(statement)];
 }
 
@@ -165,7 +166,7 @@ private:
         return total;
     }
 
-    void periodHeadings() { report_.groupHeading("\t\t\t\tThis Month\t\t\tYear to Date").blank(); }
+    void periodHeadings() { report_.groupHeading(msg::PeriodHeadings.text).blank(); }
 
     void profitAndLoss() {
         heading(FinancialStatement::ProfitAndLoss);
@@ -235,7 +236,7 @@ private:
         const std::string columns =
             std::string("\tActual\tRatio(%)\t") + (budget ? "Budget" : "Last Year") + "\tVariance";
         heading(statement);
-        report_.groupHeading("\t\t\t\tMONTHLY\t\t\t\tYEAR-TO-DATE").groupHeading("\t\t" + columns + columns).blank();
+        report_.groupHeading(msg::ComparisonHeadings.text).groupHeading("\t\t" + columns + columns).blank();
 
         Compared profit;
         for (const CategoryGroup group : kTradingGroups) {

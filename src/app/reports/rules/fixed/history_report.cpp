@@ -5,6 +5,7 @@
 
 #include "app/ledgers/rules/ageing.h"
 #include "app/ledgers/rules/history.h"
+#include "app/res/texts/report_pages.h"
 #include "kit/records/effects.h"
 
 using namespace records;
@@ -59,7 +60,7 @@ public:
     Outcome operator()(const CustomerSupplierRecord& account) {
         ReportLine heading = ReportLine().text("A/C :").text(account.reference).skip().text(account.name).skip(2);
         heading.text("Contact : " + account.contact.str()).skip(2).text("Tel : " + account.telephone.str());
-        beginAccount(heading, "\tNo.\tTp\tDate\tRef\tN/C\tDetails\t\tValue\t\t\tDebit\tCredit");
+        beginAccount(heading, msg::HistoryHeadings.text);
 
         std::optional<Item> last;
         double paid = 0;
@@ -75,10 +76,10 @@ public:
         const auto footer = [&](std::string_view label, double amount) {
             report_.total(ReportLine().text(label).skip(6).amount(amount));
         };
-        footer("Amount Outstanding", account.balance);
-        footer("Amount paid this period", paid);
-        footer("Credit limit", account.creditLimit);
-        footer(ledger_ == LedgerType::Customers ? "Sales Year to Date" : "Purchases Year to Date",
+        footer(msg::AmountOutstandingLabel.text, account.balance);
+        footer(msg::PaidThisPeriodLabel.text, paid);
+        footer(msg::CreditLimitLabel.text, account.creditLimit);
+        footer((ledger_ == LedgerType::Customers ? msg::SalesYearToDateLabel : msg::PurchasesYearToDateLabel).text,
                account.turnoverYear);
         report_.endGroup();
         return outcomeOfWalk(books_, DataFile::Postings, end);
@@ -86,7 +87,7 @@ public:
 
     Outcome operator()(const NominalRecord& account) {
         beginAccount(ReportLine().text("A/C :").text(account.code).skip().text(account.name),
-                     "\tNo.\tTp\tDate\tRef\tDetails\tValue\tDebit\tCredit");
+                     msg::NominalHistoryHeadings.text);
 
         // A posting that the walk passes over, being worth nothing to the account, ends a group too.
         const bool walksFile = viewOf(books_, account).seesBeyondChain();
@@ -107,7 +108,8 @@ public:
 
         const auto footer = [](std::string_view label) { return ReportLine().skip(4).text(label).skip(); };
         report_.total(footer(kTotalsLabel).amount(totals.debits).amount(totals.credits));
-        report_.total(footer("Balance :").skip(isPositive(account.balance) ? 0 : 1).amount(std::abs(account.balance)));
+        report_.total(
+            footer(msg::BalanceLabel.text).skip(isPositive(account.balance) ? 0 : 1).amount(std::abs(account.balance)));
         report_.endGroup();
         return outcomeOfWalk(books_, DataFile::Postings, end);
     }
@@ -133,7 +135,7 @@ private:
         report_.detail(line);
 
         if (const double outstanding = outstandingOf(posting); isPositive(outstanding))
-            report_.detail(ReportLine().skip(5).text("Amount Outstanding").skip().amount(outstanding));
+            report_.detail(ReportLine().skip(5).text(msg::AmountOutstandingLabel.text).skip().amount(outstanding));
     }
 
     void writeNominalLine(const Item& item, bool endsGroup) {
@@ -154,9 +156,9 @@ private:
 
 std::string_view titleOf(LedgerType ledger) {
     switch (ledger) {
-        case LedgerType::Customers: return "Customer Transaction History";
-        case LedgerType::Suppliers: return "Supplier Transaction History";
-        default: return "Nominal Ledger Transaction History";
+        case LedgerType::Customers: return msg::CustomerHistoryTitle.text;
+        case LedgerType::Suppliers: return msg::SupplierHistoryTitle.text;
+        default: return msg::NominalHistoryTitle.text;
     }
 }
 

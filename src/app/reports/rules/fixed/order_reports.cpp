@@ -1,5 +1,6 @@
 #include "app/reports/rules/fixed/order_reports.h"
 
+#include "app/res/texts/report_pages.h"
 #include "kit/records/document.h"
 #include "kit/utils/dates.h"
 #include "kit/utils/money.h"
@@ -44,11 +45,11 @@ const OrderReportKind& kindOf(OrderReport which) {
         {PartDelivered, PartDeliveredPartAllocated, PartDeliveredAllocated, PartDeliveredCancelled, Complete},
         [](Item item) { return item.delivered.get(); }};
     static const OrderReportKind kKinds[] = {
-        {SalesOrders, "Back Orders", "SOPBACK.RPT", "SopBackorder", kUnallocated},
-        {SalesOrders, "Outstanding Sales Orders", "OUTSTAND.RPT", "SopOutstanding", kOutstanding},
-        {SalesOrders, "Despatched Sales Orders", "DESPATCH.RPT", "SopDespatch", kDelivered},
-        {PurchaseOrders, "Outstanding Purchase Orders", "OUTSTAND.RPT", "PopOutstanding", kOutstanding},
-        {PurchaseOrders, "Delivered Purchase Orders", "DELIVERD.RPT", "PopDelivered", kDelivered},
+        {SalesOrders, msg::BackOrdersTitle.text, "SOPBACK.RPT", "SopBackorder", kUnallocated},
+        {SalesOrders, msg::OutstandingSalesOrdersTitle.text, "OUTSTAND.RPT", "SopOutstanding", kOutstanding},
+        {SalesOrders, msg::DespatchedSalesOrdersTitle.text, "DESPATCH.RPT", "SopDespatch", kDelivered},
+        {PurchaseOrders, msg::OutstandingPurchaseOrdersTitle.text, "OUTSTAND.RPT", "PopOutstanding", kOutstanding},
+        {PurchaseOrders, msg::DeliveredPurchaseOrdersTitle.text, "DELIVERD.RPT", "PopDelivered", kDelivered},
     };
     return kKinds[static_cast<int>(which)];
 }

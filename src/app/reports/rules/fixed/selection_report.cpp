@@ -5,6 +5,7 @@
 #include "app/ledgers/rules/ageing.h"
 #include "app/ledgers/rules/budgets.h"
 #include "app/res/report_choices.h"
+#include "app/res/texts/report_pages.h"
 #include "app/shell/rules/code_lists.h"
 #include "app/shell/rules/folders.h"
 #include "app/shell/rules/labels.h"
@@ -188,14 +189,14 @@ Outcome WriteLedgerSelectionReport(const ReportJob& job, LedgerType ledger, Fiel
     };
     if (ledger == LedgerType::Nominal) {
         const auto columns = nominalColumns(choices);
-        return write("Nominal Ledger Reports", columns, [&](ReportWriter& report) {
+        return write(msg::NominalSelectionTitle.text, columns, [&](ReportWriter& report) {
             const auto list = [&](const NominalRecord& account) { report.detail(columns.lineOf(account)); };
             return forEachChosen<NominalRecord>(job, ledger, accounts, list);
         });
     }
     const auto columns = accountColumns(job.books.company, ledger, choices);
-    return write(ledger == LedgerType::Customers ? "Customer Ledger Reports" : "Supplier Ledger Reports", columns,
-                 [&](ReportWriter& report) { return listAccounts(job, report, ledger, columns, accounts); });
+    return write((ledger == LedgerType::Customers ? msg::CustomerSelectionTitle : msg::SupplierSelectionTitle).text,
+                 columns, [&](ReportWriter& report) { return listAccounts(job, report, ledger, columns, accounts); });
 }
 
 int selectionWidth(const CompanyRecord& company, LedgerType ledger, FieldChoices choices) {

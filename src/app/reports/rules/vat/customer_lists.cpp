@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/reports/rules/report_job.h"
+#include "app/res/texts/report_pages.h"
 #include "app/res/texts/reports.h"
 #include "app/shell/rules/posting_value.h"
 #include "app/shell/rules/vat_mark.h"
@@ -17,7 +18,7 @@ namespace {
 using namespace utils;
 using enum TransactionType;
 
-constexpr std::string_view kCustomerHeadings = "\tCustomer Name\tCountry/Registration Number";
+constexpr std::string_view kCustomerHeadings = msg::VatCustomerHeadings.text;
 constexpr int kColumnsBeforeAmounts = 4;
 
 struct CustomerTotal {
@@ -77,7 +78,7 @@ Outcome writeRegistrations(const ReportJob& job, ChosenRecords customers) {
                         {"Title1", "VAT_LIST.RPT", {textColumn(0, 31), textColumn(31, 31), endColumn(128)}});
     if (!report) return report.finish();
 
-    beginReport(job, report, "Customer VAT Registration List").columnHeadings(kCustomerHeadings).blank();
+    beginReport(job, report, msg::VatRegistrationListTitle.text).columnHeadings(kCustomerHeadings).blank();
     const auto write = [&](const CustomerSupplierRecord& customer) {
         if (!customer.taxId.blank()) report.detail(ReportLine().text(customer.name).text(customer.taxId));
     };
@@ -96,7 +97,7 @@ Outcome WriteEcSalesList(Books& books, const std::string& path, const EcSalesRan
                           amountColumn(105), endColumn(128)}});
     if (!report) return report.finish();
 
-    beginReport(job, report, "EC Sales List");
+    beginReport(job, report, msg::EcSalesListTitle.text);
     report.columnHeadings(std::string(kCustomerHeadings) + "\tDate\tTp\tDebit\tCredit").blank();
     std::vector<CustomerTotal> totals;
     const auto write = [&](const CustomerSupplierRecord& customer) {

@@ -1,5 +1,6 @@
 #include "app/reports/rules/vat/return_report.h"
 
+#include "app/res/texts/report_pages.h"
 #include "app/shell/rules/labels.h"
 #include "app/shell/rules/posting_value.h"
 #include "app/shell/rules/vat_mark.h"
@@ -116,7 +117,7 @@ void WriteVatDetailLine(ReportWriter& report, const Books& books, RecordNo numbe
 
 Outcome writePostings(const ReportJob& job, ReportWriter& report, const VatReturn& vatReturn, bool reconciled) {
     report.pageBreak().groupHeading(reconciled ? "\tReconciled Transactions" : "\tUnreconciled Transactions");
-    report.groupHeading({}).groupHeading("\t\tNo\tTp\tA/C\tN/C\t\tDate\tDescription\t\t\t\t\tT/c\t\tNet\tVAT\t\tV");
+    report.groupHeading({}).groupHeading(msg::VatPostingHeadings.text);
     report.blank();
 
     bool any = false;
@@ -143,17 +144,16 @@ Outcome writeReport(const ReportJob& job, const VatReturn& vatReturn, std::strin
 }  // namespace
 
 Outcome WriteVatReturnReport(const ReportJob& job, const VatReturn& vatReturn) {
-    return writeReport(job, vatReturn, "VATRET.RPT", "VAT Return Analysis - VAT Return",
-                       [](ReportWriter&) { return done(); });
+    return writeReport(job, vatReturn, "VATRET.RPT", msg::VatReturnTitle.text, [](ReportWriter&) { return done(); });
 }
 
 Outcome WriteVatSummaryReport(const ReportJob& job, const VatReturn& vatReturn) {
-    return writeReport(job, vatReturn, "VATSUM.RPT", "VAT Return Analysis - Summary",
+    return writeReport(job, vatReturn, "VATSUM.RPT", msg::VatSummaryTitle.text,
                        [&](ReportWriter& report) { return WriteVatBreakdownPages(job, report, vatReturn); });
 }
 
 Outcome WriteVatDetailedReport(const ReportJob& job, const VatReturn& vatReturn) {
-    return writeReport(job, vatReturn, "VATDET.RPT", "VAT Return Analysis - Detailed", [&](ReportWriter& report) {
+    return writeReport(job, vatReturn, "VATDET.RPT", msg::VatDetailedTitle.text, [&](ReportWriter& report) {
         Outcome outcome = WriteVatBreakdownPages(job, report, vatReturn);
         for (const bool reconciled : {false, true})
             if (outcome) outcome = writePostings(job, report, vatReturn, reconciled);

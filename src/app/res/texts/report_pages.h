@@ -1,0 +1,88 @@
+// The titles and column headings of the fixed reports. A tab begins each column of a heading.
+#pragma once
+
+#include "app/res/texts/message.h"
+
+namespace app::msg {
+
+constexpr Msg AgedDebtorsTitle{9500, "Aged Debtors Analysis"};
+constexpr Msg AgedCreditorsTitle{9501, "Aged Creditor Analysis"};
+constexpr Msg AgedHeadings{9502,
+                           "\tA/C\tName\tTurnover\t\tCred. Lim.\tBalance\tCurrent\t30 days\t60 days\t90 days\tOlder"};
+constexpr Msg NominalBalancesTitle{9503, "Nominal Ledger Account Balances"};
+constexpr Msg NominalBalancesHeadings{9504, "\tA/C\tName\tDebit\tCredit"};
+constexpr Msg CustomerListTitle{9505, "Customer List"};
+constexpr Msg SupplierListTitle{9506, "Supplier List"};
+constexpr Msg AccountListHeadings{9507, "\tA/C\tName\tContact\tTelephone No\tFax No"};
+constexpr Msg NominalListTitle{9508, "Nominal List"};
+constexpr Msg NominalListHeadings{9509, "\tN/C\tName"};
+constexpr Msg TrialBalanceTitle{9510, "Nominal Ledger Trial Balance"};
+constexpr Msg TrialBalanceHeadings{9511, "\tAcct\tName\tDebit\tCredit"};
+constexpr Msg ChartOfAccountsTitle{9512, "Chart of Accounts"};
+constexpr Msg ChartOfAccountsHeadings{9513, "\tAcct\tName\t"};
+
+constexpr Msg AuditTrailTitle{9514, "Audit Trail Report"};
+constexpr Msg AuditTrailHeadings{9515,
+                                 "\tNo.\tTp\tA/C\tN/C\tDep\tDetails\tDate\tRef.\tNet Amount\tVAT Amount\tTC\tPaid\tDate"
+                                 "\tP Ref.\tAmount Paid\tBank\tVAT"};
+constexpr Msg AuditTrailLinkHeadings{9516, "\tN-AC\tN-NC"};
+
+constexpr Msg CustomerHistoryTitle{9517, "Customer Transaction History"};
+constexpr Msg SupplierHistoryTitle{9518, "Supplier Transaction History"};
+constexpr Msg NominalHistoryTitle{9519, "Nominal Ledger Transaction History"};
+
+constexpr Msg NominalSelectionTitle{9520, "Nominal Ledger Reports"};
+constexpr Msg CustomerSelectionTitle{9521, "Customer Ledger Reports"};
+constexpr Msg SupplierSelectionTitle{9522, "Supplier Ledger Reports"};
+
+constexpr Msg VatRegistrationListTitle{9523, "Customer VAT Registration List"};
+constexpr Msg EcSalesListTitle{9524, "EC Sales List"};
+constexpr Msg VatCustomerHeadings{9525, "\tCustomer Name\tCountry/Registration Number"};
+constexpr Msg VatReturnTitle{9526, "VAT Return Analysis - VAT Return"};
+constexpr Msg VatSummaryTitle{9527, "VAT Return Analysis - Summary"};
+constexpr Msg VatDetailedTitle{9528, "VAT Return Analysis - Detailed"};
+constexpr Msg VatPostingHeadings{9529, "\t\tNo\tTp\tA/C\tN/C\t\tDate\tDescription\t\t\t\t\tT/c\t\tNet\tVAT\t\tV"};
+
+constexpr Msg BankStatementTitle{9530, "Bank Statement (%s - %s)%s"};  // the account's name and code, and the section
+constexpr Msg CashStatementTitle{9531, "Cash Statement (%s - %s)"};
+constexpr Msg ReconciledSection{9532, " Reconciled Transactions"};
+constexpr Msg UnreconciledPaymentsSection{9533, " Unreconciled Payments"};
+constexpr Msg UnreconciledReceiptsSection{9534, " Unreconciled Receipts"};
+constexpr Msg StatementHeadings{9535, "\t\tNo.\tTp\tDate\tRef.\tCheque\tDetails\tPayments\tReceipts\tBalance"};
+constexpr Msg BankStatementStage{9536, "Bank Statement"};
+
+constexpr Msg ProfitAndLossTitle{9537, "Profit & Loss"};
+constexpr Msg BalanceSheetTitle{9538, "Balance Sheet"};
+constexpr Msg BudgetReportTitle{9539, "Budget Report"};
+constexpr Msg PriorYearReportTitle{9540, "Prior Year Report"};
+constexpr Msg ReportFormatsTitle{9541, "Report Formats"};
+constexpr Msg PeriodHeadings{9542, "\t\t\t\tThis Month\t\t\tYear to Date"};
+constexpr Msg ComparisonHeadings{9543, "\t\t\t\tMONTHLY\t\t\t\tYEAR-TO-DATE"};
+
+constexpr Msg CustomerInvoicesTitle{9544, "Customer Invoices"};
+constexpr Msg CustomerCreditsTitle{9545, "Customer Credits"};
+constexpr Msg CustomerDiscountsTitle{9546, "Customer Discounts"};
+constexpr Msg SupplierInvoicesTitle{9547, "Supplier Invoices"};
+constexpr Msg SupplierCreditsTitle{9548, "Supplier Credits"};
+constexpr Msg SupplierDiscountsTitle{9549, "Supplier Discounts"};
+constexpr Msg PaymentsReportTitle{9550, "Payments Report"};
+constexpr Msg DepositsReportTitle{9551, "Deposits Report"};
+constexpr Msg CashPaymentsTitle{9552, "Cash Payments"};
+constexpr Msg CashReceiptsTitle{9553, "Cash Receipts"};
+constexpr Msg NominalEntriesTitle{9554, "Nominal Ledger Entries"};
+constexpr Msg BackOrdersTitle{9555, "Back Orders"};
+constexpr Msg OutstandingSalesOrdersTitle{9556, "Outstanding Sales Orders"};
+constexpr Msg DespatchedSalesOrdersTitle{9557, "Despatched Sales Orders"};
+constexpr Msg OutstandingPurchaseOrdersTitle{9558, "Outstanding Purchase Orders"};
+constexpr Msg DeliveredPurchaseOrdersTitle{9559, "Delivered Purchase Orders"};
+
+constexpr Msg HistoryHeadings{9560, "\tNo.\tTp\tDate\tRef\tN/C\tDetails\t\tValue\t\t\tDebit\tCredit"};
+constexpr Msg NominalHistoryHeadings{9561, "\tNo.\tTp\tDate\tRef\tDetails\tValue\tDebit\tCredit"};
+constexpr Msg AmountOutstandingLabel{9562, "Amount Outstanding"};
+constexpr Msg PaidThisPeriodLabel{9563, "Amount paid this period"};
+constexpr Msg CreditLimitLabel{9564, "Credit limit"};
+constexpr Msg SalesYearToDateLabel{9565, "Sales Year to Date"};
+constexpr Msg PurchasesYearToDateLabel{9566, "Purchases Year to Date"};
+constexpr Msg BalanceLabel{9567, "Balance :"};
+
+}  // namespace app::msg
