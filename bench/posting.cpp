@@ -95,8 +95,9 @@ const Figure kPosting("posting", 2, [] {
 
 // Every flush costs the disk a turn. An invoice costs one for the journal, one for each file it changes (the audit
 // trail, the customer, the nominal accounts and the control record) and one for the void: six, since each of those
-// files must be on the disk before the journal is voided, and the void before the action counts as done.
-const Figure kPostingFlushes("posting-flushes", 4, [] {
+// files must be on the disk before the journal is voided, and the void before the action counts as done. Fewer would
+// mean either flushing the whole disk at once or letting a finished action be undone by a power cut.
+const Figure kPostingFlushes("posting-flushes", 6, [] {
     support::TempCompany company;
     fill(company, {kUsualCustomers, 0});
     int flushes = 0;
