@@ -46,6 +46,9 @@ struct EntryStart {
 };
 static_assert(sizeof(EntryStart) == 24);
 
+// A journal longer than this is cut back once its action is over.
+constexpr std::int64_t kLongestKept = 1 << 20;
+
 // The longest entry that is believed: more than any record file's stretch an action could hold in memory.
 constexpr std::uint32_t kLongestEntry = 1U << 30;
 
@@ -60,7 +63,7 @@ std::uint32_t sumOf(std::uint32_t seed, std::string_view bytes) {
         step(word);
     }
     std::uint64_t tail = 0;
-    std::memcpy(&tail, bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(&tail, bytes.data(), bytes.size());
     step(tail);
     hash ^= hash >> 33;
     hash *= kMix;
@@ -210,6 +213,8 @@ bool Journal::voidAction(bool evenUnsealed) {
     Header header{.action = action_, .live = 0};
     header.checksum = checksumOf(header);
     if (file_.write(0, bytesOfValue(header)) && file_.flush()) {
+        // What a long action left is of no more use; should this not reach the disk, the header still says void.
+        if (sealedSize_ > kLongestKept) (void)file_.resize(kHeaderSize);
         sealedSize_ = 0;
         return true;
     }

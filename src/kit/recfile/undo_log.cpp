@@ -191,6 +191,7 @@ bool UndoLog::read(FileControlBlock& file, const FileHandle& handle, std::int64_
 
 // Joins the new bytes to the stretches held back that they overlap or meet.
 void UndoLog::lay(Touched& touched, std::int64_t offset, std::string_view bytes) {
+    if (bytes.empty()) return;
     std::int64_t start = offset, end = offset + std::ssize(bytes);
     touched.size = std::max(touched.size, end);
 
