@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "app/ledgers/rules/allocation/allocation_posting.h"
+#include "app/period/rules/correction.h"
 #include "app/period/rules/settlements.h"
+#include "app/reports/rules/vat/vat_return.h"
+#include "app/res/texts/period.h"
 #include "support/temp_company.h"
 
 namespace app {
@@ -63,6 +66,42 @@ TEST_F(Figures, WhatABouncedChequePaidCannotBeRefunded) {
     EXPECT_EQ(books.customerPence("ACME"), 20000);
     EXPECT_EQ(refundable(), std::vector<RecordNo>{});
     EXPECT_EQ(books.nominalPence("1200"), 0);
+}
+
+// After any correction the tax on the VAT return is what moved on the tax accounts: a code that moves the tax within
+// the return is a change of figures, and one that would leave the tax out is refused.
+TEST_F(Figures, ACorrectedTaxCodeKeepsTheVatReturnWithTheTaxAccounts) {
+    struct Case {
+        TransactionType type;
+        double tax;
+        int from, to;
+        Msg refusal;  // none when the correction is made
+        std::size_t postings;
+    };
+    const Msg none{};
+    for (const Case c :
+         {Case{SI, 20, 1, 9, msg::TaxCodeLeavesTaxOut, 1}, Case{SI, 20, 1, 4, msg::TaxCodeLeavesTaxOut, 1},
+          Case{PI, 20, 1, 7, msg::TaxCodeLeavesTaxOut, 1}, Case{SI, 0, 0, 4, none, 3}, Case{PI, 0, 0, 9, none, 3},
+          Case{SI, 20, 1, 2, none, 1}}) {
+        SCOPED_TRACE(testing::Message() << "T" << c.from << " to T" << c.to);
+        support::TempCompany company;
+        company.addCustomer("ACME");
+        company.addSupplier("BOLT");
+        company.enter({c.type, c.type == SI ? "ACME" : "BOLT", "4000", 100, c.tax, "26/12/26", c.from});
+        PostingRecord edited = *company.posting(1);
+        edited.taxCode = c.to;
+        const Outcome outcome = period::PostCorrection(company, 1, edited, today);
+        EXPECT_EQ(outcome.message, c.refusal);
+        EXPECT_EQ(company.auditTrail().size(), c.postings);
+
+        vat::VatReturn vatReturn;
+        Progress unseen;
+        ASSERT_TRUE(vat::CalcVatReturn(company, {day("01/01/26"), day("31/12/26"), true}, vatReturn, unseen));
+        const auto account = [&](ControlSlot slot) { return company.nominalPence(company.controlAccount(slot)->code); };
+        EXPECT_EQ(support::pence(vatReturn.box(1)), -account(ControlSlot::SalesTax));
+        EXPECT_EQ(support::pence(vatReturn.box(4)), account(ControlSlot::PurchaseTax));
+        EXPECT_TRUE(booksAreSound(company));
+    }
 }
 
 }  // namespace
