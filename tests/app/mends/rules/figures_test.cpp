@@ -6,6 +6,7 @@
 #include "app/period/rules/settlements.h"
 #include "app/reports/rules/vat/vat_return.h"
 #include "app/res/texts/period.h"
+#include "kit/utils/money.h"
 #include "support/temp_company.h"
 
 namespace app {
@@ -20,8 +21,8 @@ protected:
     void TearDown() override { EXPECT_TRUE(booksAreSound(books)); }
 
     // A receipt through the current account, paying the customer's first outstanding item.
-    void receive(double paid, double discount, std::string reference = "R1") {
-        Allocation allocation{*outstandingItems(books, LedgerSide::Customer, "ACME"), paid};
+    void receive(double paid, double discount, std::string reference = "R1", bool cashAccounting = false) {
+        Allocation allocation{*outstandingItems(books, LedgerSide::Customer, "ACME"), paid, false, cashAccounting};
         ASSERT_TRUE(discount > 0 ? allocation.enterDiscount(0, discount) : allocation.enterPaid(0, paid));
         const PaymentHeading heading{LedgerSide::Customer, "ACME", "1200", day("26/12/26"), reference};
         ASSERT_TRUE(PostReceiptAllocation(books, heading, allocation));
@@ -66,6 +67,22 @@ TEST_F(Figures, WhatABouncedChequePaidCannotBeRefunded) {
     EXPECT_EQ(books.customerPence("ACME"), 20000);
     EXPECT_EQ(refundable(), std::vector<RecordNo>{});
     EXPECT_EQ(books.nominalPence("1200"), 0);
+}
+
+// Under cash accounting the parts of an invoice carry its tax between them, to the penny.
+TEST_F(Figures, ThePartsOfAnInvoiceCarryItsTaxWhole) {
+    for (const auto& parts :
+         {std::vector{60.03, 59.97}, std::vector{0.01, 0.01, 119.98}, std::vector{40.0, 40.0, 40.0}}) {
+        SCOPED_TRACE(parts.front());
+        const RecordNo invoice = books.enter({SI, "ACME", "4000", 100, 20});
+        double tax = 0;
+        for (const double part : parts) {
+            receive(part, 0, "R1", true);
+            utils::accumulate(tax, books.posting(books.control.lastPosting)->tax);
+        }
+        EXPECT_TRUE(books.posting(invoice)->paid);
+        EXPECT_EQ(support::pence(tax), 2000);
+    }
 }
 
 // After any correction the tax on the VAT return is what moved on the tax accounts: a code that moves the tax within
