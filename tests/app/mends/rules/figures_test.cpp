@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "app/ledgers/rules/allocation/allocation_posting.h"
+#include "app/ledgers/rules/monthly/recurring.h"
 #include "app/period/rules/correction.h"
 #include "app/period/rules/settlements.h"
 #include "app/reports/rules/vat/vat_return.h"
+#include "app/res/texts/money.h"
 #include "app/res/texts/period.h"
+#include "kit/recfile/replacement.h"
 #include "kit/utils/money.h"
 #include "support/temp_company.h"
 
@@ -82,6 +85,35 @@ TEST_F(Figures, ThePartsOfAnInvoiceCarryItsTaxWhole) {
         }
         EXPECT_TRUE(books.posting(invoice)->paid);
         EXPECT_EQ(support::pence(tax), 2000);
+    }
+}
+
+// A recurring entry is checked at Save and at posting as a batch line is when typed: a bank payment or receipt may not
+// post to a control account, and the warning names the entry and the reason.
+TEST_F(Figures, ARecurringEntryNeverPostsToAControlAccount) {
+    const auto entry = [](TransactionType type, const char* nominal) {
+        return RecurringEntryRecord{.type = type,
+                                    .nominal = Code(nominal),
+                                    .bank = Code("1200"),
+                                    .reference = Code("RENT"),
+                                    .net = 50,
+                                    .nextDate = static_cast<std::int16_t>(day("01/12/26"))};
+    };
+    for (const char* control : {"1100", "2100", "2200"}) {
+        SCOPED_TRACE(control);
+        const Outcome saved = WriteRecurringFile(books, {entry(BR, "4000"), entry(BP, control)});
+        EXPECT_EQ(saved.message, msg::ControlAccountNotPermitted);
+        EXPECT_EQ(saved.detail,
+                  std::string("Line 2, BP to ") + control + " RENT: Control Account selection not permitted");
+
+        // Saved before the account became one.
+        ASSERT_TRUE(
+            recfile::replaceAll(books[DataFile::Recurring], RecurringEntries{entry(BR, "4000"), entry(BP, control)}));
+        const std::vector<Outcome> warnings = PostDueRecurringEntries(books, day("10/12/26"));
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].message, msg::RecurringAccountProblems);
+        EXPECT_NE(warnings[0].detail.find(std::string("Line 2, BP to ") + control), std::string::npos);
+        EXPECT_EQ(books.nominalPence(control), 0);
     }
 }
 
