@@ -76,11 +76,30 @@ int WinExec(std::string_view command, std::span<const std::string> arguments) {
     return QProcess::startDetached(program, words) ? kExecStarted : kExecNotAProgram;
 }
 
-bool addDesktopEntry(const DesktopEntry& entry) {
+namespace {
+
+QDir entryFolder() {
+    return QDir(QFile::decodeName(joinPath(userDataFolder(), "applications").c_str()));
+}
+
+// An entry is named for its argument, so that the same company never has two.
+QString entryFileName(const QByteArray& argument) {
     constexpr int kNameDigits = 12;
-    const QDir folder(QFile::decodeName(joinPath(userDataFolder(), "applications").c_str()));
+    return "tolbane-" + QCryptographicHash::hash(argument, QCryptographicHash::Sha256).toHex().left(kNameDigits) +
+           ".desktop";
+}
+
+}  // namespace
+
+bool removeDesktopEntry(std::string_view argument) {
+    QDir folder = entryFolder();
+    const QString name = entryFileName(QByteArray::fromStdString(std::string(argument)));
+    return !folder.exists(name) || folder.remove(name);
+}
+
+bool addDesktopEntry(const DesktopEntry& entry) {
+    const QDir folder = entryFolder();
     const QByteArray argument = QByteArray::fromStdString(entry.argument);
-    const QString key = QCryptographicHash::hash(argument, QCryptographicHash::Sha256).toHex().left(kNameDigits);
     const QString command = quoted(ownProgram().filePath()) + ' ' + quoted(QFile::decodeName(argument));
     const QStringList lines{"[Desktop Entry]",
                             "Type=Application",
@@ -91,7 +110,7 @@ bool addDesktopEntry(const DesktopEntry& entry) {
                             "Categories=Office;Finance;",
                             ""};
 
-    QSaveFile file(folder.filePath("tolbane-" + key + ".desktop"));
+    QSaveFile file(folder.filePath(entryFileName(argument)));
     return folder.mkpath(".") && file.open(QIODevice::WriteOnly) && file.write(lines.join('\n').toUtf8()) > 0 &&
            file.commit();
 }

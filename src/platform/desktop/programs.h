@@ -29,4 +29,7 @@ struct DesktopEntry {
 // Replaces the entry with the same argument, if there is one.
 bool addDesktopEntry(const DesktopEntry& entry);
 
+// Removes the entry with that argument, if there is one. False when it is there still.
+bool removeDesktopEntry(std::string_view argument);
+
 }  // namespace platform
