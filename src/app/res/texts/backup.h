@@ -47,5 +47,8 @@ constexpr Msg RestoreAborted{4125, "Read/Write Error on Restoring Data / Operati
 constexpr Msg UseBackedUpFolder{6119,
                                 "Data path in backup file is different to current data path.\n"
                                 "Do you wish to use the data path in the backup file ?"};
+constexpr Msg OnlyIntoCompanyFolder{6120,
+                                    "The backup names the folder\n%s\n\nA restore writes only into the folder of "
+                                    "the company:\n%s\n\nNothing has been restored."};
 
 }  // namespace app::msg

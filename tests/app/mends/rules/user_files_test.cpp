@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/maintenance/rules/backup/restore.h"
+#include "app/res/texts/backup.h"
 #include "app/res/texts/company.h"
 #include "app/shell/rules/companies.h"
 #include "app/shell/rules/company_register.h"
@@ -69,6 +71,41 @@ TEST_F(UserFiles, DeletingACompanyLeavesAndNamesWhatIsNotItsOwn) {
     const auto left = support::contentsOf(at("Shared"));
     EXPECT_EQ(left.count("Reports/tax.ods") + left.count("invoices/2026.pdf") + left.count("notes.txt"), 3u);
     EXPECT_FALSE(folderExists(at("Shared/TOLDATA")) || folderExists(at("Shared/LETTER")));
+}
+
+// An uncompressed restore writes only into the company's folder, whatever folder the backup's header names.
+TEST_F(UserFiles, ARestoreWritesOnlyIntoTheCompanysFolder) {
+    struct Attendant : backup::VolumeSource {
+        void tell(std::string_view text) override { told.emplace_back(text); }
+        Answer ask(std::string_view) override { return answer; }
+        Answer answer = Answer::Yes;
+        std::vector<std::string> told;
+    };
+    const auto word = [](std::size_t value) { return std::string{char(value), char(value >> 8)}; };
+    const std::string entry = word(8 + 10) + word(4) + word(0) + word(0x5A64) + word(0) + "NOTES.TXT" + '\0' + "mine";
+    const std::string folder = at("restored");
+    ASSERT_TRUE(makeFolders(folder));
+    for (const std::string& header : {at("elsewhere") + "\\", std::string("C:\\..\\..\\ESCAPED\\"),
+                                      std::string("..\\..\\ESCAPED\\"), std::string("/tmp/ESCAPED/")}) {
+        SCOPED_TRACE(header);
+        const std::string volume = word(17 + header.size()) + word(1) + word(100) + std::string(10, 'x') + header +
+                                   '\0' + entry + word(0xFFFF);
+        ASSERT_TRUE(replaceFile(at("KESTBACK.001"), volume));
+        const auto before = support::contentsOf(company.home().path(""));
+
+        Attendant user;
+        EXPECT_FALSE(backup::RestoreUncompressed(at("KESTBACK.001"), folder, user));
+        ASSERT_EQ(user.told.size(), 1u);
+        EXPECT_TRUE(user.told[0].starts_with("The backup names the folder")) << user.told[0];
+        EXPECT_EQ(support::contentsOf(company.home().path("")), before);
+        EXPECT_FALSE(folderExists(joinPath(parentFolder(parentFolder(programFolder())), "ESCAPED")) ||
+                     folderExists("/tmp/ESCAPED"));
+
+        user.answer = backup::VolumeSource::Answer::No;
+        ASSERT_TRUE(backup::RestoreUncompressed(at("KESTBACK.001"), folder, user));
+        EXPECT_EQ(readFile(joinPath(folder, "NOTES.TXT")), "mine");
+        ASSERT_TRUE(removeFile(joinPath(folder, "NOTES.TXT")));
+    }
 }
 
 }  // namespace
