@@ -1,5 +1,7 @@
 #include "app/maintenance/rules/repair/repair.h"
 
+#include <set>
+
 #include "app/res/texts/medic.h"
 #include "kit/recfile/replacement.h"
 #include "kit/recfile/rollback.h"
@@ -95,8 +97,11 @@ void RunRepairs(Books& books, const ProblemFlags& accepted, RepairUser& user) {
         if (!held.back() && repair.exists(file)) return repair.complain(msg::RepairFilesInUse, file);
     }
 
+    // Once a reconstruction has failed, a rebuild of the same files after it would claim to complete what is not.
+    std::set<int> unmade;
     for (const auto& [flag, kind] : kReconstructions)
-        if (accepted[flag]) ReconstructFiles(repair, kind);
+        if (accepted[flag] && !unmade.contains(subjectOf(kind)) && !ReconstructFiles(repair, kind))
+            unmade.insert(subjectOf(kind));
     if (accepted[Flag::PostingFileMissing]) ResetPostingLinks(repair);
     if (accepted[Flag::PostingLinksDamaged]) RebuildPostingLinks(repair);
     if (accepted[Flag::BalancesWrong]) CorrectBalances(repair);
