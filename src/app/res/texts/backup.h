@@ -25,6 +25,11 @@ constexpr Msg InBackupDrive{6188, "in Drive %c:."};
 constexpr Msg BackupCannotWrite{6168, "Error writing to file %s"};
 constexpr Msg BackupCannotCreate{6169, "Error creating file %s"};
 constexpr Msg BackupCannotOpen{6170, "Error opening file %s"};
+constexpr Msg UnstorableNames{6190,
+                              "These files cannot be backed up under their names. Choose OK to back up the rest of "
+                              "the company without them, or Cancel to make no backup."};
+constexpr Msg NameTooLong{6191, "the name is too long"};
+constexpr Msg NameNotRestorable{6192, "the name holds a character that a restore cannot use"};
 constexpr Msg BackupCannotRead{6171, "Error reading from file %s"};
 constexpr Msg BackupCorrupt{6176, "File %s in Backup file is corrupt"};
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/maintenance/rules/backup/backup.h"
 #include "app/maintenance/rules/backup/restore.h"
 #include "app/res/texts/backup.h"
 #include "app/res/texts/company.h"
@@ -106,6 +107,39 @@ TEST_F(UserFiles, ARestoreWritesOnlyIntoTheCompanysFolder) {
         EXPECT_EQ(readFile(joinPath(folder, "NOTES.TXT")), "mine");
         ASSERT_TRUE(removeFile(joinPath(folder, "NOTES.TXT")));
     }
+}
+
+// A file whose name a backup cannot store is named, with the reason; the user backs up the rest, or makes no backup.
+TEST_F(UserFiles, AFileThatCannotBeBackedUpIsNamedAndMayBeLeftOut) {
+    struct Attendant : backup::VolumeSource {
+        bool confirm(std::string_view text) override {
+            asked.emplace_back(text);
+            return goOn;
+        }
+        bool goOn = false;
+        std::vector<std::string> asked;
+    };
+    const std::string folder = at("books"), file = at("drive/SAFE.001");
+    const std::string longName = "LETTER/" + std::string(250, 'n') + ".txt";
+    for (const std::string& name :
+         {longName, std::string("MEMO/a:b.txt"), std::string("a:b.txt"), std::string("TOLDATA/SALES.DTA")})
+        write(joinPath(folder, name));
+    ASSERT_TRUE(makeFolders(at("drive")));
+
+    Attendant user;
+    EXPECT_FALSE(backup::backUp({folder, file, "Fern & Co", ""}, user));
+    ASSERT_EQ(user.asked.size(), 1u);
+    // At the top of the folder it would stand for a drive.
+    EXPECT_NE(user.asked[0].find("\na:b.txt - " + std::string(msg::NameNotRestorable.text)), std::string::npos);
+    EXPECT_NE(user.asked[0].find(std::string(250, 'n') + ".txt - " + msg::NameTooLong.text), std::string::npos);
+    EXPECT_FALSE(fileExists(file));
+
+    user.goOn = true;
+    ASSERT_TRUE(backup::backUp({folder, file, "Fern & Co", ""}, user));
+    ASSERT_TRUE(backup::restore(at("drive/SAFE"), at("restored"), user));
+    // Below the top a colon is a letter like any other.
+    EXPECT_EQ(support::contentsOf(at("restored")),
+              (support::FolderContents{{"MEMO/a:b.txt", "mine"}, {"TOLDATA/SALES.DTA", "mine"}}));
 }
 
 }  // namespace
