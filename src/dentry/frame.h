@@ -87,6 +87,9 @@ LRESULT MDICHILDWNDPROC(HWND mdiFrame, UINT message, WPARAM wParam, LPARAM lPara
 
 // Closes every MDI dialog, dropping unsaved edits.
 void DECLOSEALLCHILDREN(HWND frame);
+// Closes each MDI dialog with unsaved edits as its close box does, so that it asks. False, with the rest left open,
+// when one stays.
+bool DECLOSEMODIFIEDCHILDREN(HWND frame);
 void DEMINIMISEALL(HWND frame);
 bool ANYOPENMDIWINDOWS(HWND frame);
 // The dialog inside an MDI frame, and its number or -1. The last also answers while the dialog is being made.
