@@ -2,6 +2,7 @@
 
 #include "app/ledgers/rules/batch.h"
 #include "app/ledgers/rules/master_records.h"
+#include "app/res/texts/ledgers.h"
 #include "app/res/texts/posting.h"
 #include "scenarios/faults/processes.h"
 #include "support/journey/journey.h"
@@ -20,7 +21,8 @@ bool inTheEnd(const std::function<Outcome()>& job) {
     constexpr useconds_t kPause = 100;
     for (;; usleep(kPause)) {
         const Outcome outcome = job();
-        if (outcome.message != msg::FilesBusy) {
+        const bool busy = outcome.message == msg::FilesBusy || outcome.detail == msg::LedgerFilesHeld.text;
+        if (!busy) {
             EXPECT_TRUE(outcome) << outcome.message.text;
             return bool(outcome);
         }

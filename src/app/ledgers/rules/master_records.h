@@ -15,6 +15,9 @@ constexpr std::size_t kShortestNominalCode = 4;
 // An account with nothing in it but the company's defaults.
 [[nodiscard]] CustomerSupplierRecord newAccount(const CompanyRecord& company, LedgerSide side);
 
+// The key that marks a free place in the ledger's key file is no account's.
+Outcome checkNewKey(Books& books, LedgerType ledger, std::string_view key);
+
 // Nominal and bank codes are four to six digits.
 Outcome checkNominalCode(std::string_view code);
 
