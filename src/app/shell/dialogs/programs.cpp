@@ -11,6 +11,8 @@
 namespace app {
 namespace {
 
+constexpr std::string_view kCalculatorTitle = "Calculator";
+
 Msg startFailure(int code) {
     switch (code) {
         case 0: return {1400, "Out Of Memory"};
@@ -47,8 +49,9 @@ bool RunFunctionKeyProgram(UINT key) {
     return RunProgram((key == VK_F11 ? kF11Setting : kF12Setting).value());
 }
 
+// The calculator that is open already is brought forward rather than started again.
 void ShowCalculator() {
-    RunProgram("CALC.EXE");
+    if (!raiseOtherWindow(kCalculatorTitle)) RunProgram("CALC.EXE");
 }
 
 void openDialogThenProgram(Module module, int dialog, Form owner) {

@@ -1,0 +1,32 @@
+// Keys and commands do what the help says they do.
+#include "platform/desktop/programs.h"
+#include "platform/desktop/seam.h"
+#include "platform/window/input.h"
+#include "support/journey/journey.h"
+
+namespace app {
+namespace {
+
+using Plain = support::Journey;
+
+// F2 brings forward the calculator that is open, and starts one only when there is none.
+TEST_F(Plain, F2BringsTheOpenCalculatorForward) {
+    std::vector<std::string> started, raised;
+    bool open = false;
+    platform::desktopSeam().run = [&](const std::vector<std::string>& command) {
+        started.push_back(command.front());
+        open = true;
+        return platform::kExecStarted;
+    };
+    platform::desktopSeam().raise = [&](std::string_view title) {
+        raised.emplace_back(title);
+        return open;
+    };
+    start().key(platform::VK_F2).key(platform::VK_F2).key(platform::VK_F2);
+    platform::desktopSeam() = {};
+    EXPECT_EQ(started, std::vector<std::string>{"CALC.EXE"});
+    EXPECT_EQ(raised, std::vector<std::string>(3, "Calculator"));
+}
+
+}  // namespace
+}  // namespace app
