@@ -71,9 +71,9 @@ std::string_view ReportRows::storedCell(std::size_t added, std::size_t column) c
     return {texts_.data() + starts_[index], starts_[index + 1] - starts_[index]};
 }
 
-void ReportRows::SortReportRows(const ReportDefinition& definition, Progress& progress) {
+bool ReportRows::SortReportRows(const ReportDefinition& definition, Progress& progress) {
     std::vector<SortKey> keys = sortKeysOf(definition.lines);
-    if (keys.empty()) return;
+    if (keys.empty()) return true;
 
     for (SortKey& key : keys) {
         const ValueType type = definition.variableOf(definition.lines[key.column]).type;
@@ -95,13 +95,17 @@ void ReportRows::SortReportRows(const ReportDefinition& definition, Progress& pr
 
     const auto mostComparisons = static_cast<std::int64_t>(size() * std::bit_width(size()));
     std::int64_t comparisons = 0;
+    bool stopped = false;
+    // Once stopped, every row counts as equal to every other, so that the sort runs out at once.
     std::ranges::stable_sort(order_, [&](std::size_t left, std::size_t right) {
-        if (++comparisons % kComparisonsToAStep == 0) progress.step(comparisons, mostComparisons);
+        if (stopped) return false;
+        if (++comparisons % kComparisonsToAStep == 0) stopped = !progress.step(comparisons, mostComparisons);
         for (const SortKey& key : keys) {
             if (const int order = compare(key, left, right); order != 0) return (order > 0) == key.descending;
         }
         return false;
     });
+    return !stopped;
 }
 
 }  // namespace app::generator
