@@ -53,6 +53,7 @@ void onCommand(int command) {
     switch (command) {
         case cmd::ExitUnasked: return closeFrame();
         case cmd::Exit:
+            if (dentry::CHECKIFSAVE(frame())) return;  // with Shift held, as the frame's close box
             if (!application().companyOpen || (dentry::DECLOSEMODIFIEDCHILDREN(frame()) && takeLeave())) closeFrame();
             return;
         case cmd::Toolbar: return showToolbar(!(GetMenuState(GetMenu(frame()), cmd::Toolbar) & MF_CHECKED));

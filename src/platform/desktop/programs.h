@@ -23,6 +23,9 @@ int WinExec(std::string_view command, std::span<const std::string> arguments = {
 // display does not let one program raise another's window.
 bool raiseOtherWindow(std::string_view title);
 
+// Whether Shift is held now, even while another program, such as the window manager, has the keyboard.
+bool isShiftHeldOnDisplay();
+
 // An entry of the desktop's menu that starts our own program.
 struct DesktopEntry {
     std::string group;

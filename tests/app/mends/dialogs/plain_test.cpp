@@ -28,5 +28,15 @@ TEST_F(Plain, F2BringsTheOpenCalculatorForward) {
     EXPECT_EQ(raised, std::vector<std::string>(3, "Calculator"));
 }
 
+// Shift held as File > Exit is chosen keeps the open windows for the next start, as it does with the close box.
+TEST_F(Plain, ShiftWithExitKeepsTheWindowsForTheNextStart) {
+    start().press("Customers").key('F', support::kAlt).key('X', support::kShift);
+    EXPECT_TRUE(user.running());
+    exit();
+    start();
+    EXPECT_TRUE(user.window("Customers"));
+    exit();
+}
+
 }  // namespace
 }  // namespace app

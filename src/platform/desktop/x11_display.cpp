@@ -1,6 +1,7 @@
-// Finding and raising a window of another program, such as the calculator that F2 started before.
+// What only the X11 display can tell or do: raise a window of another program, such as the calculator that F2 started
+// before, and say whether Shift is held while the window manager has the keyboard, as it does for its close box.
 //
-// Only an X11 display (XWayland too) lets one program raise another's window; elsewhere nothing is found.
+// Elsewhere (XWayland is X11 too) nothing is found and no key is held.
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
@@ -65,6 +66,11 @@ public:
         return {children, children + xcb_query_tree_children_length(tree.get())};
     }
 
+    bool isShiftHeld() const {
+        const auto pointer = own(xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr));
+        return pointer && (pointer->mask & XCB_MOD_MASK_SHIFT);
+    }
+
     std::string titleOf(xcb_window_t window) const {
         if (auto name = property(window, atom("_NET_WM_NAME"), atom("UTF8_STRING"))) return *name;
         return property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING).value_or("");
@@ -99,6 +105,11 @@ private:
 };
 
 }  // namespace
+
+bool isShiftHeldOnDisplay() {
+    const Display display;
+    return display && display.isShiftHeld();
+}
 
 bool raiseOtherWindow(std::string_view title) {
     if (const auto answer = desktopSeam().raise) return answer(title);
