@@ -1,7 +1,10 @@
 #include "platform/desktop/programs.h"
 
+#include <cstdlib>
+
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -59,6 +62,19 @@ QString quoted(QString argument) {
 }
 
 }  // namespace
+
+std::string desktopProgramFor(std::string_view windowsName) {
+    const QString bare = QFileInfo(toQString(windowsName)).completeBaseName().toLower();
+    if (bare == "notepad") {
+        for (const char* variable : {"VISUAL", "EDITOR"})
+            if (const char* own = std::getenv(variable); own && *own) return own;
+    }
+    const QStringList tools = equivalents(bare);
+    if (tools.isEmpty()) return std::string(windowsName);
+    for (const QString& tool : tools)
+        if (!QStandardPaths::findExecutable(tool).isEmpty()) return fromQString(tool);
+    return fromQString(tools.front());
+}
 
 int WinExec(std::string_view command, std::span<const std::string> arguments) {
     QStringList words = QProcess::splitCommand(QFile::decodeName(std::string(command).c_str()));

@@ -19,6 +19,10 @@ constexpr int kExecStarted = 32;  // every smaller result is an error
 // Any other bare name is looked for, ignoring case and ".EXE", beside our own program and then on the search path.
 int WinExec(std::string_view command, std::span<const std::string> arguments = {});
 
+// What this desktop has for "NOTEPAD.EXE" and "CONTROL.EXE": the user's own editor ($VISUAL, then $EDITOR) or the
+// first such program that is installed, else the first that could be. The name of any other program, as it stands.
+std::string desktopProgramFor(std::string_view windowsName);
+
 // Brings forward a window of another program that has this title, ignoring case. False when there is none, or the
 // display does not let one program raise another's window.
 bool raiseOtherWindow(std::string_view title);

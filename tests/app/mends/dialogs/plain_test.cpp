@@ -1,5 +1,6 @@
 // Keys and commands do what the help says they do.
 #include "platform/desktop/programs.h"
+#include "app/shell/dialogs/programs.h"
 #include "platform/desktop/seam.h"
 #include "platform/window/input.h"
 #include "support/journey/journey.h"
@@ -36,6 +37,23 @@ TEST_F(Plain, ShiftWithExitKeepsTheWindowsForTheNextStart) {
     start();
     EXPECT_TRUE(user.window("Customers"));
     exit();
+}
+
+// The programs and the port start as this desktop's own, and a program that cannot be started names its setting.
+TEST_F(Plain, ProgramsAreTheDesktopsOwnAndAFailureNamesItsSetting) {
+    setenv("VISUAL", "my-editor --wait", 1);
+    EXPECT_EQ(kEditorSetting.value(), "my-editor --wait");
+    unsetenv("VISUAL");
+    EXPECT_NE(kF11Setting.value(), "CONTROL.EXE");
+    EXPECT_TRUE(kModemSetting.value().starts_with("/dev/tty")) << kModemSetting.value();
+
+    company.addCustomer("ACME");
+    setenv("EDITOR", "missing-editor", 1);
+    platform::desktopSeam().run = [](const std::vector<std::string>&) { return platform::kExecFileNotFound; };
+    start().menu("Options", "Customers").select("ACME").press("Record").press("Memo");
+    user.answer("Choose another program for Editor under Defaults > Company Preferences");
+    unsetenv("EDITOR");
+    platform::desktopSeam() = {};
 }
 
 }  // namespace
