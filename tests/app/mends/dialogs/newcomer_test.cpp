@@ -1,4 +1,5 @@
 // What a newcomer meets in the first week says plainly what it is about.
+#include "platform/desktop/help_book.h"
 #include "support/journey/journey.h"
 
 namespace app {
@@ -10,6 +11,21 @@ using Newcomer = support::Journey;
 TEST_F(Newcomer, AFolderWithoutACompanyIsNamed) {
     const std::string nowhere = company.home().path("Books/2026");
     start(nowhere).answer("Specified data path is invalid:\n" + nowhere);
+}
+
+// The help is found by the words a bookkeeper uses, as well as by its own.
+TEST(HelpSearch, FindsTheEverydayWords) {
+    const platform::HelpBook book;
+    for (const auto& [words, topic] :
+         {std::pair("aged debtors", "activity"), std::pair("customer receipt", "allocation"),
+          std::pair("bounced cheque", "refunds"), std::pair("standing order", "recurring"),
+          std::pair("trial balance", "financials"), std::pair("vat return", "vat-return")}) {
+        SCOPED_TRACE(words);
+        const auto found = book.search(words);
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(found.front()->name, topic);
+    }
+    for (const platform::HelpTopic& topic : book.topics()) EXPECT_NE(topic.words, "") << topic.name;
 }
 
 }  // namespace
