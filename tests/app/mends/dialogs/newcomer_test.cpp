@@ -1,6 +1,8 @@
 // What a newcomer meets in the first week says plainly what it is about.
+#include "platform/base/files.h"
 #include "platform/desktop/help_book.h"
 #include "support/journey/journey.h"
+#include "support/journey/pdf_printer.h"
 
 namespace app {
 namespace {
@@ -11,6 +13,16 @@ using Newcomer = support::Journey;
 TEST_F(Newcomer, AFolderWithoutACompanyIsNamed) {
     const std::string nowhere = company.home().path("Books/2026");
     start(nowhere).answer("Specified data path is invalid:\n" + nowhere);
+}
+
+// A report printed to a PDF carries the report's own title, not the name of its file.
+TEST_F(Newcomer, APrintedReportIsTitledAsTheReport) {
+    const support::PdfPrinter printer(company.home().path("trial.pdf"));
+    start().menu("Options", "Financials").press("Trial").press("Print").tick("Printer").press("Run");
+    const std::string info = printer.path() + ".info";
+    ASSERT_EQ(std::system(("pdfinfo '" + printer.path() + "' > '" + info + "'").c_str()), 0);
+    const std::string fields = platform::readFile(info).value_or("");
+    EXPECT_NE(fields.find("Title:           Nominal Ledger Trial Balance\n"), std::string::npos) << fields;
 }
 
 // The help is found by the words a bookkeeper uses, as well as by its own.
