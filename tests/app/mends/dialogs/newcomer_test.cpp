@@ -1,6 +1,10 @@
 // What a newcomer meets in the first week says plainly what it is about.
 #include "platform/base/files.h"
 #include "platform/desktop/help_book.h"
+#include "platform/window/core/window_record.h"
+#include "platform/window/window.h"
+
+#include <QWidget>
 #include "support/journey/journey.h"
 #include "support/journey/pdf_printer.h"
 
@@ -23,6 +27,25 @@ TEST_F(Newcomer, APrintedReportIsTitledAsTheReport) {
     ASSERT_EQ(std::system(("pdfinfo '" + printer.path() + "' > '" + info + "'").c_str()), 0);
     const std::string fields = platform::readFile(info).value_or("");
     EXPECT_NE(fields.find("Title:           Nominal Ledger Trial Balance\n"), std::string::npos) << fields;
+}
+
+// Tiled windows that cannot shrink to their share of the frame overlap, but every title bar stays in sight.
+TEST_F(Newcomer, TiledWindowsKeepEveryTitleBarInSight) {
+    start();
+    for (const char* button : {"Customers", "Suppliers", "Nominal", "Bank"}) user.press(button);
+    user.menu("Window", "Tile");
+    const platform::HWND client = platform::GetParent(user.window("Customers"));
+    QWidget* const room = platform::core::find(client)->frame;
+    const std::vector<platform::HWND> tiled = platform::childWindows(client);
+    ASSERT_EQ(tiled.size(), 4u);
+    for (const platform::HWND window : tiled) {
+        const platform::RECT place = platform::GetWindowRect(window);
+        const QPoint onTitle = room->mapFromGlobal(QPoint(place.left + place.width() / 2, place.top + 5));
+        const QWidget* shown = room->childAt(onTitle);
+        const QWidget* frame = platform::core::find(window)->frame;
+        EXPECT_TRUE(shown == frame || frame->isAncestorOf(shown)) << place.left << "," << place.top;
+    }
+    exit();
 }
 
 // The help is found by the words a bookkeeper uses, as well as by its own.
