@@ -40,7 +40,11 @@ TEST_F(Closing, AChoiceOrARadioButtonCountsAsAChange) {
     user.press("Close").answer("Are you sure you wish to Exit", "No");
     user.press("Close").answer("Are you sure you wish to Exit", "Yes");
 
-    user.menu("Window", "Close All").menu("Data", "Import").tick("&Transactions").press("Close").answer("Are you sure you wish to Exit", "Yes");
+    user.menu("Window", "Close All")
+        .menu("Data", "Import")
+        .tick("&Transactions")
+        .press("Close")
+        .answer("Are you sure you wish to Exit", "Yes");
     exit();
 }
 

@@ -48,6 +48,20 @@ TEST_F(Newcomer, TiledWindowsKeepEveryTitleBarInSight) {
     exit();
 }
 
+// The outcome of a backup stands in front of the window that began it, not in an empty progress window.
+TEST_F(Newcomer, TheBackupsOutcomeLeavesNoEmptyWindowBehind) {
+    start().menu("Data", "Backup").press("OK");
+    const auto shownAs = [](std::string_view title) {
+        return std::ranges::count_if(platform::childWindows({}), [&](platform::HWND window) {
+            return platform::IsWindowVisible(window) && platform::GetWindowText(window) == title;
+        });
+    };
+    EXPECT_EQ(shownAs("Backup"), 1);  // the box alone
+    EXPECT_EQ(shownAs("Backup Data Files"), 1);
+    user.answer("The Backup has been Successful");
+    exit();
+}
+
 // The help is found by the words a bookkeeper uses, as well as by its own.
 TEST(HelpSearch, FindsTheEverydayWords) {
     const platform::HelpBook book;

@@ -1,6 +1,6 @@
 // Keys and commands do what the help says they do.
-#include "platform/desktop/programs.h"
 #include "app/shell/dialogs/programs.h"
+#include "platform/desktop/programs.h"
 #include "platform/desktop/seam.h"
 #include "platform/window/input.h"
 #include "support/journey/journey.h"
