@@ -62,6 +62,19 @@ TEST_F(Newcomer, TheBackupsOutcomeLeavesNoEmptyWindowBehind) {
     exit();
 }
 
+// Enter and Esc do what the guide's page of keys says: Enter presses the window's main button, Esc closes it.
+TEST_F(Newcomer, EnterAndEscDoWhatTheGuideSays) {
+    start().menu("Options", "Customers").press("Record").fill("A/C", "NEWCO").tab().fill("Name", "New Co").enter();
+    EXPECT_TRUE(reload().account(LedgerSide::Customer, "NEWCO"));
+    user.press("Close").press("Close");
+
+    user.menu("Options", "Financials").press("Trial").press("Print").tick("Preview").press("Run");
+    ASSERT_TRUE(user.title().ends_with("TRIAL.RPT"));
+    user.escape();
+    EXPECT_FALSE(user.title().ends_with("TRIAL.RPT"));
+    exit();
+}
+
 // The help is found by the words a bookkeeper uses, as well as by its own.
 TEST(HelpSearch, FindsTheEverydayWords) {
     const platform::HelpBook book;
