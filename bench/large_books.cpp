@@ -1,9 +1,11 @@
 #include "bench/large_books.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "bench/figure.h"
 #include "kit/post/post.h"
+#include "kit/recfile/rollback.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
@@ -45,8 +47,10 @@ void copyFiles(const std::string& from, const std::string& to) {
 }
 
 void addCustomers(support::TempCompany& company, int customers) {
+    recfile::Action action(company.files);
     const auto held = company.holdLedgers();
     for (int n = 0; n < customers; ++n) company.addCustomer(customerCode(n), "Customer " + std::to_string(n));
+    require(action && action.commit(), "adding customers");
 }
 
 PostingRecord asReceipt(PostingRecord posting) {
@@ -60,11 +64,15 @@ PostingRecord asReceipt(PostingRecord posting) {
 
 void postYear(app::Books& books, BookSize size) {
     constexpr int kPostingsToAReceipt = 7;
-    const auto held = books.holdLedgers();
-    for (int n = 0; n < size.postings; ++n) {
-        PostingRecord posting = nthInvoice(n, size.customers);
-        if (size.receipts && n % kPostingsToAReceipt == 0) posting = asReceipt(posting);
-        require(post::TRANSACTIONPOST(books.files, books.company, books.control, posting) != 0, "posting");
+    for (int first = 0; first < size.postings; first += kPostingsToAnAction) {
+        recfile::Action action(books.files);
+        const auto held = books.holdLedgers();
+        for (int n = first; n < std::min(size.postings, first + kPostingsToAnAction); ++n) {
+            PostingRecord posting = nthInvoice(n, size.customers);
+            if (size.receipts && n % kPostingsToAReceipt == 0) posting = asReceipt(posting);
+            require(post::TRANSACTIONPOST(books.files, books.company, books.control, posting) != 0, "posting");
+        }
+        require(action && action.commit(), "committing the postings");
     }
 }
 

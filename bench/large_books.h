@@ -11,7 +11,10 @@ std::string customerCode(int number);
 // The nth invoice of a year's trade, spread over the customers, the months and a few nominal accounts.
 records::PostingRecord nthInvoice(int n, int customers);
 
-// Adds that many invoices.
+// How many invoices trade() posts in one action.
+constexpr int kPostingsToAnAction = 100;
+
+// Adds that many invoices, kPostingsToAnAction to an action.
 void trade(app::Books& books, int postings, int customers);
 
 struct BookSize {

@@ -12,6 +12,7 @@ namespace bench {
 namespace {
 
 using namespace app;
+using namespace records;
 
 constexpr int kSmaller = 100'000;
 constexpr int kLarger = 1'000'000;

@@ -1,4 +1,6 @@
 // A name that can be absent. Assigning an absent one changes nothing, so a known name is never lost to a blank.
+// Everything else that text needs (concatenating, appending, comparing, reserving room) is std::string's own, which
+// every other caller uses directly.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
-// A list of living objects, oldest first, which it does not own.
+// A list of living objects, oldest first, which it does not own. It is a vector of pointers rather than a chain of
+// links, so its objects carry no links of their own and it is walked like any other vector.
 #pragma once
 
 #include <vector>

@@ -5,6 +5,8 @@
 #include "platform/window/dialog.h"
 #include "platform/window/metrics.h"
 
+using namespace platform;
+
 namespace common {
 
 void FillClientWithColour(HWND window, HDC dc, COLORREF colour) {

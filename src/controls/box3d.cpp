@@ -4,6 +4,8 @@
 #include "platform/draw/objects.h"
 #include "platform/draw/shapes.h"
 
+using namespace platform;
+
 namespace controls {
 namespace {
 

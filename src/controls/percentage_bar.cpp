@@ -6,6 +6,7 @@
 #include "common/windows.h"
 #include "platform/controls/button.h"
 #include "platform/controls/static.h"
+#include "platform/draw/colours.h"
 #include "platform/draw/dc.h"
 #include "platform/draw/objects.h"
 #include "platform/draw/shapes.h"
@@ -14,6 +15,8 @@
 #include "platform/window/input.h"
 #include "platform/window/metrics.h"
 #include "platform/window/paint.h"
+
+using namespace platform;
 
 namespace controls {
 namespace {
@@ -31,14 +34,22 @@ struct CPBarEntry {
     bool ended = false;
 };
 
-// The figure is drawn on both parts, each time in the colour that shows against that part.
-void paintPart(HWND bar, HDC dc, const RECT& part, SystemColour ground, SystemColour ink, std::string_view figure) {
+constexpr COLORREF kFilled = RGB(0, 0, 255);
+constexpr COLORREF kUnfilled = kWhite;
+constexpr COLORREF kFigureMask = RGB(128, 128, 0);
+
+// The figure is the ground with kFigureMask inverted into it, so it shows on the blue part and on the white alike.
+constexpr COLORREF inverted(COLORREF ground) {
+    return ground ^ kFigureMask;
+}
+
+void paintPart(HWND bar, HDC dc, const RECT& part, COLORREF ground, std::string_view figure) {
     const SavedDC saved(dc);
     IntersectClipRect(dc, part);
-    FillRect(dc, part, GetSysColor(ground));
+    FillRect(dc, part, ground);
     SelectObject(dc, GetDialogFont());
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(ink));
+    SetTextColor(dc, inverted(ground));
     DrawText(dc, figure, GetClientRect(bar), DT_SINGLELINE | DT_CENTER | DT_VCENTER);
 }
 
@@ -48,8 +59,8 @@ void paintBar(HWND bar) {
     const int percent = std::clamp(static_cast<int>(GetWindowLong(bar, kPercentWord)), 0, kWhole);
     const int edge = all.width() * percent / kWhole;
     const std::string figure = std::to_string(percent) + '%';
-    paintPart(bar, paint.dc(), {0, 0, edge, all.bottom}, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT, figure);
-    paintPart(bar, paint.dc(), {edge, 0, all.right, all.bottom}, COLOR_WINDOW, COLOR_WINDOWTEXT, figure);
+    paintPart(bar, paint.dc(), {0, 0, edge, all.bottom}, kFilled, figure);
+    paintPart(bar, paint.dc(), {edge, 0, all.right, all.bottom}, kUnfilled, figure);
 }
 
 LRESULT __PBARWNDPROC(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -110,11 +121,11 @@ DialogTemplate CPBARDLG() {
     constexpr DWORD kLine = WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
     registerPercentageBar();
     return {.cx = 236,
-            .cy = 76,
-            .items = {{"Static", "", kBarFirstLine, kLine, 8, 6, 220, 12},
-                      {"Static", "", kBarSecondLine, kLine, 8, 19, 220, 12},
-                      {std::string(kPercentageBarClass), "", kBarControl, WS_VISIBLE | WS_BORDER, 8, 35, 220, 12},
-                      {"Button", "Cancel", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 93, 55, 50, 14}}};
+            .cy = 80,
+            .items = {{"Static", "", kBarFirstLine, kLine, 5, 5, 225, 12},
+                      {"Static", "", kBarSecondLine, kLine, 5, 20, 225, 12},
+                      {std::string(kPercentageBarClass), "", kBarControl, WS_VISIBLE | WS_BORDER, 5, 35, 225, 14},
+                      {"Button", "Cancel", IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 98, 55, 40, 16}}};
 }
 
 DLGPROC procedureFor(std::shared_ptr<CPBarEntry> entry) {

@@ -8,8 +8,6 @@
 
 namespace controls {
 
-using namespace platform;
-
 // Its percentage is window word 0.
 constexpr std::string_view kPercentageBarClass = "~TPBar";
 
@@ -17,7 +15,7 @@ constexpr std::string_view kPercentageBarClass = "~TPBar";
 void registerPercentageBar();
 
 // Shows a new percentage in a control of the class at once.
-void setBarPercentage(HWND control, int percent);
+void setBarPercentage(platform::HWND control, int percent);
 
 // The items of the progress dialog. Callers set the caption and the two lines themselves.
 constexpr int kBarFirstLine = 100;
@@ -30,19 +28,19 @@ constexpr int kBarCancelled = 2;
 constexpr int kBarFinished = 3;
 
 // Does a step of the work: gives kBarAgain, or the code that ends the dialog. `first` is set while it opens.
-using PBarWorkProc = std::function<int(HWND dialog, bool first)>;
+using PBarWorkProc = std::function<int(platform::HWND dialog, bool first)>;
 
 // Modal: calls `work` every `interval` milliseconds. Gives 0 when it finished, else the code that ended it.
-int CREATEPERCENTAGEBAR(HWND owner, const PBarWorkProc& work, int interval);
+int CREATEPERCENTAGEBAR(platform::HWND owner, const PBarWorkProc& work, int interval);
 
 // Modeless: the owner is disabled until the dialog is destroyed or cancelled.
-HWND CREATEPERCENTAGEBAR(HWND owner);
+platform::HWND CREATEPERCENTAGEBAR(platform::HWND owner);
 
-void UPDATEPERCENTAGEBAR(HWND dialog, int percent);
+void UPDATEPERCENTAGEBAR(platform::HWND dialog, int percent);
 
 // Handles waiting messages. True once the user has cancelled, and for a window that is no progress dialog.
-bool QUERYPERCENTAGEBARABORT(HWND dialog);
+bool QUERYPERCENTAGEBARABORT(platform::HWND dialog);
 
-bool DESTROYPERCENTAGEBAR(HWND dialog);
+bool DESTROYPERCENTAGEBAR(platform::HWND dialog);
 
 }  // namespace controls

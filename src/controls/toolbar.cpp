@@ -9,6 +9,8 @@
 #include "platform/draw/shapes.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+
 namespace controls {
 namespace {
 

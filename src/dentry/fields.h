@@ -7,13 +7,13 @@
 namespace dentry {
 
 // Writes the stored values into their controls, or reads them back.
-void SHOWDIALOG(HWND dialog);
-void SHOWFIELDENTRY(HWND dialog, int id);
-void SAVEDIALOG(HWND dialog);
+void SHOWDIALOG(platform::HWND dialog);
+void SHOWFIELDENTRY(platform::HWND dialog, int id);
+void SAVEDIALOG(platform::HWND dialog);
 
 // A field's storage, which may be unaligned. An unknown id is reported, and gives SZMEMORYPOOL.
-void* GETDLGPTR(HWND dialog, int id);
-bool HASPTR(HWND dialog, int id);
+void* GETDLGPTR(platform::HWND dialog, int id);
+bool HASPTR(platform::HWND dialog, int id);
 // A scratch buffer, zeroed at every call and as large as any record, for answering requests for what does not exist.
 void* SZMEMORYPOOL();
 
@@ -30,24 +30,24 @@ enum class FieldInfo {
     Decimals = 12,
 };
 // -1 when there is no such dialog or field.
-int GETDENTRYINFO(HWND dialog, int id, FieldInfo attribute);
+int GETDENTRYINFO(platform::HWND dialog, int id, FieldInfo attribute);
 
 // Empties the stored values, except dates and kept combo boxes, without showing them. RESETALLCTRLS also empties the
 // storage that has no control.
-void RESETCTRLS(HWND dialog);
-void RESETALLCTRLS(HWND dialog);
+void RESETCTRLS(platform::HWND dialog);
+void RESETALLCTRLS(platform::HWND dialog);
 
-void SETDECIMALPLACES(HWND dialog, int id, int places);
+void SETDECIMALPLACES(platform::HWND dialog, int id, int places);
 // Shows an amount of zero as nothing.
-void BLOCKBLANKNUMBERS(HWND dialog, int id, bool on);
+void BLOCKBLANKNUMBERS(platform::HWND dialog, int id, bool on);
 // Makes a field editable or display-only. Answers 1; 0 for an unknown dialog; -1 for one without fields.
-int ENABLECONTROL(HWND dialog, int id, bool enable);
+int ENABLECONTROL(platform::HWND dialog, int id, bool enable);
 // Despite its name, true for a field that is display-only.
-bool ISCONTROLENABLED(HWND dialog, int id);
+bool ISCONTROLENABLED(platform::HWND dialog, int id);
 
 // True when the dialog has unsaved edits and, if `ask`, the user chose to stay with them.
-bool HASTHEREBEENAMODIFY(HWND dialog, bool ask);
-bool ABANDONCHANGES(HWND dialog, bool ask);
-void RESETMODIFYFLAGS(HWND dialog);
+bool HASTHEREBEENAMODIFY(platform::HWND dialog, bool ask);
+bool ABANDONCHANGES(platform::HWND dialog, bool ask);
+void RESETMODIFYFLAGS(platform::HWND dialog);
 
 }  // namespace dentry

@@ -11,23 +11,21 @@
 
 namespace dentry {
 
-using namespace platform;
-
 // As cheap to copy as the window handle that it wraps, and converts to. A field's id that the dialog lacks is
 // reported in the framework's error box, and reads as empty.
 class Form {
 public:
     Form() = default;
-    Form(HWND window) : window_(window) {}
-    operator HWND() const { return window_; }
+    Form(platform::HWND window) : window_(window) {}
+    operator platform::HWND() const { return window_; }
     explicit operator bool() const { return static_cast<bool>(window_); }
 
-    HWND window() const { return window_; }
+    platform::HWND window() const { return window_; }
     int dialogNumber() const;
     int type() const;    // the popup type that its description gives
     Form owner() const;  // the window that opened it
     bool has(int id) const;
-    HWND control(int id) const;
+    platform::HWND control(int id) const;
 
     // The stored values, which follow the controls as the user types.
     double amount(int id) const;       // any numeric field
@@ -68,11 +66,12 @@ public:
     void setCaption(int id, std::string_view caption) const;  // of a label or button
     void setTitle(std::string_view title) const;
     void addChoice(int id, std::string_view choice) const;  // to a combo box or list box
-    LRESULT send(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    platform::LRESULT send(int id, platform::UINT message, platform::WPARAM wParam = 0,
+                           platform::LPARAM lParam = 0) const;
 
     // Sends or posts a WM_COMMAND to the dialog itself.
-    void command(int id, LPARAM lParam = 0) const;
-    void postCommand(int id, LPARAM lParam = 0) const;
+    void command(int id, platform::LPARAM lParam = 0) const;
+    void postCommand(int id, platform::LPARAM lParam = 0) const;
 
     // Ends the dialog, as with OK or with Cancel. Its storage lasts until the running handler has returned.
     void accept() const;
@@ -82,7 +81,7 @@ private:
     void* storage(int id, std::size_t size) const;
     void* stateObject(const std::type_info& type, void* (*make)(), void (*destroy)(void*)) const;
 
-    HWND window_;
+    platform::HWND window_;
 };
 
 }  // namespace dentry

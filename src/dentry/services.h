@@ -11,17 +11,16 @@
 
 namespace dentry {
 
-using namespace platform;
-
 // Signals a broken internal rule: "Internal Coding Error". The caller carries on as best it can.
 void JUX();
 bool ISKESTDEBUG();
 // The framework's own complaints.
 void DEntryErrorBox(std::string_view text);
 // A message box during which no field is checked. Answers IDCANCEL, without a box, when the owner is gone.
-int DENTRYMESSAGEBOX(HWND owner, std::string_view text, std::string_view caption, UINT style, HWND application);
+int DENTRYMESSAGEBOX(platform::HWND owner, std::string_view text, std::string_view caption, platform::UINT style,
+                     platform::HWND application);
 // Whether there is room for another window; tells the user when not.
-bool DECHECKRESOURCES(HWND owner);
+bool DECHECKRESOURCES(platform::HWND owner);
 
 using utils::CLEANUP;
 using utils::FILLUP;
@@ -38,41 +37,41 @@ int LATOI(std::string_view text);
 // 0 when the text begins with the prefix, ignoring case.
 int LSTRNICMP(std::string_view text, std::string_view prefix);
 // Reads "red,green,blue".
-COLORREF GETRGBCOLOR(std::string_view text);
+platform::COLORREF GETRGBCOLOR(std::string_view text);
 // An amount with two blanks for every missing digit, so that figures line up in a list that has no columns.
 std::string LISTFORMAT(double value, int width);
 
-HWND GETFATHER(HWND window);
-HWND GETGRANDFATHER(HWND window);
-HWND GETGREATGRANDFATHER(HWND window);       // two levels up as well
-HWND GETGREATGREATGRANDFATHER(HWND window);  // three
-HWND GETAPPLICATIONWINDOW(HWND window);      // the topmost ancestor
-HWND GETTHEACTIVEWINDOW(HWND window);        // its last active pop-up, or else the active window
+platform::HWND GETFATHER(platform::HWND window);
+platform::HWND GETGRANDFATHER(platform::HWND window);
+platform::HWND GETGREATGRANDFATHER(platform::HWND window);       // two levels up as well
+platform::HWND GETGREATGREATGRANDFATHER(platform::HWND window);  // three
+platform::HWND GETAPPLICATIONWINDOW(platform::HWND window);      // the topmost ancestor
+platform::HWND GETTHEACTIVEWINDOW(platform::HWND window);        // its last active pop-up, or else the active window
 
 // Measured and made by DEINIT.
 extern const int& ITEXTHEIGHT;  // the ascent of the field font
 extern const int& NHEIGHT;      // of an edit field
 extern const int& NDISPLACEX;   // what an edit field adds to the width of its text
 extern const int& NDISPLACEY;   // and to the height
-extern const HFONT& HFIELDFONT;
-extern const HFONT& HFIELDBOLDFONT;
-extern const HFONT& HBUTTONFONT;
-extern const HFONT& HCHILDFONT;  // the captions of picture buttons
-extern const HFONT& HSCRIPTFONT;
-extern const HFONT& HROMANFONT;
-extern const HFONT& HSMALLROMANFONT;
+extern const platform::HFONT& HFIELDFONT;
+extern const platform::HFONT& HFIELDBOLDFONT;
+extern const platform::HFONT& HBUTTONFONT;
+extern const platform::HFONT& HCHILDFONT;  // the captions of picture buttons
+extern const platform::HFONT& HSCRIPTFONT;
+extern const platform::HFONT& HROMANFONT;
+extern const platform::HFONT& HSMALLROMANFONT;
 
-HFONT CreateNamedFont(std::string_view face, int height, bool bold = false, bool italic = false,
-                      bool underline = false);
+platform::HFONT CreateNamedFont(std::string_view face, int height, bool bold = false, bool italic = false,
+                                bool underline = false);
 
-bool ISITMONO(HWND application);
-bool ISITEGA(HWND application);
-bool KESTCOLORSON(HWND application);
-void SETKESTCOLORS(bool on, HWND application);
-void SETUPMAINWINDOWBACKGROUND(HWND application);
+bool ISITMONO(platform::HWND application);
+bool ISITEGA(platform::HWND application);
+bool KESTCOLORSON(platform::HWND application);
+void SETKESTCOLORS(bool on, platform::HWND application);
+void SETUPMAINWINDOWBACKGROUND(platform::HWND application);
 // An entry of the colour table. The brushes stay the framework's.
-COLORREF GETGLOBALCOLOR(int index, HWND application);
-HBRUSH GETGLOBALBRUSH(int index, HWND application);
-HBRUSH GETMAINBRUSH(HWND application);
+platform::COLORREF GETGLOBALCOLOR(int index, platform::HWND application);
+platform::HBRUSH GETGLOBALBRUSH(int index, platform::HWND application);
+platform::HBRUSH GETMAINBRUSH(platform::HWND application);
 
 }  // namespace dentry

@@ -1,5 +1,7 @@
 #include "graph/arrangement.h"
 
+using namespace platform;
+
 namespace graph {
 namespace {
 

@@ -7,12 +7,12 @@
 
 namespace graph {
 
-[[nodiscard]] RECT placeLegend(LegendPosition position, SIZE legend, const RECT& view);
+[[nodiscard]] platform::RECT placeLegend(LegendPosition position, platform::SIZE legend, const platform::RECT& view);
 
 // What is left of the view beside a legend.
-[[nodiscard]] RECT GraphArea(RECT view, LegendPosition position, const RECT& legend);
+[[nodiscard]] platform::RECT GraphArea(platform::RECT view, LegendPosition position, const platform::RECT& legend);
 
 // In rows of two, but an odd last graph, and each of just two, has a row to itself.
-[[nodiscard]] std::vector<RECT> tileGraphs(int count, const RECT& area);
+[[nodiscard]] std::vector<platform::RECT> tileGraphs(int count, const platform::RECT& area);
 
 }  // namespace graph

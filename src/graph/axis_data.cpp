@@ -4,6 +4,8 @@
 
 #include "graph/texts.h"
 
+using namespace platform;
+
 namespace graph {
 
 AxisData::AxisData(const GraphDescription& description)

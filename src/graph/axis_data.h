@@ -22,13 +22,13 @@ class AxisData {
 public:
     explicit AxisData(const GraphDescription& description);
 
-    DWORD options;
+    platform::DWORD options;
     Scale scale;
     int categoryCount;
     int visibleCategories;
     int baseSeries;
 
-    bool has(DWORD option) const { return (options & option) != 0; }
+    bool has(platform::DWORD option) const { return (options & option) != 0; }
 
     void setSeriesCount(int count) { seriesGiven_ = seriesCount_ = std::max(count, 0); }
     void setLabels(const char* labels);

@@ -7,6 +7,8 @@
 #include "platform/draw/objects.h"
 #include "platform/draw/shapes.h"
 
+using namespace platform;
+
 namespace graph {
 namespace {
 

@@ -14,12 +14,12 @@ struct FrameLook {
     Caption valueTitle;
     Caption title;
     Caption subtitle;
-    COLORREF axisColour = kBlack;
-    COLORREF gridColour = kDarkGrey;
-    COLORREF plotColour = kLightGrey;
+    platform::COLORREF axisColour = platform::kBlack;
+    platform::COLORREF gridColour = platform::kDarkGrey;
+    platform::COLORREF plotColour = platform::kLightGrey;
 };
 
 // Gives the plot, for the series to be drawn on.
-Plot drawFrame(HDC dc, SIZE size, AxisKind kind, const AxisData& data, const FrameLook& look);
+Plot drawFrame(platform::HDC dc, platform::SIZE size, AxisKind kind, const AxisData& data, const FrameLook& look);
 
 }  // namespace graph

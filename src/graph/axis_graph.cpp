@@ -4,6 +4,8 @@
 #include "platform/window/messages.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+
 namespace graph {
 
 CAxisGraph::CAxisGraph(AxisKind kind, const GraphDescription& description, HFONT font)

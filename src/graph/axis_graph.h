@@ -8,19 +8,19 @@ namespace graph {
 
 class CAxisGraph : public CGraph {
 public:
-    CAxisGraph(AxisKind kind, const GraphDescription& description, HFONT font);
+    CAxisGraph(AxisKind kind, const GraphDescription& description, platform::HFONT font);
 
-    LRESULT OnGraphCommand(UINT message, WPARAM wParam, LPARAM lParam) override;
+    platform::LRESULT OnGraphCommand(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:
-    void Paint(HDC dc, SIZE size, const Fills& fills, Medium medium) override;
-    void setData(UINT message, LPARAM value);
-    void setLook(UINT message, LPARAM value);
+    void Paint(platform::HDC dc, platform::SIZE size, const Fills& fills, Medium medium) override;
+    void setData(platform::UINT message, platform::LPARAM value);
+    void setLook(platform::UINT message, platform::LPARAM value);
 
     AxisKind kind_;
     AxisData data_;
     FrameLook look_;
-    COLORREF rangeColour_ = RGB(0, 0, 255);
+    platform::COLORREF rangeColour_ = platform::RGB(0, 0, 255);
 };
 
 }  // namespace graph

@@ -16,62 +16,60 @@
 
 namespace graph {
 
-using namespace platform;
-
 constexpr std::string_view kViewClass = "~CGraphView";
 constexpr std::string_view kGraphClass = "~CGraph";
 constexpr std::string_view kLegendClass = "~CLegend";
 
 enum class LegendPosition { TopLeft = 1, Top, TopRight, Left, Right, BottomLeft, Bottom, BottomRight };
-constexpr DWORD kLegendNoShadow = 0x1;
-constexpr DWORD kLegendSelectable = 0x2;
+constexpr platform::DWORD kLegendNoShadow = 0x1;
+constexpr platform::DWORD kLegendSelectable = 0x2;
 
 struct LegendDescription {
     LegendPosition position{};  // any other value is the bottom right
     int itemCount = 0;
     const char* itemTexts = nullptr;
-    DWORD flags = 0;
-    HWND host;            // when given, the legend stands at this window's origin instead of in the view
+    platform::DWORD flags = 0;
+    platform::HWND host;  // when given, the legend stands at this window's origin instead of in the view
     int visibleRows = 0;  // when fewer than the items, they scroll
 };
 
-constexpr DWORD kViewShown = 0x1;
-constexpr DWORD kViewNoLegend = 0x2;
+constexpr platform::DWORD kViewShown = 0x1;
+constexpr platform::DWORD kViewNoLegend = 0x2;
 
 struct GraphViewParams {
-    HWND parent;  // with none, the view covers the screen
-    HWND view;    // out
-    HWND legend;  // out
-    DWORD flags = 0;
+    platform::HWND parent;  // with none, the view covers the screen
+    platform::HWND view;    // out
+    platform::HWND legend;  // out
+    platform::DWORD flags = 0;
     LegendDescription* legendDescription = nullptr;
 };
 
 // The flags of a graph. Of several kinds, the first counts.
-constexpr DWORD kGraphShown = 0x01;
-constexpr DWORD kGraphNoShadow = 0x02;
-constexpr DWORD kLineGraph = 0x04;
-constexpr DWORD kBarGraph = 0x08;
-constexpr DWORD kPieGraph = 0x10;
-constexpr DWORD k3DPieGraph = 0x20;
-constexpr DWORD k3DBarGraph = 0x40;
+constexpr platform::DWORD kGraphShown = 0x01;
+constexpr platform::DWORD kGraphNoShadow = 0x02;
+constexpr platform::DWORD kLineGraph = 0x04;
+constexpr platform::DWORD kBarGraph = 0x08;
+constexpr platform::DWORD kPieGraph = 0x10;
+constexpr platform::DWORD k3DPieGraph = 0x20;
+constexpr platform::DWORD k3DBarGraph = 0x40;
 
 // The options of a graph on axes.
-constexpr DWORD kAxisGrid = 0x01;
-constexpr DWORD kAxisLabelsAtEdge = 0x02;  // instead of along the zero line
-constexpr DWORD kAxisSubtractBase = 0x04;  // from the other series, in the caller's own values
-constexpr DWORD kAxisHorizontal = 0x08;
-constexpr DWORD kAxisMarkersOnly = 0x10;  // these four are for line graphs
-constexpr DWORD kAxisSquareMarkers = 0x20;
-constexpr DWORD kAxisHighLow = 0x40;
-constexpr DWORD kAxisShapedMarkers = 0x80;
+constexpr platform::DWORD kAxisGrid = 0x01;
+constexpr platform::DWORD kAxisLabelsAtEdge = 0x02;  // instead of along the zero line
+constexpr platform::DWORD kAxisSubtractBase = 0x04;  // from the other series, in the caller's own values
+constexpr platform::DWORD kAxisHorizontal = 0x08;
+constexpr platform::DWORD kAxisMarkersOnly = 0x10;  // these four are for line graphs
+constexpr platform::DWORD kAxisSquareMarkers = 0x20;
+constexpr platform::DWORD kAxisHighLow = 0x40;
+constexpr platform::DWORD kAxisShapedMarkers = 0x80;
 
 // The options of a pie.
-constexpr DWORD kPieNoLabels = 0x01;
-constexpr DWORD kPieValueLabels = 0x02;  // instead of percentages
-constexpr DWORD kPieLabelsOnRim = 0x04;
-constexpr DWORD kPieClearLabels = 0x08;
-constexpr DWORD kPieNoOutlines = 0x10;
-constexpr DWORD kPieSelectable = 0x20;
+constexpr platform::DWORD kPieNoLabels = 0x01;
+constexpr platform::DWORD kPieValueLabels = 0x02;  // instead of percentages
+constexpr platform::DWORD kPieLabelsOnRim = 0x04;
+constexpr platform::DWORD kPieClearLabels = 0x08;
+constexpr platform::DWORD kPieNoOutlines = 0x10;
+constexpr platform::DWORD kPieSelectable = 0x20;
 
 // A pie takes only the options, the slice count, the values and the two titles.
 struct GraphDescription {
@@ -79,7 +77,7 @@ struct GraphDescription {
     std::int32_t maximum = 0;
     std::int32_t step = 0;
     int categoryCount = 0;
-    DWORD options = 0;
+    platform::DWORD options = 0;
     const char* categoryTitle = nullptr;
     const char* valueTitle = nullptr;
     const char* title = nullptr;
@@ -93,24 +91,24 @@ struct GraphDescription {
 };
 
 struct GraphParams {
-    HWND view;
-    HWND graph;  // out
-    DWORD flags = 0;
+    platform::HWND view;
+    platform::HWND graph;  // out
+    platform::DWORD flags = 0;
     GraphDescription* description = nullptr;
 };
 
 enum class Result { Ok, NotMade, NoWindow, NoSuchView, NoClasses };
 
 // The first view opens the library, if nothing has.
-Result OPENGRAPHLIBRARY(HINSTANCE instance);
+Result OPENGRAPHLIBRARY(platform::HINSTANCE instance);
 Result CLOSEGRAPHLIBRARY();
-Result SETGRAPHLIBRARYINSTANCE(HINSTANCE instance);
+Result SETGRAPHLIBRARYINSTANCE(platform::HINSTANCE instance);
 
 [[nodiscard]] Result CREATEGRAPHVIEW(GraphViewParams& params);
 [[nodiscard]] Result CREATEGRAPH(GraphParams& params);
 
 // Each carries its value in lParam. Send a count before what it counts, and the options before the values.
-enum Message : UINT {
+enum Message : platform::UINT {
     kViewBackground = 1025,
     kViewCopy,  // the graph of that index and the legend, to the clipboard
 
@@ -187,6 +185,6 @@ enum class ScrollState { Whole, AtStart, AtEnd, Between };
 
 // The two strips of the shadow that a graph or legend casts.
 constexpr int kShadowWidth = 5;
-void drawShadow(HDC dc, const RECT& caster, COLORREF colour);
+void drawShadow(platform::HDC dc, const platform::RECT& caster, platform::COLORREF colour);
 
 }  // namespace graph

@@ -6,6 +6,8 @@
 #include "platform/draw/dc.h"
 #include "platform/window/window.h"
 
+using namespace platform;
+
 namespace graph {
 
 void CGraph::draw(HDC dc, const Fills& fills, Medium medium) {

@@ -15,27 +15,27 @@ class CGraph {
 public:
     virtual ~CGraph() = default;
 
-    HWND window;
-    DWORD flags = 0;
+    platform::HWND window;
+    platform::DWORD flags = 0;
 
-    void draw(HDC dc, const Fills& fills, Medium medium);
-    virtual LRESULT OnGraphCommand(UINT message, WPARAM wParam, LPARAM lParam);
+    void draw(platform::HDC dc, const Fills& fills, Medium medium);
+    virtual platform::LRESULT OnGraphCommand(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam);
 
     // Points are in the client area. Where a graph takes no mouse, it goes to the windows beneath.
-    virtual bool HitTest(POINT) const { return false; }
-    virtual void OnDoubleClick(POINT) const {}
+    virtual bool HitTest(platform::POINT) const { return false; }
+    virtual void OnDoubleClick(platform::POINT) const {}
 
 protected:
-    virtual void Paint(HDC dc, SIZE size, const Fills& fills, Medium medium) = 0;
+    virtual void Paint(platform::HDC dc, platform::SIZE size, const Fills& fills, Medium medium) = 0;
 
 private:
-    COLORREF background_ = kLightGrey;
+    platform::COLORREF background_ = platform::kLightGrey;
 };
 
 // Null when the flags name no kind.
-std::shared_ptr<CGraph> makeGraph(DWORD flags, const GraphDescription& description, HFONT font);
+std::shared_ptr<CGraph> makeGraph(platform::DWORD flags, const GraphDescription& description, platform::HFONT font);
 
 // Tells the window that holds a graph's or legend's parent of a double click.
-void notifyHolder(HWND sender, Message message, int index);
+void notifyHolder(platform::HWND sender, Message message, int index);
 
 }  // namespace graph

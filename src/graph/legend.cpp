@@ -12,6 +12,8 @@
 #include "platform/window/scroll.h"
 #include "platform/window/window.h"
 
+using namespace platform;
+
 namespace graph {
 namespace {
 

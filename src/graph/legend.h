@@ -8,25 +8,25 @@ namespace graph {
 
 class CLegend {
 public:
-    CLegend(const LegendDescription& description, HFONT font);
+    CLegend(const LegendDescription& description, platform::HFONT font);
 
-    [[nodiscard]] bool create(HWND view, HINSTANCE instance);
+    [[nodiscard]] bool create(platform::HWND view, platform::HINSTANCE instance);
 
-    HWND window() const { return window_; }
-    HWND view() const { return view_; }
+    platform::HWND window() const { return window_; }
+    platform::HWND view() const { return view_; }
     LegendPosition position() const { return position_; }
     bool liesInView() const { return !host_; }
     bool castsShadow() const { return liesInView() && !(flags_ & kLegendNoShadow); }
     Fill fillOf(int index) const;
 
-    SIZE size(Medium medium) const;
+    platform::SIZE size(Medium medium) const;
     void Relayout();
-    void draw(HDC dc, const RECT& area, Medium medium) const;
+    void draw(platform::HDC dc, const platform::RECT& area, Medium medium) const;
 
-    LRESULT command(UINT message, WPARAM wParam, LPARAM lParam);
-    void Scroll(WPARAM request, int thumb);
-    bool HitTest(POINT point) const;
-    void OnDoubleClick(POINT point) const;
+    platform::LRESULT command(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam);
+    void Scroll(platform::WPARAM request, int thumb);
+    bool HitTest(platform::POINT point) const;
+    void OnDoubleClick(platform::POINT point) const;
 
 private:
     struct Row {
@@ -37,16 +37,16 @@ private:
     void setRows(const char* texts);
     void fitScrollBar();
     bool scrolls() const { return visibleRows_ > 0 && visibleRows_ < itemCount_; }
-    int rowHeight(HDC dc) const;
+    int rowHeight(platform::HDC dc) const;
 
-    HWND window_;
-    HWND view_;
-    HWND host_;
-    HWND scrollBar_;
+    platform::HWND window_;
+    platform::HWND view_;
+    platform::HWND host_;
+    platform::HWND scrollBar_;
     TextStyle text_;
     LegendPosition position_;
-    DWORD flags_;
-    COLORREF background_ = kLightGrey;
+    platform::DWORD flags_;
+    platform::COLORREF background_ = platform::kLightGrey;
     int itemCount_;
     int visibleRows_;
     int firstRow_ = 0;

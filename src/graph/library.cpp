@@ -1,6 +1,7 @@
 // The library's entry points, its window classes and the procedure that serves all three.
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "graph/view.h"
 #include "platform/draw/fonts.h"
@@ -8,6 +9,8 @@
 #include "platform/window/metrics.h"
 #include "platform/window/paint.h"
 #include "platform/window/window.h"
+
+using namespace platform;
 
 namespace graph {
 namespace {
@@ -22,12 +25,18 @@ Library& library() {
     return state;
 }
 
-// The smallest of the face's usual sizes.
+// The face's size nearest kSmallHeight, made exactly that height; without the face, the system font. The screen keeps
+// it large enough to read.
 SharedFont sharedFont() {
+    constexpr int kSmallHeight = 6;
+    constexpr int kSystemHeight = 16;
     if (SharedFont font = library().font.lock()) return font;
     const std::vector<LOGFONT> sizes = EnumFonts(ClientDC(), "Helv");
-    const auto smallest = std::ranges::min_element(sizes, {}, &LOGFONT::lfHeight);
-    const LOGFONT chosen = smallest != sizes.end() ? *smallest : LOGFONT{.lfFaceName = "System"};
+    const auto nearest =
+        std::ranges::min_element(sizes, {}, [](const LOGFONT& font) { return std::abs(font.lfHeight - kSmallHeight); });
+    LOGFONT chosen = nearest != sizes.end() ? *nearest : LOGFONT{.lfFaceName = "System"};
+    chosen.lfHeight = nearest != sizes.end() ? kSmallHeight : kSystemHeight;
+    chosen.lfWeight = FW_NORMAL;
 
     const auto font = std::make_shared<Owned<HFONT>>(CreateFontIndirect(chosen));
     library().font = font;

@@ -2,6 +2,8 @@
 
 #include "platform/draw/objects.h"
 
+using namespace platform;
+
 namespace graph {
 namespace {
 

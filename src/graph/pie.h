@@ -24,19 +24,19 @@ struct Slice {
 
 // The top of a pie. A tilted one has a second, shaded disc below it.
 struct Disc {
-    POINT centre;
+    platform::POINT centre;
     int radius = 0;
     double tilt = 1;  // its height as a part of its width
     int thickness = 0;
 
-    RECT box() const;
-    POINT at(double turn, int distance) const;
-    bool contains(POINT point) const;
+    platform::RECT box() const;
+    platform::POINT at(double turn, int distance) const;
+    bool contains(platform::POINT point) const;
     // A point on the line between two slices belongs to the earlier.
-    std::optional<int> sliceAt(POINT point, std::span<const Slice> slices) const;
+    std::optional<int> sliceAt(platform::POINT point, std::span<const Slice> slices) const;
 };
 
 // The largest that fits the area.
-[[nodiscard]] Disc layOutDisc(PieKind kind, const RECT& area);
+[[nodiscard]] Disc layOutDisc(PieKind kind, const platform::RECT& area);
 
 }  // namespace graph

@@ -9,6 +9,8 @@
 #include "platform/draw/shapes.h"
 #include "platform/window/messages.h"
 
+using namespace platform;
+
 namespace graph {
 namespace {
 

@@ -9,25 +9,25 @@ namespace graph {
 
 class CPieGraph : public CGraph {
 public:
-    CPieGraph(PieKind kind, const GraphDescription& description, HFONT font);
+    CPieGraph(PieKind kind, const GraphDescription& description, platform::HFONT font);
 
-    LRESULT OnGraphCommand(UINT message, WPARAM wParam, LPARAM lParam) override;
-    bool HitTest(POINT point) const override;
-    void OnDoubleClick(POINT point) const override;
+    platform::LRESULT OnGraphCommand(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool HitTest(platform::POINT point) const override;
+    void OnDoubleClick(platform::POINT point) const override;
 
 private:
-    void Paint(HDC dc, SIZE size, const Fills& fills, Medium medium) override;
-    void drawLabels(HDC dc) const;
+    void Paint(platform::HDC dc, platform::SIZE size, const Fills& fills, Medium medium) override;
+    void drawLabels(platform::HDC dc) const;
     void setValues(const std::int32_t* values);
     std::vector<Slice> slices() const;
-    bool has(DWORD option) const { return (options_ & option) != 0; }
+    bool has(platform::DWORD option) const { return (options_ & option) != 0; }
 
     PieKind kind_;
-    DWORD options_;
+    platform::DWORD options_;
     int sliceCount_;
     std::vector<std::int32_t> values_;
     TextStyle labels_;
-    COLORREF labelBackground_ = kWhite;
+    platform::COLORREF labelBackground_ = platform::kWhite;
     Caption title_;
     Caption subtitle_;
     Disc disc_;  // as last drawn

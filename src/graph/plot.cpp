@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+using namespace platform;
+
 namespace graph {
 namespace {
 

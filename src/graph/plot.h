@@ -19,29 +19,30 @@ struct TextRoom {
 
 // Places are given by how far `along` the categories and how far `up` the scale they are, whichever way it lies.
 struct Plot {
-    RECT wall;  // the back wall; its right and bottom edges lie on the axes
+    platform::RECT wall;  // the back wall; its right and bottom edges lie on the axes
     bool horizontal = false;
     int pitch = 0;  // from one category to the next
     int spans = 0;  // how many pitches long the plot is
     int row = 0;    // from one tick to the next
     int intervals = 0;
-    int zero = 0;  // how far up the zero line is
-    SIZE depth;    // of 3-D bars, whose fronts stand left of and below the wall
+    int zero = 0;          // how far up the zero line is
+    platform::SIZE depth;  // of 3-D bars, whose fronts stand left of and below the wall
     std::int64_t range = 0;
 
     int length() const { return spans * pitch; }
     int height() const { return intervals * row; }
     int up(std::int64_t value) const;
 
-    POINT at(int along, int up) const {
-        return horizontal ? POINT{wall.left + up, wall.top + along} : POINT{wall.left + along, wall.bottom - up};
+    platform::POINT at(int along, int up) const {
+        return horizontal ? platform::POINT{wall.left + up, wall.top + along}
+                          : platform::POINT{wall.left + along, wall.bottom - up};
     }
-    POINT inFront(POINT onWall) const { return {onWall.x - depth.cx, onWall.y + depth.cy}; }
+    platform::POINT inFront(platform::POINT onWall) const { return {onWall.x - depth.cx, onWall.y + depth.cy}; }
 
     // On the wall, with all four edges its own.
-    RECT bar(int category, int series, int seriesCount, std::int64_t value) const;
+    platform::RECT bar(int category, int series, int seriesCount, std::int64_t value) const;
 };
 
-[[nodiscard]] Plot layOutPlot(AxisKind kind, const AxisData& data, SIZE size, const TextRoom& room);
+[[nodiscard]] Plot layOutPlot(AxisKind kind, const AxisData& data, platform::SIZE size, const TextRoom& room);
 
 }  // namespace graph

@@ -5,24 +5,19 @@
 #include "platform/draw/objects.h"
 #include "platform/draw/shapes.h"
 
+using namespace platform;
+
 namespace graph {
 namespace {
 
-COLORREF edgeOf(COLORREF colour) {
-    return shaded(colour) + shaded(shaded(colour));
-}
-
-// Draws twice, so that the series' colour has a darker edge: without one, yellow is lost on a light plot.
+// Lines and markers in a solid pen one pixel wide of the series' colour; shaped markers are filled with its brush.
 template <class Drawing>
-void drawEdged(HDC dc, Fill fill, Drawing draw) {
-    constexpr int kEdgeWidth = 3;
+void drawInColour(HDC dc, Fill fill, Drawing draw) {
     const Owned brush(createBrush(fill));
     const Selected inside(dc, brush);
-    for (const auto& [width, colour] : {std::pair{kEdgeWidth, edgeOf(fill.colour)}, {1, fill.colour}}) {
-        const Owned pen(CreatePen(PS_SOLID, width, colour));
-        const Selected line(dc, pen);
-        draw();
-    }
+    const Owned pen(CreatePen(PS_SOLID, 1, fill.colour));
+    const Selected line(dc, pen);
+    draw();
 }
 
 RECT squareAround(POINT at, int reach) {
@@ -71,7 +66,7 @@ void drawLines(HDC dc, const Plot& plot, const AxisData& data, const Fills& fill
             if (const auto value = data.value(series, category))
                 points.push_back(plot.at(category * plot.pitch, plot.up(*value)));
         }
-        drawEdged(dc, fills(series), [&] {
+        drawInColour(dc, fills(series), [&] {
             if (!data.has(kAxisMarkersOnly) && points.size() > 1) Polyline(dc, points);
             for (const POINT point : points) drawMarker(dc, data, series, point);
         });
@@ -91,7 +86,7 @@ void DrawHighLow(HDC dc, const Plot& plot, const AxisData& data, const Fills& fi
             drawLine(dc, point(0), point(kLast));
         }
         for (int series = 0; series <= kLast; ++series) {
-            drawEdged(dc, fills(series), [&] { drawMarker(dc, data, series, point(kLast - series)); });
+            drawInColour(dc, fills(series), [&] { drawMarker(dc, data, series, point(kLast - series)); });
         }
     }
 }

@@ -6,9 +6,10 @@
 
 namespace graph {
 
-void drawLines(HDC dc, const Plot& plot, const AxisData& data, const Fills& fills);
-void DrawHighLow(HDC dc, const Plot& plot, const AxisData& data, const Fills& fills, COLORREF rangeColour);
+void drawLines(platform::HDC dc, const Plot& plot, const AxisData& data, const Fills& fills);
+void DrawHighLow(platform::HDC dc, const Plot& plot, const AxisData& data, const Fills& fills,
+                 platform::COLORREF rangeColour);
 // With sides, when the plot has depth.
-void drawBars(HDC dc, const Plot& plot, const AxisData& data, const Fills& fills);
+void drawBars(platform::HDC dc, const Plot& plot, const AxisData& data, const Fills& fills);
 
 }  // namespace graph

@@ -4,6 +4,8 @@
 #include "platform/draw/fonts.h"
 #include "platform/draw/objects.h"
 
+using namespace platform;
+
 namespace graph {
 
 std::string copiedText(const char* text) {

@@ -13,16 +13,16 @@ namespace graph {
 [[nodiscard]] std::vector<std::string> copiedTexts(const char* texts, int count);
 
 struct TextStyle {
-    HFONT font;
-    COLORREF colour = 0;
+    platform::HFONT font;
+    platform::COLORREF colour = 0;
 
     // Draws nothing, but leaves the style selected.
-    SIZE measure(HDC dc, std::string_view text) const;
-    int lineHeight(HDC dc) const;
-    // `alignment` is TA_LEFT, TA_CENTER or TA_RIGHT; `at` lies on the text's top edge.
-    void draw(HDC dc, POINT at, UINT alignment, std::string_view text) const;
+    platform::SIZE measure(platform::HDC dc, std::string_view text) const;
+    int lineHeight(platform::HDC dc) const;
+    // `alignment` is TA_LEFT, platform::TA_CENTER or TA_RIGHT; `at` lies on the text's top edge.
+    void draw(platform::HDC dc, platform::POINT at, platform::UINT alignment, std::string_view text) const;
     // The same with `at` half way down the text.
-    void drawAround(HDC dc, POINT at, UINT alignment, std::string_view text) const;
+    void drawAround(platform::HDC dc, platform::POINT at, platform::UINT alignment, std::string_view text) const;
 };
 
 // The room between a text and what it stands beside.
@@ -33,8 +33,8 @@ struct Caption {
     TextStyle style;
 
     // With its gap; 0 when it is empty.
-    int room(HDC dc) const { return text.empty() ? 0 : style.measure(dc, text).cy + kTextGap; }
-    void drawCentred(HDC dc, POINT top) const { style.draw(dc, top, TA_CENTER, text); }
+    int room(platform::HDC dc) const { return text.empty() ? 0 : style.measure(dc, text).cy + kTextGap; }
+    void drawCentred(platform::HDC dc, platform::POINT top) const { style.draw(dc, top, platform::TA_CENTER, text); }
 };
 
 }  // namespace graph

@@ -9,6 +9,8 @@
 #include "platform/window/paint.h"
 #include "platform/window/window.h"
 
+using namespace platform;
+
 namespace graph {
 
 void drawShadow(HDC dc, const RECT& caster, COLORREF colour) {

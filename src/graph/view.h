@@ -7,30 +7,30 @@
 namespace graph {
 
 // The font of every text that has been given no other. It lives as long as any view does.
-using SharedFont = std::shared_ptr<Owned<HFONT>>;
+using SharedFont = std::shared_ptr<platform::Owned<platform::HFONT>>;
 
 class CGraphView {
 public:
-    CGraphView(HWND window, SharedFont font) : window_(window), font_(std::move(font)) {}
+    CGraphView(platform::HWND window, SharedFont font) : window_(window), font_(std::move(font)) {}
 
-    Result createLegend(const LegendDescription& description, HINSTANCE instance);
-    Result CreateGraph(GraphParams& params, HINSTANCE instance);
+    Result createLegend(const LegendDescription& description, platform::HINSTANCE instance);
+    Result CreateGraph(GraphParams& params, platform::HINSTANCE instance);
 
-    HWND legendWindow() const { return legend_ ? legend_->window() : HWND{}; }
+    platform::HWND legendWindow() const { return legend_ ? legend_->window() : platform::HWND{}; }
     Fills fills() const;
 
     void layOut() const;
-    void EraseBackground(HDC dc) const;
-    void OnViewCommand(UINT message, LPARAM lParam);
+    void EraseBackground(platform::HDC dc) const;
+    void OnViewCommand(platform::UINT message, platform::LPARAM lParam);
 
 private:
     // In the order in which they were made.
     std::vector<std::shared_ptr<CGraph>> graphs() const;
     void CopyToClipboard(CGraph& graph) const;
 
-    HWND window_;
+    platform::HWND window_;
     SharedFont font_;
-    COLORREF background_ = kLightGrey;
+    platform::COLORREF background_ = platform::kLightGrey;
     std::shared_ptr<CLegend> legend_;
 };
 

@@ -8,18 +8,16 @@
 
 namespace print {
 
-using namespace platform;
-
 enum class OutputMode { Printer = 1, Preview = 2, FileView = 3, SaveToFile = 4 };
 
 // A preview or file view stays open after the call. A file whose name ends in ".TMP" is deleted when its job is
 // over. `application` names the section of the settings. Any failure has been shown to the user.
-Result PRINTREPORT(HWND owner, std::string_view reportFile, OutputMode mode, std::string_view application);
+Result PRINTREPORT(platform::HWND owner, std::string_view reportFile, OutputMode mode, std::string_view application);
 
 // Closes every print view and file view.
 void PRINTCLOSE();
 
 // The view opened last, for as long as it exists.
-HWND LASTPRINTWINDOW();
+platform::HWND LASTPRINTWINDOW();
 
 }  // namespace print

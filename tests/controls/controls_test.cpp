@@ -4,6 +4,8 @@
 #include "controls/toolbar.h"
 #include "support/operator/operator.h"
 
+using namespace platform;
+
 namespace controls {
 namespace {
 

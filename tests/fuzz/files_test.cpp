@@ -20,11 +20,14 @@
 #include "app/reports/rules/fixed/history_report.h"
 #include "app/reports/rules/generator/run.h"
 #include "app/reports/rules/vat/vat_return.h"
+#include "app/shell/rules/interlock.h"
 #include "dentry/cards/card_file.h"
 #include "fuzz/driver.h"
 #include "fuzz/samples.h"
 #include "net/message.h"
 #include "platform/base/byte_stream.h"
+
+using namespace records;
 
 namespace fuzz {
 namespace {
@@ -169,6 +172,43 @@ class HintCardsAndMessages : public Target {
     }
 };
 
+// The message server's file of the holds that stations have on jobs, under requests of every kind.
+class Interlocks : public CompanyTarget {
+public:
+    Interlocks() {
+        for (const int operation : {1, 9, 13, 20, 20, 38, 50}) (void)grant(request("DESK1", operation, "ACME"));
+        (void)grant(request("DESK2", 20, "BOLT"));
+        sound_ = readFile(books[DataFile::Queue].path).value();
+    }
+
+private:
+    void tryCase(Dice& dice) override {
+        constexpr int kOperations[] = {1, 7, 9, 13, 17, 18, 20, 22, 38, 39, 42, 43, 50};
+        putFile(books[DataFile::Queue].path, dice.damaged(sound_));
+        for (int requests = 1 + dice.below(6); requests > 0; --requests) {
+            const int operation = dice.pick(kOperations) | (dice.oneIn(3) ? kReleaseInterlock : 0);
+            const char* const station = dice.pick({"DESK1", "DESK2", "DESK3"});
+            (void)grant(request(station, operation, dice.pick({"ACME", "BOLT"})), 1 + dice.below(3));
+        }
+    }
+
+    static InterlockRecord request(const char* station, int operation, const char* key) {
+        InterlockRecord request;
+        request.logonName = "ANN";
+        request.stationName = station;
+        request.operation = static_cast<std::int16_t>(operation);
+        request.key = key;
+        return request;
+    }
+
+    bool grant(const InterlockRecord& request, int stations = 2) {
+        const auto connected = [](std::string_view station) { return station != "DESK3"; };
+        return GrantInterlock(books, request, {stations, 3, connected});
+    }
+
+    std::string sound_;
+};
+
 TEST(Fuzz, HintCardsAndMessages) {
     runCases<HintCardsAndMessages>(2000);
 }
@@ -183,6 +223,10 @@ TEST(Fuzz, Definitions) {
 
 TEST(Fuzz, Imports) {
     runCases<Imports>(30);
+}
+
+TEST(Fuzz, Interlocks) {
+    runCases<Interlocks>(200);
 }
 
 TEST(Fuzz, Backups) {

@@ -17,6 +17,9 @@
 #include "print/sample_report.h"
 #include "support/layouts.h"
 
+using namespace platform;
+using namespace records;
+
 namespace fuzz {
 namespace {
 

@@ -15,6 +15,8 @@
 #include "platform/window/menu.h"
 #include "platform/window/message_box.h"
 
+using namespace records;
+
 namespace fuzz {
 namespace {
 
@@ -92,11 +94,41 @@ void RandomOperator::startOn(const std::string& company) {
     settle();
 }
 
-void RandomOperator::work(int steps) {
-    for (; steps > 0 && GetActiveWindow() && !testing::Test::HasNonfatalFailure(); --steps) {
+int RandomOperator::work(int steps) {
+    int taken = 0;
+    for (; taken < steps && GetActiveWindow() && !testing::Test::HasNonfatalFailure(); ++taken) {
         showSignOfLife();
         step();
     }
+    return taken;
+}
+
+void RandomOperator::choose(int command) {
+    const HWND window = GetActiveWindow();
+    if (boxIsOpen() || !GetMenu(window)) return;
+    SendMessage(window, WM_INITMENU, toParam(GetMenu(window)));
+    if (GetMenuState(GetMenu(window), command) & (MF_GRAYED | MF_DISABLED)) return;
+    trace("menu command", std::to_string(command));
+    PostMessage(window, WM_COMMAND, command);
+    settle();
+}
+
+void RandomOperator::pressIfShown(int id) {
+    const HWND button = usable(id);
+    if (button && isButton(button)) pressButton(button);
+}
+
+void RandomOperator::clickRowOf(int table, bool last) {
+    constexpr int kFirstRows = 120;
+    const HWND list = usable(table);
+    if (!list) return;
+    const RECT area = GetClientRect(list);
+    const POINT at{area.right / 2, dice_.below(std::min<int>(area.bottom, kFirstRows))};
+    trace("click row", format("%d,%d of %d", at.x, at.y, table));
+    tap(list, at);
+    if (!last || boxIsOpen()) return;
+    trace("key", "End");
+    key(VK_END);
 }
 
 // A box that comes back as soon as it is answered asks again for what is not there, such as a disk: after a few
@@ -290,6 +322,14 @@ HWND RandomOperator::anyControl(const std::function<bool(HWND)>& wanted) {
     if (front()) collectUsable(front(), controls);
     std::erase_if(controls, std::not_fn(wanted));
     return controls.empty() ? HWND() : dice_.pick(controls);
+}
+
+HWND RandomOperator::usable(int id) {
+    if (boxIsOpen()) return {};
+    std::vector<HWND> controls;
+    if (front()) collectUsable(front(), controls);
+    const auto found = std::ranges::find_if(controls, [id](HWND control) { return GetDlgCtrlID(control) == id; });
+    return found == controls.end() ? HWND() : *found;
 }
 
 POINT RandomOperator::anyPointIn(HWND control) {

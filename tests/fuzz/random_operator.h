@@ -19,8 +19,13 @@ public:
     // Starts the application and gets past the greeting.
     void startOn(const std::string& company);
 
-    // Stops early when no window is left, or the test has failed.
-    void work(int steps);
+    // Stops early when no window is left, or the test has failed. Gives the number of steps taken.
+    int work(int steps);
+
+    // For a target that aims at one part of the program. Each does nothing when what it needs is not there.
+    void choose(int command);                       // from the active window's menu, unless it is greyed
+    void pressIfShown(int id);                      // a button of the front window
+    void clickRowOf(int table, bool last = false);  // one of the first rows of a list of the front window, or its last
 
     // Says OK or Yes until no box is left.
     void dismissBoxes();
@@ -47,6 +52,8 @@ private:
 
     // One of the front window's controls that can be used; none when it has no such control.
     HWND anyControl(const std::function<bool(HWND)>& wanted);
+    // The front window's control of this id, if it can be used and no box is in the way.
+    HWND usable(int id);
     platform::POINT anyPointIn(HWND control);
     void trace(std::string_view action, std::string_view object) const;
 

@@ -5,6 +5,8 @@
 #include "kit/records/periodic.h"
 #include "platform/base/byte_stream.h"
 
+using namespace records;
+
 namespace fuzz {
 
 using namespace app;

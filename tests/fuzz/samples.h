@@ -17,8 +17,9 @@ public:
 
     const support::FolderContents& soundContents() const { return sound_; }
 
-    // Puts every file back as it was at first.
+    // Puts every file back as it was at first, or as it was when last kept.
     void reset();
+    void keepAsSound() { sound_ = support::contentsOf(folder()); }
 
 private:
     support::FolderContents sound_;

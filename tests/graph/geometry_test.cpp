@@ -6,6 +6,8 @@
 #include "graph/pie.h"
 #include "graph/plot.h"
 
+using namespace platform;
+
 namespace graph {
 namespace {
 

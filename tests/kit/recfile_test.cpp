@@ -107,17 +107,16 @@ TEST_F(RecordFiles, RecordsAreAddedChangedAndDeletedWholeOrNotAtAll) {
     EXPECT_TRUE(support::isWholeOrNothing(books.folder(), [&] { return bool(save("C")); }));
 }
 
-TEST_F(RecordFiles, ARollbackUndoesWritesAroundAReplacementAndWhatInnerOnesCommitted) {
+TEST_F(RecordFiles, AnActionUndoesWritesAroundAReplacementAndWhatItsSavepointsKept) {
     books.journal("7100", "1200", 10);
     const auto work = [&] {
-        Rollback rollback(books.files);
+        Action action(books.files);
         const PostingRecord rent = support::Entry{TransactionType::BP, "1200", "7100", 5}.record();
-        if (!books.PostInYear(rent) || !replaceAll(postings, std::vector<PostingRecord>(3)) ||
+        if (!action || !books.PostInYear(rent) || !replaceAll(postings, std::vector<PostingRecord>(3)) ||
             !books.PostInYear(rent) || !FILETRUNCATE(books[DataFile::Categories]) ||
             !FILEDELETE(books[DataFile::Queue]) || !FILETRUNCATE(books[DataFile::Queue]))
             return false;
-        rollback.commit();
-        return true;
+        return action.commit();
     };
     EXPECT_TRUE(support::isWholeOrNothing(books.folder(), work));
 }
@@ -125,7 +124,7 @@ TEST_F(RecordFiles, ARollbackUndoesWritesAroundAReplacementAndWhatInnerOnesCommi
 TEST_F(RecordFiles, AFileStaysLockedUntilItsChangesStandOrFall) {
     const auto otherCanWrite = [&] { return bool(platform::File(postings.path, platform::Access::Update)); };
     {
-        const Rollback rollback(books.files);
+        const Action action(books.files);
         books.journal("7100", "1200", 10);
         EXPECT_FALSE(otherCanWrite());
     }

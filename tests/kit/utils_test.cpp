@@ -9,6 +9,8 @@
 #include "platform/base/clock.h"
 #include "support/temp_company.h"
 
+using namespace records;
+
 namespace utils {
 namespace {
 

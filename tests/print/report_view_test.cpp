@@ -17,6 +17,8 @@
 #include "support/operator/operator.h"
 #include "support/temp_home.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 
@@ -136,7 +138,7 @@ TEST_F(ReportView, ThePdfHoldsEveryLineOnceOnThePreviewsPages) {
         const std::string code = format("L%04d", n);
         ASSERT_TRUE(text.find(code) != text.npos && text.find(code) == text.rfind(code)) << code;
     }
-    EXPECT_EQ(pageShown(), "Page: 3");
+    EXPECT_EQ(pageShown(), "Page: 1");  // choosing the printer, as Print does, starts again at the first page
 
     answerFile("part.pdf");
     desktopSeam().print = [](PRINTDLG& request) {

@@ -41,6 +41,7 @@ press "Tolbane - My Company" alt+f x
 press Tolbane alt+n
 wait $!
 
-test "$(ls "$HOME/.local/share/tolbane/COMPANY0/TOLDATA" | wc -l)" = 33
+# The journal is not one of the company's files.
+test "$(ls "$HOME/.local/share/tolbane/COMPANY0/TOLDATA" | grep -cv '^TOLBANE.JNL$')" = 33
 test -e "$HOME/.local/share/tolbane/COMPANY0/LETTER/STATMENT.LYT"
 grep -q '^RGB=240,241,243' "$HOME/.config/tolbane/KEST.INI"

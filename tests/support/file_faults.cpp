@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "kit/recfile/journal.h"
 #include "platform/base/files.h"
 
 namespace support {
@@ -12,18 +13,25 @@ namespace fs = std::filesystem;
 FolderContents contentsOf(const std::string& folder) {
     FolderContents contents;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
+        if (entry.is_regular_file() && !recfile::isJournalName(entry.path().native()))
             contents[entry.path().lexically_relative(folder)] = platform::readFile(entry.path().native()).value();
     return contents;
 }
 
+// The program may have removed the folder, or folders in it.
 void restoreContents(const std::string& folder, const FolderContents& contents) {
+    fs::create_directories(folder);
+    // A journal left behind belongs to the books that are being put aside.
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && recfile::isJournalName(entry.path().native())) fs::remove(entry.path());
     FolderContents present = contentsOf(folder);
     for (const auto& [name, bytes] : present)
         if (!contents.contains(name)) fs::remove(fs::path(folder) / name);
-    for (const auto& [name, bytes] : contents)
-        if (!present.contains(name) || present[name] != bytes)
-            std::ofstream(fs::path(folder) / name, std::ios::binary) << bytes;
+    for (const auto& [name, bytes] : contents) {
+        if (present.contains(name) && present[name] == bytes) continue;
+        fs::create_directories((fs::path(folder) / name).parent_path());
+        std::ofstream(fs::path(folder) / name, std::ios::binary) << bytes;
+    }
 }
 
 testing::AssertionResult hasContents(const std::string& folder, const FolderContents& expected) {

@@ -9,9 +9,10 @@
 
 namespace support {
 
-// The contents of every file in and below a folder, by path within it.
+// The contents of every file in and below a folder, by path within it. The journal is not one of the books.
 using FolderContents = std::map<std::string, std::string>;
 FolderContents contentsOf(const std::string& folder);
+// Removes any journal too.
 void restoreContents(const std::string& folder, const FolderContents& contents);
 
 // Names the files that differ.

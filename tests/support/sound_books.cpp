@@ -6,6 +6,8 @@
 #include "kit/records/effects.h"
 #include "kit/utils/money.h"
 
+using namespace records;
+
 namespace support {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
 
+using namespace records;
+
 namespace support {
 namespace {
 

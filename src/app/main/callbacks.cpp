@@ -7,6 +7,9 @@
 #include "dentry/widgets/pictures.h"
 #include "platform/base/modules.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -19,6 +19,9 @@
 #include "platform/window/menu.h"
 #include "print/print.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -31,9 +34,8 @@ bool AskQuitProgram() {
     return AskYesNoById(GetLastActivePopup(frame()), msg::QuitQuestion);
 }
 
-// Offers a backup to a user who may take one. False when the user would rather stay.
+// Offers a backup. False when the user would rather stay.
 bool takeLeave() {
-    if (!mayUseCommand(cmd::Backup)) return AskQuitProgram();
     const UINT style = MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2;
     const int answer = showBox(frame(), msg::BackupQuestion.text, msg::ApplicationTitle, style);
     if (answer == IDYES) DispatchMenuCommand(frame(), cmd::Backup);

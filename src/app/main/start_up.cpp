@@ -2,6 +2,7 @@
 
 #include "app/main/frame.h"
 #include "app/res/menu.h"
+#include "app/res/texts/books_in_use.h"
 #include "app/res/texts/company.h"
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/commands.h"
@@ -24,6 +25,9 @@
 #include "platform/window/input.h"
 #include "platform/window/mdi.h"
 #include "platform/window/paint.h"
+
+using namespace platform;
+using namespace records;
 
 namespace app {
 namespace {
@@ -69,7 +73,12 @@ bool createFilesForDebugging() {
 // Opens the company that the frame is to show.
 bool OnMainCreate() {
     const std::string folder = books().folder();
-    if (!books().open(folder) && !(createFilesForDebugging() && books().open(folder))) {
+    const bool opened = books().open(folder);
+    if (!opened && books().heldElsewhere()) {
+        complain(msg::BooksHeldElsewhere.text);
+        return false;
+    }
+    if (!opened && !(createFilesForDebugging() && books().open(folder))) {
         const DataFile missing = firstMissingFile(books().files).value_or(DataFile::Setup);
         complain(std::string(msg::CouldNotInitialise.text) + "\n" + std::string(dataFileName(missing)));
         return false;
@@ -78,6 +87,7 @@ bool OnMainCreate() {
         complain(msg::InvalidCompany.text);
         return false;
     }
+    tellOfChangeCutOff(frame());
     LoggedOnUser() = supervisorOf(books().company);
     LoadCriteriaRecords();
     use3DLook(!application().hosted && Get3DSetting());

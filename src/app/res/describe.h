@@ -11,7 +11,6 @@
 
 namespace app::res {
 
-using namespace dentry::builder;
 using dentry::builder::close;  // rather than the C library's
 
 }  // namespace app::res

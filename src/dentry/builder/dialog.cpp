@@ -2,6 +2,8 @@
 
 #include "platform/window/messages.h"
 
+using namespace platform;
+
 namespace dentry::builder {
 
 Dialog::Dialog(Number number, std::string_view title, Kind kind)

@@ -5,6 +5,8 @@
 #include "dentry/dialogs.h"
 #include "dentry/widgets/pictures.h"
 
+using namespace platform;
+
 namespace dentry::builder {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "dentry/builder/node.h"
 #include "platform/base/modules.h"
 
+using namespace platform;
+
 namespace dentry::builder {
 namespace {
 

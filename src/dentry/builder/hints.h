@@ -11,6 +11,6 @@ namespace dentry::builder {
 constexpr std::string_view kHintsModule = "TOLBCARD";
 constexpr std::string_view kHintsResource = "QCARDS";
 
-void publishHints(HINSTANCE module, const Dialog& dialog);
+void publishHints(platform::HINSTANCE module, const Dialog& dialog);
 
 }  // namespace dentry::builder

@@ -6,6 +6,8 @@
 #include "dentry/builder/box.h"
 #include "dentry/builder/look.h"
 
+using namespace platform;
+
 namespace dentry::builder {
 
 namespace {

@@ -9,12 +9,12 @@ namespace dentry::builder {
 
 struct PlannedControl {
     Node node;  // with an id
-    RECT place;
+    platform::RECT place;
     ResizeCode resize = ResizeCode::Fixed;
 };
 
 struct Plan {
-    SIZE size;                             // in dialog units, as the places are
+    platform::SIZE size;                   // in dialog units, as the places are
     std::vector<PlannedControl> controls;  // in tab order
     std::vector<LookupEntry> lookups;
 };

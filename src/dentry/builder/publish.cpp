@@ -14,6 +14,8 @@
 #include "platform/controls/button.h"
 #include "platform/window/dialog.h"
 
+using namespace platform;
+
 namespace dentry::builder {
 
 namespace {

@@ -59,6 +59,8 @@ std::string encodeHintCards(const HintCards& cards) {
     return directory + blocks;
 }
 
+// Each entry is read on its own: a damaged block leaves its own dialog without cards, and the first entry of a
+// dialog is the one that counts. The directory ends where the file does.
 HintCards decodeHintCards(std::string_view bytes) {
     HintCards cards;
     ByteReader directory(bytes);
@@ -67,8 +69,8 @@ HintCards decodeHintCards(std::string_view bytes) {
         const int count = directory.u16();
         ByteReader block(bytes, directory.u32());
         auto own = decodeBlock(block.bytes(directory.u32()), count);
-        if (!directory.ok() || !block.ok() || !own) return {};
-        cards.emplace(dialog, std::move(*own));
+        if (!directory.ok()) break;
+        cards.emplace(dialog, block.ok() && own ? std::move(*own) : std::vector<HintCard>{});
     }
     return cards;
 }

@@ -10,12 +10,16 @@
 #include "platform/draw/objects.h"
 #include "platform/draw/shapes.h"
 #include "platform/draw/text_out.h"
+#include "platform/window/metrics.h"
 #include "platform/window/paint.h"
 #include "platform/window/window.h"
+
+using namespace platform;
 
 namespace dentry {
 namespace {
 
+// A pale cream rather than a strong yellow, so that a card reads as a note beside the work and not as a warning.
 constexpr COLORREF kPaper = RGB(255, 252, 232);
 constexpr COLORREF kOutline = RGB(196, 190, 160);
 constexpr SIZE kCorner{8, 8};
@@ -83,7 +87,9 @@ HWND createPopup(std::string_view text, DWORD style, const RECT& place, HWND own
         {kCardClass, text, WS_POPUP | style, place.left, place.top, place.width(), place.height(), owner});
 }
 
-// The card itself lets the mouse through, so its close box is a window of its own.
+// The card itself lets the mouse through, so its close box is a window of its own. The dialog's card has no caption
+// strip to drag it by: like every card, it goes at a click and lets the click through to what it covered, so it is
+// never in the way.
 void addCloseBox(HWND card, const RECT& body) {
     const RECT box{body.right - kCloseBox, body.top, body.right, body.top + kCloseBox};
     ShowWindow(createPopup({}, 0, box.moved(-kCloseBoxMargin, kCloseBoxMargin), card), SW_SHOWNA);
@@ -95,11 +101,12 @@ SIZE measureHint(std::string_view text) {
     return measureText(dc, text, kTextWidth, kTextFormat);
 }
 
-// Cards stay over our own windows.
+// Cards stay over our own windows, and on the screen however far the windows have been moved off it.
 RECT roomAround(HWND subject) {
     RECT room = GetWindowRect(subject);
     for (HWND outer = subject; outer; outer = GetParent(outer)) room = enclosing(room, GetWindowRect(outer));
-    return room;
+    return {std::max(room.left, 0), std::max(room.top, 0), std::min(room.right, GetSystemMetrics(SM_CXSCREEN)),
+            std::min(room.bottom, GetSystemMetrics(SM_CYSCREEN))};
 }
 
 }  // namespace

@@ -7,16 +7,16 @@
 
 namespace dentry {
 
-using namespace platform;
-
 constexpr std::string_view kCardClass = "~KQCard";
 
 enum class CardKind { Control, Dialog, Toolbar };
 
-LRESULT __QCARDWNDPROC(HWND card, UINT message, WPARAM wParam, LPARAM lParam);
+platform::LRESULT __QCARDWNDPROC(platform::HWND card, platform::UINT message, platform::WPARAM wParam,
+                                 platform::LPARAM lParam);
 
 // Shows a card beside `target`, which is part of `subject` and given on the screen. None when there is no room.
 // A click on the close box sends the card WM_CLOSE.
-HWND showCardWindow(CardKind kind, std::string_view text, HWND subject, const RECT& target);
+platform::HWND showCardWindow(CardKind kind, std::string_view text, platform::HWND subject,
+                              const platform::RECT& target);
 
 }  // namespace dentry

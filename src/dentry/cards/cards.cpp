@@ -1,5 +1,6 @@
-// When hint cards come and go. A card waits until the user pauses, and leaves at the next key or click, so somebody
-// who knows the way never sees one.
+// When hint cards come and go. A dialog's card comes as soon as the dialog is shown or the user turns to it; a
+// control's card comes with the focus and goes when the focus moves to a control without one. A toolbar button's card
+// waits until the mouse has rested on it.
 #include "dentry/cards/cards.h"
 
 #include "dentry/cards/card_window.h"
@@ -9,11 +10,15 @@
 #include "platform/window/dialog.h"
 #include "platform/window/input.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 
-constexpr UINT kFocusRest = 800;  // milliseconds
-constexpr UINT kHoverRest = 3000;
+constexpr UINT kHoverRest = 3000;  // milliseconds
+// The desktop hands a new window the user's attention a moment after the program has made it active.
+constexpr UINT kCatchUp = 50;
+constexpr int kCatchUps = 20;
 
 // What a card explains.
 struct Subject {
@@ -32,8 +37,9 @@ struct Cards {
     Subject pointedAt;
 
     Subject focused;
-    bool dialogCardDue = false;
-    UINT focusTimer = 0;
+    UINT catchUpTimer = 0;
+    int catchUps = 0;
+    bool dialogCardOwed = false;  // until the dialog has the user's attention
 
     HWND hovered;  // a toolbar button; without the timer, its card has been shown
     UINT hoverTimer = 0;
@@ -109,11 +115,13 @@ void HideToolbarQCard() {
     if (!cards.pointedAt.dialog) hidePointingCard();
 }
 
-void hideAll() {
-    KillTimer({}, std::exchange(cards.focusTimer, 0));
-    cards.dialogCardDue = false;
+void hidePointingCards() {
     HideToolbarQCard();
     HideControlQCard();
+}
+
+void hideAll() {
+    hidePointingCards();
     hideDialogCard();
 }
 
@@ -144,35 +152,59 @@ void ShowToolbarQCard(HWND button) {
         showCard(CardKind::Toolbar, button, GetWindowRect(button), kToolbarCards, GetDlgCtrlID(button));
 }
 
-void explainFocus() {
+void __QCARDTIMERPROC(HWND window, UINT message, UINT timer, DWORD time);
+
+void catchUp(bool newDialog) {
+    cards.dialogCardOwed = cards.dialogCardOwed || newDialog;
+    if (cards.catchUpTimer || cards.catchUps == kCatchUps) return;
+    ++cards.catchUps;
+    cards.catchUpTimer = SetTimer({}, 0, kCatchUp, __QCARDTIMERPROC);
+}
+
+// The dialog's own card when the user has turned to the dialog, and the card of the control with the focus.
+void explainFocus(bool newDialog) {
     const DialogSlot* slot = slotOf(cards.focused.dialog);
     if (!slot || !IsChild(slot->window, GetFocus())) return;
-    if (std::exchange(cards.dialogCardDue, false) && slot->state->hints.onDialogs) ShowDialogQCard(*slot);
+    if (!hasUsersAttention(slot->window)) return catchUp(newDialog);
+    if (newDialog && slot->state->hints.onDialogs) ShowDialogQCard(*slot);
     if (slot->state->hints.onControls) ShowControlQCard(cards.focused);
 }
 
 void __QCARDTIMERPROC(HWND /*window*/, UINT /*message*/, UINT timer, DWORD /*time*/) {
     KillTimer({}, timer);
-    if (timer == cards.hoverTimer) {
+    if (timer == cards.catchUpTimer) {
+        cards.catchUpTimer = 0;
+        explainFocus(std::exchange(cards.dialogCardOwed, false));
+    } else if (timer == cards.hoverTimer) {
         cards.hoverTimer = 0;
         ShowToolbarQCard(cards.hovered);
-    } else {
-        cards.focusTimer = 0;
-        explainFocus();
     }
 }
 
-// Moving up and down a column brings no card.
+void startExplaining(bool newDialog) {
+    KillTimer({}, std::exchange(cards.catchUpTimer, 0));
+    cards.catchUps = 0;
+    cards.dialogCardOwed = false;
+    explainFocus(newDialog);
+}
+
+// Moving up and down a column brings no new card.
 void followFocus() {
     Subject subject = controlAround(GetFocus());
     if (isGrid(subject.control)) subject.column = currentColumn(subject.control);
     if (subject == cards.focused) return;
 
-    const bool dialogCardDue = cards.dialogCardDue || subject.dialog != cards.focused.dialog;
-    hideAll();
+    const bool newDialog = subject.dialog != cards.focused.dialog || cards.dialogCardOwed;
+    if (newDialog) hideDialogCard();
+    hidePointingCards();
     cards.focused = subject;
-    cards.dialogCardDue = dialogCardDue;
-    if (subject.dialog) cards.focusTimer = SetTimer({}, 0, kFocusRest, __QCARDTIMERPROC);
+    startExplaining(newDialog);
+}
+
+// A dialog that was set up hidden has its cards once it is shown.
+void dialogShown(HWND dialog) {
+    cards.focused = controlAround(GetFocus());
+    if (cards.focused.dialog == dialog) startExplaining(true);
 }
 
 void followMouse(HWND window) {
@@ -193,7 +225,7 @@ void toggleCard(const MOUSEHOOKSTRUCT& click) {
     Subject subject = button ? Subject{{}, button} : controlAround(click.hwnd);
     if (isGrid(subject.control)) subject.column = columnAt(subject.control, click.pt);
     const bool wasShown = IsWindow(cards.pointingCard) && cards.pointedAt == subject;
-    hideAll();
+    hidePointingCards();
     if (wasShown) return;
     if (!button) return ShowControlQCard(subject);
     ShowToolbarQCard(button);
@@ -205,7 +237,7 @@ LRESULT __QCARDSMOUSEHOOKPROC(int code, WPARAM message, LPARAM lParam) {
     if (!isOfClass(mouse.hwnd, kCardClass)) {
         if (message == WM_MOUSEMOVE) followMouse(mouse.hwnd);
         if (message == WM_RBUTTONDOWN) toggleCard(mouse);
-        if (message == WM_LBUTTONDOWN || message == WM_MOUSEWHEEL) hideAll();
+        if (message == WM_LBUTTONDOWN || message == WM_MOUSEWHEEL) hidePointingCards();
     }
     return CallNextHookEx(cards.mouseHook, code, message, lParam);
 }
@@ -215,20 +247,28 @@ bool holdsSubject(HWND window) {
     return holds(cards.focused.dialog) || holds(cards.pointedAt.control);
 }
 
+// The user has come back to the program: the dialog that has the focus is explained again, as when first turned to.
+void turnedBack(HWND window) {
+    if (!holdsSubject(window)) return;
+    cards.focused = {};
+    followFocus();
+}
+
 // Sees every message of the program, sent or posted.
-void __QCARDHOOKWNDPROC(HWND window, UINT message, LPARAM lParam) {
+void __QCARDHOOKWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_SETFOCUS: return followFocus();
         case WM_COMMAND:
             if (commandCode(lParam) == kGridCellChanged) followFocus();
             return;
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
-        case WM_INITMENU: return hideAll();
-        case WM_MOUSELEAVE:  // for another program, if it was last seen on the button
+        case kDialogShown: return dialogShown(window);
+        case WM_INITMENU: return hidePointingCards();  // they stand above every window, and a menu is not covered
+        case WM_MOUSELEAVE:                            // for another program, if it was last seen on the button
             if (cards.hovered && GetWindowRect(cards.hovered).contains(GetCursorPos())) HideToolbarQCard();
             return;
         case WM_ACTIVATEAPP:
+            if (wParam) return turnedBack(window);
+            [[fallthrough]];
         case WM_ENABLE:
         case WM_MOVE:
         case WM_SIZE:
@@ -240,13 +280,13 @@ void __QCARDHOOKWNDPROC(HWND window, UINT message, LPARAM lParam) {
 
 LRESULT watchSent(int code, WPARAM wParam, LPARAM lParam) {
     const CWPSTRUCT& sent = *fromParam<CWPSTRUCT>(lParam);
-    __QCARDHOOKWNDPROC(sent.hwnd, sent.message, sent.lParam);
+    __QCARDHOOKWNDPROC(sent.hwnd, sent.message, sent.wParam, sent.lParam);
     return CallNextHookEx(cards.sentHook, code, wParam, lParam);
 }
 
 LRESULT watchPosted(int code, WPARAM wParam, LPARAM lParam) {
     const MSG& posted = *fromParam<MSG>(lParam);
-    __QCARDHOOKWNDPROC(posted.hwnd, posted.message, posted.lParam);
+    __QCARDHOOKWNDPROC(posted.hwnd, posted.message, posted.wParam, posted.lParam);
     return CallNextHookEx(cards.postedHook, code, wParam, lParam);
 }
 
@@ -264,6 +304,7 @@ void startHintCards() {
 
 void endHintCards() {
     hideAll();
+    KillTimer({}, cards.catchUpTimer);
     for (const HHOOK hook : {cards.mouseHook, cards.sentHook, cards.postedHook}) UnhookWindowsHookEx(hook);
     cards = {};
 }

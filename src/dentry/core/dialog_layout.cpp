@@ -6,6 +6,8 @@
 #include "dentry/widgets/hosting.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {

@@ -10,6 +10,8 @@
 #include "platform/controls/button.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {

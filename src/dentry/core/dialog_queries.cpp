@@ -5,6 +5,8 @@
 #include "dentry/core/internals.h"
 #include "dentry/services.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {

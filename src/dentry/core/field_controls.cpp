@@ -10,6 +10,8 @@
 #include "platform/controls/list_box.h"
 #include "platform/window/input.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {
@@ -71,6 +73,8 @@ LRESULT EDITPROC(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_KEYDOWN:
         case WM_KEYUP:
             if (wParam == VK_F4) pressLookupButtons(*field.slot, message == WM_KEYDOWN, field.row->id);
+            // Today is asked for once a press: the shell moves the focus on, and a second ask on the release would
+            // fill the field that the focus moved to as well.
             if (wParam == VK_F5 && message == WM_KEYDOWN && !(lParam & KF_REPEAT) &&
                 field.row->kind() == FieldKind::Date) {
                 SendMessage(field.slot->state->options.frame, kTodayWanted, field.row->id, toParam(field.slot->window));
@@ -105,6 +109,7 @@ void returnFocusToField(const Field& button) {
     }
 }
 
+// BM_SETSTATE 0 releases a button, disabled or not: nothing else would release one left shown pushed.
 LRESULT BUTTONPROC(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SETFOCUS || message == WM_KILLFOCUS) {
         const int code = message == WM_SETFOCUS ? kButtonGotFocus : kButtonLostFocus;

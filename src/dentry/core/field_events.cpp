@@ -9,6 +9,8 @@
 #include "platform/controls/list_box.h"
 #include "platform/window/input.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {

@@ -8,6 +8,8 @@
 #include "dentry/services.h"
 #include "platform/base/text.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {
@@ -17,6 +19,7 @@ constexpr int kQuantityDecimals = 3;
 constexpr int kMoneyDecimals = 2;
 constexpr int kSideWidth = 3;  // " DR" or " CR"
 constexpr int kMinutesInHour = 60;
+constexpr int kLastMinute = kMinutesInHour - 1;  // above it, even by a fraction, typed minutes are refused
 
 enum class Characters { Any, Digits, Alphanumeric };
 
@@ -219,6 +222,7 @@ void parseField(void* data, const FieldFormat& format, std::string_view text) {
         case Quantity: return keep(ROUND(LATOF(text), kQuantityDecimals));
         case Integer:
         case Long: return keep(LATOL(text));
+        // Rounded to the nearest hundredth, not cut: 0.29 is 28.999... hundredths as a double, and means 29.
         case Hundredths: return keep(LATOF(text) * 100);
         case Balance: {
             const bool credit = text.find("CR") != std::string_view::npos;
@@ -236,7 +240,7 @@ std::optional<double> parseHours(std::string_view text) {
     if (colon == std::string_view::npos) return ROUND(LATOF(text), kQuantityDecimals);
 
     const double minutes = LATOF(text.substr(colon + 1));
-    if (minutes >= kMinutesInHour) return std::nullopt;
+    if (minutes > kLastMinute) return std::nullopt;
     const double fraction = ROUND(minutes / kMinutesInHour, 2);
     return ROUND(LATOF(text.substr(0, colon)) + fraction, kQuantityDecimals);
 }

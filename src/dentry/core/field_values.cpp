@@ -13,6 +13,8 @@
 #include "platform/window/message_box.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {

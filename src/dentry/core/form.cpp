@@ -8,6 +8,8 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/list_box.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {

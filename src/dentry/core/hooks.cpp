@@ -7,6 +7,8 @@
 #include "platform/window/input.h"
 #include "platform/window/mdi.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {
@@ -30,8 +32,10 @@ HWND focusedPictureButton() {
 void releaseKey(const DEntryState& state, WPARAM key) {
     if (key == VK_RETURN) library().enterUnanswered = false;
     if (key == VK_RETURN && library().enterWindow != focusedPictureButton()) library().enterWindow = {};
-    // Ctrl+F6 has already gone to the next window.
-    if (isAmong(kFunctionKeys, key) && !isKeyDown(VK_CONTROL)) {
+    // Held Ctrl reaches the client with every key but F6: Ctrl+F6 has already moved to the next window, and F6 there
+    // would act on a window the user did not mean (in an allocation, clearing a line).
+    const bool switchedWindow = key == VK_F6 && isKeyDown(VK_CONTROL);
+    if (isAmong(kFunctionKeys, key) && !switchedWindow) {
         SendMessage(state.options.frame, kFunctionKey, key, toParam(activeTarget(state)));
     }
 }

@@ -12,6 +12,8 @@
 #include "platform/controls/edit.h"
 #include "platform/window/input.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {

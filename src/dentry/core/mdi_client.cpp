@@ -15,6 +15,8 @@
 #include "platform/window/metrics.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {
@@ -44,6 +46,8 @@ RECT wallpaperPlace(WallpaperPlacement placement, SIZE picture, const RECT& clie
     }
 }
 
+// The ground stays the workspace colour even with the program's own colours on, rather than white: the windows on it
+// stand out from it, and the standard wallpaper, drawn on that colour, shows no box around itself.
 void paintBackground(const DEntryState& state, HDC dc) {
     const RECT client = GetClientRect(state.mdiClient);
     const Selected brush(dc, GetSysColorBrush(COLOR_APPWORKSPACE));

@@ -14,6 +14,8 @@
 #include "platform/window/mdi.h"
 #include "platform/window/metrics.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {
@@ -45,12 +47,12 @@ std::optional<SIZE> roomForMaximised(const DEntryState& state) {
                 slot->designSize.cy + whole.height() - inside.height()};
 }
 
+// Too narrow or too low, the application window takes exactly the least size, in both directions.
 void FitFrameToMaximizedDialog(const DEntryState& state) {
     const std::optional<SIZE> least = roomForMaximised(state);
     const RECT whole = GetWindowRect(state.options.frame);
     if (!least || (whole.width() >= least->cx && whole.height() >= least->cy)) return;
-    MoveWindow(state.options.frame, whole.left, whole.top, std::max(whole.width(), least->cx),
-               std::max(whole.height(), least->cy));
+    MoveWindow(state.options.frame, whole.left, whole.top, least->cx, least->cy);
 }
 
 DWORD frameStyle(const DialogSlot& slot) {
@@ -60,25 +62,14 @@ DWORD frameStyle(const DialogSlot& slot) {
     return style;
 }
 
-// Beside the active window and a step down, as far as there is room, so that both stay in sight.
-POINT freshCorner(HWND client, const RECT& room, SIZE size) {
-    POINT wanted{room.left, room.top};
-    if (const HWND active = activeMdiChild(client); active && !IsIconic(active) && !IsZoomed(active)) {
-        const RECT previous = rectInParent(active);
-        wanted = {previous.right + kWorkspaceMargin, previous.top + GetSystemMetrics(SM_CYCAPTION)};
-    }
-    return {std::max(std::min(wanted.x, room.right - size.cx), 0),
-            std::max(std::min(wanted.y, room.bottom - size.cy), 0)};
-}
-
-// For a dialog that has no remembered place. One with a list reaches down to the bottom, to show more of its rows.
+// For a dialog that has no remembered place: the top left corner of the MDI client. One with a list reaches down to
+// the bottom, to show more of its rows.
 RECT freshPlace(const DialogSlot& slot, SIZE size) {
-    const RECT room = GetClientRect(slot.state->mdiClient).inflated(-kWorkspaceMargin, -kWorkspaceMargin);
-    const POINT corner = freshCorner(slot.state->mdiClient, room, size);
+    const RECT room = GetClientRect(slot.state->mdiClient);
     const auto isList = [](const ControlEntry& row) { return row.kind() == FieldKind::ListView; };
     if (slot.growsVertically() && std::ranges::any_of(slot.controls, isList))
-        size.cy += std::clamp(room.bottom - corner.y - size.cy, 0, size.cy) / kListRow * kListRow;
-    return RECT{0, 0, size.cx, size.cy}.moved(corner.x, corner.y);
+        size.cy += std::clamp(room.bottom - kWorkspaceMargin - size.cy, 0, size.cy) / kListRow * kListRow;
+    return RECT{0, 0, size.cx, size.cy};
 }
 
 // In the MDI client. A remembered size counts only as far as the controls can follow it.
@@ -137,10 +128,11 @@ void restoreFocus(const DialogSlot& slot) {
     SetFocus(IsWindowVisible(control) && IsWindowEnabled(control) ? slot.lastFocus : slot.window);
 }
 
-// Only a dialog that can fill the MDI client is made to.
+// A frame of the MDI client's own is maximised like the active one, even when it has no maximise box. A caller's
+// window is not the client's child, so it stays as it is.
 int showCommandFor(const DialogSlot& slot) {
-    const bool canFill = !slot.savedProcedure && GetWindowStyle(slot.frame) & WS_MAXIMIZEBOX;
-    return canFill && (IsZoomed(slot.frame) || opensMaximised(*slot.state)) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    const bool ownFrame = !slot.savedProcedure;
+    return ownFrame && (IsZoomed(slot.frame) || opensMaximised(*slot.state)) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
 }
 
 // What the frame does about a message once it holds its dialog. True when that is all there is to do.

@@ -9,6 +9,8 @@
 #include "platform/window/input.h"
 #include "platform/window/metrics.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {

@@ -16,6 +16,8 @@
 #include "platform/window/metrics.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {
@@ -215,7 +217,8 @@ HBRUSH GETMAINBRUSH(HWND application) {
     return coloursOf(application).backgroundBrush;
 }
 
-// A display-only field takes the dialog's colour, so that what is white can be typed into.
+// A display-only field takes the dialog's colour rather than white, so that what is white can be typed into and a
+// figure that is only shown is not mistaken for one to change.
 int ChooseCtlColor(const DEntryState& state, HWND dialog, HDC dc, int type, HWND control) {
     const bool displayOnly = GETDENTRYINFO(dialog, GetDlgCtrlID(control), FieldInfo::DisplayOnly) == 1;
     const ControlColours colours = coloursFor(displayOnly ? CTLCOLOR_STATIC : type);

@@ -9,6 +9,8 @@
 #include "platform/draw/objects.h"
 #include "platform/window/input.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {
@@ -52,6 +54,8 @@ void bringForward(DialogSlot& slot) {
 
 std::shared_ptr<DialogSlot> reserveSlot(DEntryState& state, const Request& request) {
     const LibraryEntry* entry = mapEntry(state, request.library);
+    // A dialog module stays loaded after its last dialog closes: the handlers, texts and tables that it handed out
+    // may still be held somewhere, and loading it again for the next dialog would gain nothing.
     if (entry && !*entry->module) *entry->module = LoadLibrary(modulePath(state, entry->name));
     if (entry && !*entry->module) return nullptr;
 

@@ -19,6 +19,8 @@
 #include "platform/window/metrics.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {
@@ -214,6 +216,7 @@ bool DEEND(HWND frame) {
     if (!state->hosted()) DEDESTROYTOOLBAR(std::exchange(state->toolbarMap, {}), frame);
     SubclassWindow(state->mdiClient, state->mdiClientProcedure);
 
+    // The dialog modules and the bitmap module are not freed: a module stays loaded for the life of the program.
     std::erase(library().started, state);
     if (library().started.empty()) endLibrary(*state);
     release(*state);

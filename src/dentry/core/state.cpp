@@ -4,6 +4,8 @@
 
 #include "dentry/services.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {

@@ -25,15 +25,15 @@ struct DEntryState;
 struct DialogSlot : DialogTables, std::enable_shared_from_this<DialogSlot> {
     std::shared_ptr<DEntryState> state;
     int number = 0;
-    HWND window = kReservedWindow;
-    HWND frame;  // the MDI frame, or the caller's window that stands in for one
-    HWND owner;
-    HWND lastFocus;
-    WNDPROC savedProcedure = nullptr;  // of a caller's window
-    HICON icon;
-    HINSTANCE* library = nullptr;  // null for the client's own dialogs
-    SIZE designSize;               // of the client area, and the least it may be
-    SIZE growth;                   // beyond that, at the last layout
+    platform::HWND window = kReservedWindow;
+    platform::HWND frame;  // the MDI frame, or the caller's window that stands in for one
+    platform::HWND owner;
+    platform::HWND lastFocus;
+    platform::WNDPROC savedProcedure = nullptr;  // of a caller's window
+    platform::HICON icon;
+    platform::HINSTANCE* library = nullptr;  // null for the client's own dialogs
+    platform::SIZE designSize;               // of the client area, and the least it may be
+    platform::SIZE growth;                   // beyond that, at the last layout
     std::map<std::type_index, std::shared_ptr<void>> objects;
 
     bool frameHidden = false;  // until the dialog is ready
@@ -70,15 +70,15 @@ struct HintState {
 struct DEntryState : std::enable_shared_from_this<DEntryState> {
     StartOptions options;  // `frame` is the application window; the wallpaper's placement may change
     std::string section;   // of the settings, for the framework's own keys
-    HINSTANCE bitmapModule;
-    HWND mdiClient;
-    WNDPROC mdiClientProcedure = nullptr;
+    platform::HINSTANCE bitmapModule;
+    platform::HWND mdiClient;
+    platform::WNDPROC mdiClientProcedure = nullptr;
     DisplayFlags display;
 
-    HWND toolbar;
+    platform::HWND toolbar;
     int toolbarHeight = 0;
     TOOLBARMAP toolbarMap;
-    HBITMAP wallpaper;
+    platform::HBITMAP wallpaper;
 
     ColourTable colours;
     HintState hints;
@@ -104,19 +104,19 @@ struct DEntryState : std::enable_shared_from_this<DEntryState> {
 // What all application windows share.
 struct LibraryState {
     std::vector<std::shared_ptr<DEntryState>> started;
-    std::map<HWND, std::weak_ptr<DialogSlot>> slotsByWindow;
+    std::map<platform::HWND, std::weak_ptr<DialogSlot>> slotsByWindow;
     DialogSlot* opening = nullptr;  // the dialog that kReservedWindow stands for
-    HWND enterWindow;               // the face of the picture button on which Enter went down
+    platform::HWND enterWindow;     // the face of the picture button on which Enter went down
     bool enterUnanswered = false;   // Enter is down, and no default button has been sent its command yet
     MeterState meter;
-    HHOOK keyboardHook;
-    HHOOK messageHook;
-    HICON icon;
+    platform::HHOOK keyboardHook;
+    platform::HHOOK messageHook;
+    platform::HICON icon;
 
     int textHeight = 0;
     int fieldHeight = 0;
-    SIZE fieldMargins;
-    HFONT fieldFont, fieldBoldFont, buttonFont, childFont, scriptFont, romanFont, smallRomanFont;
+    platform::SIZE fieldMargins;
+    platform::HFONT fieldFont, fieldBoldFont, buttonFont, childFont, scriptFont, romanFont, smallRomanFont;
 };
 
 LibraryState& library();
@@ -139,15 +139,15 @@ private:
 };
 
 // The state of the application that a window belongs to, or null.
-DEntryState* stateOf(HWND window);
+DEntryState* stateOf(platform::HWND window);
 // A dialog's slot, or null for any other window; requireSlot signals JUX then.
-DialogSlot* slotOf(HWND dialog);
-DialogSlot* requireSlot(HWND dialog);
+DialogSlot* slotOf(platform::HWND dialog);
+DialogSlot* requireSlot(platform::HWND dialog);
 
 // filterCharacter for an edit control as it stands. `kind` is the field's, or that of the grid's current column.
-char FilterFieldChar(HWND edit, char character, FieldKind kind, bool inGrid);
+char FilterFieldChar(platform::HWND edit, char character, FieldKind kind, bool inGrid);
 
 // Prepares a device context for painting a control of a WM_CTLCOLOR type, and answers with the index of its brush.
-int ChooseCtlColor(const DEntryState& state, HWND dialog, HDC dc, int type, HWND control);
+int ChooseCtlColor(const DEntryState& state, platform::HWND dialog, platform::HDC dc, int type, platform::HWND control);
 
 }  // namespace dentry

@@ -8,6 +8,8 @@
 #include "platform/base/modules.h"
 #include "platform/base/text.h"
 
+using namespace platform;
+
 namespace dentry {
 
 namespace {

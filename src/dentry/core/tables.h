@@ -67,6 +67,7 @@ struct DialogTables {
 };
 
 // Nothing when the module has no such dialog. A missing table is reported, and left empty.
-std::optional<DialogTables> readDialogTables(HINSTANCE module, int dialogNumber, MakeFunctionPtrProc makeFunctionPtr);
+std::optional<DialogTables> readDialogTables(platform::HINSTANCE module, int dialogNumber,
+                                             MakeFunctionPtrProc makeFunctionPtr);
 
 }  // namespace dentry

@@ -8,6 +8,8 @@
 #include "platform/window/input.h"
 #include "platform/window/scroll.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

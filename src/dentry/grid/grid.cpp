@@ -8,6 +8,8 @@
 #include "platform/base/text.h"
 #include "platform/window/window.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "platform/draw/shapes.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

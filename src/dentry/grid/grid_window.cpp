@@ -13,6 +13,8 @@
 #include "platform/window/paint.h"
 #include "platform/window/scroll.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

@@ -17,12 +17,12 @@ public:
     static std::shared_ptr<GridWindow> of(HWND window);
 
     void bind(GridTable table, const std::function<void*(int field)>& fieldStorage);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handleEditor(UINT message, WPARAM wParam, LPARAM lParam);
+    platform::LRESULT handle(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam);
+    platform::LRESULT handleEditor(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam);
 
     HWND editor() const { return editor_; }
     int columnWidth(int column) const;
-    RECT cellRect(int line, int column) const;
+    platform::RECT cellRect(int line, int column) const;
     void focusEditor();
     void deleteCurrentLine();
     void reset();
@@ -55,26 +55,26 @@ private:
     void layOut();
     void moveEditor();
     void takeFocus(HWND loser);
-    void click(POINT at);
-    void scroll(UINT request, int thumb);
+    void click(platform::POINT at);
+    void scroll(platform::UINT request, int thumb);
     void turnWheel(int linesDown);
 
     void paint();
-    void paintHeadings(HDC dc, const TableAreas& areas, const TableColours& colours) const;
-    void paintRow(HDC dc, int line, const TableColours& colours) const;
+    void paintHeadings(platform::HDC dc, const TableAreas& areas, const TableColours& colours) const;
+    void paintRow(platform::HDC dc, int line, const TableColours& colours) const;
 
     void editorGainedFocus();
     bool editorLosingFocus(HWND taker);
     bool checksAreSuspended(HWND taker) const;
-    bool keyDown(UINT key);
-    void keyUp(UINT key);
+    bool keyDown(platform::UINT key);
+    void keyUp(platform::UINT key);
     void tab();
     void pressLookupKey(bool down);
 
     HWND window_;
     HWND editor_;
     HWND scrollBar_;
-    WNDPROC editProcedure_ = nullptr;
+    platform::WNDPROC editProcedure_ = nullptr;
     HeadingFont headingFont_;
     std::vector<int> edges_;  // the left of each shown column, and the right of the last
     bool settingText_ = false;

@@ -5,6 +5,8 @@
 #include "platform/window/dialog.h"
 #include "platform/window/input.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "platform/window/input.h"
 #include "platform/window/scroll.h"
 
+using namespace platform;
+
 namespace dentry {
 
 // In a single selection the selection follows the caret.
@@ -64,6 +66,8 @@ void ListWindow::press(POINT at, bool twice) {
     // The first click may have brought a half-hidden row into view, and another one under the mouse.
     if (!twice || !pressedRow_) pressedRow_ = rowAt(at);
     if (!pressedRow_) {
+        // A click on a title sorts by it, as lists everywhere else do; the right double-click, which nobody would
+        // guess, sorts as well.
         if (!twice) sortByHeadingAt(at);
         return;
     }

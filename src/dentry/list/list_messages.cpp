@@ -4,6 +4,8 @@
 #include "dentry/list/list_window.h"
 #include "platform/controls/list_box.h"
 
+using namespace platform;
+
 namespace dentry {
 
 // The caret, and what is in view, stay with their rows; but a list that is being filled stays at its start.

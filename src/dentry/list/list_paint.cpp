@@ -13,6 +13,8 @@
 #include "platform/window/scroll.h"
 #include "platform/window/window.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

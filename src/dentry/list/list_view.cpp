@@ -9,6 +9,8 @@
 #include "platform/window/dialog.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

@@ -10,6 +10,8 @@
 #include "platform/window/paint.h"
 #include "platform/window/scroll.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

@@ -17,11 +17,11 @@ public:
     static std::shared_ptr<ListWindow> of(HWND window);
 
     void bind(ListColumns columns, ListItemCallback callback);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    platform::LRESULT handle(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam);
 
     const ListColumns& columns() const { return columns_; }
     std::optional<int> indexOf(int columnId) const;
-    RECT cellRect(int row, int index) const;
+    platform::RECT cellRect(int row, int index) const;
     void setHeading(int columnId, std::string_view heading);
     void placeFooters() const;
 
@@ -33,7 +33,7 @@ public:
 
 private:
     HWND dialog() const;
-    bool hasStyle(DWORD bits) const;
+    bool hasStyle(platform::DWORD bits) const;
     bool single() const { return hasStyle(kListSingleSelect); }
     bool showsSortMark() const;
     void notify(int code, int value) const;
@@ -42,13 +42,13 @@ private:
 
     void layOut();
     int visibleRows() const;
-    std::optional<int> rowAt(POINT point) const;
+    std::optional<int> rowAt(platform::POINT point) const;
     void scrollTo(int top);
     void changed();
 
     // The list box messages; nothing for any other.
-    std::optional<LRESULT> answerChange(UINT message, int wParam, LPARAM lParam);
-    std::optional<LRESULT> answerQuery(UINT message, int wParam, LPARAM lParam) const;
+    std::optional<platform::LRESULT> answerChange(platform::UINT message, int wParam, platform::LPARAM lParam);
+    std::optional<platform::LRESULT> answerQuery(platform::UINT message, int wParam, platform::LPARAM lParam) const;
     int added(int row);
     int erase(int row);
     void setCaret(int row);
@@ -56,20 +56,21 @@ private:
     void selectRange(int first, int last, bool selected);
 
     // What the user does; nothing for any other message.
-    std::optional<LRESULT> answerInput(UINT message, WPARAM wParam, LPARAM lParam);
+    std::optional<platform::LRESULT> answerInput(platform::UINT message, platform::WPARAM wParam,
+                                                 platform::LPARAM lParam);
     void goTo(int row);
     void userSelect(int first, int last, bool selected);
-    void keyDown(UINT key);
+    void keyDown(platform::UINT key);
     void typeAhead(char letter);
-    void press(POINT at, bool twice);
-    void drag(POINT at, WPARAM buttons);
-    void rightDoubleClick(POINT at);
-    void sortByHeadingAt(POINT at);
-    void scroll(HWND bar, UINT request, int thumb);
+    void press(platform::POINT at, bool twice);
+    void drag(platform::POINT at, platform::WPARAM buttons);
+    void rightDoubleClick(platform::POINT at);
+    void sortByHeadingAt(platform::POINT at);
+    void scroll(HWND bar, platform::UINT request, int thumb);
 
     void paint();
-    void paintHeadings(HDC dc, const TableColours& colours) const;
-    void paintRow(HDC dc, int row, const TableColours& colours) const;
+    void paintHeadings(platform::HDC dc, const TableColours& colours) const;
+    void paintRow(platform::HDC dc, int row, const TableColours& colours) const;
 
     HWND window_;
     HWND scrollBar_;

@@ -24,6 +24,8 @@ SortValue sortValue(ListKind kind, std::string_view cell) {
         case ListKind::Amount: return {leadingNumber(cell)};
         case ListKind::Integer:
         case ListKind::Long: return {static_cast<double>(leadingInteger(cell))};
+        // By the day's number, which keeps 2000 after 1999 where year, month, day as text would not. A date that
+        // cannot be read, a blank one included, counts as 0 and comes first, as blanks do among texts.
         case ListKind::Date: return {static_cast<double>(utils::DATESTRINGTONUMBER(cell))};
         case ListKind::Text: break;
     }

@@ -12,6 +12,8 @@
 #include "platform/window/input.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

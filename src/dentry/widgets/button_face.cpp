@@ -10,6 +10,8 @@
 #include "platform/draw/shapes.h"
 #include "platform/draw/text_out.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

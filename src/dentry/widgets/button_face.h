@@ -8,17 +8,15 @@
 
 namespace dentry {
 
-using namespace platform;
-
 struct ButtonPictures {
-    Owned<HBITMAP> up, down, disabled;
+    platform::Owned<platform::HBITMAP> up, down, disabled;
 };
 
 enum class ButtonLayout { Tall, Wide, Small };
 
 struct ButtonFace {
     std::string caption;
-    RECT area;
+    platform::RECT area;
     bool pressed = false;
     bool enabled = true;
     bool focused = false;
@@ -26,9 +24,9 @@ struct ButtonFace {
 };
 
 // A tall button is flat until it is pointed at; `sunken` sets its picture in a well.
-void drawPictureButton(HDC dc, const ButtonFace& face, const ButtonPictures& pictures, ButtonLayout layout,
+void drawPictureButton(platform::HDC dc, const ButtonFace& face, const ButtonPictures& pictures, ButtonLayout layout,
                        bool rounded, bool sunken);
-void drawOptionButton(HDC dc, const ButtonFace& face, const ButtonPictures& pictures, COLORREF text,
-                      COLORREF background);
+void drawOptionButton(platform::HDC dc, const ButtonFace& face, const ButtonPictures& pictures, platform::COLORREF text,
+                      platform::COLORREF background);
 
 }  // namespace dentry

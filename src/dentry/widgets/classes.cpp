@@ -11,6 +11,8 @@
 #include "platform/window/input.h"
 #include "platform/window/window.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "platform/draw/colours.h"
 #include "platform/draw/objects.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

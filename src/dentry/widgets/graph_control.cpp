@@ -10,6 +10,8 @@
 #include "platform/draw/colours.h"
 #include "platform/window/window.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

@@ -14,6 +14,8 @@
 #include "platform/window/input.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

@@ -5,20 +5,31 @@
 
 namespace dentry {
 
-using namespace platform;
-
-LRESULT FEFWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT FEFCELLEDITPROC(HWND editor, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT LISTVIEWWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT LISTBOXWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT BITMAPBUTTONWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT SUBCLASSEDBUTTONPROC(HWND face, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT PICTUREWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT PICTUREFILEWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT SKETCHPADWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT GRAYBOXWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT SCROLLWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT GRAPHWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT METERDIALOG(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+platform::LRESULT FEFWNDPROC(platform::HWND window, platform::UINT message, platform::WPARAM wParam,
+                             platform::LPARAM lParam);
+platform::LRESULT FEFCELLEDITPROC(platform::HWND editor, platform::UINT message, platform::WPARAM wParam,
+                                  platform::LPARAM lParam);
+platform::LRESULT LISTVIEWWNDPROC(platform::HWND window, platform::UINT message, platform::WPARAM wParam,
+                                  platform::LPARAM lParam);
+platform::LRESULT LISTBOXWNDPROC(platform::HWND window, platform::UINT message, platform::WPARAM wParam,
+                                 platform::LPARAM lParam);
+platform::LRESULT BITMAPBUTTONWNDPROC(platform::HWND window, platform::UINT message, platform::WPARAM wParam,
+                                      platform::LPARAM lParam);
+platform::LRESULT SUBCLASSEDBUTTONPROC(platform::HWND face, platform::UINT message, platform::WPARAM wParam,
+                                       platform::LPARAM lParam);
+platform::LRESULT PICTUREWNDPROC(platform::HWND window, platform::UINT message, platform::WPARAM wParam,
+                                 platform::LPARAM lParam);
+platform::LRESULT PICTUREFILEWNDPROC(platform::HWND window, platform::UINT message, platform::WPARAM wParam,
+                                     platform::LPARAM lParam);
+platform::LRESULT SKETCHPADWNDPROC(platform::HWND window, platform::UINT message, platform::WPARAM wParam,
+                                   platform::LPARAM lParam);
+platform::LRESULT GRAYBOXWNDPROC(platform::HWND window, platform::UINT message, platform::WPARAM wParam,
+                                 platform::LPARAM lParam);
+platform::LRESULT SCROLLWNDPROC(platform::HWND window, platform::UINT message, platform::WPARAM wParam,
+                                platform::LPARAM lParam);
+platform::LRESULT GRAPHWNDPROC(platform::HWND window, platform::UINT message, platform::WPARAM wParam,
+                               platform::LPARAM lParam);
+platform::LRESULT METERDIALOG(platform::HWND dialog, platform::UINT message, platform::WPARAM wParam,
+                              platform::LPARAM lParam);
 
 }  // namespace dentry

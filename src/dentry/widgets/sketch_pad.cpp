@@ -8,12 +8,14 @@
 #include "platform/window/dialog.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 
-// Fields have rounded borders of their own, so they stand a little apart from the grid and from each other.
-constexpr int kGapBelow = 5;
-constexpr int kGapBeside = 1;
+// Total boxes stand under their columns with their top border on the grid's bottom one, and a box under another
+// shares its bottom border, so that the grid and its totals read as one table.
+constexpr int kSharedBorder = 1;
 
 }  // namespace
 
@@ -38,11 +40,11 @@ int SKETCHEDITMOVE(HWND dialog, std::span<const ColumnFooter> footers, HWND grid
     const RECT place = rectInParent(grid);
     int index = 0;
     for (; FEFCALCEDITWIDTH(grid, index) > 0; ++index) {
-        const RECT column = gridCellRect(grid, 0, index).inflated(-kGapBeside, 0);
+        const RECT column = gridCellRect(grid, 0, index);
         for (const ColumnFooter& footer : footers) {
             if (footer.column != gridColumns(grid)[index].id) continue;
             const HWND control = GetDlgItem(dialog, footer.control);
-            MoveWindow(control, place.left + column.left, place.bottom + kGapBelow, column.width(),
+            MoveWindow(control, place.left + column.left, place.bottom - kSharedBorder, column.width() + kSharedBorder,
                        rectInParent(control).height());
         }
     }
@@ -52,7 +54,7 @@ int SKETCHEDITMOVE(HWND dialog, std::span<const ColumnFooter> footers, HWND grid
 bool SKETCHCTRLMOVE(HWND dialog, int upper, int lower) {
     const HWND moved = GetDlgItem(dialog, lower);
     const RECT place = rectInParent(GetDlgItem(dialog, upper));
-    MoveWindow(moved, place.moved(0, place.height() + kGapBelow));
+    MoveWindow(moved, place.moved(0, place.height() - kSharedBorder));
     return IsWindow(moved);
 }
 

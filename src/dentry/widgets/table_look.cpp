@@ -11,6 +11,8 @@
 #include "platform/window/scroll.h"
 #include "platform/window/window.h"
 
+using namespace platform;
+
 namespace dentry {
 
 COLORREF blend(COLORREF from, COLORREF to, int percent) {

@@ -8,16 +8,15 @@
 
 namespace post {
 
-using namespace records;
 using recfile::FileTable;
 using recfile::WalkEnd;
 
 // The field that leads from one of the account's postings to the next.
-constexpr auto linkOf(const CustomerSupplierRecord&) {
-    return &PostingRecord::nextOfAccount;
+constexpr auto linkOf(const records::CustomerSupplierRecord&) {
+    return &records::PostingRecord::nextOfAccount;
 }
-constexpr auto linkOf(const NominalRecord&) {
-    return &PostingRecord::nextOfNominal;
+constexpr auto linkOf(const records::NominalRecord&) {
+    return &records::PostingRecord::nextOfNominal;
 }
 
 // Visits an account's postings, oldest first, as visit(number, posting).
@@ -28,14 +27,14 @@ template <class Account, class Visitor>
 
 // Makes a posting the last of the account's chain. The caller then stores the account.
 template <class Account>
-[[nodiscard]] bool appendToChain(FileTable& files, Account& account, RecordNo posting,
+[[nodiscard]] bool appendToChain(FileTable& files, Account& account, records::RecordNo posting,
                                  recfile::Locking locking = recfile::Locking::Off) {
     if (account.firstPosting == 0) {
         account.firstPosting = posting;
     } else {
         recfile::FileControlBlock& postings = files[recfile::DataFileNumber::Postings];
         const recfile::RecordLock lock(postings, account.lastPosting, locking);
-        PostingRecord last;
+        records::PostingRecord last;
         if (!lock || account.lastPosting >= posting || !READREC(postings, account.lastPosting, last)) return false;
         last.*linkOf(account) = posting;
         if (!WRITEREC(postings, account.lastPosting, last)) return false;

@@ -9,6 +9,8 @@
 #include "kit/utils/money.h"
 #include "kit/utils/periods.h"
 
+using namespace records;
+
 namespace post {
 namespace {
 
@@ -74,18 +76,15 @@ public:
     Poster(FileTable& files, const PostingRecord& posting, PeriodBucket bucket, Locking locking)
         : files_(files), posting_(posting), effect_(effectOf(posting.type)), bucket_(bucket), locking_(locking) {}
 
+    // The number is taken under the writer lock, so that no other copy can take it too.
     bool post() {
+        Savepoint savepoint(files_);
         const RecordLock numbering(files_[File::Control], 1, locking_);
-        if (!numbering || !READREC(files_[File::Control], 1, control_) || !takeNumber() || !findAccounts())
+        if (!savepoint || !numbering || !READREC(files_[File::Control], 1, control_) || !takeNumber() ||
+            !findAccounts())
             return false;
-
-        // The control record goes last: until then a crash leaves the posting beyond the last number.
-        Rollback rollback(files_);
-        if (!WRITEREC(files_[File::Postings], number_, posting_) || !enterInAccount() || !enterInNominal() ||
-            !enterInControlAccounts() || !WRITEREC(files_[File::Control], 1, control_))
-            return false;
-        rollback.commit();
-        return true;
+        return WRITEREC(files_[File::Postings], number_, posting_) && enterInAccount() && enterInNominal() &&
+               enterInControlAccounts() && WRITEREC(files_[File::Control], 1, control_) && savepoint.keep();
     }
 
     const ControlRecord& control() const { return control_; }

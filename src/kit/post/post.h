@@ -9,19 +9,19 @@
 
 namespace post {
 
-using namespace records;
 using recfile::FileTable;
 using recfile::Locking;
 
 // Numbers and completes the posting, links it into its chains, moves every balance that it touches and stores it.
 // Gives its number; or 0, and then no file has changed. On success `control` matches the disk, and `account`, if
 // given, is the customer or supplier as now stored. Files that are closed are opened for the call.
-[[nodiscard]] RecordNo TRANSACTIONPOST(FileTable& files, const CompanyRecord& company, ControlRecord& control,
-                                       PostingRecord& posting, CustomerSupplierRecord* account = nullptr,
-                                       Locking locking = Locking::Off);
+[[nodiscard]] records::RecordNo TRANSACTIONPOST(FileTable& files, const records::CompanyRecord& company,
+                                                records::ControlRecord& control, records::PostingRecord& posting,
+                                                records::CustomerSupplierRecord* account = nullptr,
+                                                Locking locking = Locking::Off);
 
 // Adds an amount to a nominal account's balance and to one of its periods.
-[[nodiscard]] bool SETNOMINALBALANCE(FileTable& files, RecordNo account, double amount, PeriodBucket bucket,
-                                     Locking locking = Locking::Off);
+[[nodiscard]] bool SETNOMINALBALANCE(FileTable& files, records::RecordNo account, double amount,
+                                     records::PeriodBucket bucket, Locking locking = Locking::Off);
 
 }  // namespace post

@@ -38,7 +38,7 @@ std::int64_t offsetOf(const FileControlBlock& file, RecordNo number) {
 }
 
 bool writeBytes(FileControlBlock& file, const FileHandle& handle, std::int64_t offset, std::string_view bytes) {
-    if (file.undoLog && !file.undoLog->rememberWrite(file, handle, offset, bytes)) return false;
+    if (file.undoLog) return file.undoLog->write(file, handle, offset, bytes);
     file.unflushed = true;
     return handle->write(offset, bytes);
 }
@@ -117,7 +117,7 @@ void FILECLOSE(FileControlBlock& file) {
 bool FILEDELETE(FileControlBlock& file) {
     const FileHandle soleWriter = holdForWriting(file);
     FILECLOSE(file);
-    if (!soleWriter || (file.undoLog && !file.undoLog->rememberFile(file, soleWriter))) return false;
+    if (!soleWriter || (file.undoLog && !file.undoLog->replacing(file, soleWriter))) return false;
     if (!platform::removeFile(file.path)) return false;
     detach(file);
     file.unflushed = false;
@@ -142,7 +142,8 @@ FileHandle holdForWriting(FileControlBlock& file) {
 
 std::optional<RecordNo> countRecords(FileControlBlock& file) {
     const FileHandle handle = holdForReading(file);
-    const auto size = handle && file.recordLength > 0 ? handle->size() : std::nullopt;
+    if (!handle || file.recordLength <= 0) return std::nullopt;
+    const auto size = file.undoLog ? file.undoLog->size(file, handle) : handle->size();
     if (!size) return std::nullopt;
     return static_cast<RecordNo>(
         std::min<std::int64_t>(*size / file.recordLength, std::numeric_limits<RecordNo>::max()));
@@ -160,8 +161,10 @@ std::int64_t RECSEEK(FileControlBlock& file, RecordNo number) {
 bool readRecords(FileControlBlock& file, RecordNo first, RecordNo count, void* records) {
     if (first < 1 || count < 0 || file.recordLength <= 0) return false;
     const FileHandle handle = holdForReading(file);
-    return handle &&
-           handle->readExactly(offsetOf(file, first), records, static_cast<std::size_t>(lengthOf(file, count)));
+    const auto length = static_cast<std::size_t>(lengthOf(file, count));
+    if (!handle) return false;
+    if (file.undoLog) return file.undoLog->read(file, handle, offsetOf(file, first), records, length);
+    return handle->readExactly(offsetOf(file, first), records, length);
 }
 
 bool writeRecords(FileControlBlock& file, RecordNo first, RecordNo count, const void* records) {
@@ -209,7 +212,8 @@ RecordLock::~RecordLock() {
 }
 
 bool flushFile(FileControlBlock& file) {
-    if (!std::exchange(file.unflushed, false)) return true;
+    // An action puts its files on the disk when it commits.
+    if (file.undoLog || !std::exchange(file.unflushed, false)) return true;
     const FileHandle handle = holdForReading(file);
     return handle && handle->flush();
 }

@@ -46,8 +46,8 @@ struct FileControlBlock {
     std::weak_ptr<platform::File> reader;
     std::weak_ptr<platform::File> writer;
 
-    UndoLog* undoLog = nullptr;        // set while a Rollback watches the file
-    std::function<void()> onRestored;  // told when a Rollback has put the file back
+    UndoLog* undoLog = nullptr;        // set while an Action watches the file
+    std::function<void()> onRestored;  // told when an Action has put the file back
     bool unflushed = false;
 };
 

@@ -67,10 +67,10 @@ public:
     }
 
     [[nodiscard]] bool write(RecordNo first, std::string_view entries) {
-        Rollback rollback(file_);
-        if (!writeRecords(file_, first, static_cast<RecordNo>(entries.size() / length()), entries.data())) return false;
-        rollback.commit();
-        return true;
+        Savepoint savepoint(file_);
+        return savepoint &&
+               writeRecords(file_, first, static_cast<RecordNo>(entries.size() / length()), entries.data()) &&
+               savepoint.keep();
     }
 
 private:
@@ -175,6 +175,8 @@ RecordNo ADDKEY(FileControlBlock& keys, std::string_view key, RecordNo record, L
     if (record < 1 || full.size() > keyWidth(keys) || full == freeKey(keys)) return 0;
 
     KeyFile file(keys, holdForWriting(keys));
+    // A whole-file lock that another station holds refuses the change: moving entries while that station moves them
+    // too would leave the index with lost or doubled keys.
     const RecordLock lock(keys, RecordLock::kWholeFile, locking);
     const RecordNo position = lock ? _bsrch(file, full) : 0;
     if (position == 0) return 0;
@@ -186,7 +188,7 @@ RecordNo ADDKEY(FileControlBlock& keys, std::string_view key, RecordNo record, L
 
 RecordNo DELETEKEY(FileControlBlock& keys, std::string_view key, Locking locking) {
     KeyFile file(keys, holdForWriting(keys));
-    const RecordLock lock(keys, RecordLock::kWholeFile, locking);
+    const RecordLock lock(keys, RecordLock::kWholeFile, locking);  // refused as for ADDKEY
     const Found found = lock ? exactly(file, withBlanks(keys, key)) : failure();
     if (!found) return 0;
 

@@ -99,15 +99,15 @@ Found saveRecordBytes(FileTable& files, LedgerType type, std::string_view key, s
     Found found = FINDKEY(keys, key);
     if (found.failed) return found;
 
-    Rollback rollback(files);
+    Savepoint savepoint(files);
+    if (!savepoint) return {.failed = true};
     std::string bytes(record.begin(), record.end());
     if (!found)
         found = add(data, keys, key, bytes, locking);
     else if (!update(data, *ledger, found.record, bytes, mode, locking))
         found = {};
-    if (!found) return {.failed = true};
+    if (!found || !savepoint.keep()) return {.failed = true};
 
-    rollback.commit();
     std::ranges::copy(bytes, record.begin());
     return found;
 }

@@ -11,7 +11,7 @@ bool Replacement::commit() {
 
     // The new file is ours before it gets its name, so no other writer can slip in.
     platform::File fresh(contents_.temporaryPath(), platform::Access::Update);
-    if (!fresh || (file_.undoLog && !file_.undoLog->rememberFile(file_, old_)) || !contents_.commit()) return false;
+    if (!fresh || (file_.undoLog && !file_.undoLog->replacing(file_, old_)) || !contents_.commit()) return false;
 
     // Whoever holds the old file now holds the new.
     const FileHandle handle = old_ ? std::move(old_) : std::make_shared<platform::File>();

@@ -9,8 +9,8 @@
 namespace recfile {
 
 // The new contents are written beside the file and renamed into place by commit(), so that a crash leaves either the
-// old file or the new. Until then the old one can be read as usual, and no other program can write it. Inside a
-// Rollback the replacement is undone like any write.
+// old file or the new. Until then the old one can be read as usual, and no other program can write it. Inside
+// an Action the replacement is undone like any write, across a crash too.
 class Replacement {
 public:
     explicit Replacement(FileControlBlock& file);

@@ -1,22 +1,93 @@
 #include "kit/recfile/rollback.h"
 
 #include "kit/recfile/undo_log.h"
+#include "platform/base/paths.h"
 
 namespace recfile {
 
-Rollback::Rollback(std::span<FileControlBlock> files)
-    : files_(files),
-      ownLog_(files.front().undoLog ? nullptr : std::make_unique<UndoLog>()),
-      log_(ownLog_ ? ownLog_.get() : files.front().undoLog),
-      mark_(log_->mark()) {
-    if (!ownLog_) return;
-    for (FileControlBlock& file : files_) file.undoLog = log_;
+std::string booksFolderOf(const FileControlBlock& file) {
+    return platform::parentFolder(platform::fullPath(file.path));
 }
 
-Rollback::~Rollback() {
-    if (!committed_) log_->undoTo(mark_);
-    if (!ownLog_) return;
-    for (FileControlBlock& file : files_) file.undoLog = nullptr;
+bool joinReplacement(std::string_view booksFolder, std::string_view path) {
+    UndoLog* const action = UndoLog::current(booksFolder);
+    return !action || action->replacing(platform::fullPath(path));
+}
+
+PlayBack recoverBooks(std::string_view folder) {
+    if (UndoLog::current(folder) || !platform::folderExists(folder)) return PlayBack::Nothing;
+    Journal journal(folder);
+    if (!journal || !journal.takeWriterLock()) return PlayBack::Nothing;
+    const PlayBack played = journal.isLive() ? playBack(journal) : PlayBack::Nothing;
+    if (played == PlayBack::Undone) noteCutOffUndone();
+    if (played == PlayBack::Undone || played == PlayBack::Nothing) removeLeftovers(journal.folder());
+    return played;
+}
+
+Action::Action(std::span<FileControlBlock> files) : files_(files) {
+    if (files.front().undoLog) {
+        joined_ = files.front().undoLog;
+    } else if ((joined_ = UndoLog::current(booksFolderOf(files.front())))) {
+        joined_->watch(files_);
+        watching_ = true;
+    }
+    if (joined_) {
+        mark_ = joined_->openSavepoint();
+        return;
+    }
+    log_ = std::make_unique<UndoLog>(booksFolderOf(files.front()));
+    switch (log_->start()) {
+        case UndoLog::Start::Ready: log_->watch(files_); return;
+        case UndoLog::Start::Busy: refusal_ = Refusal::Busy; break;
+        case UndoLog::Start::NoJournal: refusal_ = Refusal::Failed; break;
+        case UndoLog::Start::Damaged: refusal_ = Refusal::Damaged; break;
+    }
+    log_.reset();
+}
+
+Action::~Action() {
+    if (joined_) {
+        joined_->closeSavepoint(mark_, committed_);
+        if (watching_) joined_->letGo(files_);
+        return;
+    }
+    if (!log_) return;
+    if (!committed_) log_->abandon();
+    log_->letGo(files_);
+}
+
+bool Action::undidOneCutOff() const {
+    return log_ && log_->playedBack();
+}
+
+bool Action::commit() {
+    if (refusal_ != Refusal::None || committed_) return committed_;
+    committed_ = joined_ || log_->commit();
+    return committed_;
+}
+
+Savepoint::Savepoint(std::span<FileControlBlock> files) : files_(files) {
+    log_ = files.front().undoLog;
+    if (!log_ && (log_ = UndoLog::current(booksFolderOf(files.front())))) {
+        log_->watch(files_);
+        watching_ = true;
+    }
+    if (log_) {
+        mark_ = log_->openSavepoint();
+        return;
+    }
+    own_.reset(new Action(files));
+}
+
+Savepoint::~Savepoint() {
+    if (!log_) return;
+    log_->closeSavepoint(mark_, kept_);
+    if (watching_) log_->letGo(files_);
+}
+
+bool Savepoint::keep() {
+    kept_ = true;
+    return !own_ || own_->commit();
 }
 
 }  // namespace recfile

@@ -1,107 +1,511 @@
 #include "kit/recfile/undo_log.h"
 
 #include <algorithm>
-#include <set>
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <utility>
 
+#include "platform/base/paths.h"
 #include "platform/base/text.h"
 
 namespace recfile {
+namespace {
 
-UndoLog::~UndoLog() {
-    for (const FormerFile& former : formerFiles_)
-        if (!former.backupPath.empty()) platform::removeFile(former.backupPath);
+// Writes held back beyond this are put in place, after one flush of the journal for all of them.
+constexpr std::int64_t kMostHeldBack = 4 << 20;
+// Bytes read are kept for the journal and for reading again, up to this, in pages.
+constexpr std::int64_t kMostCached = 16 << 20;
+constexpr std::int64_t kPage = 4096;
+constexpr std::int64_t kLongRead = 4 * kPage;
+
+// How long an action waits for another copy's action to end before it gives up.
+constexpr auto kBusyWait = std::chrono::seconds(2);
+constexpr auto kBusyPause = std::chrono::milliseconds(10);
+
+// Never destroyed, since an action in a static may end after it would have been. A copy of the program made by
+// fork() is another writer, and joins no action of the program it was made from.
+struct Current {
+    UndoLog* action;
+    int owner;
+};
+std::map<std::string, Current>& actions() {
+    static auto* const all = new std::map<std::string, Current>;
+    return *all;
 }
 
-bool UndoLog::rememberWrite(FileControlBlock& file, const FileHandle& handle, std::int64_t offset,
-                            std::string_view bytes) {
-    const auto size = handle->size();
-    if (!size) return false;
+// Stretches of a file, by offset, that do not overlap.
+using Stretches = std::map<std::int64_t, std::string>;
 
-    std::string old(static_cast<std::size_t>(std::clamp<std::int64_t>(*size - offset, 0, std::ssize(bytes))), '\0');
-    if (!old.empty() && !handle->readExactly(offset, old.data(), old.size())) return false;
+std::int64_t endOf(const Stretches::value_type& stretch) {
+    return stretch.first + std::ssize(stretch.second);
+}
 
-    const std::uint16_t changed = placeOf(file, handle);
-    if (old.size() < bytes.size()) steps_.push_back({*size, 0, changed, Step::Kind::Grew});
+// How many bytes two stretches of `count` agree in from the start, and from the end; eight at a time, since a record
+// written back mostly differs from what it was in a few bytes.
+std::size_t sameAtStart(const char* one, const char* other, std::size_t count) {
+    std::size_t same = 0;
+    for (std::uint64_t a = 0, b = 0; same + sizeof a <= count; same += sizeof a) {
+        std::memcpy(&a, one + same, sizeof a);
+        std::memcpy(&b, other + same, sizeof b);
+        if (a != b) break;
+    }
+    while (same < count && one[same] == other[same]) ++same;
+    return same;
+}
 
-    // Only the stretch that differs is kept, so that marking a million postings costs little memory.
-    std::size_t begin = 0;
-    std::size_t end = old.size();
-    while (begin < end && old[begin] == bytes[begin]) ++begin;
-    while (begin < end && old[end - 1] == bytes[end - 1]) --end;
-    if (begin == end) return true;
+std::size_t sameAtEnd(const char* one, const char* other, std::size_t count) {
+    std::size_t same = 0;
+    for (std::uint64_t a = 0, b = 0; same + sizeof a <= count; same += sizeof a) {
+        std::memcpy(&a, one + count - same - sizeof a, sizeof a);
+        std::memcpy(&b, other + count - same - sizeof b, sizeof b);
+        if (a != b) break;
+    }
+    while (same < count && one[count - same - 1] == other[count - same - 1]) ++same;
+    return same;
+}
 
-    overwritten_.append(old, begin, end - begin);
-    steps_.push_back({offset + static_cast<std::int64_t>(begin), static_cast<std::uint32_t>(end - begin), changed,
-                      Step::Kind::Overwrote});
+}  // namespace
+
+struct UndoLog::Touched {
+    FileControlBlock* file;
+    FileHandle handle;
+    std::string name;                                // in the journal
+    std::int64_t originalSize = 0;                   // when the action first touched it
+    std::int64_t diskSize = 0;                       // now
+    std::int64_t size = 0;                           // as the action sees it
+    Stretches heldBack;                              // written, and not yet in place
+    std::map<std::int64_t, std::string> cache;       // pages as on the disk, by number
+    std::map<std::int64_t, std::int64_t> journaled;  // stretches, start to end, whose old bytes are in the journal
+    bool lengthJournaled = false;
+    bool changedOnDisk = false;
+};
+
+UndoLog::UndoLog(std::string_view folder) : journal_(folder) {
+    if (!journal_) {
+        start_ = Start::NoJournal;
+        return;
+    }
+    const auto giveUp = std::chrono::steady_clock::now() + kBusyWait;
+    while (!journal_.takeWriterLock()) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            start_ = Start::Busy;
+            return;
+        }
+        std::this_thread::sleep_for(kBusyPause);
+    }
+    if (journal_.isLive()) {
+        const PlayBack played = playBack(journal_);
+        playedBack_ = played == PlayBack::Undone;
+        if (playedBack_) noteCutOffUndone();
+        if (played == PlayBack::Damaged || played == PlayBack::Failed) {
+            start_ = played == PlayBack::Damaged ? Start::Damaged : Start::NoJournal;
+            return;
+        }
+        removeLeftovers(journal_.folder());
+    }
+    journal_.begin();
+    actions()[journal_.folder()] = {this, platform::processId()};
+}
+
+UndoLog::~UndoLog() {
+    if (start_ != Start::Ready) return;
+    if (!over_) abandon();
+    actions().erase(journal_.folder());
+}
+
+UndoLog* UndoLog::current(std::string_view folder) {
+    const auto found = actions().find(platform::fullPath(folder));
+    return found == actions().end() || found->second.owner != platform::processId() ? nullptr : found->second.action;
+}
+
+void UndoLog::watch(std::span<FileControlBlock> files) {
+    for (FileControlBlock& file : files) file.undoLog = this;
+}
+
+void UndoLog::letGo(std::span<FileControlBlock> files) {
+    for (FileControlBlock& file : files)
+        if (file.undoLog == this) file.undoLog = nullptr;
+}
+
+UndoLog::Touched& UndoLog::touch(FileControlBlock& file, const FileHandle& handle) {
+    for (const auto& touched : touched_)
+        if (touched->handle == handle) return *touched;
+    auto& made = touched_.emplace_back(std::make_unique<Touched>(&file, handle, journal_.nameOf(file.path)));
+    made->originalSize = made->diskSize = made->size = handle->size().value_or(-1);
+    return *made;
+}
+
+std::optional<std::int64_t> UndoLog::size(FileControlBlock& file, const FileHandle& handle) {
+    const Touched& touched = touch(file, handle);
+    if (touched.size < 0) return std::nullopt;
+    return touched.size;
+}
+
+// Records are read a page at a time, and the pages kept. A long read goes straight to the disk.
+bool UndoLog::readDisk(Touched& touched, std::int64_t offset, char* bytes, std::size_t count) {
+    const std::int64_t end = offset + static_cast<std::int64_t>(count);
+    if (count == 0) return true;
+    if (static_cast<std::int64_t>(count) > kLongRead) return touched.handle->readExactly(offset, bytes, count);
+    for (std::int64_t page = offset / kPage; page * kPage < end; ++page) {
+        auto cached = touched.cache.find(page);
+        if (cached == touched.cache.end()) {
+            if (cached_ > kMostCached) {
+                for (const auto& other : touched_) other->cache.clear();
+                cached_ = 0;
+            }
+            std::string read(static_cast<std::size_t>(std::min(kPage, touched.diskSize - page * kPage)), '\0');
+            if (!touched.handle->readExactly(page * kPage, read.data(), read.size())) return false;
+            cached_ += kPage;
+            cached = touched.cache.emplace(page, std::move(read)).first;
+        }
+        const std::int64_t from = std::max(offset, page * kPage);
+        const std::int64_t to = std::min(end, page * kPage + std::ssize(cached->second));
+        if (to < std::min(end, (page + 1) * kPage)) return false;
+        std::memcpy(bytes + (from - offset), cached->second.data() + (from - page * kPage), to - from);
+    }
     return true;
 }
 
-bool UndoLog::rememberFile(FileControlBlock& file, const FileHandle& handle) {
-    FormerFile former;
-    if (handle) {
-        former.backupPath = platform::format("%s.%zu.$$$", file.path.c_str(), formerFiles_.size());
-        if (!platform::linkFile(file.path, former.backupPath)) return false;
+bool UndoLog::readSeen(Touched& touched, std::int64_t offset, char* bytes, std::size_t count) {
+    const std::int64_t end = offset + static_cast<std::int64_t>(count);
+    if (offset < 0 || end > touched.size) return false;
+    const std::int64_t fromDisk =
+        std::clamp<std::int64_t>(touched.diskSize - offset, 0, static_cast<std::int64_t>(count));
+    if (!readDisk(touched, offset, bytes, static_cast<std::size_t>(fromDisk))) return false;
+
+    // Nothing is written beyond the end, so what lies past the disk's end is all held back.
+    auto held = touched.heldBack.upper_bound(offset);
+    if (held != touched.heldBack.begin()) --held;
+    for (; held != touched.heldBack.end() && held->first < end; ++held) {
+        const std::int64_t from = std::max(offset, held->first), to = std::min(end, endOf(*held));
+        if (from < to) std::memcpy(bytes + (from - offset), held->second.data() + (from - held->first), to - from);
+    }
+    return true;
+}
+
+bool UndoLog::read(FileControlBlock& file, const FileHandle& handle, std::int64_t offset, void* bytes,
+                   std::size_t count) {
+    return readSeen(touch(file, handle), offset, static_cast<char*>(bytes), count);
+}
+
+// Joins the new bytes to the stretches held back that they overlap or meet.
+void UndoLog::lay(Touched& touched, std::int64_t offset, std::string_view bytes) {
+    if (bytes.empty()) return;
+    std::int64_t start = offset, end = offset + std::ssize(bytes);
+    touched.size = std::max(touched.size, end);
+
+    // Most writes fall within a stretch, or add to the end of one, and touch no other.
+    auto within = touched.heldBack.upper_bound(offset);
+    if (within != touched.heldBack.begin()) {
+        auto& [at, held] = *std::prev(within);
+        const std::int64_t heldEnd = at + std::ssize(held);
+        if (offset <= heldEnd && (within == touched.heldBack.end() || within->first > end)) {
+            if (end > heldEnd) {
+                heldBack_ += end - heldEnd;
+                held.resize(static_cast<std::size_t>(end - at));
+            }
+            std::memcpy(held.data() + (offset - at), bytes.data(), bytes.size());
+            return;
+        }
+    }
+
+    auto first = touched.heldBack.upper_bound(offset);
+    if (first != touched.heldBack.begin() && endOf(*std::prev(first)) >= offset) --first;
+    auto last = first;
+    for (; last != touched.heldBack.end() && last->first <= end; ++last) {
+        start = std::min(start, last->first);
+        end = std::max(end, endOf(*last));
+    }
+    std::string joined(static_cast<std::size_t>(end - start), '\0');
+    for (auto held = first; held != last; ++held)
+        std::memcpy(joined.data() + (held->first - start), held->second.data(), held->second.size());
+    std::memcpy(joined.data() + (offset - start), bytes.data(), bytes.size());
+    heldBack_ += std::ssize(joined);
+    for (auto held = first; held != last; ++held) heldBack_ -= std::ssize(held->second);
+    touched.heldBack.erase(first, last);
+    touched.heldBack.emplace(start, std::move(joined));
+}
+
+bool UndoLog::write(FileControlBlock& file, const FileHandle& handle, std::int64_t offset, std::string_view bytes) {
+    Touched& touched = touch(file, handle);
+    if (touched.size < 0 || offset < 0 || offset > touched.size) return false;
+
+    if (savepoints_ > 0) {
+        std::string& old = seen_;
+        old.resize(static_cast<std::size_t>(std::min(touched.size - offset, std::ssize(bytes))));
+        if (!readSeen(touched, offset, old.data(), old.size())) return false;
+        if (old.size() < bytes.size()) steps_.push_back({touched.size, 0, &touched, Step::Kind::Grew});
+
+        // Only the stretch that differs is kept, so that marking a million postings costs little memory.
+        const std::size_t begin = sameAtStart(old.data(), bytes.data(), old.size());
+        const std::size_t end = old.size() - sameAtEnd(old.data() + begin, bytes.data() + begin, old.size() - begin);
+        if (begin < end) {
+            overwritten_.append(old, begin, end - begin);
+            steps_.push_back({offset + static_cast<std::int64_t>(begin), static_cast<std::uint32_t>(end - begin),
+                              &touched, Step::Kind::Overwrote});
+        }
+    }
+    lay(touched, offset, bytes);
+    return heldBack_ < kMostHeldBack || spill();
+}
+
+// Notes the old bytes of what lies between offset and end and is not in the journal yet.
+bool UndoLog::noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t end) {
+    auto& done = touched.journaled;
+    auto next = done.upper_bound(offset);
+    if (next != done.begin() && std::prev(next)->second >= offset) offset = std::max(offset, std::prev(next)->second);
+    while (offset < end) {
+        const std::int64_t gapEnd = next == done.end() ? end : std::min(end, next->first);
+        if (offset < gapEnd) {
+            std::string old(static_cast<std::size_t>(gapEnd - offset), '\0');
+            if (!readDisk(touched, offset, old.data(), old.size())) return false;
+            journal_.note({JournalEntry::Kind::Bytes, touched.name, offset, std::move(old)});
+            done[offset] = gapEnd;
+        }
+        if (next == done.end()) break;
+        offset = std::max(offset, next->second);
+        ++next;
+    }
+    return true;
+}
+
+// Rule 1: the journal is sealed before anything held back is put in place.
+bool UndoLog::spill() {
+    for (const auto& touched : touched_) {
+        for (const auto& stretch : touched->heldBack) {
+            const std::int64_t end = endOf(stretch);
+            if (!noteOldBytes(*touched, stretch.first, std::min(end, touched->originalSize))) return false;
+            if (end > touched->originalSize && !touched->lengthJournaled) {
+                journal_.note({JournalEntry::Kind::Length, touched->name, touched->originalSize, {}});
+                touched->lengthJournaled = true;
+            }
+        }
+    }
+    if (!journal_.seal()) return false;
+
+    for (const auto& touched : touched_) {
+        if (touched->heldBack.empty() && touched->size >= touched->diskSize) continue;
+        for (const auto& [offset, bytes] : touched->heldBack) {
+            if (!touched->handle->write(offset, bytes)) return false;
+            const std::int64_t end = offset + std::ssize(bytes);
+            touched->diskSize = std::max(touched->diskSize, end);
+            // The pages kept follow the disk, and a last page grows with the file.
+            for (std::int64_t page = offset / kPage; page * kPage < end; ++page) {
+                const auto cached = touched->cache.find(page);
+                if (cached == touched->cache.end()) continue;
+                std::string& kept = cached->second;
+                const std::int64_t from = std::max(offset, page * kPage), to = std::min(end, (page + 1) * kPage);
+                if (std::ssize(kept) < to - page * kPage) kept.resize(static_cast<std::size_t>(to - page * kPage));
+                std::memcpy(kept.data() + (from - page * kPage), bytes.data() + (from - offset), to - from);
+            }
+        }
+        if (touched->size < touched->diskSize) {
+            if (!touched->handle->resize(touched->size)) return false;
+            touched->diskSize = touched->size;
+            std::erase_if(touched->cache,
+                          [&](const auto& cached) { return (cached.first + 1) * kPage > touched->size; });
+        }
+        touched->heldBack.clear();
+        touched->changedOnDisk = true;
+        touched->file->unflushed = true;
+    }
+    heldBack_ = 0;
+    return true;
+}
+
+bool UndoLog::replacing(FileControlBlock& file, const FileHandle& handle) {
+    if (!journalReplacing(platform::fullPath(file.path), handle != nullptr)) return false;
+    FormerFile& former = formerFiles_.back();
+    former.file = &file;
+    former.handle = handle;
+    // Whatever is known of the file now names the old one.
+    retire(handle);
+    if (handle && !retired_.empty() && retired_.back()->handle == handle) former.before = retired_.back().get();
+    return true;
+}
+
+bool UndoLog::replacing(const std::string& path) {
+    return journalReplacing(path, platform::fileExists(path));
+}
+
+// Rule 3: the new file is on the disk before this is called; after it the old one has a second name on the disk, and
+// the journal says how to go back.
+bool UndoLog::journalReplacing(const std::string& path, bool exists) {
+    if (!spill()) return false;
+    FormerFile former{.target = path};
+    if (exists) {
+        former.path = platform::format("%s.%zu%.*s", path.c_str(), formerFiles_.size(),
+                                       static_cast<int>(kFormerFileEnding.size()), kFormerFileEnding.data());
+        if (!platform::linkFile(path, former.path)) return false;
+        if (!platform::flushFolder(platform::parentFolder(path))) {
+            platform::removeFile(former.path);
+            return false;
+        }
+        journal_.note({JournalEntry::Kind::Replaced, journal_.nameOf(path), 0, journal_.nameOf(former.path)});
+    } else {
+        journal_.note({JournalEntry::Kind::Created, journal_.nameOf(path), 0, {}});
+    }
+    if (!journal_.seal()) {
+        if (!former.path.empty()) platform::removeFile(former.path);
+        return false;
     }
     formerFiles_.push_back(std::move(former));
-    steps_.push_back({0, 0, placeOf(file, handle), Step::Kind::ReplacedFile});
+    if (savepoints_ > 0) steps_.push_back({0, 0, nullptr, Step::Kind::ReplacedFile});
     return true;
 }
 
 void UndoLog::keepReplaced(const FileHandle& handle, platform::File old) {
-    changed_[steps_.back().changed].handle = handle;
+    formerFiles_.back().handle = handle;
     formerFiles_.back().open = std::move(old);
 }
 
+std::size_t UndoLog::openSavepoint() {
+    ++savepoints_;
+    return steps_.size();
+}
+
+void UndoLog::closeSavepoint(std::size_t mark, bool keep) {
+    if (!keep && !over_) undoTo(mark);
+    if (--savepoints_ > 0) return;
+    steps_.clear();
+    overwritten_.clear();
+}
+
 void UndoLog::undoTo(std::size_t mark) {
-    std::set<FileControlBlock*> restored;
+    const int open = std::exchange(savepoints_, 0);
+    std::vector<FileControlBlock*> restored;
     for (; steps_.size() > mark; steps_.pop_back()) {
-        undo(steps_.back());
-        restored.insert(changed_[steps_.back().changed].file);
+        const Step& step = steps_.back();
+        switch (step.kind) {
+            case Step::Kind::Grew:
+                step.file->size = step.offset;
+                std::erase_if(step.file->heldBack, [&](const auto& held) { return held.first >= step.offset; });
+                if (!step.file->heldBack.empty()) {
+                    auto& last = *std::prev(step.file->heldBack.end());
+                    if (endOf(last) > step.offset)
+                        last.second.resize(static_cast<std::size_t>(step.offset - last.first));
+                }
+                heldBack_ = 0;
+                for (const auto& touched : touched_)
+                    for (const auto& held : touched->heldBack) heldBack_ += std::ssize(held.second);
+                break;
+            case Step::Kind::Overwrote: {
+                const std::size_t start = overwritten_.size() - step.length;
+                lay(*step.file, step.offset, std::string_view(overwritten_).substr(start));
+                overwritten_.resize(start);
+                break;
+            }
+            case Step::Kind::ReplacedFile:
+                putBack(formerFiles_.back(), true);
+                if (formerFiles_.back().file) restored.push_back(formerFiles_.back().file);
+                formerFiles_.pop_back();
+                break;
+        }
+        if (step.file && std::ranges::find(restored, step.file->file) == restored.end())
+            restored.push_back(step.file->file);
     }
-    for (const FileControlBlock* file : restored)
+    savepoints_ = open;
+    for (FileControlBlock* file : restored)
         if (file->onRestored) file->onRestored();
 }
 
-std::uint16_t UndoLog::placeOf(FileControlBlock& file, const FileHandle& handle) {
-    auto place =
-        std::ranges::find_if(changed_, [&](const Changed& c) { return c.file == &file && c.handle == handle; });
-    if (place == changed_.end()) place = changed_.insert(place, {&file, handle});
-    return static_cast<std::uint16_t>(place - changed_.begin());
+void UndoLog::retire(const FileHandle& handle) {
+    if (!handle) return;
+    const auto found = std::ranges::find(touched_, handle, &Touched::handle);
+    if (found == touched_.end()) return;
+    retired_.push_back(std::move(*found));
+    touched_.erase(found);
 }
 
-// None of this needs more room on the disk. Should it fail all the same, the remaining steps are still worth undoing.
-void UndoLog::undo(const Step& step) {
-    const Changed& changed = changed_[step.changed];
-    switch (step.kind) {
-        case Step::Kind::Grew: (void)changed.handle->resize(step.offset); break;
-        case Step::Kind::ReplacedFile: restoreFile(changed); break;
-        case Step::Kind::Overwrote: {
-            const std::size_t start = overwritten_.size() - step.length;
-            (void)changed.handle->write(step.offset, std::string_view(overwritten_).substr(start));
-            overwritten_.resize(start);
-            break;
-        }
+// Gives the path its former file again, and the handles that named the replacement the former file.
+void UndoLog::putBack(FormerFile& former, bool onDisk) {
+    retire(former.handle);
+    if (former.before) {
+        const auto found = std::ranges::find(retired_, former.before, &std::unique_ptr<Touched>::get);
+        touched_.push_back(std::move(*found));
+        retired_.erase(found);
     }
-}
-
-void UndoLog::restoreFile(const Changed& changed) {
-    FormerFile former = std::move(formerFiles_.back());
-    formerFiles_.pop_back();
-    FileControlBlock& file = *changed.file;
-    file.reader.reset();
-
-    if (former.backupPath.empty()) {
-        platform::removeFile(file.path);
-        file.writer.reset();
+    if (former.file) former.file->reader.reset();
+    if (former.path.empty()) {
+        if (onDisk && platform::fileExists(former.target)) platform::removeFile(former.target);
+        if (former.file) former.file->writer.reset();
         return;
     }
-    // Renaming one name of a file onto another leaves both, which is the case when the replacement never happened.
-    if (platform::renameFile(former.backupPath, file.path)) platform::removeFile(former.backupPath);
+    // Where the replacement never happened, both are names of one file, and renaming leaves both.
+    if (onDisk && platform::fileExists(former.path) && platform::renameFile(former.path, former.target)) {
+        if (platform::fileExists(former.path)) platform::removeFile(former.path);
+        platform::flushFolder(platform::parentFolder(former.target));
+    }
+    if (!former.handle) return;
+    // Opened afresh, since the former file may have changed size beneath the handle kept open on it.
+    former.open = platform::File();
+    if (platform::File copy(former.target, platform::Access::Update); copy) *former.handle = std::move(copy);
+    former.file->writer = former.handle;
+}
 
-    // Where the disk has no links the backup was a copy, which must be opened afresh.
-    if (former.open) *changed.handle = std::move(former.open);
-    if (platform::File copy(file.path, platform::Access::Update); copy) *changed.handle = std::move(copy);
-    file.writer = changed.handle;
+// Rule 4.
+bool UndoLog::commit() {
+    bool flushed = spill();
+    for (const auto& touched : touched_)
+        if (flushed && touched->changedOnDisk) flushed = touched->handle->flush();
+    if (!flushed || !journal_.voidAction()) {
+        abandon();
+        return false;
+    }
+    for (const auto& touched : touched_) touched->file->unflushed = false;
+    for (const FormerFile& former : formerFiles_)
+        if (!former.path.empty()) platform::removeFile(former.path);
+    forget();
+    return true;
+}
+
+void UndoLog::abandon() {
+    if (over_) return;
+    std::vector<FileControlBlock*> restored;
+    for (const auto& touched : touched_)
+        if (touched->changedOnDisk || !touched->heldBack.empty()) restored.push_back(touched->file);
+    for (const FormerFile& former : formerFiles_)
+        if (former.file) restored.push_back(former.file);
+
+    // Play-back puts the names back too; the handles are still to follow.
+    const bool played = journal_.hasSealed();
+    if (played) {
+        // What was put in place is undone through the handles that wrote it, unless the file was replaced since.
+        const auto opened = [&](std::string_view path) -> platform::File* {
+            for (const FormerFile& former : formerFiles_)
+                if (former.target == path) return nullptr;
+            for (const auto& touched : touched_)
+                if (touched->changedOnDisk && platform::fullPath(touched->file->path) == path)
+                    return touched->handle.get();
+            return nullptr;
+        };
+        // A failure to read or write once is worth another try; should the disk keep failing, the journal stays,
+        // for whoever opens the books next.
+        constexpr int kTries = 3;
+        for (int tries = 0; tries < kTries && playBack(journal_, opened) == PlayBack::Failed; ++tries) {
+        }
+    }
+    for (auto former = formerFiles_.rbegin(); former != formerFiles_.rend(); ++former) putBack(*former, !played);
+    for (const FormerFile& former : formerFiles_)
+        if (!former.path.empty() && platform::fileExists(former.path)) platform::removeFile(former.path);
+    forget();
+    std::ranges::sort(restored);
+    restored.erase(std::ranges::unique(restored).begin(), restored.end());
+    for (FileControlBlock* file : restored) {
+        file->unflushed = false;
+        if (file->onRestored) file->onRestored();
+    }
+}
+
+void UndoLog::forget() {
+    over_ = true;
+    touched_.clear();
+    retired_.clear();
+    steps_.clear();
+    overwritten_.clear();
+    formerFiles_.clear();
+    heldBack_ = cached_ = 0;
 }
 
 }  // namespace recfile

@@ -1,57 +1,110 @@
-// The memory behind Rollback: what each write and each replacement of a file did away with.
+// The memory of one action on a company's files: the writes it holds back until the journal covers them, the bytes
+// it has read, and what its savepoints need to undo their part.
 #pragma once
 
+#include <map>
+#include <memory>
+#include <span>
+
 #include "kit/recfile/file.h"
+#include "kit/recfile/journal.h"
 #include "platform/base/files.h"
 
 namespace recfile {
 
 class UndoLog {
 public:
-    UndoLog() = default;
+    enum class Start {
+        Ready,
+        Busy,       // another writer held the lock for all of the wait
+        NoJournal,  // the journal could not be opened
+        Damaged,    // a journal left behind is damaged and was not played back
+    };
+
+    // Takes the writer lock of the folder's books, waiting a moment for it, and first plays back any journal left.
+    explicit UndoLog(std::string_view folder);
     UndoLog(const UndoLog&) = delete;
     UndoLog& operator=(const UndoLog&) = delete;
     ~UndoLog();
 
-    // Each is called before the change, which must not be made if it fails.
-    [[nodiscard]] bool rememberWrite(FileControlBlock& file, const FileHandle& handle, std::int64_t offset,
-                                     std::string_view bytes);
-    [[nodiscard]] bool rememberFile(FileControlBlock& file, const FileHandle& handle);
+    // The action under way in that folder in this program, if any.
+    [[nodiscard]] static UndoLog* current(std::string_view folder);
 
-    // After rememberFile and a replacement: `handle` now names the new file, and `old` is what it named before.
+    [[nodiscard]] Start start() const { return start_; }
+    [[nodiscard]] bool playedBack() const { return playedBack_; }
+
+    // What the action sees of a file: the disk with its own writes laid over.
+    [[nodiscard]] std::optional<std::int64_t> size(FileControlBlock& file, const FileHandle& handle);
+    [[nodiscard]] bool read(FileControlBlock& file, const FileHandle& handle, std::int64_t offset, void* bytes,
+                            std::size_t count);
+    [[nodiscard]] bool write(FileControlBlock& file, const FileHandle& handle, std::int64_t offset,
+                             std::string_view bytes);
+
+    // Before the file at the block's path is replaced whole or removed, which must not happen if this fails. The
+    // handle is null when there is no file yet.
+    [[nodiscard]] bool replacing(FileControlBlock& file, const FileHandle& handle);
+    // The same for a file that no block names.
+    [[nodiscard]] bool replacing(const std::string& path);
+    // After it was replaced: `handle` now names the new file, and `old` is what it named before.
     void keepReplaced(const FileHandle& handle, platform::File old);
 
-    [[nodiscard]] std::size_t mark() const { return steps_.size(); }
-    void undoTo(std::size_t mark);
+    // Savepoints nest inside the action. Closing one that is not kept undoes what was done since it opened.
+    [[nodiscard]] std::size_t openSavepoint();
+    void closeSavepoint(std::size_t mark, bool keep);
+
+    // Rule 4. False, with everything undone, when the files could not be put on the disk.
+    [[nodiscard]] bool commit();
+
+    // Puts back all that the action changed.
+    void abandon();
+
+    // Blocks that write through this action until they are let go.
+    void watch(std::span<FileControlBlock> files);
+    void letGo(std::span<FileControlBlock> files);
 
 private:
-    // Holding the handle keeps other programs from writing to the file until its changes stand or fall.
-    struct Changed {
-        FileControlBlock* file;
-        FileHandle handle;
-    };
-
-    struct FormerFile {
-        std::string backupPath;  // empty when there was no file
-        platform::File open;
-    };
-
+    struct Touched;
     struct Step {
         enum class Kind : std::uint8_t { Overwrote, Grew, ReplacedFile };
 
         std::int64_t offset;  // of the bytes overwritten, or the size before growing
         std::uint32_t length;
-        std::uint16_t changed;
+        Touched* file;
         Kind kind;
     };
+    struct FormerFile {
+        FileControlBlock* file;  // null for a file that no block names
+        std::string target;
+        FileHandle handle;
+        std::string path;  // the second name; empty when there was no file
+        platform::File open;
+        Touched* before = nullptr;  // what was known of the file, kept among the retired
+    };
 
-    std::uint16_t placeOf(FileControlBlock& file, const FileHandle& handle);
-    void undo(const Step& step);
-    void restoreFile(const Changed& changed);
+    [[nodiscard]] bool journalReplacing(const std::string& path, bool exists);
+    Touched& touch(FileControlBlock& file, const FileHandle& handle);
+    [[nodiscard]] bool readDisk(Touched& touched, std::int64_t offset, char* bytes, std::size_t count);
+    [[nodiscard]] bool readSeen(Touched& touched, std::int64_t offset, char* bytes, std::size_t count);
+    void lay(Touched& touched, std::int64_t offset, std::string_view bytes);
+    [[nodiscard]] bool noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t end);
+    [[nodiscard]] bool spill();
+    void undoTo(std::size_t mark);
+    void putBack(FormerFile& former, bool onDisk);
+    void retire(const FileHandle& handle);
+    void forget();
 
-    std::vector<Changed> changed_;
+    Journal journal_;
+    Start start_ = Start::Ready;
+    bool playedBack_ = false;
+    bool over_ = false;
+    std::vector<std::unique_ptr<Touched>> touched_;
+    std::vector<std::unique_ptr<Touched>> retired_;  // files since replaced, which savepoints may bring back
+    std::int64_t heldBack_ = 0;
+    std::int64_t cached_ = 0;
+    int savepoints_ = 0;
     std::vector<Step> steps_;
     std::string overwritten_;  // the bytes of every Overwrote step, in order
+    std::string seen_;         // what a write overwrites, kept to save allocating it each time
     std::vector<FormerFile> formerFiles_;
 };
 

@@ -40,7 +40,7 @@ struct SideTraits {
 };
 
 constexpr SideTraits traitsOf(LedgerSide side) {
-    using enum TransactionType;
+    using enum records::TransactionType;
     using enum ControlSlot;
     if (side == LedgerSide::Customer) return {LedgerType::Customers, SI, SC, SR, SA, SD, DebtorsControl, SalesDiscount};
     return {LedgerType::Suppliers, PI, PC, PP, PA, PD, CreditorsControl, PurchaseDiscount};

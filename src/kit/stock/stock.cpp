@@ -8,6 +8,8 @@
 #include "kit/utils/money.h"
 #include "kit/utils/periods.h"
 
+using namespace records;
+
 namespace stock {
 namespace {
 
@@ -113,19 +115,19 @@ bool STOCKPOST(FileTable& files, const CompanyRecord& company, Order order, doub
     posted.quantityUsed = 0;
     posted.next = 0;
 
-    Rollback rollback(files);
-    if (!applyToProduct(files, company, order, price, posted, product) ||
+    Savepoint savepoint(files);
+    if (!savepoint || !applyToProduct(files, company, order, price, posted, product) ||
         !append(files[File::StockMovements], product, posted, locking) ||
-        !WRITEREC(files[File::Stock], found.record, product))
+        !WRITEREC(files[File::Stock], found.record, product) || !savepoint.keep())
         return false;
-    rollback.commit();
     movement = posted;
     return true;
 }
 
 std::optional<double> COSTOFSALES(FileTable& files, double quantity, RecordNo firstMovement) {
     FileControlBlock& movements = files[File::StockMovements];
-    Rollback rollback(files);
+    Savepoint savepoint(files);
+    if (!savepoint) return std::nullopt;
     double cost = 0;
     double remaining = quantity;
     bool written = true;
@@ -141,9 +143,9 @@ std::optional<double> COSTOFSALES(FileTable& files, double quantity, RecordNo fi
         written = WRITEREC(movements, number, layer);
         return written && usedUp;
     };
-    if (isBroken(walkChain(movements, firstMovement, &StockMovementRecord::next, consume)) || !written)
+    if (isBroken(walkChain(movements, firstMovement, &StockMovementRecord::next, consume)) || !written ||
+        !savepoint.keep())
         return std::nullopt;
-    rollback.commit();
     return cost;
 }
 

@@ -13,6 +13,8 @@ namespace {
 namespace chrono = std::chrono;
 using platform::format;
 
+// Two digits 80 to 99 are 1980 to 1999, and 00 to 59 are 2000 to 2059: the whole span a record can hold, so that
+// books kept today can be carried on for as long as their dates fit, and not only up to 2025.
 constexpr int kFirstYear = 80;
 constexpr std::size_t kDateDigits = 6;
 constexpr std::size_t kLongestTypedDate = 10;

@@ -15,8 +15,6 @@ struct LOGFONT;
 
 namespace layout {
 
-using namespace platform;
-
 // Names a loaded document; 0 names none.
 using DocumentHandle = int;
 
@@ -37,11 +35,12 @@ struct DocumentFiles {
 };
 
 // Merges the layout with the callback's values into the spool file, under a percentage bar.
-Result CREATESPOOLFILE(HWND owner, const MergeJob& job);
+Result CREATESPOOLFILE(platform::HWND owner, const MergeJob& job);
 
 // `pageAdjust` moves each printed page further down than the one before, in printer units.
-Result LOADFILE(HWND frame, HWND view, const DocumentFiles& files, DocumentHandle& handle, HDC printer, int pageAdjust);
-Result RELOADFILE(const DocumentFiles& files, DocumentHandle handle, HDC printer);
+Result LOADFILE(platform::HWND frame, platform::HWND view, const DocumentFiles& files, DocumentHandle& handle,
+                platform::HDC printer, int pageAdjust);
+Result RELOADFILE(const DocumentFiles& files, DocumentHandle handle, platform::HDC printer);
 Result UNLOADFILE(DocumentHandle handle);
 
 // Reads the records of one view page. With `recordsPerPage` 0 a view page is one layout page of one record;
@@ -49,21 +48,21 @@ Result UNLOADFILE(DocumentHandle handle);
 Result READPAGE(DocumentHandle handle, int& page, bool& isLast, int recordsPerPage);
 
 // Draws the current layout page of a record that READPAGE read; those are numbered from 1, and 0 is the first too.
-Result DRAWFILE(HDC target, HDC printer, int record, DocumentHandle handle);
+Result DRAWFILE(platform::HDC target, platform::HDC printer, int record, DocumentHandle handle);
 
 // Draws the whole of a record that READPAGE read, at the printer's origin, without starting or ending a page.
-Result PRINTPAGE(HDC printer, int record, DocumentHandle handle);
+Result PRINTPAGE(platform::HDC printer, int record, DocumentHandle handle);
 
 // Prints every layout page of the records from `first` to `last`, numbered from 1.
 // A page that the printer refuses gives WriteFailed with no box: that is for the caller, who owns the job, to report.
-Result PRINTFILE(HWND progressDialog, HDC printer, int first, int last, DocumentHandle handle);
+Result PRINTFILE(platform::HWND progressDialog, platform::HDC printer, int first, int last, DocumentHandle handle);
 
-Result VIEWSIZED(DocumentHandle handle, HDC view);
-Result PRINTERSELECT(DocumentHandle handle, HDC view, HDC printer);
+Result VIEWSIZED(DocumentHandle handle, platform::HDC view);
+Result PRINTERSELECT(DocumentHandle handle, platform::HDC view, platform::HDC printer);
 Result GETPAGELAYOUT(DocumentHandle handle, LayoutPageBox& box);
 Result SETPAGELAYOUT(DocumentHandle handle, const LayoutPageBox& box);
 Result GETPAGECOUNT(DocumentHandle handle, int& records);
-Result ACTIVATEOLEOBJECT(DocumentHandle handle, HDC printer, POINT at);
+Result ACTIVATEOLEOBJECT(DocumentHandle handle, platform::HDC printer, platform::POINT at);
 
 // Gives the bytes of a Write document that holds every record's copy of the layout, with the values filled in.
 Result SAVEFILE(DocumentHandle handle, std::string& output);
@@ -82,12 +81,13 @@ struct SavedPage {
     int textHeight = 0;
 };
 
-Result STARTSAVEFILE(HWND owner, SaveLineState*& state);
+Result STARTSAVEFILE(platform::HWND owner, SaveLineState*& state);
 
 // A line that begins with a form feed is a page break.
-Result ADDSAVELINE(HWND owner, SaveLineState* state, std::string_view text, const LOGFONT& font);
+Result ADDSAVELINE(platform::HWND owner, SaveLineState* state, std::string_view text, const platform::LOGFONT& font);
 
 // Gives the document's bytes and frees the state. Without a reference, the units are the screen's.
-Result ENDSAVEFILE(HWND owner, SaveLineState* state, HDC reference, const SavedPage& page, std::string& output);
+Result ENDSAVEFILE(platform::HWND owner, SaveLineState* state, platform::HDC reference, const SavedPage& page,
+                   std::string& output);
 
 }  // namespace layout

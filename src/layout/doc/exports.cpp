@@ -2,6 +2,8 @@
 #include "layout/doc/entry_points.h"
 #include "platform/base/modules.h"
 
+using namespace platform;
+
 namespace layout {
 namespace {
 

@@ -1,11 +1,16 @@
 #include "layout/doc/loaded_layout.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
 #include "layout/format/layout_files.h"
+#include "platform/ole/ole_object.h"
 #include "platform/window/input.h"
 #include "platform/window/message_box.h"
+#include "platform/writefile/codec.h"
+
+using namespace platform;
 
 namespace layout {
 namespace {
@@ -26,11 +31,22 @@ Status measureFor(LoadedLayout& layout, HDC printer) {
     return {Result::NoResources, "Insufficient resources to continue"};
 }
 
+// Every picture's object is loaded with its layout, so one that cannot be read fails the load rather than leaving a
+// letter to be printed without it.
+bool picturesLoad(const writefile::Document& document) {
+    return std::ranges::all_of(document.paragraphs, [&](const writefile::Paragraph& paragraph) {
+        if (!paragraph.format.isPicture()) return true;
+        const std::optional<writefile::Picture> picture = writefile::decodePicture(document.textOf(paragraph));
+        return picture && OleLoadFromStream(picture->object);
+    });
+}
+
 Status load(LoadedLayout& layout, HDC printer) {
     const WaitCursor waiting;
     if (Status read = readSpoolHeader(layout.files.spoolPath, layout.spool); !read) return read;
     if (layout.spool.recordCount == 0) return {Result::Invalid};
     if (Status read = readLayout(layout.files.layoutPath, layout.document); !read) return read;
+    if (!picturesLoad(layout.document)) return {Result::NoResources, "Out of memory"};
     layout.fields = findFields(layout.document).all;
     return measureFor(layout, printer);
 }

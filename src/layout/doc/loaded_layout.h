@@ -10,7 +10,7 @@ namespace layout {
 
 struct LoadedLayout {
     DocumentFiles files;
-    HWND frame;  // owns the error boxes
+    platform::HWND frame;  // owns the error boxes
     int pageAdjust = 0;
 
     SpoolHeader spool;
@@ -23,13 +23,13 @@ struct LoadedLayout {
     std::vector<SpoolRecord> records;
     int page = 0;
 
-    Copy copyOf(const SpoolRecord& values, HDC printer) const {
+    Copy copyOf(const SpoolRecord& values, platform::HDC printer) const {
         return {document, typefaces, fields, values, printer, box.width};
     }
 };
 
 // Shows the status's message, if it has one, and gives its result.
-Result report(HWND owner, const Status& status);
+Result report(platform::HWND owner, const Status& status);
 
 // Does the work on a document and reports how it went. The document outlasts the work, even if it is unloaded
 // while messages are being handled.

@@ -5,6 +5,8 @@
 #include "platform/ole/ole_object.h"
 #include "platform/writefile/codec.h"
 
+using namespace platform;
+
 namespace layout {
 namespace {
 
@@ -23,7 +25,7 @@ int drawText(HDC target, const Copy& copy, const Paragraph& paragraph, int y, co
     return set.height;
 }
 
-// A picture that cannot be read leaves its place blank.
+// A layout whose picture cannot be read is refused when it is loaded; drawn anyway, its place is left blank.
 int drawPicture(HDC target, const Copy& copy, const Paragraph& paragraph, int y, const RECT& visible) {
     const std::optional<writefile::Picture> picture = writefile::decodePicture(copy.document.textOf(paragraph));
     if (!picture) return 0;

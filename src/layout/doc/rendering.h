@@ -8,6 +8,6 @@
 namespace layout {
 
 // Draws one layout page, or without one all of them, one below another. Running heads are never drawn.
-void drawCopy(HDC target, const Copy& copy, std::optional<int> page);
+void drawCopy(platform::HDC target, const Copy& copy, std::optional<int> page);
 
 }  // namespace layout

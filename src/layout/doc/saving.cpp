@@ -12,6 +12,8 @@
 #include "platform/window/dialog.h"
 #include "platform/writefile/codec.h"
 
+using namespace platform;
+
 namespace layout {
 
 // Sizes are known only at the end, when the caller says in what units it has been counting.

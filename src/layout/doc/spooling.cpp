@@ -9,6 +9,8 @@
 #include "platform/base/paths.h"
 #include "platform/window/dialog.h"
 
+using namespace platform;
+
 namespace layout {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "platform/draw/fonts.h"
 #include "platform/draw/text_out.h"
 
+using namespace platform;
+
 namespace layout {
 namespace {
 

@@ -8,12 +8,10 @@
 
 namespace layout {
 
-using namespace platform;
-
 // Lengths are in printer units.
 struct Typeface {
     writefile::CharFormat format;
-    Owned<HFONT> font;
+    platform::Owned<platform::HFONT> font;
     int lineHeight = 0;
     int descent = 0;
     int digitWidth = 0;
@@ -25,7 +23,7 @@ struct Typeface {
 class Typefaces {
 public:
     // Makes one for each distinct format of the document. False when a font cannot be made.
-    [[nodiscard]] bool make(const writefile::Document& document, HDC printer);
+    [[nodiscard]] bool make(const writefile::Document& document, platform::HDC printer);
 
     // The format must be one of the document's.
     const Typeface& of(const writefile::CharFormat& format) const;

@@ -5,6 +5,8 @@
 #include "platform/draw/dc.h"
 #include "platform/draw/text_out.h"
 
+using namespace platform;
+
 namespace layout {
 namespace {
 
@@ -20,8 +22,7 @@ public:
         : copy_(copy),
           paragraph_(paragraph),
           runs_(copy.document.runsOf(paragraph)),
-          indent_(twipsAcross(copy.printer, paragraph.format.leftIndent)),
-          x_(indent_) {}
+          x_(twipsAcross(copy.printer, paragraph.format.leftIndent)) {}
 
     SetParagraph set() {
         if (runs_.empty()) return {};
@@ -119,7 +120,7 @@ private:
             length = blank + 1;
             blank = text.find(' ', length);
         }
-        return length > 0 || x_ > indent_ ? length : std::min(text.find(' '), text.size() - 1) + 1;
+        return length > 0 || x_ > 0 ? length : std::min(text.find(' '), text.size() - 1) + 1;
     }
 
     void setText(std::string_view text) {
@@ -139,6 +140,7 @@ private:
     }
 
     // Only what follows a paragraph's last tab moves to the right. Centred and justified text stays at the left.
+    // The left indent is the first line's only: a wrapped line starts at the left edge of the text.
     void newLine() {
         if (paragraph_.format.alignment == writefile::Alignment::Right) {
             for (std::size_t i = firstMovable_; i < texts_.size(); ++i)
@@ -146,13 +148,12 @@ private:
         }
         firstMovable_ = texts_.size();
         top_ += lineHeight_;
-        x_ = indent_;
+        x_ = 0;
     }
 
     const Copy& copy_;
     const Paragraph& paragraph_;
     const std::vector<Run> runs_;
-    const int indent_;
     const Typeface* tallest_ = nullptr;
     const Typeface* face_ = nullptr;
     int lineHeight_ = 0;

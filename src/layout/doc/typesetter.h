@@ -17,15 +17,15 @@ struct Copy {
     const Typefaces& typefaces;
     std::span<const Field> fields;
     const SpoolRecord& values;
-    HDC printer;
+    platform::HDC printer;
     int width = 0;
 };
 
 // Its place is counted from the left margin and the top of the paragraph.
 struct PlacedText {
-    POINT at;
+    platform::POINT at;
     std::string text;
-    HFONT font;
+    platform::HFONT font;
 };
 
 struct SetParagraph {
@@ -35,7 +35,7 @@ struct SetParagraph {
 
 SetParagraph typeset(const Copy& copy, const writefile::Paragraph& paragraph);
 
-int twipsAcross(HDC printer, int twips);
-int twipsDown(HDC printer, int twips);
+int twipsAcross(platform::HDC printer, int twips);
+int twipsDown(platform::HDC printer, int twips);
 
 }  // namespace layout

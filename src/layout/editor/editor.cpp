@@ -7,6 +7,8 @@
 #include "platform/window/menu.h"
 #include "platform/wordproc/word_processor.h"
 
+using namespace platform;
+
 namespace editor {
 namespace {
 

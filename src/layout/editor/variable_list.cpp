@@ -12,6 +12,8 @@
 #include "platform/window/dialog.h"
 #include "platform/wordproc/word_processor.h"
 
+using namespace platform;
+
 namespace editor {
 namespace {
 

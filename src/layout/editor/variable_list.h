@@ -9,30 +9,29 @@
 
 namespace editor {
 
-using namespace platform;
-
 class VariableList {
 public:
     explicit VariableList(std::vector<layout::LayoutVariableDef> variables) : variables_(std::move(variables)) {}
 
     // Opens the dialog, or brings it forward.
-    void show(HWND mainWindow, HWND documentWindow);
+    void show(platform::HWND mainWindow, platform::HWND documentWindow);
     void close();
 
     // The word processor's message loop knows nothing of dialogs, so their keys are handled here. True when the key
     // was one of them.
-    bool takeKey(UINT key);
+    bool takeKey(platform::UINT key);
 
 private:
-    LRESULT __VARLISTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    platform::LRESULT __VARLISTDLGPROC(platform::HWND dialog, platform::UINT message, platform::WPARAM wParam,
+                                       platform::LPARAM lParam);
     void onCommand(int id, int notification);
     void fill(layout::DocumentKind kind);
     void insert() const;
     bool moveChoice(int step);
 
     std::vector<layout::LayoutVariableDef> variables_;
-    HWND mainWindow_;
-    HWND dialog_;
+    platform::HWND mainWindow_;
+    platform::HWND dialog_;
 };
 
 }  // namespace editor

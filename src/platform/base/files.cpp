@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -24,10 +25,21 @@ constexpr std::size_t kChunkSize = 256 * 1024;
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kPrivateFolderMode = 0700;
 
-std::function<bool(FileCall)> fileCallGate;
+std::function<bool(const FileCallDetail&)> fileCallGate;
+std::atomic<std::uint64_t> refusedForSpace{0};
+
+bool allowed(const FileCallDetail& detail) {
+    return !fileCallGate || fileCallGate(detail);
+}
+
+// Gives false, counting the failure when it was for want of room.
+bool failedWrite(bool refusedByGate) {
+    if (refusedByGate || errno == ENOSPC || errno == EDQUOT) ++refusedForSpace;
+    return false;
+}
 
 bool allowed(FileCall call) {
-    return !fileCallGate || fileCallGate(call);
+    return allowed(FileCallDetail{call});
 }
 
 std::optional<struct stat> statusOf(std::string_view path) {
@@ -54,12 +66,9 @@ int setLock(int descriptor, short kind, std::int64_t offset, std::int64_t length
     return fcntl(descriptor, F_OFD_SETLK, &range) == 0 ? 0 : errno;
 }
 
-// Makes a rename outlast a power cut. Not every kind of disk can, and the rename stands either way.
+// A rename stands whether or not this succeeds.
 void flushFolderOf(const std::string& path) {
-    const int folder = open(parentFolder(fullPath(path)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
-    fsync(folder);
-    close(folder);
+    flushFolder(parentFolder(fullPath(path)));
 }
 
 FolderEntry describe(const fs::directory_entry& found) {
@@ -77,12 +86,14 @@ FolderEntry describe(const fs::directory_entry& found) {
 
 }  // namespace
 
-File::File(std::string_view path, Access access) : soleWriter_(access != Access::Read) {
+File::File(std::string_view path, Access access) : soleWriter_(access == Access::Update || access == Access::Create) {
     if (!allowed(FileCall::Open)) return;
 
     // Without O_NONBLOCK, a pipe lying where a file should be would hang the program.
-    const int flags = O_CLOEXEC | O_NONBLOCK | (soleWriter_ ? O_RDWR : O_RDONLY);
-    descriptor_ = open(resolvePath(path).c_str(), access == Access::Create ? flags | O_CREAT : flags, kNewFileMode);
+    const bool writes = access != Access::Read;
+    const bool makes = access == Access::Create || access == Access::Shared;
+    const int flags = O_CLOEXEC | O_NONBLOCK | (writes ? O_RDWR : O_RDONLY) | (makes ? O_CREAT : 0);
+    descriptor_ = open(resolvePath(path).c_str(), flags, kNewFileMode);
 
     struct stat status {};
     const bool usable = descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode) &&
@@ -116,7 +127,7 @@ std::optional<std::int64_t> File::size() const {
 }
 
 std::optional<std::size_t> File::read(std::int64_t offset, void* bytes, std::size_t count) const {
-    if (!allowed(FileCall::Read)) return std::nullopt;
+    if (!allowed({FileCall::Read, descriptor_, offset, static_cast<std::int64_t>(count)})) return std::nullopt;
 
     std::size_t done = 0;
     while (done < count) {
@@ -135,12 +146,13 @@ bool File::readExactly(std::int64_t offset, void* bytes, std::size_t count) cons
 }
 
 bool File::write(std::int64_t offset, std::string_view bytes) {
-    if (!allowed(FileCall::Write)) return false;
+    if (!allowed({FileCall::Write, descriptor_, offset, std::ssize(bytes)})) return failedWrite(true);
 
     while (!bytes.empty()) {
         const ssize_t put = pwrite(descriptor_, bytes.data(), bytes.size(), offset);
         if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
+        if (put < 0) return failedWrite(false);
+        if (put == 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(put));
         offset += put;
         if (knownSize_) knownSize_ = std::max(*knownSize_, offset);
@@ -149,13 +161,23 @@ bool File::write(std::int64_t offset, std::string_view bytes) {
 }
 
 bool File::resize(std::int64_t size) {
-    if (!allowed(FileCall::Write) || ftruncate(descriptor_, size) != 0) return false;
+    if (!allowed({FileCall::Write, descriptor_, size, 0, true})) return failedWrite(true);
+    if (ftruncate(descriptor_, size) != 0) return failedWrite(false);
     knownSize_ = size;
     return true;
 }
 
 bool File::flush() {
-    return allowed(FileCall::Flush) && fdatasync(descriptor_) == 0;
+    if (!allowed({FileCall::Flush, descriptor_})) return false;
+    return fdatasync(descriptor_) == 0 || failedWrite(false);
+}
+
+bool File::lockByte(std::int64_t offset, LockKind kind) {
+    return setLock(descriptor_, kind == LockKind::Shared ? F_RDLCK : F_WRLCK, offset, 1) == 0;
+}
+
+void File::unlockByte(std::int64_t offset) {
+    setLock(descriptor_, F_UNLCK, offset, 1);
 }
 
 int File::lock(std::int64_t offset, std::int64_t length) {
@@ -274,6 +296,14 @@ bool isSameFile(std::string_view one, std::string_view other) {
     return first && second && sameIdentity(*first, *second);
 }
 
+bool flushFolder(std::string_view path) {
+    const int folder = open(resolvePath(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    const bool flushed = allowed({FileCall::Flush, folder}) && fsync(folder) == 0;
+    close(folder);
+    return flushed;
+}
+
 bool removeFile(std::string_view path) {
     return allowed(FileCall::Remove) && unlink(resolvePath(path).c_str()) == 0;
 }
@@ -368,7 +398,20 @@ std::optional<std::int64_t> freeSpace(std::string_view folder) {
     return static_cast<std::int64_t>(space.available);
 }
 
+int processId() {
+    return getpid();
+}
+
+std::uint64_t writesRefusedForSpace() {
+    return refusedForSpace;
+}
+
 void setFileCallGate(std::function<bool(FileCall)> gate) {
+    if (!gate) return setFileCallWatch(nullptr);
+    setFileCallWatch([gate = std::move(gate)](const FileCallDetail& detail) { return gate(detail.call); });
+}
+
+void setFileCallWatch(std::function<bool(const FileCallDetail&)> gate) {
     fileCallGate = std::move(gate);
 }
 

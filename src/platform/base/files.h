@@ -16,7 +16,10 @@ enum class Access {
     Read,    // never refused on account of a writer
     Update,  // reads and writes; refused while anybody else has the file open for writing
     Create,  // as Update, but the file is made if it is missing and emptied if it is not
+    Shared,  // reads and writes beside other programs, who keep order by locks; the file is made if it is missing
 };
+
+enum class LockKind { Shared, Exclusive };
 
 // An open file, closed when it goes out of scope. It has no current position: every transfer names its offset.
 class File {
@@ -40,6 +43,11 @@ public:
 
     // Returns once what was written is on the disk.
     [[nodiscard]] bool flush();
+
+    // Takes, changes or gives up a lock on one byte, which may lie beyond the end. True when it is held; it is never
+    // waited for. Every open file has locks of its own, even in one program.
+    [[nodiscard]] bool lockByte(std::int64_t offset, LockKind kind);
+    void unlockByte(std::int64_t offset);
 
     // Advisory locks on a stretch of a file open for writing; a length of 0 means "to the end, however far".
     // They give 0, or at once the system's code for the refusal.
@@ -95,6 +103,9 @@ private:
 [[nodiscard]] bool isSameFile(std::string_view one, std::string_view other);
 
 bool removeFile(std::string_view path);
+
+// Makes the names made, renamed and removed in a folder outlast a power cut. Not every kind of disk can.
+bool flushFolder(std::string_view folder);
 [[nodiscard]] bool renameFile(std::string_view from, std::string_view to);  // or folder; replaces a file at `to`
 
 // Gives a file a second name, or makes a copy where the disk cannot do that.
@@ -128,8 +139,28 @@ struct FolderEntry {
 [[nodiscard]] std::optional<std::vector<FolderEntry>> listFolder(std::string_view path);
 [[nodiscard]] std::optional<std::int64_t> freeSpace(std::string_view folder);
 
-// The seam for tests: the gate is asked before each call to the system, which fails if it answers false.
+// Names this process. A copy of the program made by fork() has another, and holds locks of its own only on the files
+// it opens itself.
+[[nodiscard]] int processId();
+
+// How many writes and flushes have failed for want of room on the disk since the program started. A caller compares
+// the count before and after its work to tell a full disk from other failures.
+[[nodiscard]] std::uint64_t writesRefusedForSpace();
+
+// The seam for tests: the gate is asked before each call to the system, which fails if it answers false. A write that
+// it refuses fails as it would on a full disk.
 enum class FileCall { Open, Read, Write, Flush, Rename, Remove, MakeFolder, List };
 void setFileCallGate(std::function<bool(FileCall)> gate);
+
+// The same, told which open file a call is for (or -1), and what stretch it changes: a Write of `length` bytes at
+// `offset`, or with `resizes` a change of the length to `offset`. A Flush of a folder names the folder's descriptor.
+struct FileCallDetail {
+    FileCall call;
+    int descriptor = -1;
+    std::int64_t offset = 0;
+    std::int64_t length = 0;
+    bool resizes = false;
+};
+void setFileCallWatch(std::function<bool(const FileCallDetail&)> gate);
 
 }  // namespace platform

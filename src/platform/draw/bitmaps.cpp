@@ -104,6 +104,19 @@ void drawBitmap(HDC dc, const RECT& area, HBITMAP bitmap, Shade shade) {
     drawPicture(dc, area, Bitmaps::instance().find(bitmap), shade);
 }
 
+bool BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY) {
+    const std::shared_ptr<Picture> picture = contextOf(source).bitmap.object;
+    if (!picture || width <= 0 || height <= 0 || picture->size().isEmpty()) return false;
+    Context& context = contextOf(dc);
+    const QRect device = context.toDevice(RECT{x, y, x + width, y + height});
+    // Artwork is drawn whole at the density of the target, and the part is cut from that.
+    const double pixelsPerUnit = device.width() * context.pixelRatio() / width;
+    const QImage& image = picture->imageFor((QSizeF(picture->size()) * pixelsPerUnit).toSize());
+    const double scale = static_cast<double>(image.width()) / picture->size().width();
+    copy(context, device, image, QRectF(sourceX * scale, sourceY * scale, width * scale, height * scale));
+    return true;
+}
+
 QImage qtImage(HBITMAP bitmap) {
     const auto picture = Bitmaps::instance().find(bitmap);
     if (!picture) return {};

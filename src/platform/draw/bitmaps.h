@@ -36,6 +36,9 @@ enum class Shade { Normal, Disabled };
 
 // Draws the whole bitmap, stretched to the area.
 void drawBitmap(HDC dc, const RECT& area, HBITMAP bitmap, Shade shade = Shade::Normal);
+// Copies a part of the bitmap selected into the memory context `source`, at the source's (x, y) in the bitmap's own
+// units, to the area of that size at (x, y) of `dc`. False when `source` holds no bitmap.
+bool BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY);
 
 enum PatternOperation { PATCOPY, WHITENESS };
 

@@ -231,6 +231,17 @@ void FrameRect(HDC dc, const RECT& area, COLORREF colour) {
     frame(dc, area, toQColor(colour));
 }
 
+void DrawFocusRect(HDC dc, const RECT& area) {
+    Context& context = contextOf(dc);
+    for (const QRect& side : sides(context.toDevice(area), 1)) {
+        const Canvas canvas(context, side);
+        if (!canvas) continue;
+        // Against white, the difference turns every colour into its opposite, and a second time back again.
+        canvas->setCompositionMode(QPainter::CompositionMode_Difference);
+        canvas->fillRect(side, QBrush(Qt::white, Qt::Dense4Pattern));
+    }
+}
+
 void PatBlt(HDC dc, const RECT& area, PatternOperation operation) {
     Context& context = contextOf(dc);
     const QRect device = context.toDevice(area);

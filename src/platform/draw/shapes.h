@@ -29,6 +29,9 @@ void FillRect(HDC dc, const RECT& area, COLORREF colour);
 // A border one unit wide just inside the area.
 void FrameRect(HDC dc, const RECT& area, HBRUSH brush);
 void FrameRect(HDC dc, const RECT& area, COLORREF colour);
+// A dotted border one unit wide just inside the area, that turns each colour under it to its opposite: drawn again,
+// it is gone.
+void DrawFocusRect(HDC dc, const RECT& area);
 
 // The colour at a point of a window or bitmap; black elsewhere.
 COLORREF GetPixel(HDC dc, int x, int y);

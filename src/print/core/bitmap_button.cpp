@@ -14,6 +14,8 @@
 #include "platform/window/input.h"
 #include "print/core/library.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 
@@ -52,7 +54,8 @@ bool create(HWND wrapper, const CREATESTRUCT& description) {
     return static_cast<bool>(self->button);
 }
 
-// Flat until the mouse is over it.
+// Flat until the mouse is over it, as the buttons of the program's own toolbar are, rather than framed and bevelled:
+// the print view's buttons then look like every other toolbar's.
 void drawFace(const DRAWITEMSTRUCT& item) {
     constexpr COLORREF kHover = RGB(250, 251, 252), kPushed = RGB(218, 222, 228);
     constexpr SIZE kCorner{8, 8};
@@ -89,6 +92,7 @@ void draw(const BitmapButton& self, const DRAWITEMSTRUCT& item) {
     } else if (picture && !(self.layout & kPictureOnly)) {
         pictureRoom.bottom = captionRoom.top = captionRoom.bottom - GetTextMetrics(dc).tmHeight - kInset;
     }
+    // The artwork's ground is transparent, so it shows the face colour with no flood fill.
     drawBitmap(dc, centred(size, pictureRoom), picture, greyed && !self.disabled ? Shade::Disabled : Shade::Normal);
     if (picture && self.layout == kPictureOnly) return;
     SetBkMode(dc, TRANSPARENT);
@@ -103,6 +107,7 @@ LRESULT BITMAPBUTTONWNDPROC(HWND wrapper, UINT message, WPARAM wParam, LPARAM lP
     if (message >= BM_GETCHECK && message <= BM_CLICK) return SendMessage(self->button, message, wParam, lParam);
     switch (message) {
         case WM_SIZE: MoveWindow(self->button, GetClientRect(wrapper)); return 0;
+        // A caption's mnemonic needs nothing here: the dialog's keyboard clicks the button, which sends the command.
         case WM_SETFOCUS: SetFocus(self->button); return 0;
         case WM_ENABLE: EnableWindow(self->button, wParam); return 0;
         case WM_GETDLGCODE: return DLGC_BUTTON;

@@ -7,6 +7,8 @@
 #include "platform/window/input.h"
 #include "print/core/library.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

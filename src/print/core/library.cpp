@@ -9,6 +9,8 @@
 #include "print/core/services.h"
 #include "print/print.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 
@@ -26,6 +28,8 @@ void InstallHooksAndClasses() {
     }
 }
 
+// Every font scales to any size, so there is no list of sizes to search for the one nearest the height wanted: the
+// font is made at that height directly.
 bool GetSmallFont() {
     constexpr int kHeight = 6;  // the screen's smallest legible size, whatever that is
     Owned<HFONT>& font = library().smallFont;

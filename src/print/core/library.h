@@ -12,13 +12,13 @@ constexpr std::string_view kPageClass = "~TPrnChildView";
 constexpr std::string_view kFileViewClass = "~TPrnDisplay";
 
 struct Library {
-    HINSTANCE module;  // set once the library has started
-    HICON icon;
-    Owned<HFONT> smallFont;
-    HHOOK keyboardHook;
-    HHOOK cbtHook;
+    platform::HINSTANCE module;  // set once the library has started
+    platform::HICON icon;
+    platform::Owned<platform::HFONT> smallFont;
+    platform::HHOOK keyboardHook;
+    platform::HHOOK cbtHook;
     common::ObjectList<TPrnWindow> views;
-    HWND lastShown;
+    platform::HWND lastShown;
 };
 
 Library& library();

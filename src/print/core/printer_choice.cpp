@@ -11,6 +11,8 @@
 #include "print/core/setting_texts.h"
 #include "print/format/report_format.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

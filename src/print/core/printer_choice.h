@@ -5,15 +5,13 @@
 
 namespace print {
 
-using namespace platform;
-
 // The report's own printer, or else the application's, or else the system's: the first that still exists.
-PRINTDLG InitPrinter(std::string_view application, std::string_view report);
+platform::PRINTDLG InitPrinter(std::string_view application, std::string_view report);
 
 // No handle when the printer cannot be opened.
-HDC CreatePrinterDC(const PRINTDLG& choice);
+platform::HDC CreatePrinterDC(const platform::PRINTDLG& choice);
 
 // Failure is silent: the choice is simply not remembered.
-void StorePrinter(std::string_view application, std::string_view report, const PRINTDLG& choice);
+void StorePrinter(std::string_view application, std::string_view report, const platform::PRINTDLG& choice);
 
 }  // namespace print

@@ -10,10 +10,8 @@
 
 namespace print {
 
-using namespace platform;
-
 // Shows the status's message, if it has one, and gives its result. Without an owner, over the active window.
-Result ErrorBox(HWND owner, const Status& status);
+Result ErrorBox(platform::HWND owner, const Status& status);
 
 // Readies the library for an export's work: its classes, hooks and small font. False after telling the user why not.
 [[nodiscard]] bool startLibrary();
@@ -22,7 +20,7 @@ Result ErrorBox(HWND owner, const Status& status);
 [[nodiscard]] bool EnoughResources();
 
 // For output that needs a printer when there is none.
-void sayNoPrinter(HWND owner);
+void sayNoPrinter(platform::HWND owner);
 
 // In the order of the Save As dialog's list.
 enum class SaveFormat { Report = 1, Write, Text, Csv };
@@ -33,21 +31,21 @@ struct SaveTarget {
 };
 
 // Both start in the folder used last. The formats offered are those up to `last`.
-std::optional<SaveTarget> askSaveTarget(HWND owner, std::string_view application, SaveFormat last,
+std::optional<SaveTarget> askSaveTarget(platform::HWND owner, std::string_view application, SaveFormat last,
                                         std::string_view proposedPath = {});
-std::optional<std::string> askFileToOpen(HWND owner, std::string_view application);
+std::optional<std::string> askFileToOpen(platform::HWND owner, std::string_view application);
 
 // Runs work under a percentage bar, and reports how it ended. The work calls its argument with the percentage done,
 // and stops when that answers false.
 using MeteredWork = std::function<Status(const std::function<bool(int percent)>&)>;
-Result runMetered(HWND owner, std::string_view caption, std::string_view text, const MeteredWork& work);
-Result saveMetered(HWND owner, std::string_view target, const MeteredWork& work);
+Result runMetered(platform::HWND owner, std::string_view caption, std::string_view text, const MeteredWork& work);
+Result saveMetered(platform::HWND owner, std::string_view target, const MeteredWork& work);
 
 // The destination is replaced whole or not at all, and may not be the source.
-Result CopyReportFile(HWND owner, std::string_view source, std::string_view destination);
+Result CopyReportFile(platform::HWND owner, std::string_view source, std::string_view destination);
 
 enum class ViewKind { PrintView, FileView };
-void ShowAboutBox(HWND owner, ViewKind kind);
+void ShowAboutBox(platform::HWND owner, ViewKind kind);
 
 void showCalculator();
 

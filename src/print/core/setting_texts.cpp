@@ -8,6 +8,8 @@
 #include "platform/draw/colours.h"
 #include "platform/draw/dc.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 
@@ -69,21 +71,25 @@ int heightForPoints(HDC dc, int points) {
     return -MulDiv(GetDeviceCaps(dc, LOGPIXELSY), points, kPointsPerInch);
 }
 
-std::optional<FontSetting> ParseFontSetting(HDC dc, std::string_view text) {
-    constexpr int kMostPoints = 127;
-    int red, green, blue, points, weight, italic, underline, strikeOut, pitchAndFamily;
-    for (int* field : {&red, &green, &blue, &points, &weight, &italic, &underline, &strikeOut, &pitchAndFamily}) {
-        if (!NextIntField(text, *field)) return std::nullopt;
-    }
-    if (points < 1 || points > kMostPoints) return std::nullopt;
-    return FontSetting{{.lfHeight = heightForPoints(dc, points),
-                        .lfWeight = weight,
-                        .lfItalic = italic != 0,
-                        .lfUnderline = underline != 0,
-                        .lfStrikeOut = strikeOut != 0,
-                        .lfPitchAndFamily = static_cast<BYTE>(pitchAndFamily),
-                        .lfFaceName = std::string(text)},
-                       RGB(red, green, blue)};
+void ParseFontSetting(HDC dc, std::string_view text, FontSetting& setting) {
+    setting.font = {.lfWeight = FW_DONTCARE};
+    int red, green, blue, points;
+    if (!NextIntField(text, red) || !NextIntField(text, green) || !NextIntField(text, blue)) return;
+    setting.colour = RGB(red, green, blue);
+    LOGFONT& font = setting.font;
+    if (!NextIntField(text, points)) return;
+    font.lfHeight = points;
+    int italic, underline, strikeOut, pitchAndFamily;
+    if (!NextIntField(text, font.lfWeight) || !NextIntField(text, italic)) return;
+    font.lfItalic = italic != 0;
+    if (!NextIntField(text, underline)) return;
+    font.lfUnderline = underline != 0;
+    if (!NextIntField(text, strikeOut)) return;
+    font.lfStrikeOut = strikeOut != 0;
+    if (!NextIntField(text, pitchAndFamily)) return;
+    font.lfPitchAndFamily = static_cast<BYTE>(pitchAndFamily);
+    font.lfFaceName = std::string(text);
+    font.lfHeight = heightForPoints(dc, points);
 }
 
 std::string FormatFontSetting(HDC dc, const FontSetting& setting) {
@@ -120,12 +126,17 @@ std::string defaultFontKey(std::string_view printer) {
 
 FontSetting defaultReportFont(HDC dc, std::string_view application, std::string_view printer) {
     constexpr int kPoints = 7;  // small enough for 132 characters across upright A4
+    FontSetting setting{{}, GetSysColor(COLOR_BTNTEXT)};
     const std::string stored = GetPrivateProfileString(application, defaultFontKey(printer), "");
-    if (const std::optional<FontSetting> setting = ParseFontSetting(dc, stored)) return *setting;
+    if (!stored.empty()) {
+        ParseFontSetting(dc, stored, setting);
+        return setting;
+    }
     const bool trueType = GetProfileInt("TrueType", "TTEnable", 1) == 1;
-    return {
-        {.lfHeight = heightForPoints(dc, kPoints), .lfFaceName = trueType ? "Courier New" : firstFixedPitchFace(dc)},
-        kBlack};
+    setting.font = {.lfHeight = heightForPoints(dc, kPoints),
+                    .lfWeight = FW_NORMAL,
+                    .lfFaceName = trueType ? "Courier New" : firstFixedPitchFace(dc)};
+    return setting;
 }
 
 }  // namespace print

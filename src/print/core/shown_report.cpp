@@ -8,6 +8,8 @@
 #include "print/core/services.h"
 #include "print/format/conversions.h"
 
+using namespace platform;
+
 namespace print {
 
 ShownReport::ShownReport(std::string_view path) : path_(path) {}
@@ -36,6 +38,8 @@ Result ShownReport::openAnother(HWND owner, std::string_view application) {
     return Result::Ok;
 }
 
+// A file that the user opened names its own save path in its header, and that path came from outside: written to, it
+// could overwrite any file. So Save asks where, as it does for a path that is not whole.
 bool ShownReport::saveUnderOwnName(HWND owner) const {
     if (openedByUser_ || !isAbsolutePath(file_.savePath())) return false;
     CopyReportFile(owner, path_, file_.savePath());

@@ -6,8 +6,6 @@
 
 namespace print {
 
-using namespace platform;
-
 // A temporary report is deleted when it is no longer shown; one that the user opened never is.
 class ShownReport {
 public:
@@ -22,11 +20,11 @@ public:
 
     // Asks for another report and takes it in place of this one. Failures are shown. Cancelled means that nothing
     // has changed, and any other failure that the view should close.
-    Result openAnother(HWND owner, std::string_view application);
+    Result openAnother(platform::HWND owner, std::string_view application);
 
     // Copies the file to the path in its header. False, with nothing done, when the user must be asked for a name
     // instead: a path from an opened file cannot be trusted, and a bare name has no folder.
-    [[nodiscard]] bool saveUnderOwnName(HWND owner) const;
+    [[nodiscard]] bool saveUnderOwnName(platform::HWND owner) const;
 
 private:
     void discard() const;

@@ -11,8 +11,13 @@
 #include "print/core/services.h"
 #include "print/core/setting_texts.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
+
+// What the page lies on until the settings give another colour.
+constexpr COLORREF kDeskColour = RGB(0, 255, 128);
 
 // The numbers of the key "Position".
 enum PositionField { kShowCommand = 1, kLeft = 6, kTop, kRight, kBottom, kPositionFields };
@@ -23,7 +28,7 @@ TPrnWindow::TPrnWindow(HWND owner, std::string_view application)
     : owner_(owner),
       appName_(application),
       colourOn_(GetPrivateProfileInt(application, "Color", 1) == 1),
-      colour_(GetSysColor(COLOR_BTNFACE)) {
+      colour_(kDeskColour) {
     const std::string stored = GetPrivateProfileString(application, "RGB", "");
     if (colourOn_ && !stored.empty()) colour_ = ParseRGB(stored);
     if (common::IsFewColourScreen()) {

@@ -11,8 +11,6 @@
 
 namespace print {
 
-using namespace platform;
-
 // Made with std::make_shared. A shown view is owned by its window, and by each operation that is running on it, so
 // it is deleted once, after the last of them: closing the window in the middle of one is safe.
 class TPrnWindow : public std::enable_shared_from_this<TPrnWindow> {
@@ -22,37 +20,40 @@ public:
     virtual ~TPrnWindow();
 
     // No handle before the view is shown, and after it is closed.
-    HWND frameWindow() const { return frame_; }
+    platform::HWND frameWindow() const { return frame_; }
     // The frame, or else the window at the top of the caller's family.
-    HWND dialogOwner() const;
+    platform::HWND dialogOwner() const;
     const std::string& appName() const { return appName_; }
 
     bool IsColourOn() const { return colourOn_; }
-    COLORREF colour() const { return colour_; }
-    HBRUSH GetBackgroundBrush() const { return backgroundBrush_; }
+    platform::COLORREF colour() const { return colour_; }
+    platform::HBRUSH GetBackgroundBrush() const { return backgroundBrush_; }
 
     // Sees each key pressed while the view's window is the active one and none of its menus is open.
-    virtual void onKey(UINT key) = 0;
+    virtual void onKey(platform::UINT key) = 0;
     bool menuOpen() const { return menuOpen_; }
 
     // Of the frame of either kind of view, and of the page window inside a print view.
-    static LRESULT __PRNVIEWWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT __PRNVIEWCHILDWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static platform::LRESULT __PRNVIEWWNDPROC(platform::HWND window, platform::UINT message, platform::WPARAM wParam,
+                                              platform::LPARAM lParam);
+    static platform::LRESULT __PRNVIEWCHILDWNDPROC(platform::HWND window, platform::UINT message,
+                                                   platform::WPARAM wParam, platform::LPARAM lParam);
 
 protected:
-    TPrnWindow(HWND owner, std::string_view application);
+    TPrnWindow(platform::HWND owner, std::string_view application);
 
     // Creates the frame, still hidden, and gives the view to it.
-    bool createFrame(std::string_view className, DWORD style, HMENU menu);
+    bool createFrame(std::string_view className, platform::DWORD style, platform::HMENU menu);
     void RestorePlacement();
     void SavePlacement() const;
     void showFrame();
 
     // The default is the handling that both kinds share.
-    virtual LRESULT onFrameMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual platform::LRESULT onFrameMessage(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam);
 
     // For the window inside the frame, if the view has one.
-    virtual LRESULT onChildMessage(HWND child, UINT message, WPARAM wParam, LPARAM lParam);
+    virtual platform::LRESULT onChildMessage(platform::HWND child, platform::UINT message, platform::WPARAM wParam,
+                                             platform::LPARAM lParam);
 
     // Shows the status's message over the view, and gives its result.
     Result report(const Status& status) const;
@@ -60,18 +61,18 @@ protected:
 private:
     void makeBrush();
 
-    HWND owner_;
+    platform::HWND owner_;
     std::string appName_;
-    HWND frame_;
-    int showCommand_ = SW_SHOWMAXIMIZED;
+    platform::HWND frame_;
+    int showCommand_ = platform::SW_SHOWMAXIMIZED;
     bool menuOpen_ = false;
     bool colourOn_ = true;
-    COLORREF colour_ = 0;
-    Owned<HBRUSH> backgroundBrush_;
+    platform::COLORREF colour_ = 0;
+    platform::Owned<platform::HBRUSH> backgroundBrush_;
 };
 
 // How small the user may make a view that has no toolbar.
-POINT leastViewSize();
+platform::POINT leastViewSize();
 
 // One direction of a window that scrolls. Its bar shows only when there is something to scroll.
 struct ScrollAxis {
@@ -79,12 +80,12 @@ struct ScrollAxis {
     int limit = 0;
     int page = 0;
 
-    void fit(HWND window, ScrollBarKind bar, int total, int visible);
+    void fit(platform::HWND window, platform::ScrollBarKind bar, int total, int visible);
     // Carries out a scroll bar's request; true when the position changed.
-    bool scroll(HWND window, ScrollBarKind bar, UINT code, int thumb, int line);
+    bool scroll(platform::HWND window, platform::ScrollBarKind bar, platform::UINT code, int thumb, int line);
 };
 
 // Turns an arrow or paging key into the window's scroll message; false for other keys.
-bool scrollByKey(HWND window, UINT key);
+bool scrollByKey(platform::HWND window, platform::UINT key);
 
 }  // namespace print

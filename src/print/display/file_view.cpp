@@ -16,6 +16,8 @@
 #include "print/core/library.h"
 #include "print/core/services.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

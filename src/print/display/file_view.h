@@ -10,31 +10,31 @@ namespace print {
 class TPrnDisplay final : public TPrnWindow {
 public:
     // The report has yet to be read.
-    TPrnDisplay(HWND owner, std::string_view application, std::unique_ptr<ShownReport> report);
+    TPrnDisplay(platform::HWND owner, std::string_view application, std::unique_ptr<ShownReport> report);
 
     // Opens the view, which then lives as long as its window.
     Result Run();
 
-    void onKey(UINT key) override;
+    void onKey(platform::UINT key) override;
 
 private:
-    LRESULT onFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    platform::LRESULT onFrameMessage(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
     void onCommand(int id);
     void SaveAs();
     void Open();
-    Result Recreate(HWND barOwner);
+    Result Recreate(platform::HWND barOwner);
 
     void OnSize();
-    void OnHScroll(UINT code, int thumb);
-    void OnVScroll(UINT code, int thumb);
+    void OnHScroll(platform::UINT code, int thumb);
+    void OnVScroll(platform::UINT code, int thumb);
     void readScreen();
     int bodyTop() const;
-    void DrawContents(HDC dc) const;
+    void DrawContents(platform::HDC dc) const;
 
     std::unique_ptr<ShownReport> report_;
     ReportLines lines_;
     std::vector<std::string> screenLines_;
-    SIZE cell_;
+    platform::SIZE cell_;
     ScrollAxis across_;  // characters
     ScrollAxis down_;    // lines
 };

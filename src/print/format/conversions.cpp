@@ -28,6 +28,8 @@ Status convert(ReportFile& report, std::string_view target, const Progress& prog
     return !status || output.commit() ? status : writeFailed(target);
 }
 
+// A text is padded to the column's width but never cut, so that no name or amount is lost, and a quote inside it is
+// doubled, as programs that read such files expect. A number that holds a comma or a quote is quoted too.
 std::string csvField(std::string_view text, const ReportColumn& column) {
     const std::size_t width = column.width > 0 ? column.width - 1 : 0;
     const std::string padding(width > text.size() ? width - text.size() : 0, ' ');
@@ -39,6 +41,8 @@ std::string csvField(std::string_view text, const ReportColumn& column) {
 
 }  // namespace
 
+// Refused with the box, and as a cancel: nothing was saved, so the caller is not told that it was. Every form is
+// refused alike, since writing any of them over the report would destroy what is being read.
 Status checkDistinct(std::string_view source, std::string_view target) {
     if (!isSameFile(source, target)) return {};
     return {Result::Cancelled, "You cannot save the report to a file with\nthe same report name."};
@@ -64,25 +68,34 @@ Status copyReport(std::string_view source, std::string_view target, const Progre
     return output.commit() ? Status{} : writeFailed(target);
 }
 
+// A page break and a full page each end the page with a form feed at once; the next record that is not a heading
+// starts the next page with the heading lines. The file does not end in an extra form feed of its own.
 Status SaveAsText(ReportFile& report, std::string_view target, const CharacterGrid& grid, int linesPerPage,
                   const Progress& progress) {
+    using enum ReportRecordKind;
     HeadingLines heading(grid.width());
     int linesOnPage = 0;
     bool atTop = true;
-    bool pageFull = false;  // its form feed waits, so that the file never ends in one
     return convert(report, target, progress, [&](const ReportRecord& record, std::string& text) {
         if (record.isHeading()) return heading.add(record, grid);
         heading.noteBody();
-        const bool isBreak = record.kind == ReportRecordKind::PageBreak;
-        if (isLeftOutOfText(record) || (isBreak && pageFull)) return;
-        if (std::exchange(pageFull, false)) text += '\f';
+        if (record.kind == Bar) return;
         if (std::exchange(atTop, false)) {
             const std::vector<std::string> lines = heading.lines();
             for (const std::string& line : lines) text.append(line).append(kLineEnd);
             linesOnPage = static_cast<int>(lines.size());
         }
-        if (!isBreak) text.append(grid.FormatTextLine(record)).append(kLineEnd);
-        if (isBreak || ++linesOnPage >= linesPerPage) atTop = pageFull = true;
+        if (record.kind == PageBreak) {
+            text += '\f';
+            atTop = true;
+            return;
+        }
+        if (isLeftOutOfText(record)) return;
+        text.append(grid.FormatTextLine(record)).append(kLineEnd);
+        if (++linesOnPage >= linesPerPage) {
+            text += '\f';
+            atTop = true;
+        }
     });
 }
 

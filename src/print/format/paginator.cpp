@@ -66,6 +66,8 @@ std::optional<FontClass> fontAt(const Page& page, const PageMetrics& metrics, in
 Paginator::Paginator(ReportFile& file, PageMetrics metrics)
     : file_(file), metrics_(std::move(metrics)), starts_{{file.bodyStart(), std::make_shared<PageHeading>()}} {}
 
+// A page before the current one starts where it started going forward, so that every page is the same however it
+// was reached, and the same as printed; the starts of the pages found so far are all that is kept.
 Status Paginator::BuildPage(int number, Page& page) {
     for (int n = std::clamp(number, 0, static_cast<int>(starts_.size()) - 1);; ++n) {
         Page built{.number = n, .start = starts_[n].offset, .heading = starts_[n].heading};
@@ -102,6 +104,8 @@ Status Paginator::fill(Page& page, ReportFile::Offset& at) {
             next = at;
             if (Status status = readHeading(next, heading); !status) return status;
             usable = usableHeight(heading);
+            // A heading that would push the lines already on this page past its foot starts the next page instead:
+            // there those lines would be lost off the paper.
             if (used > 0 && used > usable) break;
             page.heading = std::make_shared<PageHeading>(std::move(heading));
             continue;

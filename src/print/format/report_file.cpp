@@ -11,7 +11,8 @@ namespace {
 
 using enum ReportRecordKind;
 
-// No page has a heading of more rows.
+// No page has a heading of more rows. A row beyond is damage: kept, it would give every page and every text file that
+// many heading lines.
 constexpr int kMostRows = 256;
 
 // Zeros when the payload is too short.
@@ -189,9 +190,10 @@ Status ReportFile::read(Offset& at, ReportRecord& record) {
     record.payload.assign(payload, size);
     at += static_cast<Offset>(size);
 
-    Word lengthAgain;
-    if (!take(at, lengthAgain)) return readFailed(path_);
-    return lengthAgain.get() == length.get() && isSound(record) ? Status{} : invalid();
+    // The trailing length lets a reader walk backwards. Nothing here does, so it is stepped over unread.
+    Word trailer;
+    if (!take(at, trailer)) return readFailed(path_);
+    return isSound(record) ? Status{} : invalid();
 }
 
 Status ReportFile::walk(const Progress& progress, const std::function<Status(const ReportRecord&, Offset)>& visit) {

@@ -4,6 +4,8 @@
 #include "platform/base/paths.h"
 #include "print/layout/sheet_view.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 
@@ -46,13 +48,13 @@ private:
         const LayoutGroup page{"&Margins",
                                {{PageLeft, "Left:", &page_.left, standard.left},
                                 {PageRight, "Right:", &page_.right, standard.right},
-                                {PageTop, "Top:", &page_.top, standard.top},
-                                {PageBottom, "Bottom:", &page_.bottom, standard.bottom}}};
+                                {PageTop, "Top:", &page_.top, standard.top, LayoutField::Kind::Height},
+                                {PageBottom, "Bottom:", &page_.bottom, standard.bottom, LayoutField::Kind::Height}}};
         const LayoutGroup forms{"Forms",
                                 {{Left, "Left Margin:", &form_.left},
                                  {Right, "Right Margin:", &form_.right},
-                                 {Top, "Top Margin:", &form_.top},
-                                 {Bottom, "Bottom Margin:", &form_.bottom},
+                                 {Top, "Top Margin:", &form_.top, 0, LayoutField::Kind::Height},
+                                 {Bottom, "Bottom Margin:", &form_.bottom, 0, LayoutField::Kind::Height},
                                  {Forms, "Number of Forms:", &formsPerPage_, 1, LayoutField::Kind::Count}}};
         if (!askWith({page, forms})) return false;
         for (int* margin : {&page_.left, &page_.top, &form_.left, &form_.top}) *margin = std::max(*margin, 0);

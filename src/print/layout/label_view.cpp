@@ -5,6 +5,8 @@
 #include "platform/draw/shapes.h"
 #include "print/layout/sheet_view.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 
@@ -68,21 +70,21 @@ private:
     }
 
     bool askGeometry() override {
-        enum Id { SheetLeft = 103, SheetTop = 105, Width = 107, Height = 109, FullWidth = 111, FullHeight = 113 };
+        enum Id { SheetLeft = 103, SheetTop = 105, Width = 107, Tall = 109, FullWidth = 111, FullHeight = 113 };
         enum LabelId { Left = 119, Top = 121, Across = 123, Down = 125, Laser = 126 };
         using enum LayoutField::Kind;
         LabelGeometry& g = geometry_;
         const LabelGeometry s = standard();
         const LayoutGroup sheet{"&Label Dimensions",
                                 {{SheetLeft, "Left Margin:", &g.sheetMargin.x, s.sheetMargin.x},
-                                 {SheetTop, "Top Margin:", &g.sheetMargin.y, s.sheetMargin.y},
+                                 {SheetTop, "Top Margin:", &g.sheetMargin.y, s.sheetMargin.y, Height},
                                  {Width, "Width:", &g.label.cx, s.label.cx},
-                                 {Height, "Height:", &g.label.cy, s.label.cy},
+                                 {Tall, "Height:", &g.label.cy, s.label.cy, Height},
                                  {FullWidth, "Full Width:", &g.full.cx, s.full.cx},
-                                 {FullHeight, "Full Height:", &g.full.cy, s.full.cy}}};
+                                 {FullHeight, "Full Height:", &g.full.cy, s.full.cy, Height}}};
         const LayoutGroup labels{"L&abels",
                                  {{Left, "Left Margin:", &g.labelMargin.x, s.labelMargin.x},
-                                  {Top, "Top Margin:", &g.labelMargin.y, s.labelMargin.y},
+                                  {Top, "Top Margin:", &g.labelMargin.y, s.labelMargin.y, Height},
                                   {Across, "Across:", &g.across, s.across, Count},
                                   {Down, "Down:", &g.down, s.down, Count},
                                   {Laser, "Laser Labels", &g.laser, s.laser, Flag}}};

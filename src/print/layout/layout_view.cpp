@@ -12,6 +12,8 @@
 #include "print/format/conversions.h"
 #include "print/layout/layout_library.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 
@@ -133,6 +135,7 @@ void TPrnLayout::OnCommand(int id) {
         case cmd::LastPage: return turnTo(layout::kLast);
         case cmd::SaveAs: return saveAs();
         // The name in a file from elsewhere is not one to overwrite unasked.
+        // A spool file the user opened brings its save name from outside: Save asks where instead of writing there.
         case cmd::Save: return spoolIsUsers_ || !isAbsolutePath(job_.saveName) ? saveAs() : saveTo({job_.saveName});
         case cmd::Open:
             if (const auto path = askFileToOpen(dialogOwner(), appName()); path && OpenSpoolFile(*path) != Result::Ok)

@@ -41,12 +41,12 @@ protected:
     };
 
     bool LoadDocument() override;
-    void DrawPage(HDC target) override;
-    Result PrintPages(HWND progressDialog, HDC printer, int fromPage, int toPage) override;
+    void DrawPage(platform::HDC target) override;
+    Result PrintPages(platform::HWND progressDialog, platform::HDC printer, int fromPage, int toPage) override;
     bool ChoosePrinter() override;
     void PrinterChanged() override;
     bool RecalcLayout() override;
-    void OnDoubleClick(POINT at) override;
+    void OnDoubleClick(platform::POINT at) override;
     std::string GetTitle() const override { return job_.layoutPath; }
     int GetPageWidth() const override;
     int GetPageHeight() const override;
@@ -78,7 +78,7 @@ private:
     Result SaveWriteDocument(const std::string& path);
     void removeOwnSpoolFile() const;
 
-    HWND owner_;
+    platform::HWND owner_;
     layout::MergeJob job_;
     bool spoolIsUsers_ = false;
     EntryPoints library_{};

@@ -13,11 +13,11 @@
 namespace print {
 
 struct LayoutRequest {
-    HWND owner;
+    platform::HWND owner;
     layout::LayoutCallback callback = nullptr;
     std::string layoutPath;
     int recordCount = 0;
-    LPARAM callerData = 0;
+    platform::LPARAM callerData = 0;
     OutputMode output = OutputMode::Preview;  // there is no file view of a layout: that previews too
     std::string_view application;             // names the section of the settings
 };

@@ -9,6 +9,8 @@
 #include "print/core/commands.h"
 #include "print/core/setting_texts.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 
@@ -118,7 +120,8 @@ void TPrnSheet::OnCommand(int id) {
 
 bool TPrnSheet::askWith(std::vector<LayoutGroup> groups) {
     bool inCm = inCm_ != 0;
-    const bool accepted = askPageLayout(dialogOwner(), {std::move(groups), GetDeviceCaps(dc(), LOGPIXELSX), &inCm});
+    const bool accepted = askPageLayout(
+        dialogOwner(), {std::move(groups), {GetDeviceCaps(dc(), LOGPIXELSX), GetDeviceCaps(dc(), LOGPIXELSY)}, &inCm});
     inCm_ = inCm;
     return accepted;
 }

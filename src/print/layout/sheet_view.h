@@ -39,27 +39,27 @@ protected:
 
     // Lengths and places are in printer units, from the corner of the paper.
     virtual layout::LayoutPageBox recordBox() const = 0;
-    virtual POINT placeOf(int slot) const = 0;  // of the text of a sheet's record, counted from 0
+    virtual platform::POINT placeOf(int slot) const = 0;  // of the text of a sheet's record, counted from 0
 
     // Shows where the records lie. Only the view has these lines.
-    virtual void drawGuides(HDC paper) const = 0;
+    virtual void drawGuides(platform::HDC paper) const = 0;
 
     // Whether the measurements stored for a printer still apply once its paper has been turned.
     virtual bool survivesTurning() const { return true; }
 
-    static void drawDottedLine(HDC paper, POINT from, POINT to);
+    static void drawDottedLine(platform::HDC paper, platform::POINT from, platform::POINT to);
     bool askWith(std::vector<LayoutGroup> groups);
 
     int inCm_ = 0;
 
 private:
     bool LoadDocument() override;
-    void DrawPage(HDC target) override;
-    Result PrintPages(HWND progressDialog, HDC printer, int fromPage, int toPage) override;
+    void DrawPage(platform::HDC target) override;
+    Result PrintPages(platform::HWND progressDialog, platform::HDC printer, int fromPage, int toPage) override;
     bool ChoosePrinter() override;
     void PrinterChanged() override;
-    void OnDoubleClick(POINT) override {}
-    HBRUSH GetPageBrush() const override { return pageBrush_; }
+    void OnDoubleClick(platform::POINT) override {}
+    platform::HBRUSH GetPageBrush() const override { return pageBrush_; }
     // A sheet is measured from the corner of the paper, so its page is the printer's and not the layout document's.
     // NOLINTBEGIN(bugprone-parent-virtual-call)
     int GetPageWidth() const override { return TPrnView::GetPageWidth(); }
@@ -73,11 +73,11 @@ private:
     void readGeometry();
     void writeGeometry();
     void applyGeometry();
-    void moveOrigin(HDC target, POINT onPaper) const;
+    void moveOrigin(platform::HDC target, platform::POINT onPaper) const;
     int recordCount() const;
-    Result printSheet(HDC printer, int sheet);
+    Result printSheet(platform::HDC printer, int sheet);
 
-    Owned<HBRUSH> pageBrush_;
+    platform::Owned<platform::HBRUSH> pageBrush_;
 };
 
 }  // namespace print

@@ -9,6 +9,8 @@
 #include "platform/draw/shapes.h"
 #include "platform/draw/text_out.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

@@ -13,12 +13,12 @@ namespace print {
 class Logos {
 public:
     // No handle for a file that is missing, is no bitmap, or has more than 16 colours.
-    HBITMAP LoadLogo(std::string_view path);
+    platform::HBITMAP LoadLogo(std::string_view path);
     // In printer units: a pixel of the logo is as large as one of the screen.
-    SIZE sizeOn(HDC printer, std::string_view path);
+    platform::SIZE sizeOn(platform::HDC printer, std::string_view path);
 
 private:
-    std::map<std::string, Owned<HBITMAP>, std::less<>> loaded_;
+    std::map<std::string, platform::Owned<platform::HBITMAP>, std::less<>> loaded_;
 };
 
 struct PlacedColumn {
@@ -38,6 +38,7 @@ struct ReportStyle {
 };
 
 // `target` is in printer units, with (0, 0) inside the margins and a transparent background.
-void drawReportPage(HDC target, HDC printer, const Page& page, const PageMetrics& metrics, ReportStyle& style);
+void drawReportPage(platform::HDC target, platform::HDC printer, const Page& page, const PageMetrics& metrics,
+                    ReportStyle& style);
 
 }  // namespace print

@@ -7,6 +7,8 @@
 #include "print/report/report_view.h"
 #include "print/report/write_lines.h"
 
+using namespace platform;
+
 namespace print {
 
 void TPrnReport::SaveReportAs() {

@@ -11,6 +11,8 @@
 #include "print/report/report_view.h"
 #include "print/view/page_layout_dialog.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 
@@ -35,9 +37,8 @@ void TPrnReport::resetSettings() {
 
 void TPrnReport::LoadReportSettings() {
     for (const FontChoice& choice : kFontChoices) {
-        if (const std::optional<FontSetting> setting = ParseFontSetting(dc(), readSetting(choice.name))) {
-            style_.fonts[static_cast<int>(choice.font)] = *setting;
-        }
+        const std::string stored = readSetting(choice.name);
+        if (!stored.empty()) ParseFontSetting(dc(), stored, style_.fonts[static_cast<int>(choice.font)]);
     }
     loadMargins();
 }
@@ -57,13 +58,9 @@ void TPrnReport::loadMargins() {
     if (!leavesRoom()) margins_ = unprintableMargins();
 }
 
-// A font that is only the default is not stored, so that the report follows a later change of the default.
 void TPrnReport::SaveReportSettings() const {
-    for (const FontChoice& choice : kFontChoices) {
-        const FontSetting& font = style_.font(choice.font);
-        if (font != GetDefaultReportFont(choice.font) || !readSetting(choice.name).empty())
-            writeSetting(choice.name, FormatFontSetting(dc(), font));
-    }
+    for (const FontChoice& choice : kFontChoices)
+        writeSetting(choice.name, FormatFontSetting(dc(), style_.font(choice.font)));
     writeSetting(kLayoutKey, formatNumbers({margins_.left, margins_.right, margins_.top, margins_.bottom, layoutInCm_,
                                             GetDeviceCaps(dc(), LOGPIXELSX), GetDeviceCaps(dc(), LOGPIXELSY)}));
 }
@@ -90,8 +87,8 @@ void TPrnReport::choosePageLayout() {
     const Margins least = unprintableMargins();
     const auto margin = [this](int id, const char* label, const char* name, int& value, int limit,
                                DeviceCapability most) {
-        return LayoutField{
-            id, label, &value, limit, LayoutField::Kind::Length, {{name, limit, GetDeviceCaps(dc(), most)}}};
+        const LayoutField::Kind kind = most == VERTRES ? LayoutField::Kind::Height : LayoutField::Kind::Length;
+        return LayoutField{id, label, &value, limit, kind, {{name, limit, GetDeviceCaps(dc(), most)}}};
     };
     const PageLayoutForm form{
         .groups = {{"Margins",
@@ -99,7 +96,7 @@ void TPrnReport::choosePageLayout() {
                      margin(105, "&Right:", "Right Margin", margins_.right, least.right, HORZRES),
                      margin(107, "&Top:", "Top Margin", margins_.top, least.top, VERTRES),
                      margin(109, "&Bottom:", "Bottom Margin", margins_.bottom, least.bottom, VERTRES)}}},
-        .unitsPerInch = GetDeviceCaps(dc(), LOGPIXELSX),
+        .unitsPerInch = {GetDeviceCaps(dc(), LOGPIXELSX), GetDeviceCaps(dc(), LOGPIXELSY)},
         .inCm = &layoutInCm_,
         .objection = [this] { return leavesRoom() ? "" : "The margins leave no room to print"; }};
     if (EnoughResources() && askPageLayout(dialogOwner(), form)) repaginate();

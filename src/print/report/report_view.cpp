@@ -11,6 +11,8 @@
 #include "print/display/file_view.h"
 #include "print/report/font_choices.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 
@@ -194,15 +196,11 @@ Result TPrnReport::PrintPages(HWND progressDialog, HDC printer, int fromPage, in
     return Result::Ok;
 }
 
-// Each printer has its own fonts and margins for the report.
+// Each printer has its own fonts and margins for the report, and the report starts again at its first page. (An
+// orientation is known from the paper's size, so a change of it is a change of size, and the settings are loaded.)
 bool TPrnReport::ChoosePrinter() {
-    const auto paper = [this] {
-        return std::tuple(GetDeviceDescription(), GetPhysicalPageWidth(), GetPhysicalPageHeight());
-    };
-    const auto before = paper();
     SaveReportSettings();
     if (!TPrnView::ChoosePrinter()) return false;
-    if (paper() == before) return true;
     resetSettings();
     LoadReportSettings();
     return repaginate() == Result::Ok;

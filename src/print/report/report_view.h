@@ -11,7 +11,7 @@ namespace print {
 class TPrnReport final : public TPrnView {
 public:
     // The report has been read.
-    TPrnReport(HWND owner, std::string_view application, std::unique_ptr<ShownReport> report);
+    TPrnReport(platform::HWND owner, std::string_view application, std::unique_ptr<ShownReport> report);
 
     Result run(OutputMode mode);
 
@@ -20,11 +20,11 @@ public:
 
 private:
     bool LoadDocument() override;
-    void DrawPage(HDC screen) override;
-    Result PrintPages(HWND progressDialog, HDC printer, int fromPage, int toPage) override;
+    void DrawPage(platform::HDC screen) override;
+    Result PrintPages(platform::HWND progressDialog, platform::HDC printer, int fromPage, int toPage) override;
     bool ChoosePrinter() override;
     void PrinterChanged() override;
-    void OnDoubleClick(POINT at) override;
+    void OnDoubleClick(platform::POINT at) override;
     std::string GetTitle() const override { return report_->file().savePath(); }
     std::string documentTitle() override;
     int GetPageWidth() const override { return GetPhysicalPageWidth() - margins_.left - margins_.right; }

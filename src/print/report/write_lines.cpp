@@ -8,6 +8,8 @@
 #include "platform/draw/text_out.h"
 #include "platform/writefile/document.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

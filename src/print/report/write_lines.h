@@ -13,9 +13,9 @@ namespace print {
 
 class WriteLines {
 public:
-    using AddLine = std::function<Result(std::string_view text, const LOGFONT& font)>;
+    using AddLine = std::function<Result(std::string_view text, const platform::LOGFONT& font)>;
 
-    WriteLines(HDC printer, const ReportStyle& style, AddLine addLine);
+    WriteLines(platform::HDC printer, const ReportStyle& style, AddLine addLine);
 
     // In printer units from the left margin.
     const std::vector<int>& tabStops() const { return tabStops_; }
@@ -28,11 +28,11 @@ private:
     std::string onColumns(std::string_view text, FontClass font) const;
     double widthOf(std::string_view text, FontClass font) const;
 
-    HDC printer_;
+    platform::HDC printer_;
     const ReportStyle& style_;
     AddLine addLine_;
     std::vector<int> tabStops_;
-    std::array<Owned<HFONT>, kFontClassCount> enlargedFonts_;
+    std::array<platform::Owned<platform::HFONT>, kFontClassCount> enlargedFonts_;
     HeadingLines heading_;
     bool atTop_ = true;
 };

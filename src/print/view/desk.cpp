@@ -11,6 +11,8 @@
 #include "platform/window/paint.h"
 #include "print/view/print_view.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "platform/window/message_box.h"
 #include "print/format/report_file.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 
@@ -118,15 +120,19 @@ private:
         std::string shown;  // while the field still says this, its value is kept exactly
     };
 
-    std::string textOf(int units) const {
-        const double inches = static_cast<double>(units) / form_.unitsPerInch;
+    int unitsPerInch(const LayoutField& field) const {
+        return field.kind == Kind::Height ? form_.unitsPerInch.cy : form_.unitsPerInch.cx;
+    }
+
+    std::string textOf(const LayoutField& field, int units) const {
+        const double inches = static_cast<double>(units) / unitsPerInch(field);
         return lengthText(cm_ ? inches * kCmPerInch : inches);
     }
 
-    int unitsOf(std::string_view text) const {
+    int unitsOf(const LayoutField& field, std::string_view text) const {
         constexpr double kLongest = 999;
         const double length = roundedToHundredths(std::clamp(leadingNumber(text), -kLongest, kLongest));
-        return static_cast<int>(std::lround(length * form_.unitsPerInch * (cm_ ? kInchesPerCm : 1)));
+        return static_cast<int>(std::lround(length * unitsPerInch(field) * (cm_ ? kInchesPerCm : 1)));
     }
 
     void show() {
@@ -136,7 +142,8 @@ private:
                 CheckDlgButton(dialog_, entry.field.id, entry.value != 0);
                 continue;
             }
-            entry.shown = entry.field.kind == Kind::Count ? std::to_string(entry.value) : textOf(entry.value);
+            entry.shown =
+                entry.field.kind == Kind::Count ? std::to_string(entry.value) : textOf(entry.field, entry.value);
             SetDlgItemText(dialog_, entry.field.id, entry.shown);
         }
     }
@@ -150,7 +157,7 @@ private:
             } else if (entry.field.kind == Kind::Count) {
                 entry.value = static_cast<int>(std::clamp(leadingInteger(text), 1LL, kMostCount));
             } else if (text != entry.shown) {
-                entry.value = unitsOf(text);
+                entry.value = unitsOf(entry.field, text);
                 entry.shown = text;
             }
         }
@@ -161,12 +168,13 @@ private:
         for (const Entry& entry : entries_) {
             if (!entry.field.limits) continue;
             const auto& [name, least, most] = *entry.field.limits;
-            if (entry.value >= std::min(least, unitsOf(textOf(least))) &&
-                entry.value <= std::max(most, unitsOf(textOf(most)))) {
+            const auto inches = [&](int units) { return textOf(entry.field, units); };
+            if (entry.value >= std::min(least, unitsOf(entry.field, inches(least))) &&
+                entry.value <= std::max(most, unitsOf(entry.field, inches(most)))) {
                 continue;
             }
             const std::string unit = cm_ ? " cm" : " inches";
-            refuse(name + " must be between " + textOf(least) + unit + " and " + textOf(most) + unit);
+            refuse(name + " must be between " + inches(least) + unit + " and " + inches(most) + unit);
             SetFocus(GetDlgItem(dialog_, entry.field.id));
             selectText(GetDlgItem(dialog_, entry.field.id));
             return false;

@@ -10,11 +10,10 @@
 
 namespace print {
 
-using namespace platform;
-
 struct LayoutField {
     enum class Kind {
-        Length,  // printer units
+        Length,  // printer units across the page
+        Height,  // printer units down the page, whose density may differ
         Count,   // at least 1
         Flag,    // a check box: 0 or 1
     };
@@ -41,14 +40,14 @@ struct LayoutGroup {
 
 struct PageLayoutForm {
     std::vector<LayoutGroup> groups;
-    int unitsPerInch = 0;
-    bool* inCm = nullptr;  // read and written like a value
+    platform::SIZE unitsPerInch;  // across and down
+    bool* inCm = nullptr;         // read and written like a value
 
     // May look at the new values. A text refuses them: it is shown, the old values come back, and the dialog stays.
     std::function<std::string()> objection;
 };
 
 // True after OK.
-[[nodiscard]] bool askPageLayout(HWND owner, const PageLayoutForm& form);
+[[nodiscard]] bool askPageLayout(platform::HWND owner, const PageLayoutForm& form);
 
 }  // namespace print

@@ -36,21 +36,21 @@ public:
     // False when no printer could be opened, and dc() measures for the screen.
     bool IsPrinter() const { return isPrinter_; }
 
-    void onKey(UINT key) override;
+    void onKey(platform::UINT key) override;
 
 protected:
-    TPrnView(HWND owner, std::string_view application, std::string_view report);
+    TPrnView(platform::HWND owner, std::string_view application, std::string_view report);
 
     // Called once the windows exist. False, after telling the user why, closes them again.
     virtual bool LoadDocument() { return true; }
 
     // The context is in printer units, with (0, 0) at the page offset, a transparent background and black text.
-    virtual void DrawPage(HDC) {}
+    virtual void DrawPage(platform::HDC) {}
 
     // Pages are numbered from 1, and the context is ready as for DrawPage. Calls StartPage and EndPage, keeps the
     // progress dialog up to date, and stops when cancelled(). Any result but Ok aborts the job; WriteFailed means
     // that the printer refused a page, which the base reports.
-    virtual Result PrintPages(HWND progressDialog, HDC printer, int fromPage, int toPage) = 0;
+    virtual Result PrintPages(platform::HWND progressDialog, platform::HDC printer, int fromPage, int toPage) = 0;
 
     // The Print or the Print Setup dialog. When it is confirmed, dc() is a new context.
     virtual bool ChoosePrinter();
@@ -59,13 +59,13 @@ protected:
     // After a change of zoom, printer or installed fonts.
     virtual bool RecalcLayout() { return true; }
     // The point is in the coordinates of DrawPage.
-    virtual void OnDoubleClick(POINT) {}
+    virtual void OnDoubleClick(platform::POINT) {}
 
     // A path, or empty.
     virtual std::string GetTitle() const { return {}; }
     // What the printed document is called: by default the name of the file that it was made from.
     virtual std::string documentTitle() { return {}; }
-    virtual HBRUSH GetPageBrush() const;
+    virtual platform::HBRUSH GetPageBrush() const;
 
     // The area that is drawn in, and where it begins on the paper. In the base it is all that the printer can reach.
     virtual int GetPageWidth() const;
@@ -77,7 +77,7 @@ protected:
     int GetPhysicalPageHeight() const;
     Margins unprintableMargins() const;
 
-    HDC dc() const { return dc_; }
+    platform::HDC dc() const { return dc_; }
     int GetOrientation() const { return printDlg_.settings.dmOrientation; }
     std::string GetDriverName() const;
     std::string GetDeviceDescription() const;
@@ -91,13 +91,13 @@ protected:
 
     // For PrintPages.
     static bool IsPageInRange(int page, int fromPage, int toPage);
-    static void showPrintProgress(HWND progressDialog, std::string_view pageText, int percent);
+    static void showPrintProgress(platform::HWND progressDialog, std::string_view pageText, int percent);
     bool cancelled() const { return cancelled_; }
 
     // The rest do nothing without a window.
-    HWND pageWindow() const { return pageWindow_; }
+    platform::HWND pageWindow() const { return pageWindow_; }
     // Sets a context of the page window to printer units at the present zoom.
-    void mapToPage(HDC screen) const;
+    void mapToPage(platform::HDC screen) const;
     void repaintPage() const;
     // After the page's size has changed, or another document has been opened.
     void resetScrolling();
@@ -111,8 +111,9 @@ protected:
     void addToolbarButton(int id, std::string_view text);
 
 private:
-    LRESULT onFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    LRESULT onChildMessage(HWND child, UINT message, WPARAM wParam, LPARAM lParam) override;
+    platform::LRESULT onFrameMessage(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+    platform::LRESULT onChildMessage(platform::HWND child, platform::UINT message, platform::WPARAM wParam,
+                                     platform::LPARAM lParam) override;
     bool createWindows();
     void openPrinter();
     void enableCommand(int id, bool enabled) const;
@@ -120,13 +121,13 @@ private:
     void showToolbar();
 
     // The page on the desk, in pixels.
-    SIZE drawnPageSize() const;
+    platform::SIZE drawnPageSize() const;
     int shadowWidth() const;
-    SIZE deskSize() const;
-    POINT pageCorner() const;
+    platform::SIZE deskSize() const;
+    platform::POINT pageCorner() const;
     bool pageFitsScreen() const;
     int toolbarHeight() const;
-    RECT GetClientArea() const;
+    platform::RECT GetClientArea() const;
     int PageToScreen(int units) const;
     int ScreenToPage(int pixels) const;
 
@@ -135,24 +136,24 @@ private:
     bool ZoomIn();
     bool ZoomOut();
     void OnSize();
-    void OnHScroll(UINT code, int thumb);
-    void OnVScroll(UINT code, int thumb);
-    void OnGetMinMaxInfo(MINMAXINFO& limits) const;
-    void PaintDesk(HDC screen) const;
-    void PaintPage(HDC screen);
+    void OnHScroll(platform::UINT code, int thumb);
+    void OnVScroll(platform::UINT code, int thumb);
+    void OnGetMinMaxInfo(platform::MINMAXINFO& limits) const;
+    void PaintDesk(platform::HDC screen) const;
+    void PaintPage(platform::HDC screen);
 
     void print();
     Result printJob(const std::string& name);
 
     common::CountedString reportName_;
-    PRINTDLG printDlg_;
-    Owned<HDC> dc_;
+    platform::PRINTDLG printDlg_;
+    platform::Owned<platform::HDC> dc_;
     bool isPrinter_ = false;
     bool printing_ = false;
     bool cancelled_ = false;
 
-    HWND pageWindow_;
-    HWND toolbarWindow_;
+    platform::HWND pageWindow_;
+    platform::HWND toolbarWindow_;
     int largeButtons_ = 0;
     bool toolbarHidden_ = false;
     double zoom_ = 1;  // pixels to a printer unit

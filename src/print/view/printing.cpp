@@ -10,6 +10,8 @@
 #include "print/core/services.h"
 #include "print/view/print_view.h"
 
+using namespace platform;
+
 namespace print {
 
 void TPrnView::openPrinter() {
@@ -23,11 +25,10 @@ bool TPrnView::ChoosePrinter() {
     PRINTDLG choice = printDlg_;
     choice.owner = dialogOwner();
     if (!EnoughResources() || !PrintDlg(choice)) return false;
-    const SIZE paper{GetPhysicalPageWidth(), GetPhysicalPageHeight()};
     printDlg_ = choice;
     openPrinter();
     RecalcLayout();
-    if (paper != SIZE{GetPhysicalPageWidth(), GetPhysicalPageHeight()}) resetScrolling();
+    resetScrolling();  // whatever the printer, the page is seen again from its top left corner
     return true;
 }
 

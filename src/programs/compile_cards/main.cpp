@@ -7,6 +7,8 @@
 #include "platform/base/files.h"
 #include "platform/base/modules.h"
 
+using namespace platform;
+
 int main(int count, char** arguments) {
     using namespace dentry;
     if (count < 2) {

@@ -11,6 +11,8 @@
 #include "platform/base/paths.h"
 #include "platform/window/window.h"
 
+using namespace records;
+
 namespace {
 
 constexpr int kUsageError = 2;

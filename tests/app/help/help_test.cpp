@@ -11,6 +11,8 @@
 #include "support/journey/journey.h"
 #include "support/sound_books.h"
 
+using namespace records;
+
 namespace {
 
 using namespace platform;

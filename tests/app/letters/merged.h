@@ -20,7 +20,8 @@ inline std::vector<std::string> merged(LayoutJobBlock& job, const writefile::Doc
             std::string line;
             for (std::size_t i = 0; i < values.size(); ++i) {
                 const bool inParagraph = fields.all[i].begin >= paragraph.begin && fields.all[i].end <= paragraph.end;
-                if (inParagraph && values[i].shown() != " ") line += (line.empty() ? "" : " ") + values[i].shown();
+                const std::string shown = values[i].shown();
+                if (inParagraph && shown != " " && !shown.empty()) line += (line.empty() ? "" : " ") + shown;
             }
             if (!line.empty()) lines.push_back(line);
         }

@@ -10,6 +10,8 @@
 #include "platform/base/paths.h"
 #include "support/temp_company.h"
 
+using namespace records;
+
 namespace app::letters {
 namespace {
 
@@ -150,7 +152,7 @@ TEST(Variables, GiveExactlyTheirWidth) {
         {"10000S", "three    "},
         {"UNITS", "zero     "},
         {"PENCE", " 07   "},
-        {"SAMPLE", "       "},
+        {"SAMPLE", ""},  // it has no field, and only turns the sample on
         {"BALANCE", "nnnnnnnnnn.nn"},
         {"MARK", "xxxxx"},
     };

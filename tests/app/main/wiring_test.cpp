@@ -15,6 +15,8 @@
 #include "platform/desktop/seam.h"
 #include "support/journey/journey.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -2,6 +2,8 @@
 #include "app/maintenance/rules/check/order_status.h"
 #include "support/report_text.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 

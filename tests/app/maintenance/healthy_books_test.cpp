@@ -18,6 +18,8 @@
 #include "kit/utils/money.h"
 #include "support/file_faults.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 

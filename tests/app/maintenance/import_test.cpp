@@ -4,6 +4,8 @@
 #include "support/file_faults.h"
 #include "support/report_text.h"
 
+using namespace records;
+
 namespace app::importing {
 namespace {
 
@@ -30,6 +32,7 @@ protected:
 
 TEST_F(Import, ChangesOnlyTheFieldsThatALineGives) {
     books.company.supplierDefaults.dueDays = 30;
+    ASSERT_TRUE(books.saveCompany());
     EXPECT_EQ(import(Suppliers, "mill 1,\"Mill, The\",Lane\r\n\r\nMILL1,,,Town,,,,,,,,,,7,,-12.5,,,,,,2.5,,T0"), "");
 
     const auto mill = books.account(LedgerSide::Supplier, "MILL1").value();
@@ -109,12 +112,49 @@ TEST_F(Import, TellsTheNumberOfErrorsFromWhatStopsItAltogether) {
 
     books.control.slot(ControlSlot::PettyCash) = 0;
     ASSERT_TRUE(books.saveControl());
-    EXPECT_EQ(import(Transactions, "CP,,7500,,,,,5"), "Error while writing data");
+    EXPECT_EQ(import(Transactions, "CP,,7500,,,,,5"),
+              "Error while writing data\nNothing in the file was posted or saved. Import it again once this is put "
+              "right.");
     EXPECT_TRUE(medic::mentions(report(), "*** Error : transaction not posted ***"));
 
     books.control.dataCorrupt = 1;
     ASSERT_TRUE(books.saveControl());
     EXPECT_EQ(import(Customers, "A"), "*** Disk or file error ***");
+}
+
+TEST_F(Import, OnADiskThatFillsUpPostsNothingAndSaysSo) {
+    const std::string path = books.home().path("import.csv");
+    ASSERT_TRUE(platform::replaceFile(path,
+                                      "SI,ACME,4000,0,011226,INV1,Goods,100,T1,20\nBP,,7100,0,021226,R1,Rent,50\n"
+                                      "SA,ACME,,0,031226,P1,Cheque,30,T9,0\n"));
+    const std::string data = platform::joinPath(books.folder(), kDataFolder);
+    const auto before = support::contentsOf(data);
+
+    // The disk fills up at each write in turn, until the import gets to its end first.
+    ImportResult result;
+    int toldFull = 0;
+    for (int nth = 1; !HasFailure(); ++nth) {
+        int writes = 0;
+        platform::setFileCallGate(
+            [&](platform::FileCall call) { return call != platform::FileCall::Write || ++writes != nth; });
+        result = IMPORT(books, Transactions, path);
+        platform::setFileCallGate(nullptr);
+        if (writes < nth) break;
+
+        SCOPED_TRACE("the disk full at write " + std::to_string(nth));
+        EXPECT_TRUE(support::hasContents(data, before));
+        if (!result.report) continue;  // the report itself could not be written, and says so
+        ++toldFull;
+        EXPECT_EQ(result.complaint,
+                  "The disk is full.\nNothing in the file was posted or saved. Import it again once "
+                  "this is put right.");
+        EXPECT_EQ(report().back(), "Nothing in the file was posted or saved. Import it again once this is put right.");
+    }
+    EXPECT_GT(toldFull, 10);
+    EXPECT_EQ(result.complaint, "");
+    EXPECT_EQ(books.auditTrail(), (Lines{"SI ACME 4000 100.00 20.00", "BP 1200 7100 50.00", "SA ACME 1200 30.00"}));
+    EXPECT_EQ(report().size(), 4U);
+    EXPECT_EQ(books.check(), Lines{});
 }
 
 }  // namespace

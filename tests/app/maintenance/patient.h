@@ -54,12 +54,12 @@ public:
         return user;
     }
 
-    template <StoredRecord Record>
-    void change(DataFile file, RecordNo number, const std::function<void(Record&)>& edit) {
+    template <records::StoredRecord Record>
+    void change(DataFile file, records::RecordNo number, const std::function<void(Record&)>& edit) {
         Record record;
-        ASSERT_TRUE(READREC(files[file], number, record));
+        ASSERT_TRUE(recfile::READREC(files[file], number, record));
         edit(record);
-        ASSERT_TRUE(WRITEREC(files[file], number, record));
+        ASSERT_TRUE(recfile::WRITEREC(files[file], number, record));
     }
 
     void changeBytes(DataFile file, const std::function<void(std::string&)>& edit) {
@@ -72,10 +72,10 @@ public:
 
     // Three customers, a deleted one, a supplier, and postings of every kind that needs no allocating.
     void trade() {
-        using enum TransactionType;
+        using enum records::TransactionType;
         for (const char* reference : {"BOLT", "GONE", "ACME", "_CASH"}) addCustomer(reference);
         addSupplier("MILL");
-        ASSERT_NE(DELETERECORD(files, LedgerType::Customers, "GONE"), 0);
+        ASSERT_NE(DELETERECORD(files, records::LedgerType::Customers, "GONE"), 0);
         for (const support::Entry& entry : std::initializer_list<support::Entry>{{SI, "ACME", "4000", 100, 20},
                                                                                  {SI, "_CASH", "4000", 50, 10},
                                                                                  {SA, "ACME", "1200", 30},
@@ -93,41 +93,44 @@ public:
 
     // A product with ten in stock, from two deliveries of eight and an issue of six; and a document of each kind.
     void stockUp() {
-        ProductRecord product{.code = Text<15>("WIDGET"), .nominal = Code("4000"), .supplier = Code("MILL")};
+        records::ProductRecord product{
+            .code = records::Text<15>("WIDGET"), .nominal = records::Code("4000"), .supplier = records::Code("MILL")};
         product.inStock = 10;
         product.firstMovement = 1;
         product.lastMovement = 3;
         padTexts(product);
-        ASSERT_TRUE(SAVERECORD(files, LedgerType::Products, product.code, product));
+        ASSERT_TRUE(SAVERECORD(files, records::LedgerType::Products, product.code, product));
 
-        const auto move = [&](RecordNo number, MovementType type, double quantity, double used, RecordNo next) {
-            StockMovementRecord movement{
+        const auto move = [&](records::RecordNo number, records::MovementType type, double quantity, double used,
+                              records::RecordNo next) {
+            records::StockMovementRecord movement{
                 .product = product.code, .quantity = quantity, .quantityUsed = used, .type = type};
             movement.date = static_cast<std::int16_t>(support::day("01/12/26"));
             movement.next = next;
             padTexts(movement);
-            ASSERT_TRUE(WRITEREC(files[DataFile::StockMovements], number, movement));
+            ASSERT_TRUE(recfile::WRITEREC(files[DataFile::StockMovements], number, movement));
         };
-        move(1, MovementType::GI, 8, 6, 2);
-        move(2, MovementType::GI, 8, 0, 3);
-        move(3, MovementType::AO, 6, 0, 0);
+        move(1, records::MovementType::GI, 8, 6, 2);
+        move(2, records::MovementType::GI, 8, 0, 3);
+        move(3, records::MovementType::AO, 6, 0, 0);
         for (const DocumentSet& set : kDocumentSets)
-            for (const RecordNo number : {1, 2}) addDocument(set, number);
+            for (const records::RecordNo number : {1, 2}) addDocument(set, number);
     }
 
 private:
     // With two items.
-    void addDocument(const DocumentSet& set, RecordNo number) {
-        const RecordNo first = RECCOUNT(files[set.items]) + 1;
-        DocumentItemRecord item{.product = Text<15>("WIDGET"), .quantity = 5, .net = 10, .nominal = Code("4000")};
+    void addDocument(const DocumentSet& set, records::RecordNo number) {
+        const records::RecordNo first = RECCOUNT(files[set.items]) + 1;
+        records::DocumentItemRecord item{
+            .product = records::Text<15>("WIDGET"), .quantity = 5, .net = 10, .nominal = records::Code("4000")};
         TextPadder padder;
         visitProductLineFields(padder, item);
-        for (const RecordNo next : {first + 1, 0}) {
+        for (const records::RecordNo next : {first + 1, 0}) {
             item.next = next;
-            ASSERT_TRUE(WRITEREC(files[set.items], RECCOUNT(files[set.items]) + 1, item));
+            ASSERT_TRUE(recfile::WRITEREC(files[set.items], RECCOUNT(files[set.items]) + 1, item));
         }
-        DocumentRecord document{.number = number, .net = 20, .firstItem = first};
-        document.account = set.ledger == LedgerType::PurchaseOrders ? "MILL" : "ACME";
+        records::DocumentRecord document{.number = number, .net = 20, .firstItem = first};
+        document.account = set.ledger == records::LedgerType::PurchaseOrders ? "MILL" : "ACME";
         document.date = static_cast<std::int16_t>(support::day("01/12/26"));
         visitFields(padder, document, set.ledger);
         ASSERT_TRUE(SAVERECORD(files, set.ledger, keyOf(document), document));

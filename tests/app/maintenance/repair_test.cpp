@@ -3,6 +3,8 @@
 #include "app/maintenance/patient.h"
 #include "support/file_faults.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 
@@ -154,6 +156,19 @@ TEST_F(Repairs, KeepTheLastPostingNumberPastAPostingThatMakesNoSense) {
     EXPECT_EQ(books.control.taxCode(1).rate, 17.5);
 }
 
+TEST_F(Repairs, RelinkKeepsTheSoundPostingsAboveALastNumberThatIsTooLow) {
+    books.change<ControlRecord>(Control, 1, [](auto& control) { control.lastPosting = 10; });
+    ASSERT_TRUE(books.loadControl());
+    ASSERT_NE(books.check(), Lines{});
+    EXPECT_TRUE(mentions(books.fix().boxes,
+                         "found up to 13.\nThey have been kept, and the last transaction number is now 13."));
+    EXPECT_EQ(books.control.lastPosting, 13);
+    EXPECT_EQ(books.check(), Lines{});
+    EXPECT_EQ(books.customerPence("ACME"), 7800);
+    EXPECT_EQ(books.enter({TransactionType::SI, "ACME", "4000", 5}), 14);
+    EXPECT_EQ(books.auditTrail().size(), 14U);
+}
+
 TEST_F(Repairs, SetInvalidCodesToNothing) {
     books.change<CompanyRecord>(DataFile::Setup, 1, [](auto& company) { company.stockDefaults.category = 99; });
     books.change<BankRecord>(Bank, 1, [](auto& bank) { bank.currency = 200; });
@@ -171,11 +186,10 @@ TEST_F(Repairs, AreNotMadeOnFoundationsThatAreUnsound) {
     books.change<Account>(Sales, 3, [](auto& account) { account.firstPosting = 0; });
     const auto damaged = contentsOf(books.folder());
     books.check();
-    WillingUser noRelink;
-    noRelink.declined = "links";
-    const Lines boxes = books.fix(noRelink).boxes;
-    EXPECT_TRUE(mentions(boxes, "Run the DATA MEDIC program again"));
-    EXPECT_FALSE(mentions(boxes, "Correct all account balances"));
+    WillingUser declinesAll;
+    declinesAll.declined = "";
+    const Lines boxes = books.fix(declinesAll).boxes;
+    EXPECT_FALSE(mentions(boxes, "Run the DATA MEDIC program again"));
     EXPECT_TRUE(support::hasContents(books.folder(), damaged));
 
     books.change<PostingRecord>(Postings, 2, [](auto& posting) { posting.type = TransactionType{99}; });

@@ -9,6 +9,8 @@
 #include "platform/window/messages.h"
 #include "support/journey/journey.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -3,13 +3,18 @@
 #include "dentry/frame.h"
 #include "platform/base/files.h"
 #include "platform/controls/button.h"
+#include "platform/window/metrics.h"
 #include "support/journey/journey.h"
+
+using namespace platform;
+using namespace records;
 
 namespace app {
 namespace {
 
 constexpr int kLongerThanHover = 3400;  // milliseconds
 constexpr int kLongerThanPause = 1200;
+constexpr int kSoonerThanAPause = 400;  // a card comes at once, and nobody pauses that briefly
 
 class HintCards : public support::Journey {
 protected:
@@ -61,18 +66,18 @@ TEST_F(HintCards, ExplainTheToolbarUntilSwitchedOff) {
     EXPECT_FALSE(comes("buy from", kLongerThanHover));
 }
 
-TEST_F(HintCards, ExplainAFieldDuringAPauseAndLeaveItTheKeys) {
+TEST_F(HintCards, ExplainAFieldAtOnceAndWhileItIsTypedInto) {
     start().menu("Defaults", "Company Preferences").press("Defaults");
     const HWND port = user.control("Port");
     user.click(port);
-    ASSERT_TRUE(comes("Where the modem is"));
+    ASSERT_TRUE(comes("Where the modem is", kSoonerThanAPause));
     EXPECT_EQ(GetFocus(), port);
     photograph("field");
 
     const std::string device = user.text("Port");
     user.key(VK_END).type("0");
     EXPECT_EQ(user.text("Port"), device + "0");
-    EXPECT_FALSE(card("Where the modem is"));
+    EXPECT_TRUE(card("Where the modem is"));
 
     for (const bool shown : {true, false}) {
         user.click(user.control("Delay"), {5, 5}, support::MouseButton::Right);
@@ -87,6 +92,18 @@ TEST_F(HintCards, LetAClickThroughToWhatTheyCover) {
     EXPECT_EQ(GetFocus(), user.control("Street1"));
     EXPECT_FALSE(card("heads every report"));
     user.mouseUp(GetFocus(), {5, 5});
+}
+
+TEST_F(HintCards, StayOnTheScreenWhenTheWindowHangsOverItsEdge) {
+    start();
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    ShowWindow(frame(), SW_RESTORE);
+    MoveWindow(frame(), screenWidth - 600, 40, 1000, 650);  // its middle still on the screen
+    user.menu("Defaults", "Company Preferences");
+    ASSERT_TRUE(comes("heads every report"));
+    const RECT place = GetWindowRect(card("heads every report"));
+    EXPECT_LE(place.right, screenWidth);
+    EXPECT_GE(place.left, 0);
 }
 
 TEST_F(HintCards, FollowTheColumnsOfAGrid) {
@@ -113,18 +130,21 @@ TEST_F(HintCards, OfDialogsEndWithTheCloseBox) {
 
 using Look3D = HintCards;
 
+// With the look, push buttons are shaded and the dialogs are drawn by the look itself.
 TEST_F(Look3D, FollowsTheSetting) {
-    const auto hasRelief = [this] {
+    const auto hasLook = [this] {
         user.menu("Defaults", "Company Preferences");
         const bool relief = GetWindowStyle(user.control("Save")) & BS_RELIEF;
-        user.press("Defaults").escape();
-        user.escape();
-        return relief;
+        user.press("Defaults");
+        const bool styled = GetWindowProc(user.front()) != DefDlgProc;
+        user.escape().escape();
+        EXPECT_EQ(relief, styled);
+        return relief && styled;
     };
     start();
-    EXPECT_TRUE(hasRelief());
+    EXPECT_TRUE(hasLook());
     untickInDefaults("Use 3D Effect");
-    EXPECT_FALSE(hasRelief());
+    EXPECT_FALSE(hasLook());
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "platform/base/files.h"
 #include "support/journey/journey.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -17,6 +17,8 @@
 #include "support/report_text.h"
 #include "support/temp_company.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -251,8 +253,8 @@ TEST_F(FixedReports, ASelectionHasAColumnForEachChoiceAndTheAddressBelowItsOwn) 
         return linesOf(WriteLedgerSelectionReport(job, LedgerType::Customers, choices, "X.rpt", {}), 0);
     };
 
-    EXPECT_EQ(lines(),
-              (Lines{"A/C|Current|Department|Address", "ACME|100.00|0 ***  Not Applicable ***|1 High St", "|||Leeds"}));
+    EXPECT_EQ(lines(), (Lines{"A/C|    Current|Department|Address", "ACME|100.00|0 ***  Not Applicable ***|1 High St",
+                              "|||Leeds"}));
     company.company.output.file = 1;
     EXPECT_EQ(lines().size(), 2u);
 }

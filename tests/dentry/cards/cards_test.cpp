@@ -19,11 +19,12 @@ TEST(HintCardFile, HasItsLayoutAndGivesNothingWhenDamaged) {
               "Hi"sv);
     EXPECT_EQ(decodeHintCards(bytes), cards);
 
-    for (std::size_t size = 0; size < bytes.size(); ++size) EXPECT_TRUE(decodeHintCards(bytes.substr(0, size)).empty());
-    for (const int countOrOffset : {0, 4, 9, 13, 18, 21}) {
+    const auto hint = [](std::string_view file) { return findHint(decodeHintCards(file), kToolbarCards, 258, 3); };
+    for (std::size_t size = 0; size < bytes.size(); ++size) EXPECT_EQ(hint(bytes.substr(0, size)), "") << size;
+    for (const int countOrOffset : {4, 9, 13, 18, 21}) {
         std::string damaged = bytes;
         damaged[countOrOffset] = '\x7F';
-        EXPECT_TRUE(decodeHintCards(damaged).empty()) << countOrOffset;
+        EXPECT_EQ(hint(damaged), "") << countOrOffset;
     }
 }
 

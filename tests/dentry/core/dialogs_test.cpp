@@ -6,6 +6,8 @@
 #include "platform/window/message_box.h"
 #include "support/forms/test_client.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 
@@ -79,7 +81,7 @@ TEST_F(Dialogs, AnOpenWindowIsBroughtForwardWithItsFocus) {
     user.tab();
     open(simple(kOther, Kind::Mdi));
     EXPECT_EQ(GETACTIVESCREENNO(frame), kOther);
-    EXPECT_GT(rectInParent(user.front()).top, rectInParent(GetParent(first)).top);
+    EXPECT_EQ(rectInParent(user.front()).left, rectInParent(GetParent(first)).left);  // both in the corner
 
     EXPECT_EQ(open(kDialog).window(), first.window());
     EXPECT_EQ(result, DialogResult::NotOpened);

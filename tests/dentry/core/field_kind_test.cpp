@@ -5,6 +5,8 @@
 #include "dentry/core/resize.h"
 #include "dentry/services.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 
@@ -37,9 +39,9 @@ TEST(FieldKinds, ReadNumbersBack) {
         std::string_view text;
         double stored;
     } cases[] = {
-        {Amount, "  1.006", 1.01}, {Balance, "12.50 CR", -12.5}, {Hundredths, "0.29", 29},
-        {Hours, "2:15", 2.25},     {Hours, "1:75", kBefore},     {Integer, "", 0},
-        {Long, "70000", 70000},
+        {Amount, "  1.006", 1.01}, {Balance, "12.50 CR", -12.5}, {Hundredths, "0.29", 29}, {Hundredths, "0.57", 57},
+        {Hours, "2:15", 2.25},     {Hours, "1:75", kBefore},     {Hours, "1:59", 1.98},    {Hours, "1:59.5", kBefore},
+        {Integer, "", 0},          {Long, "70000", 70000},
     };
     for (const auto& [kind, text, stored] : cases) {
         const FieldFormat format{kind, 11};

@@ -6,6 +6,8 @@
 #include "platform/window/message_box.h"
 #include "support/forms/test_client.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "platform/controls/list_box.h"
 #include "support/forms/test_client.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

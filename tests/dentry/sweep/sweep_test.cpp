@@ -22,6 +22,8 @@
 #include "platform/window/paint.h"
 #include "support/forms/test_client.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

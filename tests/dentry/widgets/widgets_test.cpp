@@ -10,6 +10,8 @@
 #include "platform/base/settings.h"
 #include "support/forms/test_client.h"
 
+using namespace platform;
+
 namespace dentry {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "support/file_faults.h"
 #include "support/temp_company.h"
 
+using namespace records;
+
 namespace {
 
 using namespace stock;

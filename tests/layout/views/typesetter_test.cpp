@@ -12,6 +12,8 @@
 #include "support/layouts.h"
 #include "support/operator/operator.h"
 
+using namespace platform;
+
 namespace layout {
 namespace {
 

@@ -12,6 +12,8 @@
 #include "support/pdf.h"
 #include "support/temp_home.h"
 
+using namespace platform;
+
 namespace print {
 namespace {
 

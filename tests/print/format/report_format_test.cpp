@@ -126,7 +126,7 @@ TEST_F(Report, TextRepeatsTheHeadingAfterEachFormFeed) {
               heading + "L0001   Widgets                   1.00  \r\n" + std::string(40, '-') + "\r\n\f" +
                   secondHeading +
                   "L0002   Widgets                   2.00  \r\n"
-                  "L0003   Widgets                   3.00  \r\n");
+                  "L0003   Widgets                   3.00  \r\n\f");  // a full page ends in one at once
 }
 
 TEST(Csv, PadsButNeverCutsAndDoublesQuotes) {

@@ -9,6 +9,8 @@
 #include "scenarios/faults/processes.h"
 #include "support/file_faults.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

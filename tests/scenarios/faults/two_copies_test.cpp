@@ -2,10 +2,13 @@
 
 #include "app/ledgers/rules/batch.h"
 #include "app/ledgers/rules/master_records.h"
+#include "app/res/texts/books_in_use.h"
 #include "app/res/texts/ledgers.h"
 #include "app/res/texts/posting.h"
 #include "scenarios/faults/processes.h"
 #include "support/journey/journey.h"
+
+using namespace records;
 
 namespace app {
 namespace {
@@ -21,7 +24,8 @@ bool inTheEnd(const std::function<Outcome()>& job) {
     constexpr useconds_t kPause = 100;
     for (;; usleep(kPause)) {
         const Outcome outcome = job();
-        const bool busy = outcome.message == msg::FilesBusy || outcome.detail == msg::LedgerFilesHeld.text;
+        const bool busy = outcome.message == msg::FilesBusy || outcome.message == msg::BooksBusy ||
+                          outcome.detail == msg::LedgerFilesHeld.text;
         if (!busy) {
             EXPECT_TRUE(outcome) << outcome.message.text;
             return bool(outcome);

@@ -12,6 +12,8 @@
 #include "support/file_faults.h"
 #include "support/journey/journey.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -113,11 +115,13 @@ TEST_P(Unwritable, NoJobOnTheWholeCompanyIsHalfDone) {
 
 TEST_P(Unwritable, ListsOfMonthlyEntriesStayOpenWithTheirLines) {
     user.menu("Options", "Nominal Ledger").press("Prepay").gridLine({"7100", "Rent", "90", "3"}).press("Save");
-    expectRefusal("PREPAY.DTA");
+    // In a read-only folder the action is refused before any file is named.
+    const bool namesFile = GetParam() == Trouble::FullDisk;
+    expectRefusal(namesFile ? "PREPAY.DTA" : "");
     EXPECT_EQ(user.gridLines(), std::vector<std::string>{"7100|Rent|90.00|3|30.00"});
     user.press("Cancel").menu("Options", "Bank").press("Recurring");
     user.gridLine({"BP", "7100", "1200", "SO1", "Rent", "011226", "100"}).press("Save");
-    expectRefusal("RECUR.DTA");
+    expectRefusal(namesFile ? "RECUR.DTA" : "");
     EXPECT_EQ(user.gridLines().size(), 1u);
 }
 

@@ -8,6 +8,8 @@
 #include "platform/draw/colours.h"
 #include "platform/window/mdi.h"
 
+using namespace platform;
+
 namespace support {
 
 using namespace dentry;

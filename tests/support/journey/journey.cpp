@@ -4,6 +4,9 @@
 #include "app/shell/dialogs/application.h"
 #include "app/shell/rules/companies.h"
 
+using namespace platform;
+using namespace records;
+
 namespace support {
 
 Operator& Journey::start(const std::string& folder) {

@@ -72,9 +72,15 @@ void onAboutToWait() {
     QAbstractEventDispatcher::instance()->wakeUp();
 }
 
+// A dialog is known by its class, since the 3-D look subclasses it.
+bool isDialog(HWND window) {
+    const std::optional<WNDCLASS> windowClass = GetClassInfo(GetClassName(window));
+    return windowClass && windowClass->lpfnWndProc == DefDlgProc;
+}
+
 bool anyDialogTakes(const MSG& message) {
     for (HWND window = message.hwnd; window; window = GetParent(window)) {
-        if (GetWindowProc(window) == DefDlgProc) return IsDialogMessage(window, message);
+        if (isDialog(window)) return IsDialogMessage(window, message);
     }
     return false;
 }

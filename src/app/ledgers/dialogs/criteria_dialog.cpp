@@ -11,6 +11,13 @@
 #include "app/shell/dialogs/file_choosers.h"
 #include "app/shell/dialogs/user_settings.h"
 #include "dentry/fields.h"
+#include "platform/draw/objects.h"
+#include "platform/draw/text_out.h"
+#include "platform/window/metrics.h"
+#include "platform/window/paint.h"
+
+using namespace platform;
+using namespace records;
 
 namespace app {
 namespace {
@@ -78,6 +85,12 @@ void showCriteria(Form dialog, const Criteria& criteria) {
     dentry::SHOWDIALOG(dialog);
 }
 
+// Shown afresh, the criteria are gone through from the first.
+void showFromTheTop(Form dialog, const Criteria& criteria) {
+    showCriteria(dialog, criteria);
+    dialog.focus(id::FirstOption);
+}
+
 void keepButtons(Form dialog, const Criteria& criteria) {
     std::ranges::copy(dialog.state<Buttons>().comparisons, criteria.comparisons.begin());
 }
@@ -117,11 +130,25 @@ void finish(const Event& event, const Ledger& ledger, const Criteria& criteria) 
     ENDENTRY(event);
 }
 
+// The company's own name for a criterion, cut to what its check box has room for.
+std::string fitted(HWND box, std::string text) {
+    constexpr int kTickBox = 20;  // the box and the gap after it
+    const int room = platform::GetClientRect(box).width() - kTickBox;
+    const HFONT own = HFONT::from(platform::SendMessage(box, platform::WM_GETFONT));
+    const platform::ClientDC dc;
+    const platform::Selected font(dc, own ? own : platform::GetDialogFont());
+    while (!text.empty() && platform::GetTextExtent(dc, text).cx > room) text.pop_back();
+    return text;
+}
+
 void setLabels(Form dialog, LedgerSide side) {
     using enum CustomerSupplierCriteria::Criterion;
     const CompanyRecord& company = books().company;
     const auto label = [&](int first, std::span<const Label> labels) {
-        for (const Label& text : labels) dialog.setCaption(id::FirstOption + first++, text.str());
+        for (const Label& text : labels) {
+            const int box = id::FirstOption + first++;
+            dialog.setCaption(box, fitted(dialog.control(box), text.str()));
+        }
     };
     label(ByAddress, company.addressLabels);
     label(ByAnalysis, defaultsOf(company, side).analysisLabels);
@@ -143,10 +170,14 @@ int CRITERIA_COMMAND(const Event& event) {
         case id::Ok:
         case id::Cancel: finish(event, *ledger, criteria); break;
         case id::CloseAll: ENDENTRY(event); break;
-        case id::Abandon: clear(*ledger); [[fallthrough]];
-        case id::ShowComparisons: showCriteria(dialog, criteria); break;
+        case id::Abandon:
+            clear(*ledger);
+            showCriteria(dialog, criteria);
+            dialog.focus(id::Abandon);
+            break;
+        case id::ShowComparisons: showFromTheTop(dialog, criteria); break;
         case id::LoadCriteria:
-            if (CriteriaFileDialog(dialog, CriteriaAction::Open)) showCriteria(dialog, criteria);
+            if (CriteriaFileDialog(dialog, CriteriaAction::Open)) showFromTheTop(dialog, criteria);
             break;
         case id::Delete: CriteriaFileDialog(dialog, CriteriaAction::Delete); break;
         case id::Save:

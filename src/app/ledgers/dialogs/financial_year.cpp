@@ -9,6 +9,9 @@
 #include "app/shell/rules/companies.h"
 #include "platform/base/text.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -11,6 +11,9 @@
 #include "dentry/services.h"
 #include "platform/base/text.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -171,6 +174,9 @@ int ACCOUNTCHECK(const Event& event) {
         reject(dialog, field, *objection);
         return 0;
     }
+    // The product window keeps the code as it is stored, padded to its width.
+    if (dialog.dialogNumber() == dlg::ProductRecord && ledger->type == LedgerType::Nominal && !key.empty())
+        dialog.set(field, platform::padded(key, Code::kWidth));
     sendAccountChosen(dialog, ledger->type);
     return !key.empty();
 }

@@ -9,6 +9,9 @@
 #include "dentry/fields.h"
 #include "dentry/services.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

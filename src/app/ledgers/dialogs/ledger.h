@@ -9,7 +9,7 @@ namespace app {
 
 // A dialog that a ledger does not have is 0.
 struct Ledger {
-    LedgerType type;
+    records::LedgerType type;
     Module module;
     int keyField;
     int buffer;
@@ -24,21 +24,21 @@ struct Ledger {
     int history;
     int aged;
 
-    std::optional<LedgerSide> side() const;
-    bool hasNumericKeys() const { return type == LedgerType::Nominal || type == LedgerType::Bank; }
+    std::optional<records::LedgerSide> side() const;
+    bool hasNumericKeys() const { return type == records::LedgerType::Nominal || type == records::LedgerType::Bank; }
     recfile::FileControlBlock& keys() const { return books()[recfile::GETINDEXFILENUMBER(type)]; }
     recfile::FileControlBlock& data() const { return books()[recfile::GETDATAFILENUMBER(type)]; }
 };
 
 // Null for a kind that is not kept under keys. The kinds of invoice are one ledger.
-const Ledger* ledgerOf(LedgerType type);
-const Ledger& ledgerOf(LedgerSide side);
+const Ledger* ledgerOf(records::LedgerType type);
+const Ledger& ledgerOf(records::LedgerSide side);
 
 // The ledger of a dialog's type; signals an internal error when there is none.
 const Ledger* ledgerOf(Form dialog);
 
 // These read a record into the dialog's buffer for that ledger, if it has one, without showing it.
-bool loadRecord(Form dialog, const Ledger& ledger, RecordNo number);
+bool loadRecord(Form dialog, const Ledger& ledger, records::RecordNo number);
 bool loadRecord(Form dialog, const Ledger& ledger, std::string_view key);
 
 // Reads the first account that is selected in the ledger's window. False when none is.
@@ -53,13 +53,13 @@ void ResetStructure(Form dialog, KeepKey keepKey);
 int ACCOUNTCHECK(const Event& event);
 
 // Tells a dialog that an account of that ledger is in its buffer.
-inline void sendAccountChosen(Form dialog, LedgerType ledger) {
-    dialog.command(id::AccountChosen, static_cast<LPARAM>(ledger));
+inline void sendAccountChosen(Form dialog, records::LedgerType ledger) {
+    dialog.command(id::AccountChosen, static_cast<platform::LPARAM>(ledger));
 }
 
 // The ledger that id::AccountChosen or id::AccountRejected is about.
-inline LedgerType ledgerNamedBy(const Event& event) {
-    return static_cast<LedgerType>(LOWORD(event.lParam));
+inline records::LedgerType ledgerNamedBy(const Event& event) {
+    return static_cast<records::LedgerType>(platform::LOWORD(event.lParam));
 }
 
 // Has the dialog sent id::Refill once the notices that are waiting have been handled, however many of them ask.

@@ -11,6 +11,9 @@
 #include "platform/window/input.h"
 #include "platform/window/window.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 
 using dentry::ListItem;
@@ -134,9 +137,12 @@ void FillLedgerList(Form dialog, const Ledger& ledger) {
     showCriteriaState(dialog, ledger);
     const auto positions = underLateMeter(
         dialog, [&](Progress& meter) { return listedPositions(books(), ledger.type, criteriaInForce(ledger), meter); });
-    ListView(dialog, id::List)
-        .fill(positions ? std::vector<ListItem>(positions->begin(), positions->end()) : std::vector<ListItem>{});
+    const std::vector<RecordNo> shown = positions ? positions->positions : std::vector<RecordNo>{};
+    ListView(dialog, id::List).fill(std::vector<ListItem>(shown.begin(), shown.end()));
     if (!positions) WarningBox({}, msg::ErrorReadingFile, dataFileName(recfile::GETINDEXFILENUMBER(ledger.type)));
+    // An account that could not be tested does not leave the list unsaid.
+    if (positions && !positions->whole)
+        WarningBox({}, msg::ErrorReadingFile, dataFileName(recfile::GETDATAFILENUMBER(ledger.type)));
 }
 
 void dropSuggestedBank(Form window, int toggledRow) {

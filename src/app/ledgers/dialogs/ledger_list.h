@@ -14,7 +14,7 @@ void FillLedgerList(Form dialog, const Ledger& ledger);
 void dropSuggestedBank(Form window, int toggledRow);
 
 // In a list that is in key order: the row of a position, or else the row before which it would stand.
-int FindListRow(const dentry::ListView& list, RecordNo position);
+int FindListRow(const dentry::ListView& list, records::RecordNo position);
 
 // Keeps the list in step with a notice about any ledger.
 void followChange(Form dialog, const Change& change);

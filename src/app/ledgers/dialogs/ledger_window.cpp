@@ -9,6 +9,9 @@
 #include "app/shell/dialogs/notices.h"
 #include "app/shell/dialogs/programs.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

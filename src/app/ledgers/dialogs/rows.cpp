@@ -5,6 +5,9 @@
 #include "app/shell/dialogs/record_rows.h"
 #include "platform/controls/list_box.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "kit/utils/dates.h"
 #include "kit/utils/money.h"
 
+using namespace records;
+
 namespace app {
 
 using namespace utils;

@@ -20,26 +20,26 @@ struct AgedBalance {
     [[nodiscard]] std::array<double, kAgedPeriods> cumulative() const;
 
     // Takes one posting of the account into account, if it is an item that can be outstanding and is not dated later.
-    void add(const PostingRecord& posting, LedgerSide side, DateNumber asAt);
+    void add(const records::PostingRecord& posting, records::LedgerSide side, records::DateNumber asAt);
     void add(const AgedBalance& other);
 };
 
 // What remains to be paid or allocated, without a sign.
-[[nodiscard]] double outstandingOf(const PostingRecord& posting);
+[[nodiscard]] double outstandingOf(const records::PostingRecord& posting);
 
 // A limit of zero is no limit.
-[[nodiscard]] bool isOverCreditLimit(const CustomerSupplierRecord& account);
+[[nodiscard]] bool isOverCreditLimit(const records::CustomerSupplierRecord& account);
 
 // As at today unless given a date.
-[[nodiscard]] AgedBalance AgeAccountItems(Books& books, LedgerSide side, const CustomerSupplierRecord& account,
-                                          DateNumber asAt = 0);
+[[nodiscard]] AgedBalance AgeAccountItems(Books& books, records::LedgerSide side,
+                                          const records::CustomerSupplierRecord& account, records::DateNumber asAt = 0);
 
 // One line of the work file from which the aged analysis window draws its rows.
 struct AgedRecord {
-    Code reference;
-    Text<4> marker;  // a star when over the credit limit
-    Double total;
-    std::array<Double, kAgedPeriods> periods;
+    records::Code reference;
+    records::Text<4> marker;  // a star when over the credit limit
+    records::Double total;
+    std::array<records::Double, kAgedPeriods> periods;
 };
 static_assert(sizeof(AgedRecord) == 59);
 
@@ -49,7 +49,7 @@ struct AgedAnalysis {
 };
 
 // As at today, for accounts given by their numbers in the data file.
-[[nodiscard]] AgedAnalysis ageAccounts(Books& books, LedgerSide side, std::span<const RecordNo> records,
-                                       Progress& progress);
+[[nodiscard]] AgedAnalysis ageAccounts(Books& books, records::LedgerSide side,
+                                       std::span<const records::RecordNo> records, Progress& progress);
 
 }  // namespace app

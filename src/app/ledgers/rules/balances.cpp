@@ -1,5 +1,7 @@
 #include "app/ledgers/rules/balances.h"
 
+using namespace records;
+
 namespace app {
 
 using namespace utils;

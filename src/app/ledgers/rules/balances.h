@@ -14,19 +14,20 @@ struct AccountTotals {
     double balance = 0;
 };
 
-[[nodiscard]] std::optional<AccountTotals> accountTotals(Books& books, LedgerSide side,
-                                                         std::span<const RecordNo> records);
-[[nodiscard]] std::optional<DebitsAndCredits> nominalTotals(Books& books, std::span<const RecordNo> records);
+[[nodiscard]] std::optional<AccountTotals> accountTotals(Books& books, records::LedgerSide side,
+                                                         std::span<const records::RecordNo> records);
+[[nodiscard]] std::optional<DebitsAndCredits> nominalTotals(Books& books, std::span<const records::RecordNo> records);
 
 // The nominal accounts of a trial balance, in the order of their codes.
-[[nodiscard]] std::optional<std::vector<RecordNo>> accountsWithBalances(Books& books);
+[[nodiscard]] std::optional<std::vector<records::RecordNo>> accountsWithBalances(Books& books);
 
 // Stops with false at a record that cannot be read.
-template <StoredRecord Record, class Visitor>
-[[nodiscard]] bool forEachRecord(recfile::FileControlBlock& file, std::span<const RecordNo> records, Visitor&& visit) {
+template <records::StoredRecord Record, class Visitor>
+[[nodiscard]] bool forEachRecord(recfile::FileControlBlock& file, std::span<const records::RecordNo> records,
+                                 Visitor&& visit) {
     const recfile::FileHandle open = holdForReading(file);
     Record record;
-    for (const RecordNo number : records) {
+    for (const records::RecordNo number : records) {
         if (!READREC(file, number, record)) return false;
         visit(record);
     }

@@ -2,11 +2,13 @@
 
 #include "app/res/texts/batches.h"
 #include "app/shell/rules/control_accounts.h"
-#include "kit/recfile/rollback.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/records/effects.h"
 #include "kit/utils/money.h"
 #include "kit/utils/periods.h"
 #include "platform/base/text.h"
+
+using namespace records;
 
 namespace app {
 namespace {
@@ -136,16 +138,18 @@ std::optional<Msg> creditLimitWarning(Books& books, const Batch& batch) {
     return batch.type == SI ? msg::CustomerWillExceedLimit : msg::SupplierWillExceedLimit;
 }
 
+// A batch is one action, so that a kill leaves all of it or none. Lines other than journals stand on their own: when
+// one is refused, those before it are kept.
 BatchOutcome postBatch(Books& books, const Batch& batch, Progress& progress) {
+    BooksAction action(books);
+    if (!action) return {action.begun()};
     const recfile::HeldFiles held = books.holdLedgers();
     if (!held) return {failed(msg::FilesBusy)};
     if (Outcome checked = checkBatch(books, batch); !checked) return {checked};
-    if (!isJournal(batch.type)) return postLines(books, batch, progress);
 
-    recfile::Rollback rollback(books.files);
-    const BatchOutcome posted = postLines(books, batch, progress);
-    if (!posted.outcome) return {posted.outcome};
-    rollback.commit();
+    BatchOutcome posted = postLines(books, batch, progress);
+    if (!posted.outcome && isJournal(batch.type)) return {posted.outcome};
+    if (Outcome committed = action.commit(); !committed) return {committed};
     return posted;
 }
 

@@ -16,9 +16,9 @@ struct BatchLine {
 };
 
 struct Batch {
-    TransactionType type = TransactionType::None;  // JD for a journal
-    std::string account;                           // the customer, supplier or bank, where the type has one
-    DateNumber date = 0;
+    records::TransactionType type = records::TransactionType::None;  // JD for a journal
+    std::string account;  // the customer, supplier or bank, where the type has one
+    records::DateNumber date = 0;
     std::string reference;
     std::string chequeNumber;  // of a bank payment, which takes its reference from it
     int department = 0;
@@ -34,13 +34,14 @@ struct BatchOutcome {
 [[nodiscard]] std::string referenceFromCheque(std::string_view chequeNumber);
 
 // The company's defaults for the side that a bank or cash batch is nearest to: receipts are sales.
-[[nodiscard]] const AccountDefaults& defaultsFor(const CompanyRecord& company, TransactionType type);
+[[nodiscard]] const records::AccountDefaults& defaultsFor(const records::CompanyRecord& company,
+                                                          records::TransactionType type);
 
 // Refuses no date, and a date beyond the financial year.
-Outcome checkPostingDate(const Books& books, DateNumber date);
+Outcome checkPostingDate(const Books& books, records::DateNumber date);
 
 // Refuses an account that is missing; and, except to a journal, the bank accounts and the main control accounts.
-Outcome checkLineAccount(Books& books, TransactionType type, std::string_view nominal);
+Outcome checkLineAccount(Books& books, records::TransactionType type, std::string_view nominal);
 
 // Everything that can be known to stop the batch before any of it is posted.
 Outcome checkBatch(Books& books, const Batch& batch);

@@ -6,6 +6,8 @@
 #include "kit/utils/money.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -63,19 +65,41 @@ bool fieldsMeet(const CustomerSupplierCriteria& criteria, const CustomerSupplier
            test.amount(ByBalance, account.balance, criteria.balance);
 }
 
-bool entryMeets(Books& books, LedgerType ledger, const ListCriteria& criteria, RecordNo record) {
+enum class Verdict { Passes, Fails, Unread };
+
+Verdict verdict(bool passes) {
+    return passes ? Verdict::Passes : Verdict::Fails;
+}
+
+// Unread when what the test needed could not all be read, for the caller to say so.
+Verdict verdictOn(Books& books, LedgerSide side, const CustomerSupplierCriteria& criteria,
+                  const CustomerSupplierRecord& account) {
+    if (!fieldsMeet(criteria, account)) return Verdict::Fails;
+    if (criteria.overCreditLimit && !isPositive(account.balance - account.creditLimit)) return Verdict::Fails;
+    if (criteria.owingInPeriod == decltype(criteria.owingInPeriod){}) return Verdict::Passes;
+
+    const AgedBalance aged = AgeAccountItems(books, side, account);
+    if (!aged.complete) return Verdict::Unread;
+    for (int period = 0; period < kAgedPeriods; ++period)
+        if (criteria.owingInPeriod[period] && isZero(aged.periods[period])) return Verdict::Fails;
+    return Verdict::Passes;
+}
+
+Verdict entryMeets(Books& books, LedgerType ledger, const ListCriteria& criteria, RecordNo record) {
     recfile::FileControlBlock& data = books[recfile::GETDATAFILENUMBER(ledger)];
     CustomerSupplierRecord account;
     NominalRecord nominal;
     switch (ledger) {
         case LedgerType::Customers:
-            return READREC(data, record, account) &&
-                   TestCriteria(books, LedgerSide::Customer, criteria.customers, account);
-        case LedgerType::Suppliers:
-            return READREC(data, record, account) &&
-                   TestCriteria(books, LedgerSide::Supplier, criteria.suppliers, account);
-        case LedgerType::Nominal: return READREC(data, record, nominal) && TestCriteria(criteria.nominal, nominal);
-        default: return true;
+        case LedgerType::Suppliers: {
+            if (!READREC(data, record, account)) return Verdict::Unread;
+            const bool customers = ledger == LedgerType::Customers;
+            return verdictOn(books, customers ? LedgerSide::Customer : LedgerSide::Supplier,
+                             customers ? criteria.customers : criteria.suppliers, account);
+        }
+        case LedgerType::Nominal:
+            return READREC(data, record, nominal) ? verdict(TestCriteria(criteria.nominal, nominal)) : Verdict::Unread;
+        default: return Verdict::Passes;
     }
 }
 
@@ -100,14 +124,7 @@ bool amountMeets(double amount, Comparison comparison, double first, double seco
 
 bool TestCriteria(Books& books, LedgerSide side, const CustomerSupplierCriteria& criteria,
                   const CustomerSupplierRecord& account) {
-    if (!fieldsMeet(criteria, account)) return false;
-    if (criteria.overCreditLimit && !isPositive(account.balance - account.creditLimit)) return false;
-    if (criteria.owingInPeriod == decltype(criteria.owingInPeriod){}) return true;
-
-    const AgedBalance aged = AgeAccountItems(books, side, account);
-    for (int period = 0; period < kAgedPeriods; ++period)
-        if (criteria.owingInPeriod[period] && isZero(aged.periods[period])) return false;
-    return true;
+    return verdictOn(books, side, criteria, account) == Verdict::Passes;
 }
 
 bool TestCriteria(const NominalCriteria& criteria, const NominalRecord& account) {
@@ -118,24 +135,26 @@ bool TestCriteria(const NominalCriteria& criteria, const NominalRecord& account)
            test.text(ByName, account.name, criteria.name) && test.amount(ByBalance, std::abs(account.balance), sizes);
 }
 
-std::optional<std::vector<RecordNo>> listedPositions(Books& books, LedgerType ledger, const ListCriteria* criteria,
-                                                     Progress& progress) {
+std::optional<ListedPositions> listedPositions(Books& books, LedgerType ledger, const ListCriteria* criteria,
+                                               Progress& progress) {
     const recfile::HeldFiles held(books.files, {recfile::GETDATAFILENUMBER(ledger), DataFile::Postings},
                                   recfile::OpenMode::Read);
     const auto keys = readLiveKeys(books[recfile::GETINDEXFILENUMBER(ledger)]);
     if (!keys) return std::nullopt;
 
-    std::vector<RecordNo> positions;
+    ListedPositions listed;
     for (const recfile::IndexEntry& entry : *keys) {
         progress.step(entry.position, std::ssize(*keys));
-        if (!criteria || entryMeets(books, ledger, *criteria, entry.record)) positions.push_back(entry.position);
+        const Verdict verdict = criteria ? entryMeets(books, ledger, *criteria, entry.record) : Verdict::Passes;
+        if (verdict == Verdict::Passes) listed.positions.push_back(entry.position);
+        listed.whole = listed.whole && verdict != Verdict::Unread;
     }
-    return positions;
+    return listed;
 }
 
 bool isListed(Books& books, LedgerType ledger, const ListCriteria* criteria, std::string_view key) {
     const recfile::Found entry = FINDACCOUNT(books.files, ledger, key);
-    return entry && (!criteria || entryMeets(books, ledger, *criteria, entry.record));
+    return entry && (!criteria || entryMeets(books, ledger, *criteria, entry.record) == Verdict::Passes);
 }
 
 }  // namespace app

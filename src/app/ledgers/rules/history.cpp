@@ -5,6 +5,8 @@
 #include "app/ledgers/rules/ageing.h"
 #include "kit/records/effects.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -15,26 +15,26 @@ constexpr HistoryRow kEndsGroup = 1u << 29;
 constexpr HistoryRow kAmountOutstanding = 1u << 31;  // an extra row after an item that is partly paid
 constexpr HistoryRow kNoTransactions = 2'000'000'001;
 
-constexpr RecordNo recordOf(HistoryRow row) {
-    return static_cast<RecordNo>(row & ~(kEndsGroup | kAmountOutstanding));
+constexpr records::RecordNo recordOf(HistoryRow row) {
+    return static_cast<records::RecordNo>(row & ~(kEndsGroup | kAmountOutstanding));
 }
 
 struct History {
-    std::vector<HistoryRow> rows;                      // never empty
-    std::unordered_map<RecordNo, double> groupTotals;  // by the posting that ends the group
+    std::vector<HistoryRow> rows;                               // never empty
+    std::unordered_map<records::RecordNo, double> groupTotals;  // by the posting that ends the group
     DebitsAndCredits totals;  // of a product: the quantities out and in; of a customer or supplier: `paid` instead
     double paid = 0;          // receipts or payments that have not been cancelled
     bool complete = true;     // false when the records could not all be read
 };
 
 // Postings of one type, date and reference, as the lines of one invoice are. Money on account counts as a payment.
-[[nodiscard]] bool belongTogether(const PostingRecord& one, const PostingRecord& other);
+[[nodiscard]] bool belongTogether(const records::PostingRecord& one, const records::PostingRecord& other);
 
 // What a posting of a customer or supplier adds to the amount paid. A returned cheque adds nothing.
-[[nodiscard]] double paymentIn(const PostingRecord& posting);
+[[nodiscard]] double paymentIn(const records::PostingRecord& posting);
 
-[[nodiscard]] History historyOf(Books& books, const CustomerSupplierRecord& account);
-[[nodiscard]] History historyOf(Books& books, const NominalRecord& account, Progress& progress);
-[[nodiscard]] History historyOf(Books& books, const ProductRecord& product);
+[[nodiscard]] History historyOf(Books& books, const records::CustomerSupplierRecord& account);
+[[nodiscard]] History historyOf(Books& books, const records::NominalRecord& account, Progress& progress);
+[[nodiscard]] History historyOf(Books& books, const records::ProductRecord& product);
 
 }  // namespace app

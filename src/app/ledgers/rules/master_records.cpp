@@ -4,9 +4,11 @@
 
 #include "app/res/texts/ledgers.h"
 #include "app/shell/rules/control_accounts.h"
-#include "kit/recfile/rollback.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/utils/money.h"
 #include "platform/base/text.h"
+
+using namespace records;
 
 namespace app {
 namespace {
@@ -68,6 +70,8 @@ Outcome save(Books& books, LedgerType ledger, std::string_view key, Record& reco
              Prepare&& prepare) {
     if (platform::trimmedRight(key).empty()) return refused(msg::AccountNotEntered);
     if (Outcome allowed = checkNewKey(books, ledger, key); !allowed) return allowed;
+    BooksAction action(books);
+    if (!action) return action.begun();
     const HeldFiles held = holdFilesOf(books, ledger);
     Record stored;
     const Found onFile = FINDACCOUNT(books.files, ledger, key, stored);
@@ -78,12 +82,11 @@ Outcome save(Books& books, LedgerType ledger, std::string_view key, Record& reco
         return cancelled();
     if (const auto clash = createdByAnother(ledger); clash && onFile && request.isNew) return refused(*clash);
 
-    Rollback rollback(books.files);
     Record written = record;
     if (Outcome prepared = prepare(written, onFile ? &stored : nullptr); !prepared) return prepared;
     const Found saved = SAVERECORD(books.files, ledger, key, written);
     if (!saved) return notSaved(msg::LedgerFilesUnwritten);
-    rollback.commit();
+    if (Outcome committed = action.commit(); !committed) return committed;
 
     record = written;
     books.noteChange({ledger, onFile ? ChangeAction::Changed : ChangeAction::Added, saved.key, saved.position});
@@ -218,17 +221,18 @@ bool mayDelete(Books& books, LedgerType ledger, std::string_view key) {
 }
 
 Outcome deleteRecord(Books& books, LedgerType ledger, std::string_view key) {
+    BooksAction action(books);
+    if (!action) return action.begun();
     const HeldFiles held = holdFilesOf(books, ledger);
     const Found onFile = FINDACCOUNT(books.files, ledger, key);
     if (!held || onFile.failed) return failed(msg::FilesBusy);
     if (!onFile) return done();
     if (!mayDelete(books, ledger, key)) return refused(msg::RecordNotDeleted);
 
-    Rollback rollback(books.files);
     const LedgerType partner = ledger == LedgerType::Bank ? LedgerType::Nominal : LedgerType::Bank;
     if ((isNominalOrBank(ledger) && !removeKey(books, partner, key)) || !removeKey(books, ledger, key))
         return failed(msg::RecordNotDeleted);
-    rollback.commit();
+    if (Outcome committed = action.commit(); !committed) return committed;
 
     for (const ChangeAction action : {ChangeAction::DeletionBegins, ChangeAction::Deleted})
         books.noteChange({ledger, action, onFile.key, onFile.position});

@@ -10,24 +10,26 @@ namespace app {
 
 constexpr std::size_t kShortestNominalCode = 4;
 
-[[nodiscard]] const AccountDefaults& defaultsOf(const CompanyRecord& company, LedgerSide side);
+[[nodiscard]] const records::AccountDefaults& defaultsOf(const records::CompanyRecord& company,
+                                                         records::LedgerSide side);
 
 // An account with nothing in it but the company's defaults.
-[[nodiscard]] CustomerSupplierRecord newAccount(const CompanyRecord& company, LedgerSide side);
+[[nodiscard]] records::CustomerSupplierRecord newAccount(const records::CompanyRecord& company,
+                                                         records::LedgerSide side);
 
 // The key that marks a free place in the ledger's key file is no account's.
-Outcome checkNewKey(Books& books, LedgerType ledger, std::string_view key);
+Outcome checkNewKey(Books& books, records::LedgerType ledger, std::string_view key);
 
 // Nominal and bank codes are four to six digits.
 Outcome checkNominalCode(std::string_view code);
 
 // Only an ordinary account that has never been used may become a bank account.
-Outcome checkBankConversion(const NominalRecord& account);
+Outcome checkBankConversion(const records::NominalRecord& account);
 
 // Bring a copy of a record up to date with what postings have done to the stored one.
-void takePostedFields(CustomerSupplierRecord& copy, const CustomerSupplierRecord& stored);
-void takePostedFields(NominalRecord& copy, const NominalRecord& stored);
-void takePostedFields(ProductRecord& copy, const ProductRecord& stored);
+void takePostedFields(records::CustomerSupplierRecord& copy, const records::CustomerSupplierRecord& stored);
+void takePostedFields(records::NominalRecord& copy, const records::NominalRecord& stored);
+void takePostedFields(records::ProductRecord& copy, const records::ProductRecord& stored);
 
 struct SaveRequest {
     bool isNew = false;                  // its key was not on file when the user began it
@@ -36,15 +38,16 @@ struct SaveRequest {
 
 // Each stores the record, whole or not at all, keeping what postings maintain as it is on disk. Afterwards the
 // caller's copy matches the disk. A bank account and the nominal account of its code are kept in step.
-Outcome saveAccount(Books& books, LedgerSide side, CustomerSupplierRecord& account, const SaveRequest& request);
-Outcome saveNominal(Books& books, NominalRecord& account, const SaveRequest& request);
-Outcome saveBank(Books& books, BankRecord& bank, std::string_view nominalName, const SaveRequest& request);
-Outcome saveProduct(Books& books, ProductRecord& product, const SaveRequest& request);
+Outcome saveAccount(Books& books, records::LedgerSide side, records::CustomerSupplierRecord& account,
+                    const SaveRequest& request);
+Outcome saveNominal(Books& books, records::NominalRecord& account, const SaveRequest& request);
+Outcome saveBank(Books& books, records::BankRecord& bank, std::string_view nominalName, const SaveRequest& request);
+Outcome saveProduct(Books& books, records::ProductRecord& product, const SaveRequest& request);
 
 // False for an account that has been posted to, and for a control account.
-[[nodiscard]] bool mayDelete(Books& books, LedgerType ledger, std::string_view key);
+[[nodiscard]] bool mayDelete(Books& books, records::LedgerType ledger, std::string_view key);
 
 // A bank account and its nominal account go together. A record that has already gone counts as deleted.
-Outcome deleteRecord(Books& books, LedgerType ledger, std::string_view key);
+Outcome deleteRecord(Books& books, records::LedgerType ledger, std::string_view key);
 
 }  // namespace app

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "app/res/texts/batches.h"
-#include "kit/recfile/rollback.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/utils/money.h"
+
+using namespace records;
 
 namespace app {
 namespace {
@@ -41,39 +43,43 @@ BatchOutcome postOpeningItems(Books& books, LedgerSide side, std::string_view ac
     for (const OpeningAmount& item : items)
         if (Outcome date = checkDate(books, item.date); !date && !isZero(item.amount)) return {date};
 
-    const recfile::HeldFiles held = books.holdLedgers();
-    const auto suspense = books.controlAccount(ControlSlot::Suspense);
-    if (!held) return {notPosted(msg::FilesBusy)};
-    if (!suspense) return {notPosted(msg::NominalNotFound)};
-    if (!books.account(side, account))
-        return {notPosted(side == LedgerSide::Customer ? msg::CustomerNotFound : msg::SupplierNotFound)};
+    // The items stand alone: those posted before one that fails stay posted.
+    return keepingWhatIsDone(books, [&]() -> BatchOutcome {
+        const recfile::HeldFiles held = books.holdLedgers();
+        const auto suspense = books.controlAccount(ControlSlot::Suspense);
+        if (!held) return {notPosted(msg::FilesBusy)};
+        if (!suspense) return {notPosted(msg::NominalNotFound)};
+        if (!books.account(side, account))
+            return {notPosted(side == LedgerSide::Customer ? msg::CustomerNotFound : msg::SupplierNotFound)};
 
-    int linesDone = 0;
-    for (const OpeningAmount& item : items) {
-        const SideTraits types = traitsOf(side);
-        PostingRecord posting = postingOf(item.amount > 0 ? types.invoice : types.credit, suspense->code, item);
-        posting.account = account;
-        if (!isZero(item.amount) && !books.PostInYear(posting)) return {failed(msg::OpeningBalanceFailed), linesDone};
-        progress.step(++linesDone, std::ssize(items));
-    }
-    return {done(), linesDone};
+        int linesDone = 0;
+        for (const OpeningAmount& item : items) {
+            const SideTraits types = traitsOf(side);
+            PostingRecord posting = postingOf(item.amount > 0 ? types.invoice : types.credit, suspense->code, item);
+            posting.account = account;
+            if (!isZero(item.amount) && !books.PostInYear(posting))
+                return {failed(msg::OpeningBalanceFailed), linesDone};
+            progress.step(++linesDone, std::ssize(items));
+        }
+        return {done(), linesDone};
+    });
 }
 
 Outcome postOpeningBalance(Books& books, std::string_view nominal, const OpeningAmount& balance) {
     if (Outcome date = checkDate(books, balance.date); !date) return date;
     if (isZero(balance.amount)) return done();
 
+    BooksAction action(books);
+    if (!action) return action.begun();
     const recfile::HeldFiles held = books.holdLedgers();
     const auto suspense = books.controlAccount(ControlSlot::Suspense);
     if (!held) return notPosted(msg::FilesBusy);
     if (!suspense || !books.nominal(nominal)) return notPosted(msg::NominalNotFoundRunAbandoned);
 
     const OpeningAmount otherSide{std::string(kOpeningBalanceReference), balance.date, -balance.amount};
-    recfile::Rollback rollback(books.files);
     if (!books.PostInYear(journalOf(nominal, balance)) || !books.PostInYear(journalOf(suspense->code, otherSide)))
         return failed(msg::OpeningBalanceFailed);
-    rollback.commit();
-    return done();
+    return action.commit();
 }
 
 }  // namespace app

@@ -16,22 +16,24 @@ namespace app {
 [[nodiscard]] std::string debitAndCreditCells(double value);
 
 // The ledger windows and finders.
-[[nodiscard]] std::string ledgerRow(const CustomerSupplierRecord& account);
-[[nodiscard]] std::string ledgerRow(const NominalRecord& account);
-[[nodiscard]] std::string ledgerRow(const ProductRecord& product);
-[[nodiscard]] std::string bankRow(const NominalRecord& account);
-[[nodiscard]] std::string invoiceRow(const DocumentRecord& invoice);
-[[nodiscard]] std::string salesOrderRow(const DocumentRecord& order);
-[[nodiscard]] std::string purchaseOrderRow(const DocumentRecord& order);
-[[nodiscard]] std::string salesOrderLineRow(const DocumentItemRecord& item);
-[[nodiscard]] std::string purchaseOrderLineRow(const DocumentItemRecord& item);
-[[nodiscard]] std::string assetRow(const AssetRecord& asset);
+[[nodiscard]] std::string ledgerRow(const records::CustomerSupplierRecord& account);
+[[nodiscard]] std::string ledgerRow(const records::NominalRecord& account);
+[[nodiscard]] std::string ledgerRow(const records::ProductRecord& product);
+[[nodiscard]] std::string bankRow(const records::NominalRecord& account);
+[[nodiscard]] std::string invoiceRow(const records::DocumentRecord& invoice);
+[[nodiscard]] std::string salesOrderRow(const records::DocumentRecord& order);
+[[nodiscard]] std::string purchaseOrderRow(const records::DocumentRecord& order);
+[[nodiscard]] std::string salesOrderLineRow(const records::DocumentItemRecord& item);
+[[nodiscard]] std::string purchaseOrderLineRow(const records::DocumentItemRecord& item);
+[[nodiscard]] std::string assetRow(const records::AssetRecord& asset);
 
 // The enquiries. A posting that ends a group is given the group's total.
-[[nodiscard]] std::string balanceRow(const CustomerSupplierRecord& account);
+[[nodiscard]] std::string balanceRow(const records::CustomerSupplierRecord& account);
 [[nodiscard]] std::string agedRow(const AgedRecord& aged);
-[[nodiscard]] std::string historyRow(RecordNo number, const PostingRecord& posting, std::optional<double> groupTotal);
-[[nodiscard]] std::string amountOutstandingRow(const PostingRecord& posting);
-[[nodiscard]] std::string nominalHistoryRow(RecordNo number, const PostingRecord& posting, double value);
+[[nodiscard]] std::string historyRow(records::RecordNo number, const records::PostingRecord& posting,
+                                     std::optional<double> groupTotal);
+[[nodiscard]] std::string amountOutstandingRow(const records::PostingRecord& posting);
+[[nodiscard]] std::string nominalHistoryRow(records::RecordNo number, const records::PostingRecord& posting,
+                                            double value);
 
 }  // namespace app

@@ -14,6 +14,9 @@
 #include "platform/base/text.h"
 #include "platform/desktop/common_dialogs.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

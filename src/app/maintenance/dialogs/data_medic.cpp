@@ -8,6 +8,9 @@
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/handlers.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

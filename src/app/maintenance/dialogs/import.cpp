@@ -16,6 +16,9 @@
 #include "platform/window/input.h"
 #include "print/print.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -53,8 +56,11 @@ void runImport(Form dialog) {
     openDialog(Module::Main, dlg::ImportStatus, dialog);
     refillLists();
 
-    const bool hasReport = showOutcome(dialog, job.result.report);
-    if (!job.result.complaint.empty()) showBox(dialog, job.result.complaint, msg::ImportTitle, MB_ICONSTOP);
+    // What stopped the import, such as a full disk, may have stopped its report too: the complaint then says it all.
+    const Outcome& report = job.result.report;
+    const bool told = !job.result.complaint.empty();
+    const bool hasReport = showOutcome(dialog, told ? done() : report) && report;
+    if (told) showBox(dialog, job.result.complaint, msg::ImportTitle, MB_ICONSTOP);
     if (!hasReport) return;
     printReportFile(dialog, importReportPath(books()));
     if (const HWND view = print::LASTPRINTWINDOW()) BringWindowToTop(view);

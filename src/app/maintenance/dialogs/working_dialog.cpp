@@ -8,6 +8,9 @@
 #include "platform/window/styles.h"
 #include "platform/window/window.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -17,6 +17,9 @@
 #include "kit/utils/dates.h"
 #include "kit/utils/money.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app::period {
 namespace {
 
@@ -94,6 +97,7 @@ int ASSETVAL_INIT(const Event& event) {
 int ASSETVAL_COMMAND(const Event& event) {
     const int command = event.id();
     if (command == id::Ok || isCancel(command)) event.dialog.cancel();
+    if (command == EditAssets) openDialog(Module::Nom, dlg::Depreciation, event.dialog);
     if (command == PrintValuation) openDialog(Module::Nom, dlg::AssetsReport, event.dialog);
     if (command == id::Refill || (command == id::ChangeNotified && changeOf(event).kind == LedgerType::Assets))
         ASSETVAL_INIT(event);

@@ -14,6 +14,9 @@
 #include "platform/window/input.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app::period {
 namespace {
 

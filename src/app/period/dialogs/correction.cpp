@@ -14,6 +14,9 @@
 #include "kit/utils/dates.h"
 #include "kit/utils/periods.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app::period {
 namespace {
 

@@ -13,6 +13,9 @@
 #include "kit/utils/periods.h"
 #include "platform/window/input.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app::period {
 namespace {
 

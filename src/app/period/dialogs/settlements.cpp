@@ -15,6 +15,9 @@
 #include "platform/controls/list_box.h"
 #include "platform/window/input.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app::period {
 namespace {
 

@@ -14,19 +14,20 @@ constexpr std::string_view kRefunded = "REFUND";
 constexpr std::string_view kWrittenOff = "BADDBT";
 
 // A posting outside VAT, still without its type, account and amount.
-[[nodiscard]] PostingRecord narrative(DateNumber date, std::string_view reference, std::string_view details);
+[[nodiscard]] records::PostingRecord narrative(records::DateNumber date, std::string_view reference,
+                                               std::string_view details);
 
 // The narrative as a debit of a nominal account, or as a credit when the amount is negative.
-[[nodiscard]] PostingRecord journal(PostingRecord narrative, std::string_view nominal, double amount);
+[[nodiscard]] records::PostingRecord journal(records::PostingRecord narrative, std::string_view nominal, double amount);
 
 // A journal on the first account and its opposite on the second. An amount of nothing posts nothing.
-[[nodiscard]] bool postJournals(Books& books, const PostingRecord& narrative, std::string_view first,
+[[nodiscard]] bool postJournals(Books& books, const records::PostingRecord& narrative, std::string_view first,
                                 std::string_view second, double amount);
 
-void markPaid(PostingRecord& posting, DateNumber date);
+void markPaid(records::PostingRecord& posting, records::DateNumber date);
 
 // Several operations date their postings today, and so can only run within the financial year.
-Outcome checkInYear(const Books& books, DateNumber today);
+Outcome checkInYear(const Books& books, records::DateNumber today);
 
 // What to say when the control record names no account for a job.
 Outcome noControlAccount();
@@ -41,7 +42,7 @@ Outcome amendFile(Books& books, DataFile number, Change&& change) {
     auto all = held ? recfile::readAll<Record>(file) : std::nullopt;
     if (!all) return fileFailure(file);
     if (Outcome outcome = change(*all); !outcome) return outcome;
-    return writeRecords(file, 1, static_cast<RecordNo>(all->size()), all->data()) ? done() : fileFailure(file);
+    return writeRecords(file, 1, static_cast<records::RecordNo>(all->size()), all->data()) ? done() : fileFailure(file);
 }
 
 template <class Record, class Change>

@@ -4,6 +4,8 @@
 #include "app/reports/rules/report_writer.h"
 #include "app/res/texts/period.h"
 
+using namespace records;
+
 namespace app::period {
 namespace {
 

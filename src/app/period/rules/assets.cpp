@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "app/period/rules/adjustments.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/recfile/replacement.h"
 #include "platform/base/text.h"
+
+using namespace records;
 
 namespace app::period {
 namespace {
@@ -84,9 +87,11 @@ Valuation valuationOf(std::span<const AssetRecord> assets) {
 
 Outcome saveAssets(Books& books, const std::vector<AssetRecord>& assets) {
     if (!std::ranges::all_of(assets, isComplete)) return refused(msg::IncompleteLine);
-    if (!replaceAll(books[DataFile::Assets], assets)) return fileFailure(books[DataFile::Assets]);
-    books.noteChange({LedgerType::Assets, ChangeAction::Changed});
-    return done();
+    return asOneAction(books, [&] {
+        if (!replaceAll(books[DataFile::Assets], assets)) return fileFailure(books[DataFile::Assets]);
+        books.noteChange({LedgerType::Assets, ChangeAction::Changed});
+        return done();
+    });
 }
 
 }  // namespace app::period

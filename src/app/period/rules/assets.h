@@ -9,14 +9,14 @@
 namespace app::period {
 
 // "S", "R" or "W"; and back, in either case.
-[[nodiscard]] std::string letterOf(DepreciationMethod method);
-[[nodiscard]] std::optional<DepreciationMethod> methodOf(std::string_view letter);
+[[nodiscard]] std::string letterOf(records::DepreciationMethod method);
+[[nodiscard]] std::optional<records::DepreciationMethod> methodOf(std::string_view letter);
 
 // This month's charge.
-[[nodiscard]] double CalcDepreciation(const AssetRecord& asset);
+[[nodiscard]] double CalcDepreciation(const records::AssetRecord& asset);
 
 // The asset as it must be after an edit: its rate within bounds, and worth its cost until first depreciated.
-[[nodiscard]] AssetRecord withinLimits(AssetRecord asset);
+[[nodiscard]] records::AssetRecord withinLimits(records::AssetRecord asset);
 
 struct Valuation {
     double cost = 0;
@@ -25,9 +25,9 @@ struct Valuation {
 
     [[nodiscard]] double depreciation() const;
 };
-[[nodiscard]] Valuation valuationOf(std::span<const AssetRecord> assets);
+[[nodiscard]] Valuation valuationOf(std::span<const records::AssetRecord> assets);
 
 // Replaces the whole register, if every asset is complete.
-Outcome saveAssets(Books& books, const std::vector<AssetRecord>& assets);
+Outcome saveAssets(Books& books, const std::vector<records::AssetRecord>& assets);
 
 }  // namespace app::period

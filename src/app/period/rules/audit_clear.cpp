@@ -11,6 +11,8 @@
 #include "kit/records/effects.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::period {
 namespace {
 
@@ -239,7 +241,8 @@ private:
 }  // namespace
 
 Outcome ClearAuditTrail(Books& books, DateNumber date, Progress& progress, Remarks& remarks) {
-    return wholeOrNothing(books, [&] { return Clearing(books, date, progress, remarks).run(); });
+    return wholeOrNothingAlone(books, msg::ClearingAlone,
+                               [&] { return Clearing(books, date, progress, remarks).run(); });
 }
 
 }  // namespace app::period

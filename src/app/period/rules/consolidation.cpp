@@ -7,6 +7,8 @@
 #include "kit/utils/periods.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::period {
 namespace {
 
@@ -118,7 +120,7 @@ Outcome consolidate(Books& parent, const std::vector<std::string>& folders, Date
     for (const std::string& folder : folders)
         if (Outcome read = MergeCompanyNominal(group, folder, &folder == &folders.front(), status); !read) return read;
 
-    return wholeOrNothing(parent, [&] {
+    return wholeOrNothingAlone(parent, msg::ConsolidatingAlone, [&] {
         if (!ClearParentCompany(parent, group)) return failed(msg::UnableToWriteFile);
         for (const NominalRecord& account : group.accounts) {
             status(msg::ConsolidatingNominalData, account.code);

@@ -11,7 +11,7 @@ namespace app::period {
 using ConsolidationStatus = std::function<void(Msg title, std::string_view account)>;
 
 // Nothing of the parent's is touched until every company has been read. The control accounts are the first one's.
-Outcome consolidate(Books& parent, const std::vector<std::string>& folders, DateNumber today,
+Outcome consolidate(Books& parent, const std::vector<std::string>& folders, records::DateNumber today,
                     const ConsolidationStatus& status);
 
 }  // namespace app::period

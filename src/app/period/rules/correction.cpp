@@ -11,6 +11,8 @@
 #include "kit/records/effects.h"
 #include "kit/utils/dates.h"
 
+using namespace records;
+
 namespace app::period {
 namespace {
 
@@ -123,6 +125,9 @@ bool canChangeDate(const PostingRecord& posting) {
     return posting.nominal != kFoldedNominal && !allocated && !reversed;
 }
 
+// Only a posting that has an opposite type can be corrected by reversal. The others (receipts, payments, discounts and
+// journals) keep their account, nominal code and amounts, and the dialog does not offer them: written in place, a
+// change would leave the books out of balance, or an account's balance apart from its postings.
 bool canChangeFigures(const PostingRecord& posting) {
     return canChangeDate(posting) && oppositeOf(posting.type) != None;
 }

@@ -8,6 +8,8 @@
 #include "kit/utils/dates.h"
 #include "kit/utils/periods.h"
 
+using namespace records;
+
 namespace app::period {
 namespace {
 
@@ -148,6 +150,8 @@ Outcome checkRecurringEntries(Books& books, DateNumber today, Closing closing) {
     const auto entries = recfile::readAll<RecurringEntryRecord>(books[DataFile::Recurring]);
     if (!entries) return failed(msg::ErrorReadingFile, dataFileName(DataFile::Recurring));
 
+    // An entry due after the year's end cannot be posted until that year is open, so it holds up the month end, which
+    // can be run only within the year, but not the year end, which it would otherwise hold up for good.
     const auto holdsUp = [&](const RecurringEntryRecord& entry) {
         return !entry.posted && entry.nextDate < firstOfNextMonth(today) &&
                (closing == Closing::Month || !ISDATEBEYONDFYEAR(books.company, entry.nextDate));
@@ -165,7 +169,7 @@ Outcome closeMonth(Books& books, const MonthEnd& run, Progress& progress, Remark
         {run.depreciation, &MonthEndRun::PostDepreciation}, {true, &MonthEndRun::AdvanceRecurringEntries},
         {true, &MonthEndRun::ResetMonthTurnovers},
     };
-    return wholeOrNothing(books, [&] {
+    return wholeOrNothingAlone(books, msg::MonthEndAlone, [&] {
         if (run.clearAuditTrail)
             if (Outcome cleared = ClearAuditTrail(books, run.clearDate, progress, remarks); !cleared) return cleared;
 

@@ -9,11 +9,11 @@ enum class Closing { Month, Year };
 
 // Refused while a recurring entry of this month or before is unposted. One dated in the next financial year cannot be
 // posted yet, so it does not hold up the year end.
-Outcome checkRecurringEntries(Books& books, DateNumber today, Closing closing);
+Outcome checkRecurringEntries(Books& books, records::DateNumber today, Closing closing);
 
 struct MonthEnd {
-    DateNumber today = 0;
-    DateNumber clearDate = 0;
+    records::DateNumber today = 0;
+    records::DateNumber clearDate = 0;
     bool clearAuditTrail = false;
     bool accruals = false;
     bool prepayments = false;

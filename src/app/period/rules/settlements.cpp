@@ -6,6 +6,8 @@
 #include "kit/post/chains.h"
 #include "kit/records/effects.h"
 
+using namespace records;
+
 namespace app::period {
 namespace {
 

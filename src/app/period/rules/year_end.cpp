@@ -6,6 +6,8 @@
 #include "kit/records/effects.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::period {
 namespace {
 
@@ -117,6 +119,7 @@ private:
         if (!books_.loadCompany()) return failed(msg::ErrorReadingFile);
 
         CompanyRecord next = books_.company;
+        // Always advanced: years are stored from 1900, so stopping at 99 would stop every year after 1999.
         ++next.startYear;
         if (!WRITEREC(books_[DataFile::Setup], 1, next)) return fileFailure(books_[DataFile::Setup]);
         books_.company = next;
@@ -137,10 +140,12 @@ private:
 Outcome closeYear(Books& books, const YearEnd& run, std::string_view reportPath, Progress& progress, Remarks& remarks) {
     if (run.today <= 0) return refused(msg::DateIncorrect);
     ReportWriter report(books, reportPath, kReportForm);
+    // Without its report the year end does nothing at all, not even the clear of the audit trail: the user is told,
+    // and the books stay as they were for another try, rather than being cleared of a year that was not closed.
     if (!report) return report.finish();
     report.WriteReportHeading(msg::YearEndReportTitle.text, run.today).columnHeadings(msg::YearEndHeadings.text);
 
-    const Outcome closed = wholeOrNothing(books, [&] {
+    const Outcome closed = wholeOrNothingAlone(books, msg::YearEndAlone, [&] {
         Outcome outcome = YearEndRun(books, run, report, progress).YearEndUpdate();
         if (outcome && run.clearAuditTrail) outcome = ClearAuditTrail(books, run.today, progress, remarks);
         return outcome ? report.finish() : outcome;

@@ -6,7 +6,7 @@
 namespace app::period {
 
 struct YearEnd {
-    DateNumber today = 0;
+    records::DateNumber today = 0;
     bool clearAuditTrail = false;
     bool actualsToBudgets = false;
     double budgetIncrease = 0;  // percent

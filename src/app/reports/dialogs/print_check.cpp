@@ -6,6 +6,7 @@
 #include "app/reports/rules/fixed/financial_statements.h"
 #include "app/res/texts/ledgers.h"
 #include "app/res/texts/medic.h"
+#include "app/res/texts/reports.h"
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/date_checks.h"
 #include "app/shell/dialogs/dialog_helpers.h"
@@ -13,6 +14,9 @@
 #include "app/shell/dialogs/report_output.h"
 #include "app/shell/dialogs/selection.h"
 #include "app/shell/rules/folders.h"
+
+using namespace platform;
+using namespace records;
 
 namespace app {
 namespace {
@@ -31,9 +35,16 @@ bool runTrialBalance(Form dialog) {
     });
 }
 
+// With no bank chosen in the bank window there is nothing to state: the dialog ends, after a word to say why no
+// report follows.
 bool runBankStatement(Form dialog) {
-    return runReport(dialog,
-                     [](const ReportJob& job) { return WriteBankStatementReport(job, chosenRecords(dlg::Bank)); });
+    const std::vector<RecordNo> banks = chosenRecords(dlg::Bank);
+    if (banks.empty()) {
+        WarningBox(dialog, msg::NoInformation);
+        dialog.cancel();
+        return false;
+    }
+    return runReport(dialog, [&](const ReportJob& job) { return WriteBankStatementReport(job, banks); });
 }
 
 bool runCashStatement(Form dialog) {

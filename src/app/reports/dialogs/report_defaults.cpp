@@ -16,6 +16,9 @@
 #include "platform/draw/dc.h"
 #include "print/core/setting_texts.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

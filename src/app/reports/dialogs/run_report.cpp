@@ -6,6 +6,9 @@
 #include "app/shell/rules/folders.h"
 #include "kit/utils/dates.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 
 bool runReport(Form dialog, const std::function<Outcome(const ReportJob&)>& write) {

@@ -4,6 +4,8 @@
 #include "kit/records/effects.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app {
 
 bool CodeRange::holds(std::string_view code) const {

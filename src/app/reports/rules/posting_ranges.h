@@ -8,23 +8,23 @@ namespace app {
 
 // Both ends count, in the order of the key files.
 struct CodeRange {
-    Code from{""};
-    Code to{"ZZZZZZ"};
+    records::Code from{""};
+    records::Code to{"ZZZZZZ"};
 
     [[nodiscard]] bool holds(std::string_view code) const;
 };
 
 struct PostingRanges {
-    DateNumber fromDate = 0;
-    DateNumber toDate = utils::kLastDate;
-    RecordNo firstPosting = 1;
-    RecordNo lastPosting = kMostPostings;
+    records::DateNumber fromDate = 0;
+    records::DateNumber toDate = utils::kLastDate;
+    records::RecordNo firstPosting = 1;
+    records::RecordNo lastPosting = records::kMostPostings;
     CodeRange customers;
     CodeRange suppliers;
     CodeRange nominal;
 
     // By its date and its codes. The numbers say which postings to try.
-    [[nodiscard]] bool selects(const PostingRecord& posting) const;
+    [[nodiscard]] bool selects(const records::PostingRecord& posting) const;
 };
 
 }  // namespace app

@@ -2,6 +2,8 @@
 
 #include "app/shell/rules/folders.h"
 
+using namespace records;
+
 namespace app {
 
 Outcome outcomeOfWalk(Books& books, DataFile file, recfile::WalkEnd end) {

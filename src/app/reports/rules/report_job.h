@@ -14,31 +14,31 @@ struct ReportJob {
 };
 
 // The records of a ledger's data file to report on, in that order. Without a list: all, in the order of their keys.
-using ChosenRecords = std::optional<std::vector<RecordNo>>;
+using ChosenRecords = std::optional<std::vector<records::RecordNo>>;
 
 constexpr std::string_view kNoTransactionsLine = "\t*****   N O  T R A N S A C T I O N S   *****";
 constexpr std::string_view kTotalsLabel = "Totals :";
 
 // Of the customer ledger or the supplier ledger.
-constexpr LedgerSide sideOfLedger(LedgerType ledger) {
-    return ledger == LedgerType::Customers ? LedgerSide::Customer : LedgerSide::Supplier;
+constexpr records::LedgerSide sideOfLedger(records::LedgerType ledger) {
+    return ledger == records::LedgerType::Customers ? records::LedgerSide::Customer : records::LedgerSide::Supplier;
 }
 
 // A walk that was stopped has been cancelled at the meter.
 Outcome outcomeOfWalk(Books& books, DataFile file, recfile::WalkEnd end);
 
-[[nodiscard]] ChosenRecords recordsInKeyOrder(Books& books, LedgerType ledger);
+[[nodiscard]] ChosenRecords recordsInKeyOrder(Books& books, records::LedgerType ledger);
 
 // Visits the chosen records, and moves the meter. A visitor that can fail returns an Outcome.
-template <StoredRecord Record, class Visitor>
-Outcome forEachChosen(const ReportJob& job, LedgerType ledger, ChosenRecords chosen, Visitor&& visit) {
+template <records::StoredRecord Record, class Visitor>
+Outcome forEachChosen(const ReportJob& job, records::LedgerType ledger, ChosenRecords chosen, Visitor&& visit) {
     const DataFile data = recfile::GETDATAFILENUMBER(ledger);
     const recfile::HeldFiles held(job.books.files, {data, DataFile::Postings}, recfile::OpenMode::Read);
     if (!chosen) chosen = recordsInKeyOrder(job.books, ledger);
     if (!chosen) return outcomeOfWalk(job.books, recfile::GETINDEXFILENUMBER(ledger), recfile::WalkEnd::Unreadable);
 
     std::int64_t visited = 0;
-    for (const RecordNo number : *chosen) {
+    for (const records::RecordNo number : *chosen) {
         Record record;
         if (!READREC(job.books[data], number, record))
             return outcomeOfWalk(job.books, data, recfile::WalkEnd::Unreadable);
@@ -54,23 +54,23 @@ Outcome forEachChosen(const ReportJob& job, LedgerType ledger, ChosenRecords cho
 
 // Visits those of the postings from `first` to `last` that exist, as visit(number, posting), and moves the meter.
 template <class Visitor>
-Outcome forEachPosting(const ReportJob& job, RecordNo first, RecordNo last, Visitor&& visit) {
+Outcome forEachPosting(const ReportJob& job, records::RecordNo first, records::RecordNo last, Visitor&& visit) {
     first = std::max(first, 1);
-    last = std::min<RecordNo>(last, job.books.control.lastPosting);
-    const auto step = [&](RecordNo number, const PostingRecord& posting) {
+    last = std::min<records::RecordNo>(last, job.books.control.lastPosting);
+    const auto step = [&](records::RecordNo number, const records::PostingRecord& posting) {
         visit(number, posting);
         return job.progress.step(number - first + 1, last - first + 1);
     };
-    const auto end = recfile::scanRecords<PostingRecord>(job.books[DataFile::Postings], first, last, step);
+    const auto end = recfile::scanRecords<records::PostingRecord>(job.books[DataFile::Postings], first, last, step);
     return outcomeOfWalk(job.books, DataFile::Postings, end);
 }
 
 // The date by which a posting is reported: its own, or failing that the day on which it was paid.
-[[nodiscard]] DateNumber reportedDate(const PostingRecord& posting);
+[[nodiscard]] records::DateNumber reportedDate(const records::PostingRecord& posting);
 
 // Begins a report: names the meter, and writes the page heading.
-ReportWriter& beginReport(const ReportJob& job, ReportWriter& report, std::string_view title, DateNumber from = 0,
-                          DateNumber to = 0);
+ReportWriter& beginReport(const ReportJob& job, ReportWriter& report, std::string_view title,
+                          records::DateNumber from = 0, records::DateNumber to = 0);
 
 // Keeps the file only when the walk came to its end.
 Outcome finishReport(ReportWriter& report, const Outcome& walked);

@@ -48,7 +48,7 @@ public:
     ReportLine& text(std::string_view text);
     ReportLine& amount(double amount);
     ReportLine& number(std::int64_t number);
-    ReportLine& date(DateNumber date);  // DDMMYY
+    ReportLine& date(records::DateNumber date);  // DDMMYY
     ReportLine& taxCode(int code);
     ReportLine& mark(char letter);
     [[gnu::format(printf, 2, 3)]] ReportLine& AddReportField(const char* pattern, ...);
@@ -80,7 +80,8 @@ public:
 
     // The top of every page: logo, date and time, the company's name and address, and the title. With no date it
     // shows today's; with two, a range.
-    ReportWriter& WriteReportHeading(std::string_view title, DateNumber date = 0, DateNumber secondDate = 0);
+    ReportWriter& WriteReportHeading(std::string_view title, records::DateNumber date = 0,
+                                     records::DateNumber secondDate = 0);
     // A further centred line of that heading, below the title.
     ReportWriter& subtitle(std::string_view text);
 
@@ -102,6 +103,10 @@ public:
     ReportWriter& beginGroup() { return WriteReportLine(Kind::GroupBegin); }
     ReportWriter& endGroup() { return WriteReportLine(Kind::GroupEnd); }
 
+    // Puts the report on the disk still under a temporary name, so that finish() needs no room on it. Nothing more
+    // can be written to it then.
+    [[nodiscard]] bool writeOut() { return file_.finish(); }
+
     Outcome finish();
 
 private:
@@ -109,7 +114,7 @@ private:
     ReportWriter& headingRow(int row, print::Alignment alignment, std::string_view text);
     void writeCompanyRows();
 
-    const CompanyRecord& company_;
+    const records::CompanyRecord& company_;
     std::string path_;
     platform::ReplacementFile file_;
     bool created_;

@@ -1,6 +1,10 @@
 // The bank accounts, with their records and the payments and receipts that belong to no customer or supplier.
 #include "app/res/twins/account_ledger.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 

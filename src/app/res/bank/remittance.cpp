@@ -1,6 +1,10 @@
 // The remittance advice of a payment to a supplier.
 #include "app/res/twins/letters.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 

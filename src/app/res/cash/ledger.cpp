@@ -1,6 +1,10 @@
 // The petty cash: its payments and receipts.
 #include "app/res/twins/batches.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 

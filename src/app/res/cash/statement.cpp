@@ -1,6 +1,10 @@
 // The dialog that runs the petty cash statement.
 #include "app/res/vocabulary.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 

@@ -3,6 +3,10 @@
 #include "app/res/vocabulary.h"
 #include "kit/records/code_lists.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 

@@ -1,6 +1,10 @@
 // The dialogs that run the financial statements, the trial balance and the listings of the chart of accounts.
 #include "app/res/vocabulary.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 

@@ -4,6 +4,10 @@
 #include "app/res/vocabulary.h"
 #include "platform/window/messages.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 

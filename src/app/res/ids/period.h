@@ -23,7 +23,8 @@ constexpr int CurrentValue = 212;
 constexpr int TotalCost = 383;
 constexpr int TotalDepreciation = 384;
 constexpr int TotalValue = 385;
-constexpr int PrintValuation = 748;
+constexpr int EditAssets = 748;  // opens the register's grid
+constexpr int PrintValuation = 749;
 
 constexpr int StartConsolidating = 100;  // a command without a control
 

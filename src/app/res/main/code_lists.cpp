@@ -2,6 +2,10 @@
 #include "app/res/ids/code_lists.h"
 #include "app/res/twins/code_list.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 

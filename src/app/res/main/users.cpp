@@ -4,6 +4,9 @@
 #include "app/res/vocabulary.h"
 #include "platform/controls/list_box.h"
 
+using namespace dentry::builder;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 

@@ -3,6 +3,10 @@
 #include "app/res/ids/period.h"
 #include "app/res/vocabulary.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 
@@ -42,7 +46,7 @@ Dialog valuation() {
                        {"Current Value", totalled(CurrentValue, TotalValue)}})
                  .single()
                  .lines(10))
-        .buttons({button(PrintValuation, "&Print")}, {close()});
+        .buttons({button(EditAssets, "D&epreciation"), button(PrintValuation, "&Print")}, {close()});
 }
 
 Dialog valuationReport() {

@@ -4,6 +4,10 @@
 #include "app/shell/rules/labels.h"
 #include "platform/controls/static.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 

@@ -5,6 +5,10 @@
 #include "dentry/widgets/bitmap_button.h"
 #include "dentry/widgets/pictures.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 

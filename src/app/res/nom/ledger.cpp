@@ -2,6 +2,10 @@
 #include "app/res/twins/account_ledger.h"
 #include "kit/records/criteria.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 

@@ -2,6 +2,10 @@
 #include "app/res/ids/money.h"
 #include "app/res/twins/batches.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 

@@ -1,5 +1,10 @@
 #include "app/res/twins/settlements.h"
 
+using namespace app::id::period;
+using namespace dentry::builder;
+using namespace platform;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res::settlements {
 namespace {
 

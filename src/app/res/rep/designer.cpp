@@ -5,6 +5,10 @@
 #include "app/res/vocabulary.h"
 #include "dentry/grid/grid.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 

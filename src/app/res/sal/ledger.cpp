@@ -1,6 +1,10 @@
 // The customers' ledger, with its records, batches and enquiries.
 #include "app/res/twins/account_ledger.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 

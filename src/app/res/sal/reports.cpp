@@ -1,6 +1,10 @@
 // The reports on customers.
 #include "app/res/twins/reports.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 

@@ -19,6 +19,8 @@ constexpr Msg ImportLineTooLong{2682, "*** Line too long for input buffer ***"};
 constexpr Msg ImportErrorCount{2684, "*** %d erro%s detected ***"};
 constexpr Msg ImportCannotProceed{2685, "*** File import cannot proceed ***"};
 constexpr Msg ImportWriteError{2686, "Error while writing data"};
+constexpr Msg ImportNothingStored{9440,
+                                  "Nothing in the file was posted or saved. Import it again once this is put right."};
 
 // What is wrong with a line. A first %s stands for the ledger, and a second for the field.
 constexpr Msg ImportErrorPlace{2902, "Error in line %d, field %d : "};

@@ -72,5 +72,8 @@ constexpr Msg CheckTaxRates{9305,
                             "Please check their rates under Defaults, Tax Codes."};
 constexpr Msg CompressionStopped{9306, "This file could not be compressed. Please check the data files."};
 constexpr Msg CompressionComplete{9307, "Compression complete"};
+constexpr Msg LastPostingMovedUp{9308,
+                                 "The last transaction number was %d,\nbut sound transactions were found up to %d.\n"
+                                 "They have been kept, and the last transaction number is now %d."};
 
 }  // namespace app::msg

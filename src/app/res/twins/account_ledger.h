@@ -9,7 +9,7 @@
 namespace app::res {
 
 template <const Side& kSide>
-static Describe describeLedgerOf() {
+static dentry::builder::Describe describeLedgerOf() {
     return {[] { return accountLedger(kSide); },
             [] { return accountFinder(kSide); },
             [] { return accountCriteria(kSide); },

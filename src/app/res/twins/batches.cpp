@@ -3,6 +3,10 @@
 #include "dentry/widgets/pictures.h"
 #include "platform/window/messages.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 

@@ -9,30 +9,30 @@ namespace app::res {
 using records::TransactionType;
 
 // The frame of any of them, with its handlers. The caller adds the rest from the top down, and the buttons.
-Dialog batchDialog(int number, std::string_view title, TransactionType type);
+dentry::builder::Dialog batchDialog(int number, std::string_view title, TransactionType type);
 
 // The coloured band that tells one dialog of lines from another. Its dialog must call paintsSketchPads.
-Item titleBand();
-Dialog& paintsSketchPads(Dialog& dialog);
+dentry::builder::Item titleBand();
+dentry::builder::Dialog& paintsSketchPads(dentry::builder::Dialog& dialog);
 
-Item referenceField();
-Item calculateNetButton();
-Items batchButtons();
+dentry::builder::Item referenceField();
+dentry::builder::Item calculateNetButton();
+dentry::builder::Items batchButtons();
 
 // The line under the grid: the batch's department at the left, and these figures with their labels at the right.
-Item batchFooter(const Items& figures);
+dentry::builder::Item batchFooter(const dentry::builder::Items& figures);
 
 // The columns with which every line begins.
-std::vector<Column> lineColumns();
+std::vector<dentry::builder::Column> lineColumns();
 // Lines of a net amount and its tax, with or without totals under them.
-Item taxedLines(Fn netCheck, bool withTotals);
+dentry::builder::Item taxedLines(Fn netCheck, bool withTotals);
 
 // What a dialog that moves a bank account's money keeps, and the cheque that pictures a payment as it is typed.
-Items bankStorage();
-Item chequePicture();
-Items amountFields(Fn check);  // with their label
+dentry::builder::Items bankStorage();
+dentry::builder::Item chequePicture();
+dentry::builder::Items amountFields(Fn check);  // with their label
 
-Dialog invoiceBatch(Side side);
-Dialog creditBatch(Side side);
+dentry::builder::Dialog invoiceBatch(Side side);
+dentry::builder::Dialog creditBatch(Side side);
 
 }  // namespace app::res

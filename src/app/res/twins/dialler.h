@@ -7,16 +7,16 @@
 
 namespace app::res {
 
-inline Dialog telephoneDialler(const Side& side) {
-    return Dialog(side.pick(dlg::CustomerDialler, dlg::SupplierDialler), "Telephone Dialler")
+inline dentry::builder::Dialog telephoneDialler(const Side& side) {
+    return dentry::builder::Dialog(side.pick(dlg::CustomerDialler, dlg::SupplierDialler), "Telephone Dialler")
         .handlers(Fn::DIALER_INIT, Fn::DIALER_COMMAND)
         .on(platform::WM_TIMER, Fn::DIALER_COMMAND)
         .card("Your modem is dialling the " + side.noun() + ". Wait until you are asked to pick up the handset.")
         .keeps({side.accountBuffer()})
         .form({{"Calling", side.shownName()},
-               {"Telephone", shown(id::Telephone).bound(side.field(Field::CustomerTelephone))},
-               {"Seconds Left", integer(id::SecondsLeft).readOnly()}})
-        .buttons({caption(id::ModemReply, 20)}, {cancel()});
+               {"Telephone", dentry::builder::shown(id::Telephone).bound(side.field(Field::CustomerTelephone))},
+               {"Seconds Left", dentry::builder::integer(id::SecondsLeft).readOnly()}})
+        .buttons({dentry::builder::caption(id::ModemReply, 20)}, {dentry::builder::cancel()});
 }
 
 }  // namespace app::res

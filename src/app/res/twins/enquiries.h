@@ -5,14 +5,16 @@
 
 namespace app::res {
 
-Dialog balancesWindow(int number, std::string_view title, LedgerType ledger, const Item& list);
-Item historyButton();
+dentry::builder::Dialog balancesWindow(int number, std::string_view title, LedgerType ledger,
+                                       const dentry::builder::Item& list);
+dentry::builder::Item historyButton();
 
 // `amounts` are the columns after those that every history has.
-Dialog historyWindow(int number, std::string_view title, LedgerType ledger, Fn rows, std::vector<Column> amounts);
+dentry::builder::Dialog historyWindow(int number, std::string_view title, LedgerType ledger, Fn rows,
+                                      std::vector<dentry::builder::Column> amounts);
 
-Dialog accountBalances(Side side);
-Dialog accountHistory(Side side);
-Dialog agedAnalysis(Side side);
+dentry::builder::Dialog accountBalances(Side side);
+dentry::builder::Dialog accountHistory(Side side);
+dentry::builder::Dialog agedAnalysis(Side side);
 
 }  // namespace app::res

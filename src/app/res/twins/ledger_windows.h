@@ -6,23 +6,25 @@
 namespace app::res {
 
 // The row of picture buttons over the list. The caller adds the storage for the ledger's record, and the last buttons.
-Dialog ledgerWindow(int number, std::string_view title, LedgerType ledger, Items actions, const Item& list);
-Item criteriaButton();
-Item swapButton();
-Item clearButton();
+dentry::builder::Dialog ledgerWindow(int number, std::string_view title, LedgerType ledger,
+                                     dentry::builder::Items actions, const dentry::builder::Item& list);
+dentry::builder::Item criteriaButton();
+dentry::builder::Item swapButton();
+dentry::builder::Item clearButton();
 
-Dialog finder(int number, std::string_view title, LedgerType ledger, const Item& list);
+dentry::builder::Dialog finder(int number, std::string_view title, LedgerType ledger,
+                               const dentry::builder::Item& list);
 
 // One line of a criteria dialog. `values` is the first value's field, followed by the second's if it has one.
-Items criterion(int index, std::string_view caption, Field used, Items values);
-Dialog criteriaDialog(int number, LedgerType ledger, Item body);
+dentry::builder::Items criterion(int index, std::string_view caption, Field used, dentry::builder::Items values);
+dentry::builder::Dialog criteriaDialog(int number, LedgerType ledger, dentry::builder::Item body);
 
-Dialog accountLedger(Side side);
-Dialog accountFinder(Side side);
-Dialog accountCriteria(Side side);
+dentry::builder::Dialog accountLedger(Side side);
+dentry::builder::Dialog accountFinder(Side side);
+dentry::builder::Dialog accountCriteria(Side side);
 
 // Under the columns of debits and credits stand their totals, when asked for.
 enum class Totals { No, Yes };
-Item nominalList(Fn rows, Totals totals = Totals::No);
+dentry::builder::Item nominalList(Fn rows, Totals totals = Totals::No);
 
 }  // namespace app::res

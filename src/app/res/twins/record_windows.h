@@ -9,17 +9,18 @@ namespace app::res {
 enum class RecordUse { Browse, Add };
 
 // Only a window that browses has a finder: one that adds was opened from the finder.
-Item recordKey(const Item& field, LedgerType ledger, RecordUse use);
+dentry::builder::Item recordKey(const dentry::builder::Item& field, LedgerType ledger, RecordUse use);
 
 // The frame of either; `extras` are the ledger's own buttons, which only the first has.
-Dialog recordWindow(int number, std::string_view title, LedgerType ledger, RecordUse use, Items extras);
-Item recordStatus();
-std::vector<Items> addressLines(Field first);
+dentry::builder::Dialog recordWindow(int number, std::string_view title, LedgerType ledger, RecordUse use,
+                                     dentry::builder::Items extras);
+dentry::builder::Item recordStatus();
+std::vector<dentry::builder::Items> addressLines(Field first);
 
-Dialog accountRecord(Side side, RecordUse use);
+dentry::builder::Dialog accountRecord(Side side, RecordUse use);
 
 // The items that a customer or supplier has outstanding, and the one amount of a nominal or bank account.
-Dialog openingItems(Side side);
-Dialog openingBalance(int number, LedgerType ledger);
+dentry::builder::Dialog openingItems(Side side);
+dentry::builder::Dialog openingBalance(int number, LedgerType ledger);
 
 }  // namespace app::res

@@ -7,13 +7,15 @@
 namespace app::res {
 
 // The list of a report dialog, which shows these columns.
-Item reportList(std::vector<Column> columns, int lines);
+dentry::builder::Item reportList(std::vector<dentry::builder::Column> columns, int lines);
 // Without its body.
-Dialog reportsDialog(int number, std::string_view title, records::LedgerType ledger, Kind kind);
+dentry::builder::Dialog reportsDialog(int number, std::string_view title, records::LedgerType ledger,
+                                      dentry::builder::Kind kind);
 
-Dialog ledgerReports(int number, std::string_view title, records::LedgerType ledger);
+dentry::builder::Dialog ledgerReports(int number, std::string_view title, records::LedgerType ledger);
 
-Dialog selectionEditor(int number, std::string_view title, records::LedgerType ledger, Item choices);
-Dialog accountSelectionEditor(records::LedgerSide side);
+dentry::builder::Dialog selectionEditor(int number, std::string_view title, records::LedgerType ledger,
+                                        dentry::builder::Item choices);
+dentry::builder::Dialog accountSelectionEditor(records::LedgerSide side);
 
 }  // namespace app::res

@@ -28,19 +28,22 @@ public:
     std::string noun() const { return pick("customer", "supplier"); }
     const char* picture() const { return pick("cust1", "supp1"); }
 
-    Item accountBuffer() const {
-        return buffer(pick(id::CustomerBuffer, id::SupplierBuffer), sizeof(records::CustomerSupplierRecord));
+    dentry::builder::Item accountBuffer() const {
+        return dentry::builder::buffer(pick(id::CustomerBuffer, id::SupplierBuffer),
+                                       sizeof(records::CustomerSupplierRecord));
     }
 
-    // The reference of the account in the buffer, which may hold any characters, and its name.
-    Item reference() const {
-        return text(codeId(), records::Code::kWidth)
+    // The reference of the account in the dentry::builder::buffer, which may hold any characters, and its name.
+    dentry::builder::Item reference() const {
+        return dentry::builder::text(codeId(), records::Code::kWidth)
             .upperCase()
             .bound(field(Field::CustomerReference))
             .lookup(ledger())
             .card("Type the " + noun() + "'s reference, or press F4 to choose it from the list.");
     }
-    Item shownName() const { return shown(id::Name).bound(field(Field::CustomerName)); }
+    dentry::builder::Item shownName() const {
+        return dentry::builder::shown(id::Name).bound(field(Field::CustomerName));
+    }
 
 private:
     records::LedgerSide side_;
@@ -49,11 +52,11 @@ private:
 constexpr Side kCustomers{records::LedgerSide::Customer};
 constexpr Side kSuppliers{records::LedgerSide::Supplier};
 
-inline Item nominalBuffer() {
-    return buffer(id::NominalBuffer, sizeof(records::NominalRecord));
+inline dentry::builder::Item nominalBuffer() {
+    return dentry::builder::buffer(id::NominalBuffer, sizeof(records::NominalRecord));
 }
-inline Item bankBuffer() {
-    return buffer(id::BankBuffer, sizeof(records::BankRecord));
+inline dentry::builder::Item bankBuffer() {
+    return dentry::builder::buffer(id::BankBuffer, sizeof(records::BankRecord));
 }
 
 }  // namespace app::res

@@ -11,6 +11,9 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -5,6 +5,9 @@
 #include "platform/base/settings.h"
 #include "platform/window/window.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -17,7 +17,6 @@ class CNET;
 
 namespace app {
 
-using namespace platform;
 using dentry::DialogResult;
 using dentry::Event;
 using dentry::Form;
@@ -26,7 +25,7 @@ constexpr std::string_view kModuleName = "TOLBDE";
 constexpr std::string_view kSettingsSection = "Tolbane";
 
 // Posted to the frame, with a window in wParam that is to get the focus once the messages before it are done.
-constexpr UINT kFocusWanted = 1232;
+constexpr platform::UINT kFocusWanted = 1232;
 
 enum class Module { Main, Sal, Pur, Nom, Bank, Cash, Stk, Inv, Sop, Pop, Fin, Rep, Doc };
 constexpr int kModuleCount = 13;
@@ -44,24 +43,24 @@ struct PasswordRequest {
 };
 
 struct PendingWarning {
-    HWND owner;
+    platform::HWND owner;
     std::string text;
 };
 
 struct Application {
-    HWND frame;
-    HWND client;          // of the MDI dialogs
-    bool hosted = false;  // the frame is another program's window
+    platform::HWND frame;
+    platform::HWND client;  // of the MDI dialogs
+    bool hosted = false;    // the frame is another program's window
     bool companyOpen = false;
     bool look3dHooked = false;
-    std::array<HINSTANCE, kModuleCount> modules;
+    std::array<platform::HINSTANCE, kModuleCount> modules;
 
     Books books;
     User user;
     std::shared_ptr<net::CNET> network;
 
     // What fields are bound to, besides the company record and their dialog's own buffers.
-    ListCriteria criteria;  // only its seven records count: switches and file names are in the user's settings
+    records::ListCriteria criteria;  // only its seven records count: switches and file names are in the user's settings
     ReportFieldChoices reportChoices;
     MergeCells mergeCells;
 
@@ -78,22 +77,22 @@ Application& application();
 void resetApplication();
 
 Books& books();
-HWND frame();
+platform::HWND frame();
 User& LoggedOnUser();
 
-HINSTANCE* moduleHandle(Module module);
+platform::HINSTANCE* moduleHandle(Module module);
 
 // A modal dialog runs to its end first. Without an owner, the frame owns it.
-DialogResult openDialog(Module module, int dialog, HWND owner = {});
+DialogResult openDialog(Module module, int dialog, platform::HWND owner = {});
 // None when that dialog is not open.
 Form findDialog(int dialog);
 
-std::optional<DialogPlace> finderOf(LedgerType ledger);
+std::optional<DialogPlace> finderOf(records::LedgerType ledger);
 // Opens the finder of a ledger at the key nearest to `typed`, and gives the key chosen.
-std::optional<std::string> chooseFromFinder(HWND owner, LedgerType ledger, std::string_view typed);
+std::optional<std::string> chooseFromFinder(platform::HWND owner, records::LedgerType ledger, std::string_view typed);
 
 // The ledger that a dialog belongs to, also when its type is a transaction type.
-LedgerType NormaliseDialogType(HWND dialog);
+records::LedgerType NormaliseDialogType(platform::HWND dialog);
 
 // Whether the debug switch of WIN.INI is on.
 bool debugSwitchOn();

@@ -4,12 +4,17 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/res/texts/books_in_use.h"
 #include "app/shell/dialogs/application.h"
 #include "app/shell/rules/folders.h"
 #include "dentry/services.h"
 #include "dentry/widgets/meter.h"
+#include "kit/recfile/rollback.h"
 #include "platform/base/text.h"
 #include "platform/window/input.h"
+
+using namespace platform;
+using namespace records;
 
 namespace app {
 namespace {
@@ -97,9 +102,14 @@ std::string formatted(Msg pattern, ...) {
     return text;
 }
 
+void tellOfChangeCutOff(HWND owner) {
+    if (recfile::takeCutOffNotice()) showBox(owner, msg::CutOffUndone.text);
+}
+
 bool showOutcome(HWND owner, const Outcome& outcome) {
     const bool isOnDisk = flushFiles(books().files);
     announceChanges();
+    tellOfChangeCutOff(owner);
     if (outcome.kind == Outcome::Kind::Refused || outcome.kind == Outcome::Kind::Failed) {
         dentry::ENDMETERDIALOG();
         warn(owner, composed(outcome.message, outcome.detail) + causeOf(outcome));

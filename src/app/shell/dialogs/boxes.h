@@ -33,6 +33,10 @@ std::string formatted(Msg pattern, ...);
 //     if (showOutcome(dialog, transfer(books(), entered))) dialog.accept();
 bool showOutcome(HWND owner, const Outcome& outcome);
 
+// Tells the user, once, that a change which was cut off by a crash has been undone, if one was since the last time.
+// Called where the books are opened, and by showOutcome, since any action may find one to undo before it begins.
+void tellOfChangeCutOff(HWND owner);
+
 // Shows a rule's progress in the meter, from its first step until this goes out of scope.
 class MeterProgress : public Progress {
 public:

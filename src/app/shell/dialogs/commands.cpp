@@ -11,6 +11,9 @@
 #include "dentry/frame.h"
 #include "platform/window/menu.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

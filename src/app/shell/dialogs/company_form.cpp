@@ -15,6 +15,9 @@
 #include "platform/base/settings.h"
 #include "platform/window/input.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

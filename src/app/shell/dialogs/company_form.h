@@ -9,16 +9,16 @@ namespace app {
 struct CompanyDraft {
     static constexpr int kProgramSettingCount = 6;
 
-    CompanyRecord company;
-    UserSettingsBlock userSettings;
+    records::CompanyRecord company;
+    records::UserSettingsBlock userSettings;
     std::array<std::string, kProgramSettingCount> programSettings;
     bool ownColoursAtOpening = true;
 };
 
 void startDraft(Form dialog);
-void showDetails(Form dialog, const CompanyRecord& company);
+void showDetails(Form dialog, const records::CompanyRecord& company);
 // Takes the name, the address and, unless its field is hidden, the password.
-void readDetails(Form dialog, CompanyRecord& company);
+void readDetails(Form dialog, records::CompanyRecord& company);
 
 // Makes what the Defaults dialog chose for the user, rather than the company, the logged-on user's.
 void adoptUserOptions(const CompanyDraft& draft);

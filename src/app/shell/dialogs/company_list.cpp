@@ -1,5 +1,6 @@
 // The list of the other companies, from which one is opened or deleted, and to which one is added.
 #include "app/res/ids/company.h"
+#include "app/res/texts/books_in_use.h"
 #include "app/res/texts/company.h"
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/dialog_helpers.h"
@@ -14,6 +15,9 @@
 #include "platform/base/text.h"
 #include "platform/desktop/common_dialogs.h"
 #include "platform/desktop/programs.h"
+
+using namespace platform;
+using namespace records;
 
 namespace app {
 namespace {
@@ -35,7 +39,8 @@ int OPENCOMPANY_INIT(const Event& event) {
     return 1;
 }
 
-// Open Company stays on an empty list, since that is where a company is added.
+// Open Company stays on an empty list, since that is where a company is added: closed, it would leave no way to add
+// the first other company.
 void askUser(Form dialog) {
     if (dialog.state<CompanyList>().folders.empty()) {
         showBox(dialog, msg::NoOtherCompanies.text);
@@ -49,10 +54,13 @@ void open(Form dialog, const std::string& folder) {
         showBox(dialog, msg::CannotOpenMissing.text, msg::OpenCompanyCaption, MB_ICONSTOP);
         return dialog.cancel();
     }
+    // The user logs on to the chosen company as to any other: its users and their rights are its own, and rights
+    // brought from another company would let anyone in whom it does not know, or further than it allows.
     Books chosen;
     const auto user = chosen.open(folder) ? logOnTo(chosen, dialog, Greeting::None) : std::nullopt;
     if (user && changeCompany(folder, *user)) return dialog.accept();
 
+    if (chosen.heldElsewhere() || books().heldElsewhere()) return WarningBox(dialog, msg::BooksHeldElsewhere);
     const auto missing = firstMissingFile(chosen.files);
     WarningBox(dialog, msg::CouldNotInitialise, missing ? dataFileName(*missing) : "");
 }

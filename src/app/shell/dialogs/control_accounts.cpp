@@ -8,6 +8,9 @@
 #include "platform/base/text.h"
 #include "platform/window/input.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -10,6 +10,9 @@
 #include "kit/utils/periods.h"
 #include "platform/base/text.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -15,6 +15,9 @@
 #include "platform/base/text.h"
 #include "platform/desktop/serial_port.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -20,8 +20,8 @@ struct FileKind {
 };
 
 constexpr FileKind kReportDefinitions{FolderKind::Reports, "rep"};
-FileKind criteriaFiles(LedgerType ledger);
-FileKind selectionFiles(LedgerType ledger);
+FileKind criteriaFiles(records::LedgerType ledger);
+FileKind selectionFiles(records::LedgerType ledger);
 
 // Signals an internal error for a dialog that deals in none.
 std::optional<FileKind> GetFileKindInfo(dentry::Form dialog);
@@ -30,7 +30,7 @@ std::optional<FileKind> GetFileKindInfo(dentry::Form dialog);
 void fillFileList(dentry::Form dialog, int listBox);
 
 // A ledger's part of application().reportChoices; empty for any other kind.
-std::span<char> selectionBytes(LedgerType ledger);
+std::span<char> selectionBytes(records::LedgerType ledger);
 
 // Criteria and selections are kept byte for byte. What a short file holds is read all the same.
 Outcome readInto(std::span<char> bytes, const std::string& path);

@@ -9,10 +9,13 @@
 #include "app/shell/dialogs/programs.h"
 #include "app/shell/dialogs/user_settings.h"
 #include "app/shell/rules/folders.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "dentry/list/list_view.h"
 #include "kit/recfile/replacement.h"
-#include "kit/recfile/rollback.h"
 #include "platform/base/text.h"
+
+using namespace platform;
+using namespace records;
 
 namespace app {
 namespace {
@@ -110,12 +113,13 @@ void openCategories(Form dialog) {
 
 Outcome saveCategories(Form dialog) {
     const Categories& edited = categoriesIn(dialog);
-    recfile::Rollback rollback(books().files);
+    recfile::Action action(books().files);
+    if (!action) return refusalOf(action);
     if (!replaceAll(books()[DataFile::Categories], std::vector(edited.begin(), edited.end()))) {
         return writeFailure(books(), DataFile::Categories);
     }
     const Outcome saved = changeSettings([dialog] { books().company.groupTitles = dialog.state<Layout>().titles; });
-    if (saved) rollback.commit();
+    if (saved && !action.commit()) return failed(msg::ChangeNotStored);
     return saved;
 }
 
@@ -148,12 +152,16 @@ int CATEGORY_FUNC(const Event& event) {
     return 0;
 }
 
-// Either all three fields are filled and the codes are in order, or all three are empty.
+// Either all three fields are filled and the codes are in order, or all three count as empty. Codes out of order
+// count as one more empty field, so that a lowest code alone, with no name, counts as nothing typed: Ok then leaves
+// the category as it was.
 bool isCategoryComplete(Form dialog) {
     const std::string lowest = dialog.text(id::LowestCode);
     const std::string highest = dialog.text(id::HighestCode);
-    const int empty = dialog.text(id::Name).empty() + lowest.empty() + highest.empty();
-    return empty == 3 || (empty == 0 && leadingInteger(lowest) <= leadingInteger(highest));
+    constexpr int kFields = 3;
+    int empty = dialog.text(id::Name).empty() + lowest.empty() + highest.empty();
+    if (leadingInteger(lowest) > leadingInteger(highest) && empty < kFields) ++empty;
+    return empty == 0 || empty == kFields;
 }
 
 int CATEGORYEDIT_COMMAND(const Event& event) {

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <map>
 
+using namespace platform;
+
 namespace app {
 namespace {
 

@@ -7,6 +7,9 @@
 #include "app/shell/dialogs/handlers.h"
 #include "dentry/dialogs.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

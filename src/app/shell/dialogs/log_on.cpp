@@ -17,6 +17,9 @@
 #include "platform/controls/edit.h"
 #include "platform/window/metrics.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -214,6 +217,7 @@ bool changeCompany(const std::string& folder, User user) {
         (void)books().open(present);
         return false;
     }
+    tellOfChangeCutOff(frame());
     continueAs(std::move(user));
     return true;
 }

@@ -9,11 +9,11 @@ enum class Greeting { None, Picture };
 
 // Asks whatever the company asks of those who come in; the company need not be the open one. With the picture, it is
 // shown for a moment even when there is nothing to ask. Nothing when the user cancels.
-std::optional<User> logOnTo(Books& company, HWND owner, Greeting greeting);
+std::optional<User> logOnTo(Books& company, platform::HWND owner, Greeting greeting);
 
 // Each asks only when there is a password: the logged-on user's, or that of the company itself.
-bool confirmUser(HWND owner);
-bool confirmCompanyPassword(Books& company, HWND owner);
+bool confirmUser(platform::HWND owner);
+bool confirmCompanyPassword(Books& company, platform::HWND owner);
 
 // For the dialogs that are opened from now on.
 void use3DLook(bool on);

@@ -13,6 +13,9 @@
 #include "platform/window/input.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -85,6 +88,9 @@ int NEWCOMPANYSETUP_COMMAND(const Event& event) {
     return 0;
 }
 
+// The dialog does not take the focus back when another program is brought to the front: the menu entry is written
+// as a file, so no other program is woken that would take it, and a window that steals the focus from whatever the
+// user turned to would only be in the way.
 int NEWCOMPANYCONTINUE_INIT(const Event& event) {
     event.dialog.set(id::Status, event.dialog.owner().text(id::Folder));
     return 1;

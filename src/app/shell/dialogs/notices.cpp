@@ -7,6 +7,9 @@
 #include "net/client.h"
 #include "platform/window/messages.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

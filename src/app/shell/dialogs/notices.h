@@ -16,12 +16,12 @@ enum class NoticeClass : std::int16_t { Notice, Reserved, Interlock };
 
 // As it travels between stations.
 struct ChangeNotice {
-    Stored<NoticeClass> noticeClass;
-    Stored<LedgerType> kind;
-    Stored<ChangeAction> action;  // of an interlock request, the operation
-    Text<15> key;
-    Link position;
-    Int16 answer;
+    records::Stored<NoticeClass> noticeClass;
+    records::Stored<records::LedgerType> kind;
+    records::Stored<ChangeAction> action;  // of an interlock request, the operation
+    records::Text<15> key;
+    records::Link position;
+    records::Int16 answer;
 };
 static_assert(sizeof(ChangeNotice) == 27);
 

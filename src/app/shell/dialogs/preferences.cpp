@@ -11,11 +11,14 @@
 #include "app/shell/rules/passwords.h"
 #include "app/shell/rules/statement_texts.h"
 #include "app/shell/rules/vat_mark.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "dentry/fields.h"
-#include "kit/recfile/rollback.h"
 #include "kit/utils/money.h"
 #include "platform/base/settings.h"
 #include "platform/controls/edit.h"
+
+using namespace platform;
+using namespace records;
 
 namespace app {
 namespace {
@@ -57,13 +60,14 @@ Outcome savePreferences(Form dialog) {
     const CompanyDraft& draft = dialog.state<CompanyDraft>();
     if (const Outcome saved = saveProgramSettings(draft); !saved) return saved;
 
-    recfile::Rollback rollback(books().files);
+    recfile::Action action(books().files);
+    if (!action) return refusalOf(action);
     if (draft.company.cashAccounting != books().company.cashAccounting && !debugSwitchOn()) {
         LateMeter meter(dialog);
         if (const Outcome prepared = PrepareVatModeChange(books(), meter); !prepared) return prepared;
     }
     const Outcome saved = changeSettings([dialog] { adoptDraft(dialog); });
-    if (saved) rollback.commit();
+    if (saved && !action.commit()) return failed(msg::ChangeNotStored);
     return saved;
 }
 

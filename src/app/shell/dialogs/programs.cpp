@@ -10,6 +10,9 @@
 #include "platform/desktop/serial_port.h"
 #include "platform/window/input.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -6,6 +6,9 @@
 #include "app/shell/rules/field_map.h"
 #include "dentry/fields.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

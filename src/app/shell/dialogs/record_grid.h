@@ -26,7 +26,7 @@ bool fillGrid(HWND grid, const std::vector<Record>& records, SetValues&& setValu
 
 // Fills a dialog's grid with a whole file. Saving will replace that file, so the dialog is closed, after a warning,
 // rather than opened on only part of it.
-template <StoredRecord Record, class SetValues>
+template <records::StoredRecord Record, class SetValues>
 bool openOnFile(Form dialog, DataFile file, SetValues&& setValues) {
     const auto records = recfile::readAll<Record>(books()[file]);
     if (records && fillGrid(dialog.control(id::Grid), *records, setValues)) return true;

@@ -2,12 +2,16 @@
 
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/dialog_helpers.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
 #include "print/print.h"
+
+using namespace platform;
+using namespace records;
 
 namespace app {
 namespace {
@@ -45,8 +49,12 @@ void SAVEPRINTHISTORY() {
     if (!books().loadCompany() || bytesOf(books().company.output) == bytesOf(chosen)) return;
 
     // A choice that cannot be remembered, as in a read-only company, must not stand in the way of the report.
+    const Outcome saved = asOneAction(books(), [&] {
+        books().company.output = chosen;
+        return books().saveCompany() ? done() : cancelled();
+    });
     books().company.output = chosen;
-    if (books().saveCompany()) books().noteChange({LedgerType::Company, ChangeAction::SettingsChanged});
+    if (saved) books().noteChange({LedgerType::Company, ChangeAction::SettingsChanged});
 }
 
 bool printReport(Form dialog, const ReportMaker& write) {

@@ -7,6 +7,9 @@
 #include "app/shell/dialogs/boxes.h"
 #include "dentry/list/list_view.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

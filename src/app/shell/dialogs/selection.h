@@ -8,7 +8,7 @@
 namespace app {
 
 // Their numbers in the data file, in the order of the list. None when the window is not open.
-std::vector<RecordNo> chosenRecords(int ledgerWindow);
+std::vector<records::RecordNo> chosenRecords(int ledgerWindow);
 int selectedCount(int ledgerWindow);
 
 enum class Step { First, Next, Previous, Last };
@@ -23,14 +23,14 @@ struct RowWalk {
 };
 
 // Takes a step of the walk and gives that account's number in the data file; 0 when the walk has ended.
-RecordNo GetSelectedRecord(int ledgerWindow, Step step, Wrap wrap = Wrap::No);
+records::RecordNo GetSelectedRecord(int ledgerWindow, Step step, Wrap wrap = Wrap::No);
 
-LedgerType ledgerOfWindow(int ledgerWindow);
+records::LedgerType ledgerOfWindow(int ledgerWindow);
 
 // The same, and reads the record.
-template <StoredRecord Record>
-RecordNo GetSelectedRecord(int ledgerWindow, Step step, Wrap wrap, Record& record) {
-    const RecordNo number = GetSelectedRecord(ledgerWindow, step, wrap);
+template <records::StoredRecord Record>
+records::RecordNo GetSelectedRecord(int ledgerWindow, Step step, Wrap wrap, Record& record) {
+    const records::RecordNo number = GetSelectedRecord(ledgerWindow, step, wrap);
     return READREC(books()[recfile::GETDATAFILENUMBER(ledgerOfWindow(ledgerWindow))], number, record) ? number : 0;
 }
 

@@ -11,6 +11,9 @@
 #include "platform/controls/list_box.h"
 #include "platform/window/dialog.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

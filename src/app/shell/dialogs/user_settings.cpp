@@ -4,12 +4,15 @@
 
 #include "app/shell/dialogs/application.h"
 #include "app/shell/rules/folders.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "dentry/frame.h"
-#include "kit/recfile/rollback.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 #include "platform/window/paint.h"
+
+using namespace platform;
+using namespace records;
 
 namespace app {
 namespace {
@@ -77,9 +80,11 @@ Outcome storeSettings() {
     const CompanyRecord edited = books().company;
     Outcome outcome;
     {
-        recfile::Rollback rollback(books().files);
-        outcome = books().saveCompany() ? SaveUserSettings() : writeFailure(books(), DataFile::Setup);
-        if (outcome) rollback.commit();
+        recfile::Action action(books().files);
+        outcome = !action                 ? refusalOf(action)
+                  : books().saveCompany() ? SaveUserSettings()
+                                          : writeFailure(books(), DataFile::Setup);
+        if (outcome && !action.commit()) outcome = failed(msg::ChangeNotStored);
     }
     books().company = edited;
     if (outcome) books().noteChange({LedgerType::Company, ChangeAction::SettingsChanged});

@@ -21,14 +21,14 @@ Outcome storeSettings();
 Outcome SaveUserSettings();
 
 // One ledger's record among a set of criteria; empty for a ledger that has none.
-std::span<char> criteriaBytes(ListCriteria& criteria, LedgerType ledger);
+std::span<char> criteriaBytes(records::ListCriteria& criteria, records::LedgerType ledger);
 
 // The user's stored criteria. Dialogs edit, and lists obey, the working copy in application().criteria.
-std::span<char> GetCriteriaRecord(LedgerType ledger);
-bool GetCriteriaFlag(LedgerType ledger);
-void SetCriteriaFlag(LedgerType ledger, bool on);
-std::string GetCriteriaFileName(LedgerType ledger);
-void SetCriteriaFileName(LedgerType ledger, std::string_view name);
+std::span<char> GetCriteriaRecord(records::LedgerType ledger);
+bool GetCriteriaFlag(records::LedgerType ledger);
+void SetCriteriaFlag(records::LedgerType ledger, bool on);
+std::string GetCriteriaFileName(records::LedgerType ledger);
+void SetCriteriaFileName(records::LedgerType ledger, std::string_view name);
 
 // Reads the company record again, and makes the working criteria those of the user.
 void LoadCriteriaRecords();

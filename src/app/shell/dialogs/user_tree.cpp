@@ -13,6 +13,9 @@
 #include "platform/draw/shapes.h"
 #include "platform/draw/text_out.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -34,7 +34,7 @@ public:
     // Opens or closes the current row.
     void toggle();
 
-    void draw(const DRAWITEMSTRUCT& item) const;
+    void draw(const platform::DRAWITEMSTRUCT& item) const;
 
 private:
     using Key = std::pair<std::string, int>;  // a user's name, and a module or -1
@@ -44,7 +44,7 @@ private:
     void addRowsOf(std::size_t user);
     void refill();
 
-    HWND list_;
+    platform::HWND list_;
     std::vector<User> users_;  // in the order of the file
     std::vector<Row> rows_;
     std::set<Key> open_;

@@ -4,10 +4,13 @@
 
 #include "app/res/texts/posting.h"
 #include "kit/post/post.h"
+#include "kit/recfile/rollback.h"
 #include "kit/records/effects.h"
 #include "kit/utils/periods.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
+
+using namespace records;
 
 namespace app {
 namespace {
@@ -34,13 +37,32 @@ Books::Books() {
 }
 
 void Books::setFolder(std::string_view folder) {
+    if (folder != folder_) letGo();
     folder_ = folder;
-    INITKESTFILENAMES(files, platform::joinPath(folder_, kDataFolder));
+    INITKESTFILENAMES(files, dataFolder());
+}
+
+std::string Books::dataFolder() const {
+    return platform::joinPath(folder_, kDataFolder);
 }
 
 bool Books::open(std::string_view folder) {
     setFolder(folder);
-    return !firstMissingFile(files) && loadCompany() && loadControl();
+    heldElsewhere_ = false;
+    if (firstMissingFile(files)) return false;
+    if (!inUse_) {
+        inUse_ = std::make_unique<recfile::BooksInUse>(dataFolder());
+        heldElsewhere_ = !*inUse_;
+        if (heldElsewhere_) {
+            inUse_.reset();
+            return false;
+        }
+    }
+    return recfile::recoverBooks(dataFolder()) != recfile::PlayBack::Damaged && loadCompany() && loadControl();
+}
+
+void Books::letGo() {
+    inUse_.reset();
 }
 
 bool Books::loadCompany() {

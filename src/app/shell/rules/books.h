@@ -1,12 +1,14 @@
 // One company's books: all that a rule works on.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/shell/rules/outcome.h"
+#include "kit/recfile/company_use.h"
 #include "kit/recfile/ledger.h"
 #include "kit/records/accounts.h"
 #include "kit/records/company.h"
@@ -15,7 +17,6 @@
 
 namespace app {
 
-using namespace records;
 using DataFile = recfile::DataFileNumber;
 
 // The sub-folder of a company that holds its data files.
@@ -33,10 +34,10 @@ enum class ChangeAction : std::int16_t {
 
 // Something that open windows may need to follow.
 struct Change {
-    LedgerType kind = LedgerType::None;
+    records::LedgerType kind = records::LedgerType::None;
     ChangeAction action = ChangeAction::Changed;
     std::string key;
-    RecordNo position = 0;  // in the key file
+    records::RecordNo position = 0;  // in the key file
 };
 
 class Books {
@@ -47,16 +48,25 @@ public:
 
     recfile::FileTable files;
 
-    // Copies of what is on disk. A Rollback that puts either file back reads it again.
-    CompanyRecord company;
-    ControlRecord control;
+    // Copies of what is on disk. An action that puts either file back reads it again.
+    records::CompanyRecord company;
+    records::ControlRecord control;
 
     // Points the file table at a company's folder, whether or not its files exist yet.
     void setFolder(std::string_view folder);
     [[nodiscard]] const std::string& folder() const { return folder_; }
 
-    // Sets the folder and loads; false when a file is missing or unreadable.
+    // Sets the folder, undoes a change that a crash cut off, and loads; false when a file is missing or unreadable,
+    // or when another copy has the books to itself. The books stay open, for other copies to see, until the folder
+    // changes or letGo() is called.
     [[nodiscard]] bool open(std::string_view folder);
+    void letGo();
+
+    // After open() failed: whether another copy had the books to itself.
+    [[nodiscard]] bool heldElsewhere() const { return heldElsewhere_; }
+
+    // The folder of the data files, which holds the journal and the locks.
+    [[nodiscard]] std::string dataFolder() const;
 
     [[nodiscard]] bool loadCompany();
     [[nodiscard]] bool loadControl();
@@ -71,31 +81,34 @@ public:
     // Keeps every other program from posting, and the files that posting needs open, while the result lives.
     [[nodiscard]] recfile::HeldFiles holdLedgers();
 
-    [[nodiscard]] std::optional<CustomerSupplierRecord> account(LedgerSide side, std::string_view reference);
-    [[nodiscard]] std::optional<NominalRecord> nominal(std::string_view code);
-    [[nodiscard]] std::optional<BankRecord> bank(std::string_view code);
-    [[nodiscard]] std::optional<NominalRecord> controlAccount(ControlSlot slot);
-    [[nodiscard]] std::optional<PostingRecord> posting(RecordNo number);
+    [[nodiscard]] std::optional<records::CustomerSupplierRecord> account(records::LedgerSide side,
+                                                                         std::string_view reference);
+    [[nodiscard]] std::optional<records::NominalRecord> nominal(std::string_view code);
+    [[nodiscard]] std::optional<records::BankRecord> bank(std::string_view code);
+    [[nodiscard]] std::optional<records::NominalRecord> controlAccount(records::ControlSlot slot);
+    [[nodiscard]] std::optional<records::PostingRecord> posting(records::RecordNo number);
 
     // The gate through which every transaction is posted. Gives its number; or 0 with nothing changed, as for a date
     // beyond the financial year. Every balance that it moves is noted as a change.
-    [[nodiscard]] RecordNo PostInYear(PostingRecord posting);
+    [[nodiscard]] records::RecordNo PostInYear(records::PostingRecord posting);
 
     // What to tell the user when PostInYear gave 0 for a posting of that date.
-    Outcome postingFailure(DateNumber date) const;
+    Outcome postingFailure(records::DateNumber date) const;
 
     // Changes wait here until the rule is over and the shell announces them, so no window sees half an operation.
     void noteChange(Change change);
-    void noteBalance(LedgerType ledger, std::string_view key);
+    void noteBalance(records::LedgerType ledger, std::string_view key);
     [[nodiscard]] std::vector<Change> takeChanges();
 
 private:
-    void noteBalancesOf(const PostingRecord& posting);
+    void noteBalancesOf(const records::PostingRecord& posting);
 
     std::string folder_;
+    std::unique_ptr<recfile::BooksInUse> inUse_;
+    bool heldElsewhere_ = false;
     std::vector<Change> changes_;
-    std::set<std::pair<LedgerType, std::string>> movedBalances_;
-    std::set<ControlSlot> movedControlAccounts_;
+    std::set<std::pair<records::LedgerType, std::string>> movedBalances_;
+    std::set<records::ControlSlot> movedControlAccounts_;
     bool posted_ = false;
 };
 

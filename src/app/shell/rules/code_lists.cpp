@@ -1,9 +1,12 @@
 #include "app/shell/rules/code_lists.h"
 
 #include "app/shell/rules/folders.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/recfile/replacement.h"
 #include "kit/utils/money.h"
 #include "platform/base/text.h"
+
+using namespace records;
 
 namespace app {
 namespace {
@@ -39,6 +42,21 @@ bool writeEntries(recfile::FileControlBlock& file, const std::vector<CodeEntry>&
     return replaceAll(file, stored);
 }
 
+Outcome storeTaxCodes(Books& books, const TaxCodes& codes) {
+    const TaxCodes before = books.control.taxCodes;
+    books.control.taxCodes = codes;
+    // By way of its text, so that the rate is the nearest number to what the list shows.
+    for (TaxCodeEntry& code : books.control.taxCodes) {
+        code.rate = platform::leadingNumber(utils::amountText(utils::ROUND(code.rate)));
+    }
+    if (!books.saveControl()) {
+        books.control.taxCodes = before;
+        return writeFailure(books, DataFile::Control);
+    }
+    books.noteChange({LedgerType::Control, ChangeAction::PostingsMade});
+    return done();
+}
+
 }  // namespace
 
 DataFile fileOf(CodeList list) {
@@ -57,25 +75,12 @@ Outcome writeCodeList(Books& books, CodeList list, const std::vector<CodeEntry>&
     const auto write = list == CodeList::Departments  ? writeEntries<DepartmentRecord>
                        : list == CodeList::Currencies ? writeEntries<CurrencyRecord>
                                                       : writeEntries<StockCategoryRecord>;
-    return write(books[fileOf(list)], entries) ? done() : writeFailure(books, fileOf(list));
+    return asOneAction(
+        books, [&] { return write(books[fileOf(list)], entries) ? done() : writeFailure(books, fileOf(list)); });
 }
 
 Outcome saveTaxCodes(Books& books, const TaxCodes& codes) {
-    const recfile::FileHandle held = holdForWriting(books[DataFile::Control]);
-    if (!held || !books.loadControl()) return writeFailure(books, DataFile::Control);
-
-    const TaxCodes before = books.control.taxCodes;
-    books.control.taxCodes = codes;
-    // By way of its text, so that the rate is the nearest number to what the list shows.
-    for (TaxCodeEntry& code : books.control.taxCodes) {
-        code.rate = platform::leadingNumber(utils::amountText(utils::ROUND(code.rate)));
-    }
-    if (!books.saveControl()) {
-        books.control.taxCodes = before;
-        return writeFailure(books, DataFile::Control);
-    }
-    books.noteChange({LedgerType::Control, ChangeAction::PostingsMade});
-    return done();
+    return wholeOrNothing(books, [&] { return storeTaxCodes(books, codes); });
 }
 
 }  // namespace app

@@ -21,7 +21,7 @@ Outcome writeCodeList(Books& books, CodeList list, const std::vector<CodeEntry>&
 
 [[nodiscard]] DataFile fileOf(CodeList list);
 
-using TaxCodes = std::array<TaxCodeEntry, kTaxCodeCount>;
+using TaxCodes = std::array<records::TaxCodeEntry, records::kTaxCodeCount>;
 // Rates are kept to two places.
 Outcome saveTaxCodes(Books& books, const TaxCodes& codes);
 

@@ -8,10 +8,13 @@
 #include "app/shell/rules/company_register.h"
 #include "app/shell/rules/folders.h"
 #include "app/shell/rules/users.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
+
+using namespace records;
 
 namespace app {
 namespace {
@@ -135,6 +138,8 @@ Outcome checkNewCompanyFolder(std::string_view folder) {
     while (!isTaken(existing) && existing != parentFolder(existing)) existing = parentFolder(existing);
     if (!folderExists(existing)) return refused(msg::NoValidDataPath);
 
+    // A folder that already holds data files is refused even when no company lists it: they may be the books of a
+    // company that was moved or whose register line was lost, and a new company would wipe them.
     const std::string data = companyFolder(folder, FolderKind::Data);
     const bool isInUse =
         CompanyRegister().lists(folder) || (folderExists(data) && !filesIn(data, kDataExtensions).empty());
@@ -197,17 +202,18 @@ Outcome DeleteCompany(std::string_view folder) {
 }
 
 Outcome InitSetupDefaults(Books& books) {
-    CompanyRecord& company = books.company;
-    if (company.initialised) return done();
-
-    company.initialised = true;
-    company.namedUsers = company.outstandingItemsOnly = false;
-    ScreenOptions& screen = company.screenOptions;
-    screen.updateOptions.fill(true);
-    screen.toolbarCards = screen.dialogCards = screen.controlCards = screen.look3d = true;
-    company.groupStatementItems = company.firstRunMark = company.spareOption = company.groupBankItems = true;
-    if (!books.saveCompany()) return writeFailure(books, DataFile::Setup);
-    return SaveUserList(books, {});
+    if (books.company.initialised) return done();
+    return asOneAction(books, [&] {
+        CompanyRecord& company = books.company;
+        company.initialised = true;
+        company.namedUsers = company.outstandingItemsOnly = false;
+        ScreenOptions& screen = company.screenOptions;
+        screen.updateOptions.fill(true);
+        screen.toolbarCards = screen.dialogCards = screen.controlCards = screen.look3d = true;
+        company.groupStatementItems = company.firstRunMark = company.spareOption = company.groupBankItems = true;
+        if (!books.saveCompany()) return writeFailure(books, DataFile::Setup);
+        return SaveUserList(books, {});
+    });
 }
 
 std::optional<std::string> startingCompany() {

@@ -9,7 +9,9 @@ namespace app {
 constexpr int kEarliestStartYear = 1980;
 constexpr int kLatestStartYear = 2058;
 
-// The background of the dialogs at a first start, and whenever the 3-D look is chosen.
+// The background of the dialogs at a first start, and whenever the 3-D look is chosen. It is the program's own light
+// face grey rather than the darker 192,192,192 of older desktops, so that dialogs, the 3-D look's frames and every
+// other window share one grey.
 constexpr std::string_view kLook3DGrey = "240,241,243";
 
 // The first unused COMPANY1, COMPANY2... beside the current company.
@@ -20,7 +22,7 @@ Outcome checkNewCompanyFolder(std::string_view folder);
 
 // Makes and registers a company whose record is `settings`, with the layouts and report definitions of the company in
 // `current`. Names each stage to `progress`.
-Outcome createCompany(std::string_view folder, const CompanyRecord& settings, std::string_view current,
+Outcome createCompany(std::string_view folder, const records::CompanyRecord& settings, std::string_view current,
                       Progress& progress);
 
 // Registers a folder that already holds a company.

@@ -7,6 +7,8 @@
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

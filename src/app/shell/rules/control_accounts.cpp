@@ -5,7 +5,9 @@
 #include "app/res/texts/company.h"
 #include "app/shell/rules/folders.h"
 #include "app/shell/rules/posting_value.h"
-#include "kit/recfile/rollback.h"
+#include "app/shell/rules/whole_or_nothing.h"
+
+using namespace records;
 
 namespace app {
 namespace {
@@ -116,6 +118,8 @@ Outcome checkControlAccount(Books& books, const ControlCodes& codes, ControlSlot
 }
 
 Outcome assignControlAccounts(Books& books, const ControlCodes& codes) {
+    BooksAction action(books);
+    if (!action) return action.begun();
     const recfile::HeldFiles held = books.holdLedgers();
     const auto accountCount = countRecords(books[DataFile::Nominal]);
     if (!held || !accountCount || !books.loadControl()) return writeFailure(books, DataFile::Control);
@@ -133,13 +137,15 @@ Outcome assignControlAccounts(Books& books, const ControlCodes& codes) {
         after.slots[index] = found.record;
     }
 
-    recfile::Rollback rollback(books.files);
     books.control = after;
     if (!updateKinds(books, before, *accountCount) || !books.saveControl()) {
         books.control = before;
         return writeFailure(books, DataFile::Control);
     }
-    rollback.commit();
+    if (Outcome committed = action.commit(); !committed) {
+        books.control = before;
+        return committed;
+    }
     books.noteChange({LedgerType::Control, ChangeAction::PostingsMade});
     return done();
 }

@@ -6,6 +6,8 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

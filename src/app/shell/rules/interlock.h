@@ -19,6 +19,7 @@ struct ConnectedStations {
 };
 
 // True when the request is granted, or its hold released.
-[[nodiscard]] bool GrantInterlock(Books& books, const InterlockRecord& request, const ConnectedStations& stations);
+[[nodiscard]] bool GrantInterlock(Books& books, const records::InterlockRecord& request,
+                                  const ConnectedStations& stations);
 
 }  // namespace app

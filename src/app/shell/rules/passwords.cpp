@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::size_t kPasswordLength = sizeof(records::StoredPassword) - 1;
 
+// The byte that passwords are scrambled with is a setting (ScrambleByte in the Tolbane section of KEST.INI), not a
+// key built into the program; its default reads the passwords that companies already hold.
 char scrambleByte() {
     constexpr int kDefault = 0x81;
     const char chosen = static_cast<char>(platform::GetPrivateProfileInt("Tolbane", "ScrambleByte", kDefault));

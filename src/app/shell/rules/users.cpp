@@ -7,9 +7,12 @@
 #include "app/shell/rules/folders.h"
 #include "app/shell/rules/passwords.h"
 #include "app/shell/rules/rights.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/recfile/replacement.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+
+using namespace records;
 
 namespace app {
 namespace {
@@ -19,24 +22,28 @@ using platform::equalIgnoringCase;
 // Changes a named user's record on disk.
 template <class Edit>
 Outcome editUserRecord(Books& books, std::string_view name, Edit edit) {
-    recfile::FileControlBlock& file = books[DataFile::Access];
-    const recfile::FileHandle held = holdForWriting(file);
-    const RecordNo number = FindUserRecord(books, name);
-    UserRecord record;
-    if (!held || !READREC(file, number, record)) return writeFailure(books, DataFile::Access);
-    edit(record);
-    return WRITEREC(file, number, record) ? done() : writeFailure(books, DataFile::Access);
+    return asOneAction(books, [&] {
+        recfile::FileControlBlock& file = books[DataFile::Access];
+        const recfile::FileHandle held = holdForWriting(file);
+        const RecordNo number = FindUserRecord(books, name);
+        UserRecord record;
+        if (!held || !READREC(file, number, record)) return writeFailure(books, DataFile::Access);
+        edit(record);
+        return WRITEREC(file, number, record) ? done() : writeFailure(books, DataFile::Access);
+    });
 }
 
 Outcome changeCompanyPassword(Books& books, std::string_view password) {
-    if (!books.loadCompany()) return readFailure(books, DataFile::Setup);
-    const StoredPassword before = std::exchange(books.company.password, storedPassword(password));
-    if (!books.saveCompany()) {
-        books.company.password = before;
-        return writeFailure(books, DataFile::Setup);
-    }
-    books.noteChange({LedgerType::Company, ChangeAction::SettingsChanged});
-    return done();
+    return asOneAction(books, [&] {
+        if (!books.loadCompany()) return readFailure(books, DataFile::Setup);
+        const StoredPassword before = std::exchange(books.company.password, storedPassword(password));
+        if (!books.saveCompany()) {
+            books.company.password = before;
+            return writeFailure(books, DataFile::Setup);
+        }
+        books.noteChange({LedgerType::Company, ChangeAction::SettingsChanged});
+        return done();
+    });
 }
 
 }  // namespace
@@ -71,7 +78,9 @@ Outcome SaveUserList(Books& books, const std::vector<User>& users) {
     for (const User& user : users) {
         stored.push_back({Text<33>(user.name), storedPassword(user.password), user.rights, user.settings});
     }
-    return replaceAll(books[DataFile::Access], stored) ? done() : writeFailure(books, DataFile::Access);
+    return asOneAction(books, [&] {
+        return replaceAll(books[DataFile::Access], stored) ? done() : writeFailure(books, DataFile::Access);
+    });
 }
 
 RecordNo FindUserRecord(Books& books, std::string_view name) {

@@ -10,18 +10,18 @@ constexpr std::string_view kSupervisorName = "SUPERVISOR";
 struct User {
     std::string name;
     std::string password;  // in the clear
-    AccessRights rights{};
-    UserSettingsBlock settings;
+    records::AccessRights rights{};
+    records::UserSettingsBlock settings;
 
     // The user file has no room for these, so a named user starts with the company's and keeps them until log-off.
-    Byte wallpaperPosition = 0;
-    Byte wallpaperShown = 0;
+    records::Byte wallpaperPosition = 0;
+    records::Byte wallpaperShown = 0;
 
     [[nodiscard]] bool isSupervisor() const;
 };
 
 // With every right, the company's password, and a copy of the settings in the company record.
-[[nodiscard]] User supervisorOf(const CompanyRecord& company);
+[[nodiscard]] User supervisorOf(const records::CompanyRecord& company);
 
 // Nothing when the file cannot be read. A company without the file has no users.
 [[nodiscard]] std::optional<std::vector<User>> LoadUserList(Books& books);
@@ -29,7 +29,7 @@ struct User {
 Outcome SaveUserList(Books& books, const std::vector<User>& users);
 
 // 0 when there is no such user. Names are compared ignoring case.
-[[nodiscard]] RecordNo FindUserRecord(Books& books, std::string_view name);
+[[nodiscard]] records::RecordNo FindUserRecord(Books& books, std::string_view name);
 [[nodiscard]] std::optional<std::size_t> findUser(const std::vector<User>& users, std::string_view name);
 
 // By the record on disk. One that cannot be read counts as having a password.

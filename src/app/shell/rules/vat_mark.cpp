@@ -4,9 +4,11 @@
 
 #include "app/res/texts/company.h"
 #include "app/shell/rules/folders.h"
-#include "kit/recfile/rollback.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/recfile/walks.h"
 #include "kit/records/effects.h"
+
+using namespace records;
 
 namespace app {
 namespace {
@@ -48,11 +50,12 @@ Outcome checkVatModeChange(Books& books) {
 
 Outcome PrepareVatModeChange(Books& books, Progress& progress) {
     recfile::FileControlBlock& postings = books[DataFile::Postings];
+    recfile::Action action(postings);
+    if (!action) return refusalOf(action);
     const recfile::FileHandle held = holdForWriting(postings);
     if (!held) return writeFailure(books, DataFile::Postings);
     if (const Outcome allowed = checkVatModeChange(books); !allowed) return allowed;
 
-    recfile::Rollback rollback(postings);
     const auto mark = [&](RecordNo number, PostingRecord& posting) {
         progress.step(number, books.control.lastPosting);
         return std::exchange(posting.vatReconciled, 1) || WRITEREC(postings, number, posting);
@@ -61,8 +64,7 @@ Outcome PrepareVatModeChange(Books& books, Progress& progress) {
         recfile::WalkEnd::Complete) {
         return writeFailure(books, DataFile::Postings);
     }
-    rollback.commit();
-    return done();
+    return action.commit() ? done() : failed(msg::ChangeNotStored);
 }
 
 }  // namespace app

@@ -16,16 +16,16 @@ constexpr bool isEcPurchaseCode(int code) {
 
 // Whether the company's scheme counts such a posting: invoices and credits, or else the money that settles them.
 // Opening balances never count, nor does an EC code of the other side.
-[[nodiscard]] bool isInVatScheme(const CompanyRecord& company, const PostingRecord& posting);
+[[nodiscard]] bool isInVatScheme(const records::CompanyRecord& company, const records::PostingRecord& posting);
 
 constexpr char kVatReconciled = 'R';
 constexpr char kVatUnreconciled = 'N';
 constexpr char kOutsideVatReturn = '-';
 
-[[nodiscard]] char VatReconcileMark(const Books& books, const PostingRecord& posting);
+[[nodiscard]] char VatReconcileMark(const Books& books, const records::PostingRecord& posting);
 
 // False for a posting that is waiting for a VAT return.
-[[nodiscard]] bool VatItemSettled(const Books& books, const PostingRecord& posting);
+[[nodiscard]] bool VatItemSettled(const Books& books, const records::PostingRecord& posting);
 
 // Refuses a change between VAT on invoices and VAT cash accounting while a posting waits for a return.
 Outcome checkVatModeChange(Books& books);

@@ -9,6 +9,8 @@
 #include "support/journey/journey.h"
 #include "support/pdf.h"
 
+using namespace records;
+
 namespace app::generator {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "app/shell/dialogs/application.h"
 #include "support/journey/journey.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

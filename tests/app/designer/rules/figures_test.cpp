@@ -4,6 +4,8 @@
 
 #include "support/temp_company.h"
 
+using namespace records;
+
 namespace app::graphs {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "app/reports/rules/generator/expression.h"
 #include "app/res/texts/designer.h"
 
+using namespace records;
+
 namespace app::generator {
 namespace {
 

@@ -13,6 +13,8 @@
 #include "support/report_text.h"
 #include "support/temp_company.h"
 
+using namespace records;
+
 namespace app::generator {
 namespace {
 

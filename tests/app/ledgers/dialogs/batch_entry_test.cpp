@@ -6,6 +6,8 @@
 #include "support/file_faults.h"
 #include "support/journey/journey.h"
 
+using namespace records;
+
 namespace {
 
 using namespace support;

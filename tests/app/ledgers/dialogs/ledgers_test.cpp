@@ -8,6 +8,8 @@
 #include "platform/window/window.h"
 #include "support/journey/journey.h"
 
+using namespace platform;
+
 namespace {
 
 using namespace support;
@@ -168,11 +170,11 @@ TEST_F(Ledgers, EnquiriesShowBalancesHistoriesAndTheTrialBalance) {
     EXPECT_EQ(user.text("Received"), "50.00");
     EXPECT_EQ(user.choose("Account", "MILL").rows(), Texts{"****** No Transactions ******"});
 
-    const std::string workFile = company.folder() + "/REPORTS/SALAGED.TMP";
+    const auto workFiles = [&] { return platform::listFolder(company.folder() + "/REPORTS").value().size(); };
     user.activate("Customer Balances").press("Aged");
-    EXPECT_TRUE(platform::fileExists(workFile));
+    EXPECT_EQ(workFiles(), 1U);
     user.activate("Customer Balances").press("Close");
-    EXPECT_FALSE(platform::fileExists(workFile));
+    EXPECT_EQ(workFiles(), 0U);
 
     user.menu("Options", "Nominal Ledger").select("1100").press("Activity").press("History");
     EXPECT_EQ(user.rows(), (Texts{"1|SI|26/12/26|I1||120.00", "2|SA|26/12/26||||50.00"}));

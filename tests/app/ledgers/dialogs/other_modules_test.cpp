@@ -10,6 +10,11 @@
 #include "platform/base/modules.h"
 #include "support/journey/journey.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using namespace records;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app::res {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "support/file_faults.h"
 #include "support/temp_company.h"
 
+using namespace records;
+
 namespace {
 
 using namespace app;
@@ -63,6 +65,8 @@ TEST_F(Batches, AreRefusedBeforeTheFirstPosting) {
     EXPECT_EQ(books.auditTrail(), Trail{});
 }
 
+// A batch is one action, which reads what it needs before it posts and holds back its writes, so a file call that
+// fails undoes it whole; whatever fails, the count said is the count posted.
 TEST_F(Batches, SayHowManyLinesWerePostedWhenOneFails) {
     const Batch invoice = batch(SI, "ACME", {{"4000", "", 1}, {"4001", "", 2}, {"4002", "", 3}});
     const std::vector<OpeningAmount> items{
@@ -72,16 +76,13 @@ TEST_F(Batches, SayHowManyLinesWerePostedWhenOneFails) {
         [&] { return postOpeningItems(books, LedgerSide::Customer, "ACME", items, progress); },
     };
     for (const auto& postAll : posters) {
-        bool failedPartWay = false;
         for (int nth = 1, before = books.control.lastPosting;; ++nth, before = books.control.lastPosting) {
             const FailingFileCall failure(nth);
             const auto [outcome, linesDone] = postAll();
             ASSERT_EQ(books.control.lastPosting - before, linesDone);
             ASSERT_EQ(static_cast<bool>(outcome), linesDone == 3);
-            failedPartWay |= linesDone == 1;
             if (!failure.happened()) break;
         }
-        EXPECT_TRUE(failedPartWay);
     }
     EXPECT_TRUE(booksAreSound(books));
 }

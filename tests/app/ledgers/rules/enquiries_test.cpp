@@ -3,6 +3,8 @@
 #include "app/ledgers/rules/row_texts.h"
 #include "support/temp_company.h"
 
+using namespace records;
+
 namespace {
 
 using namespace app;
@@ -113,11 +115,11 @@ TEST_F(Enquiries, CriteriaPickAccountsByWhatTheyOwe) {
 
     ListCriteria criteria;
     criteria.customers.used[CustomerSupplierCriteria::ByName] = true;  // but blank
-    EXPECT_EQ(listedPositions(books, LedgerType::Customers, &criteria, unseen), (std::vector{1, 2, 3}));
+    EXPECT_EQ(listedPositions(books, LedgerType::Customers, &criteria, unseen)->positions, (std::vector{1, 2, 3}));
     criteria.customers.overCreditLimit = true;
-    EXPECT_EQ(listedPositions(books, LedgerType::Customers, &criteria, unseen), (std::vector{2, 3}));
+    EXPECT_EQ(listedPositions(books, LedgerType::Customers, &criteria, unseen)->positions, (std::vector{2, 3}));
     criteria.customers.owingInPeriod[1] = true;
-    EXPECT_EQ(listedPositions(books, LedgerType::Customers, &criteria, unseen), std::vector{2});
+    EXPECT_EQ(listedPositions(books, LedgerType::Customers, &criteria, unseen)->positions, std::vector{2});
 }
 
 }  // namespace

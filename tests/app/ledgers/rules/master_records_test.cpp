@@ -1,9 +1,12 @@
 #include "app/ledgers/rules/master_records.h"
 
 #include "app/ledgers/rules/memo.h"
+#include "app/res/texts/books_in_use.h"
 #include "app/res/texts/ledgers.h"
 #include "support/file_faults.h"
 #include "support/temp_company.h"
+
+using namespace records;
 
 namespace {
 
@@ -49,7 +52,9 @@ TEST(MasterRecords, ASaveThatCannotBeWrittenTellsNobody) {
             const Outcome saved = saveAccount(books, kCustomer, account, {.isNew = isNew});
             const std::vector<Change> told = books.takeChanges();
             EXPECT_EQ(told.size(), saved ? 1u : 0u);
-            EXPECT_TRUE(saved || saved.message == msg::RecordNotSaved) << saved.message.text;
+            EXPECT_TRUE(saved || saved.message == msg::RecordNotSaved || saved.message == msg::FilesBusy ||
+                        saved.message == msg::ChangeNotStored)
+                << saved.message.text;
             return bool(saved);
         })) << (isNew ? "new" : "changed");
     }

@@ -6,6 +6,8 @@
 #include "support/journey/journey.h"
 #include "support/report_text.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

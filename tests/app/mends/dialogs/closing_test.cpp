@@ -1,6 +1,8 @@
 // Unsaved work is never closed without a question, whichever way the window is closed and whatever was changed.
 #include "support/journey/journey.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

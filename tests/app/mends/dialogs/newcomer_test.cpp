@@ -8,6 +8,8 @@
 #include "support/journey/journey.h"
 #include "support/journey/pdf_printer.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

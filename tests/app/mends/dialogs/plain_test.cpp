@@ -5,6 +5,8 @@
 #include "platform/window/input.h"
 #include "support/journey/journey.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

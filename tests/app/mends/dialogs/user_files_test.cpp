@@ -5,6 +5,8 @@
 #include "platform/base/paths.h"
 #include "support/journey/journey.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -12,6 +12,8 @@
 #include "kit/utils/money.h"
 #include "support/temp_company.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

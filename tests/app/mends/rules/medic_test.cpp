@@ -4,6 +4,8 @@
 #include "app/maintenance/patient.h"
 #include "app/res/texts/medic.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 

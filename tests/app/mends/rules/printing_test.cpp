@@ -8,6 +8,8 @@
 #include "platform/base/paths.h"
 #include "support/temp_company.h"
 
+using namespace records;
+
 namespace app::letters {
 namespace {
 

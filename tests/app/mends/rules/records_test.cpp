@@ -3,8 +3,9 @@
 
 #include "app/ledgers/rules/master_records.h"
 #include "app/res/texts/ledgers.h"
-#include "platform/base/files.h"
 #include "support/temp_company.h"
+
+using namespace records;
 
 namespace app {
 namespace {
@@ -23,16 +24,18 @@ TEST(Records, AReservedCodeIsRefusedAsReserved) {
     }
 }
 
-// A save that fails on the files says that the record was not saved, and why.
+// A save that cannot be made says that the record was not saved, and why.
 TEST(Records, AFailedSaveSaysTheRecordWasNotSaved) {
     support::TempCompany books;
     CustomerSupplierRecord account = newAccount(books.company, LedgerSide::Customer);
     account.reference = Code("ACME");
-    platform::setFileCallGate([](platform::FileCall call) { return call != platform::FileCall::Write; });
+    Books other;
+    ASSERT_TRUE(other.open(books.folder()));
+    ASSERT_TRUE(FILEOPEN(other[DataFile::Sales], recfile::OpenMode::ReadWrite));  // as another copy of the program
     const Outcome saved = saveAccount(books, LedgerSide::Customer, account, {.isNew = true});
-    platform::setFileCallGate({});
+    FILECLOSE(other[DataFile::Sales]);
     EXPECT_EQ(saved.message, msg::RecordNotSaved);
-    EXPECT_EQ(saved.detail, msg::LedgerFilesUnwritten.text);
+    EXPECT_EQ(saved.detail, msg::LedgerFilesHeld.text);
     EXPECT_FALSE(books.account(LedgerSide::Customer, "ACME"));
 }
 

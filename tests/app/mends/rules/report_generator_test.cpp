@@ -9,6 +9,8 @@
 #include "platform/base/text.h"
 #include "support/temp_company.h"
 
+using namespace records;
+
 namespace app::generator {
 namespace {
 

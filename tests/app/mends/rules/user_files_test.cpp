@@ -15,6 +15,8 @@
 #include "support/file_faults.h"
 #include "support/temp_company.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -12,6 +12,8 @@
 namespace print {
 namespace {
 
+using namespace platform;
+
 // NAME is N and a letter for the record, ADDRESS3 is A3 and the letter: short enough for any field.
 Result numbered(const layout::Request& request, std::string& value) {
     const std::string name(request.name);

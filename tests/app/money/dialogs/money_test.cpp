@@ -9,6 +9,8 @@
 #include "support/journey/journey.h"
 #include "support/journey/pdf_printer.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -70,7 +72,7 @@ TEST_F(Money, AReceiptIsAllocatedAndThenReconciled) {
 
     // While another program holds the books, the adjustment is refused and stays to be saved again.
     ASSERT_TRUE(FILEOPEN(company[DataFile::Postings], recfile::OpenMode::ReadWrite));
-    user.press("Save").answer("Transaction posting failed.");
+    user.press("Save").answer("try again");
     FILECLOSE(company[DataFile::Postings]);
     EXPECT_EQ(user.text("N/C") + " " + user.text("Payment") + " " + user.text("Receipt"), "7901 6.00 0.00");
     EXPECT_EQ(postedAfter(7), Texts{});

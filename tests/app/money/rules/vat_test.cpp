@@ -8,6 +8,8 @@
 #include "support/report_text.h"
 #include "support/temp_company.h"
 
+using namespace records;
+
 namespace app::vat {
 namespace {
 

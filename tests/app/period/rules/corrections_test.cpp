@@ -2,6 +2,8 @@
 #include "app/period/rules/settlements.h"
 #include "period_fixture.h"
 
+using namespace records;
+
 namespace app::period {
 namespace {
 

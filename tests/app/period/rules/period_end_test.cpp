@@ -5,6 +5,8 @@
 #include "kit/recfile/replacement.h"
 #include "period_fixture.h"
 
+using namespace records;
+
 namespace app::period {
 namespace {
 

@@ -13,7 +13,7 @@ namespace app::period {
 using support::day;
 using support::pence;
 using Lines = std::vector<std::string>;
-using enum TransactionType;
+using enum records::TransactionType;
 
 class PeriodTest : public testing::Test {
 protected:
@@ -22,23 +22,24 @@ protected:
         books.addSupplier("BOLT");
     }
 
-    void amend(RecordNo number, const std::function<void(PostingRecord&)>& change) {
+    void amend(records::RecordNo number, const std::function<void(records::PostingRecord&)>& change) {
         ASSERT_TRUE(amendPosting(books, number, change));
     }
 
     // Posts a receipt or payment through the current account, allocated to an invoice.
-    RecordNo pay(RecordNo invoice, double amount, std::string date = "26/12/26") {
-        const PostingRecord paid = books.posting(invoice).value();
-        const RecordNo payment = books.enter({paid.type == SI ? SR : PP, paid.account.str(), "1200", amount, 0, date});
-        amend(payment, [&](PostingRecord& posting) { markPaid(posting, day(date)); });
-        amend(invoice, [&](PostingRecord& posting) {
+    records::RecordNo pay(records::RecordNo invoice, double amount, std::string date = "26/12/26") {
+        const records::PostingRecord paid = books.posting(invoice).value();
+        const records::RecordNo payment =
+            books.enter({paid.type == SI ? SR : PP, paid.account.str(), "1200", amount, 0, date});
+        amend(payment, [&](records::PostingRecord& posting) { markPaid(posting, day(date)); });
+        amend(invoice, [&](records::PostingRecord& posting) {
             utils::accumulate(posting.amountPaid, amount);
             posting.paid = utils::isZero(outstandingOf(posting));
         });
         return payment;
     }
 
-    Lines postingsAfter(RecordNo last) {
+    Lines postingsAfter(records::RecordNo last) {
         const Lines all = books.auditTrail();
         return {all.begin() + last, all.end()};
     }
@@ -49,7 +50,7 @@ protected:
     }
 
     support::TempCompany books;
-    const DateNumber today = day("26/12/26");
+    const records::DateNumber today = day("26/12/26");
     Progress progress;
     Remarks remarks;
 };

@@ -7,6 +7,8 @@
 #include "support/journey/journey.h"
 #include "support/pdf.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -245,7 +247,7 @@ TEST_F(Reports, DefaultsForTheLogoTheFontAndThePrinterAreStored) {
 
     user.menu("Defaults", "Report Defaults").press("Browse").tick("Right Justified").tick("Print Graphics on Reports");
     user.press("Default Font").press("OK");
-    EXPECT_TRUE(GetPrivateProfileString("Tolbane", "PDFDefaultFont", "").starts_with("0,0,0,9,"));
+    EXPECT_TRUE(GetPrivateProfileString("Tolbane", "PDFDefaultFont", "").starts_with("28,32,38,9,"));  // button text
     EXPECT_EQ(reload().company.logo, shippedFolder() + "/KEST.BMP");
     EXPECT_EQ(company.company.logoJustification, 2);
 

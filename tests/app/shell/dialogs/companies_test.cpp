@@ -9,6 +9,9 @@
 #include "platform/base/paths.h"
 #include "support/journey/journey.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -5,6 +5,9 @@
 #include "platform/desktop/seam.h"
 #include "support/journey/journey.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -36,7 +39,7 @@ TEST_F(Defaults, TaxRatesAreStoredAsTheListShowsThem) {
 
     user.menu("Defaults", "Tax Codes").open("2").fill("Rate", "5").press("OK");
     failWrites();
-    user.press("OK").answer("Unable to write file").press("Cancel");
+    user.press("OK").answer("could not be stored").press("Cancel");
     EXPECT_EQ(reload().control.taxCodes[2].rate, 17.56);
     EXPECT_EQ(books().control.taxCodes[2].rate, 17.56);
 }

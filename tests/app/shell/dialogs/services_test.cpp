@@ -12,11 +12,16 @@
 #include "platform/base/text.h"
 #include "support/journey/journey.h"
 
+using namespace dentry::builder;
+using namespace platform;
+using namespace records;
+using dentry::builder::close;  // rather than the C library's
+
 namespace app {
 namespace {
 
-using res::Dialog;
-using res::Kind;
+using dentry::builder::Dialog;
+using dentry::builder::Kind;
 
 // A number can be published only once in a run, so each test has its own.
 enum SpareDialog { kDates = 316, kPeriods, kListening, kOwner };
@@ -80,7 +85,8 @@ TEST_F(Services, NoticesReachDialogsWhileOtherCommandsWait) {
 }
 
 TEST_F(Services, AWalkGoesOverTheSelectedAccountsOrElseOverAll) {
-    const auto list = res::listView(id::List, Fn::GETCOMMONITEM, {{"Code", res::text(id::Name, 6)}});
+    const auto list =
+        dentry::builder::listView(id::List, Fn::GETCOMMONITEM, {{"Code", dentry::builder::text(id::Name, 6)}});
     TextList(open(Dialog(dlg::BankStatement, "Banks", Kind::Mdi).add(res::withHiddenList(list))))
         .fill({"1200", "1210", "1220"});
     const auto walk = [](std::initializer_list<Step> steps, Wrap wrap) {
@@ -105,20 +111,20 @@ TEST_F(Services, CriteriaAreSavedOpenedAndDeletedByName) {
     constexpr int kTypedName = 452;
     const std::string path = criteriaFiles(LedgerType::Nominal).pathOf("RENT");
     const Form owner =
-        open(Dialog(kOwner, "Owner", Kind::Mdi).type(LedgerType::Nominal).add(res::text(id::FileName, 8)));
+        open(Dialog(kOwner, "Owner", Kind::Mdi).type(LedgerType::Nominal).add(dentry::builder::text(id::FileName, 8)));
     const auto fileList = [](int number) {
         return Dialog(number, "Files")
             .handlers(Fn::OPENDELETE_INIT, Fn::OPENDELETE_COMMAND)
-            .add(res::listBox(id::List))
-            .buttons({res::ok(), res::deleteButton()});
+            .add(dentry::builder::listBox(id::List))
+            .buttons({dentry::builder::ok(), res::deleteButton()});
     };
     Name& wanted = application().criteria.nominal.name;
 
     wanted = "Rent";
     open(Dialog(dlg::NominalCriteriaOpen + 1, "Save")
              .handlers(Fn::SAVE_INIT, Fn::SAVE_COMMAND)
-             .add(res::text(kTypedName, 8))
-             .buttons({res::ok()}),
+             .add(dentry::builder::text(kTypedName, 8))
+             .buttons({dentry::builder::ok()}),
          owner);
     user.fill(kTypedName, "../RENT").enter().answer("cannot contain a folder").fill(kTypedName, "RENT").enter();
     EXPECT_EQ(readFile(path)->size(), sizeof(NominalCriteria));

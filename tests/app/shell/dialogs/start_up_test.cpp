@@ -13,6 +13,9 @@
 #include "platform/desktop/seam.h"
 #include "support/journey/journey.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

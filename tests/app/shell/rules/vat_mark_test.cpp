@@ -5,6 +5,8 @@
 #include "app/res/texts/company.h"
 #include "support/temp_company.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -18,6 +18,9 @@
 #include "platform/window/input.h"
 #include "platform/window/window.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -9,6 +9,9 @@
 #include "dentry/fields.h"
 #include "kit/utils/dates.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -28,16 +28,16 @@ protected:
     void start() override;
     std::optional<int> accountField() const override;
     void accountChosen() override;
-    Outcome post(DateNumber date) override;
+    Outcome post(records::DateNumber date) override;
     void otherCommand(const Event& event) override;
     void cursorMoved() override;
 
 private:
-    LedgerSide side() const;
+    records::LedgerSide side() const;
     Allocation& allocation() const;
     void LoadOutstandingLines(const std::string& account);
     void offerRemittance() const;
-    PaymentHeading heading(DateNumber date) const;
+    PaymentHeading heading(records::DateNumber date) const;
     std::optional<int> askOnAccountTaxCode() const;
 
     const BankHeading bank_{dialog_};

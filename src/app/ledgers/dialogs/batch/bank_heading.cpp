@@ -10,6 +10,9 @@
 #include "platform/window/dialog.h"
 #include "platform/window/paint.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 
 using namespace utils;

@@ -9,6 +9,9 @@
 #include "kit/utils/money.h"
 #include "platform/base/text.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 
 using namespace dentry;

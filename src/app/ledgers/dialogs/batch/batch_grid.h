@@ -8,17 +8,17 @@
 namespace app {
 
 // Drops the empty lines first, so that the result has a line for each of the grid's.
-std::vector<BatchLine> batchLinesOf(HWND grid);
+std::vector<BatchLine> batchLinesOf(platform::HWND grid);
 
-double cellAmount(HWND grid, int line, int column);
+double cellAmount(platform::HWND grid, int line, int column);
 
 // For when these have been posted and the others have not.
-void removeFirstLines(HWND grid, int count);
+void removeFirstLines(platform::HWND grid, int count);
 
 // Records what was typed in the debit or the credit column. An amount in one empties the other.
-void enterDebitOrCredit(HWND grid, int column, dentry::TypedText text);
+void enterDebitOrCredit(platform::HWND grid, int column, dentry::TypedText text);
 
 // Takes the current line's net amount as a gross one, and splits it into net and tax.
-void splitGrossLine(BatchWindow& window, HWND grid);
+void splitGrossLine(BatchWindow& window, platform::HWND grid);
 
 }  // namespace app

@@ -13,6 +13,9 @@
 #include "platform/window/paint.h"
 #include "platform/window/window.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

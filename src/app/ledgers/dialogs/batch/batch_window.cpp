@@ -15,6 +15,9 @@
 #include "platform/window/input.h"
 #include "platform/window/window.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 
 using namespace dentry;

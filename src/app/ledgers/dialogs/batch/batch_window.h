@@ -14,7 +14,7 @@ namespace app {
 
 class BatchWindow {
 public:
-    explicit BatchWindow(Form dialog) : dialog_(dialog), type_(static_cast<TransactionType>(dialog.type())) {}
+    explicit BatchWindow(Form dialog) : dialog_(dialog), type_(static_cast<records::TransactionType>(dialog.type())) {}
     virtual ~BatchWindow() = default;
 
     void open();
@@ -24,9 +24,9 @@ public:
     virtual void retotal() = 0;
 
     // What a new line starts with.
-    virtual int defaultTaxCode() const { return kOutsideVatTaxCode; }
+    virtual int defaultTaxCode() const { return records::kOutsideVatTaxCode; }
 
-    TransactionType type() const { return type_; }
+    records::TransactionType type() const { return type_; }
 
 protected:
     // Takes what the first batch starts with from the ledger window. True when that was an account.
@@ -45,7 +45,7 @@ protected:
     virtual void accountChosen() {}
 
     // The date is known to be good. A batch that is not Done stays in the grid.
-    virtual Outcome post(DateNumber date) = 0;
+    virtual Outcome post(records::DateNumber date) = 0;
 
     // Any command that BatchWindow does not know, and the grid's notices of where the cursor is.
     virtual void otherCommand(const Event& /*event*/) {}
@@ -54,10 +54,10 @@ protected:
     // Offers a button while the cursor is in a column, and for as long as it takes to click it.
     void offerInColumn(int button, int column) const;
 
-    HWND grid() const { return dialog_.control(id::Grid); }
+    platform::HWND grid() const { return dialog_.control(id::Grid); }
 
     const Form dialog_;
-    const TransactionType type_;
+    const records::TransactionType type_;
 
 private:
     void save();

@@ -8,6 +8,9 @@
 #include "kit/records/effects.h"
 #include "kit/utils/money.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 
 using namespace utils;
@@ -39,6 +42,8 @@ Outcome LineBatch::post(DateNumber date) {
 
     MeterProgress meter(dialog_, "");
     const auto [outcome, linesDone] = postBatch(books(), batch, meter);
+    // The lines already in the books leave the grid, and only those that were not posted stay: left in, a second Save
+    // would post them twice. A batch posted whole or not at all reports none done.
     if (!outcome && linesDone > 0) {
         removeFirstLines(grid(), linesDone);
         linesPosted();

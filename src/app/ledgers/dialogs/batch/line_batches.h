@@ -13,7 +13,7 @@ public:
 
 protected:
     void start() override;
-    Outcome post(DateNumber date) override;
+    Outcome post(records::DateNumber date) override;
 
     // Adds what the heading says besides the date and the department.
     virtual void readHeading(Batch& batch) const;
@@ -52,7 +52,7 @@ protected:
 
 private:
     const Ledger& ledger() const;
-    const CustomerSupplierRecord& account() const;
+    const records::CustomerSupplierRecord& account() const;
 };
 
 class BankBatch : public TaxedBatch {

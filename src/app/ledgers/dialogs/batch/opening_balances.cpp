@@ -10,6 +10,9 @@
 #include "kit/utils/dates.h"
 #include "kit/utils/money.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -30,6 +33,8 @@ Outcome postItems(Form dialog, LedgerSide side, std::string_view account) {
     const HWND grid = dialog.control(id::Grid);
     MeterProgress meter(dialog, msg::PostingOpeningBalances.text);
     const auto [outcome, linesDone] = postOpeningItems(books(), side, account, itemsOf(grid), meter);
+    // The lines already in the books leave the grid, and only those that were not posted stay: left in, a second Save
+    // would post them twice. A batch posted whole or not at all reports none done.
     if (!outcome && linesDone > 0) removeFirstLines(grid, linesDone);
     return outcome;
 }

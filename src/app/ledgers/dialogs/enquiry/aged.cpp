@@ -8,7 +8,11 @@
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/late_meter.h"
 #include "app/shell/rules/folders.h"
+#include "platform/base/files.h"
 #include "platform/base/text.h"
+
+using namespace platform;
+using namespace records;
 
 namespace app {
 namespace {
@@ -31,10 +35,17 @@ void listAged(Form window) {
     const AgedAnalysis analysis =
         underLateMeter(window, [&](Progress& meter) { return ageAccounts(books(), side, accounts, meter); });
 
+    // Each window has a work file of its own, named when it is first filled: under one shared name two stations
+    // would overwrite each other's rows, and the first to close would delete the other's.
     recfile::FileControlBlock& file = window.state<WorkFile>().block;
-    const char* name = side == LedgerSide::Customer ? "SALAGED.TMP" : "PURAGED.TMP";
-    file = recfile::recordFile(CompanyFolderPath(books(), name, FolderKind::Reports), sizeof(AgedRecord));
-    const bool written = FILETRUNCATE(file) && writeRecords(file, 1, std::ssize(analysis.lines), analysis.lines.data());
+    if (file.path.empty()) {
+        const char* prefix = side == LedgerSide::Customer ? "SALAGED" : "PURAGED";
+        const std::string folder = companyFolder(books().folder(), FolderKind::Reports);
+        (void)platform::makeFolders(folder);
+        file = recfile::recordFile(platform::makeTemporaryFile(folder, prefix).value_or(""), sizeof(AgedRecord));
+    }
+    const bool written = !file.path.empty() && FILETRUNCATE(file) &&
+                         writeRecords(file, 1, std::ssize(analysis.lines), analysis.lines.data());
 
     std::vector<ListItem> rows(written ? analysis.lines.size() : 0);
     std::iota(rows.begin(), rows.end(), 1);

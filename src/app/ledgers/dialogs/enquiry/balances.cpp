@@ -6,6 +6,9 @@
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/dialog_helpers.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -55,8 +58,9 @@ int BALANCE_COMMAND(const Event& event) {
         openDialog(ledger->module, ledger->history, window);
     else if (event.id() == id::OpenAged)
         openDialog(ledger->module, ledger->aged, window);
-    else if (event.id() == id::PrintTrialBalance)
-        openDialog(Module::Fin, dlg::TrialBalancePrint, window);
+    else if (event.id() == id::PrintTrialBalance &&
+             openDialog(Module::Fin, dlg::TrialBalancePrint, window) == DialogResult::Cancelled)
+        window.focus(id::PrintTrialBalance);
     else if (const Form aged = isCancel(event.id()) && ledger->aged ? findDialog(ledger->aged) : Form())
         aged.command(id::CloseAll);
     return enquiryCommand(event, CalcLedgerTotals);

@@ -6,6 +6,9 @@
 #include "app/shell/dialogs/selection.h"
 #include "platform/window/input.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 
 using dentry::ListView;

@@ -14,7 +14,7 @@ using dentry::RowKind;
 
 // The accounts chosen in the ledger's window, by their numbers in the data file. Once that window has been closed,
 // those that the enquiry last had, or else those of the ledger's balances window.
-const std::vector<RecordNo>& accountsOnEnquiry(Form enquiry, const Ledger& ledger);
+const std::vector<records::RecordNo>& accountsOnEnquiry(Form enquiry, const Ledger& ledger);
 
 // Keeps the highlight on its row as far as possible, so that a posting does not lose the user's place.
 void refillList(Form enquiry, std::span<const ListItem> items);

@@ -14,6 +14,9 @@
 #include "dentry/fields.h"
 #include "platform/controls/combo_box.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -29,11 +32,15 @@ struct CodeAndName {
     Name name;
 };
 
-void offerAccounts(Form window, const Ledger& ledger, std::span<const RecordNo> records, std::string_view separator) {
+// An account that cannot be read is left out of the choice. Gives the records that are offered, in their order.
+std::vector<RecordNo> offerAccounts(Form window, const Ledger& ledger, std::span<const RecordNo> records,
+                                    std::string_view separator) {
     const recfile::FileHandle open = holdForReading(ledger.data());
     std::vector<char> bytes(ledger.data().recordLength);
+    std::vector<RecordNo> offered;
     for (const RecordNo number : records) {
         if (!readRecords(ledger.data(), number, 1, bytes.data())) continue;
+        offered.push_back(number);
         const auto& account = *reinterpret_cast<const CodeAndName*>(bytes.data());
         const bool product = ledger.type == LedgerType::Products;
         const std::string key =
@@ -41,6 +48,7 @@ void offerAccounts(Form window, const Ledger& ledger, std::span<const RecordNo> 
         window.state<HistoryOnShow>().keys.push_back(key);
         window.addChoice(id::HistoryAccount, product ? key : key + std::string(separator) + account.name.str());
     }
+    return offered;
 }
 
 // The balance stands on the side that has the greater total.
@@ -89,17 +97,22 @@ int HISTORY_INIT(const Event& event) {
     const Ledger* ledger = ledgerOf(window);
     if (!ledger) return 1;
 
-    int chosen = 0;
+    std::optional<RecordNo> chosen;
     std::vector<RecordNo> records;
     if (const Form balances = ledger->balances ? findDialog(ledger->balances) : Form()) {
         const dentry::ListView list(balances, id::List);
         for (int row = 0; row < list.count(); ++row) records.push_back(list.item(row));
-        chosen = list.current().value_or(0);
+        if (!records.empty()) chosen = records[list.current().value_or(0)];
     } else {
         records = chosenRecords(ledger->window);
     }
-    offerAccounts(window, *ledger, records, " ");
-    ComboBox{window.control(id::HistoryAccount)}.setCurrent(chosen);
+    // The account is found by its record, since an unreadable one leaves the choice shorter than the rows. When it is
+    // the chosen one that cannot be read, the user is told, and no account is chosen.
+    const std::vector<RecordNo> offered = offerAccounts(window, *ledger, records, " ");
+    const auto line = chosen ? std::ranges::find(offered, *chosen) : offered.begin();
+    window.set(id::HistoryAccount, line == offered.end() ? -1 : static_cast<int>(line - offered.begin()));
+    if (chosen && line == offered.end())
+        WarningBox(window, msg::ErrorReadingFile, recfile::dataFileName(recfile::GETDATAFILENUMBER(ledger->type)));
     window.command(id::Refill);
     return 1;
 }
@@ -116,7 +129,7 @@ int ACCOUNTLBLIST(const Event& event) {
                       : ledger->side() == LedgerSide::Customer ? msg::CustomerHistoryTitle
                                                                : msg::SupplierHistoryTitle;
     event.dialog.setTitle(title.text);
-    offerAccounts(event.dialog, *ledger, chosenRecords(ledger->window), " - ");
+    (void)offerAccounts(event.dialog, *ledger, chosenRecords(ledger->window), " - ");
     event.dialog.set(id::HistoryAccount, 0);
     return 1;
 }

@@ -7,6 +7,9 @@
 #include "app/shell/dialogs/handlers.h"
 #include "app/shell/dialogs/record_grid.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

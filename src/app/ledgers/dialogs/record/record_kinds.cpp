@@ -13,6 +13,9 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -6,9 +6,9 @@
 namespace app {
 
 struct OutstandingItem {
-    RecordNo number = 0;
-    PostingRecord posting;  // as it was when loaded
-    double paid = 0;        // now
+    records::RecordNo number = 0;
+    records::PostingRecord posting;  // as it was when loaded
+    double paid = 0;                 // now
     double discount = 0;
 
     [[nodiscard]] double outstanding() const;
@@ -19,7 +19,7 @@ struct OutstandingItem {
 };
 
 // Oldest first, and none for an unknown account. Nothing when they could not all be read.
-[[nodiscard]] std::optional<std::vector<OutstandingItem>> outstandingItems(Books& books, LedgerSide side,
+[[nodiscard]] std::optional<std::vector<OutstandingItem>> outstandingItems(Books& books, records::LedgerSide side,
                                                                            std::string_view reference);
 
 // Each step takes an item by its place in `items`.

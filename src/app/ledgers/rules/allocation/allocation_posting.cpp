@@ -9,6 +9,8 @@
 #include "app/shell/rules/whole_or_nothing.h"
 #include "kit/utils/money.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -6,13 +6,13 @@
 namespace app {
 
 struct PaymentHeading {
-    LedgerSide side = LedgerSide::Customer;
+    records::LedgerSide side = records::LedgerSide::Customer;
     std::string account;
     std::string bank;
-    DateNumber date = 0;
+    records::DateNumber date = 0;
     std::string reference;
     std::string chequeNumber;
-    int onAccountTaxCode = kOutsideVatTaxCode;
+    int onAccountTaxCode = records::kOutsideVatTaxCode;
 };
 
 // Refuses credits in excess of the invoices, and more allocated than the amount.

@@ -2,6 +2,8 @@
 
 #include "kit/records/effects.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -10,6 +10,6 @@ constexpr char kBankUnreconciled = 'N';
 constexpr char kNotABankItem = '-';
 
 // For a journal it looks the nominal account up, so hold that ledger's files open around a long run of calls.
-[[nodiscard]] char BankReconcileMark(Books& books, const PostingRecord& posting);
+[[nodiscard]] char BankReconcileMark(Books& books, const records::PostingRecord& posting);
 
 }  // namespace app

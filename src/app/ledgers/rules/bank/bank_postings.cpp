@@ -7,6 +7,8 @@
 #include "app/shell/rules/whole_or_nothing.h"
 #include "kit/utils/money.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -47,8 +49,12 @@ Outcome postAdjustment(Books& books, const Adjustment& adjustment) {
     if (adjustment.nominal.empty()) return refused(msg::AccountNotEntered);
     if (Outcome date = checkPostingDate(books, adjustment.date); !date) return date;
     if (isZero(adjustment.value)) return cancelled();
+    // An adjustment is a bank payment or receipt like a line of a bank batch, and is refused the same accounts: to a
+    // main control account it would leave that account apart from its ledger, and money between banks is a transfer.
     if (Outcome account = checkLineAccount(books, BP, adjustment.nominal); !account) return account;
-    return books.PostInYear(postingOf(books, adjustment)) ? done() : books.postingFailure(adjustment.date);
+    return wholeOrNothing(books, [&] {
+        return books.PostInYear(postingOf(books, adjustment)) ? done() : books.postingFailure(adjustment.date);
+    });
 }
 
 Outcome PostBankTransfer(Books& books, const Transfer& transfer) {

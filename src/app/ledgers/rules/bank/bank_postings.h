@@ -9,9 +9,9 @@ struct Adjustment {
     std::string bank;
     std::string nominal;
     std::string details;
-    DateNumber date = 0;
+    records::DateNumber date = 0;
     double value = 0;  // including tax; a receipt is positive
-    int taxCode = kOutsideVatTaxCode;
+    int taxCode = records::kOutsideVatTaxCode;
 };
 
 // When it is done, the adjustment is the last posting of the books. A value of nothing counts as cancelled.
@@ -22,7 +22,7 @@ struct Transfer {
     std::string to;
     std::string reference;
     std::string details;
-    DateNumber date = 0;
+    records::DateNumber date = 0;
     double amount = 0;
 };
 

@@ -10,6 +10,8 @@
 #include "kit/records/effects.h"
 #include "kit/utils/dates.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -8,8 +8,8 @@ namespace app {
 
 // A posting, or a group of like postings that follow each other in the audit trail.
 struct StatementLine {
-    RecordNo first = 0;
-    RecordNo last = 0;
+    records::RecordNo first = 0;
+    records::RecordNo last = 0;
     double value = 0;  // a receipt is positive
     bool ticked = false;
 };
@@ -29,7 +29,7 @@ public:
     Outcome LoadReconcileList(Books& books, std::string_view bank, Grouping grouping, Progress& progress);
 
     // Takes in a posting made since, which has moved the book balance.
-    void addPosting(RecordNo number, double value);
+    void addPosting(records::RecordNo number, double value);
 
     void tick(std::size_t line, bool ticked);
 
@@ -54,6 +54,6 @@ private:
 };
 
 // The cells of a line in the list, given its first posting.
-[[nodiscard]] std::string statementRow(const StatementLine& line, const PostingRecord& first);
+[[nodiscard]] std::string statementRow(const StatementLine& line, const records::PostingRecord& first);
 
 }  // namespace app

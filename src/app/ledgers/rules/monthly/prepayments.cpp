@@ -5,8 +5,11 @@
 #include "app/res/texts/money.h"
 #include "app/shell/rules/control_accounts.h"
 #include "app/shell/rules/folders.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/recfile/replacement.h"
 #include "kit/utils/money.h"
+
+using namespace records;
 
 namespace app {
 
@@ -36,7 +39,7 @@ Outcome savePrepayments(Books& books, DataFile file, const std::vector<PrepayAcc
         return !entry.nominal.blank() && utils::isPositive(entry.value) && isSpreadLength(entry.months);
     };
     if (!std::ranges::all_of(entries, isComplete)) return refused(msg::IncompleteLine);
-    return replaceAll(books[file], entries) ? done() : writeFailure(books, file);
+    return asOneAction(books, [&] { return replaceAll(books[file], entries) ? done() : writeFailure(books, file); });
 }
 
 }  // namespace app

@@ -12,6 +12,8 @@
 #include "kit/utils/money.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -100,7 +102,8 @@ private:
 
     // False, with everything undone, when a journal fails.
     [[nodiscard]] bool postInOrder(Journals journals) {
-        recfile::Rollback rollback(books_.files);
+        recfile::Savepoint savepoint(books_.files);
+        if (!savepoint) return false;
         RecordNo number = 0;
         for (const RecurringEntryRecord& entry : entries_) {
             ++number;
@@ -111,19 +114,17 @@ private:
             if (!sound) warn(msg::RecurringAccountProblems, problemOf(number, entry, accounts));
             if (wanted && !(sound && post(number, entry)) && journal) return false;
         }
-        rollback.commit();
-        return true;
+        return savepoint.keep();
     }
 
     bool post(RecordNo number, RecurringEntryRecord entry) {
-        recfile::Rollback rollback(books_.files);
+        recfile::Savepoint savepoint(books_.files);
         entry.posted = true;
-        if (!books_.PostInYear(postingOf(books_.company, entry)) ||
-            !WRITEREC(books_[DataFile::Recurring], number, entry)) {
+        if (!savepoint || !books_.PostInYear(postingOf(books_.company, entry)) ||
+            !WRITEREC(books_[DataFile::Recurring], number, entry) || !savepoint.keep()) {
             warn(books_.postingFailure(entry.nextDate).message);
             return false;
         }
-        rollback.commit();
         return true;
     }
 
@@ -157,15 +158,23 @@ Outcome WriteRecurringFile(Books& books, const RecurringEntries& entries) {
     for (std::size_t line = 0; line < entries.size(); ++line)
         if (Outcome accounts = checkItsAccounts(books, entries[line]); !accounts)
             return refused(accounts.message, problemOf(static_cast<RecordNo>(line + 1), entries[line], accounts));
-    return replaceAll(books[DataFile::Recurring], entries) ? done() : writeFailure(books, DataFile::Recurring);
+    return asOneAction(books, [&] {
+        return replaceAll(books[DataFile::Recurring], entries) ? done() : writeFailure(books, DataFile::Recurring);
+    });
 }
 
+// One action: each entry's posting and the mark that it is posted stand or fall together, so that no crash can leave
+// a standing order to be posted a second time.
 std::vector<Outcome> PostDueRecurringEntries(Books& books, DateNumber today) {
+    BooksAction action(books);
+    if (!action) return {action.begun()};
     const recfile::HeldFiles ledgers = books.holdLedgers();
     const recfile::FileHandle file = holdForWriting(books[DataFile::Recurring]);
     auto entries = ledgers && file ? recfile::readAll<RecurringEntryRecord>(books[DataFile::Recurring]) : std::nullopt;
     if (!entries) return {refused(msg::FilesBusy)};
-    return PostingRun(books, std::move(*entries), today).run();
+    std::vector<Outcome> warnings = PostingRun(books, std::move(*entries), today).run();
+    if (Outcome committed = action.commit(); !committed) return {committed};
+    return warnings;
 }
 
 }  // namespace app

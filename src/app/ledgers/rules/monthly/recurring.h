@@ -6,12 +6,12 @@
 
 namespace app {
 
-using RecurringEntries = std::vector<RecurringEntryRecord>;
+using RecurringEntries = std::vector<records::RecurringEntryRecord>;
 
-[[nodiscard]] bool canRecur(TransactionType type);
+[[nodiscard]] bool canRecur(records::TransactionType type);
 
 // A journal may name any account.
-Outcome checkRecurringAccount(Books& books, TransactionType type, std::string_view nominal);
+Outcome checkRecurringAccount(Books& books, records::TransactionType type, std::string_view nominal);
 
 Outcome ValidateRecurringLines(const RecurringEntries& entries);
 
@@ -21,6 +21,6 @@ Outcome WriteRecurringFile(Books& books, const RecurringEntries& entries);
 // Posts the stored entries that are due and marks them as posted. The journals are posted all together or not at all;
 // a bank entry that cannot be posted holds up no other. Gives what the user must be warned of, each thing once, with
 // the entries that it concerns and why in its detail.
-[[nodiscard]] std::vector<Outcome> PostDueRecurringEntries(Books& books, DateNumber today);
+[[nodiscard]] std::vector<Outcome> PostDueRecurringEntries(Books& books, records::DateNumber today);
 
 }  // namespace app

@@ -6,9 +6,13 @@
 #include "app/maintenance/rules/backup/volume_format.h"
 #include "app/res/texts/backup.h"
 #include "app/shell/rules/folders.h"
+#include "app/shell/rules/whole_or_nothing.h"
+#include "kit/recfile/journal.h"
 #include "platform/base/compress/compress.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
+
+using namespace records;
 
 namespace app::backup {
 namespace {
@@ -17,6 +21,8 @@ using namespace platform;
 using records::bytesOf;
 
 constexpr std::string_view kSkippedNames[] = {"COMPANY", "COMPANY.", "USER.DTA", "QUEUE.DTA"};
+// Only a name that ends with one of these is a program's, a printer's or a work file: names are long now, and one
+// such as "Reply.Complaint.LYT" that merely holds ".COM" is the company's own, and must not be left out.
 constexpr std::string_view kSkippedEndings[] = {".COM", ".HLP", ".PRN", ".BAT", ".EXE",          ".DLL",
                                                 ".DAT", ".ICO", ".PIF", ".NAM", kStagedExtension};
 
@@ -25,7 +31,8 @@ constexpr std::int64_t kSmallestVolume = sizeof(BackupVolumeHeader) + sizeof(Bac
 
 bool isSkipped(std::string_view name, std::string_view backupFile) {
     const std::string capitals = upperCase(name);
-    return isVolumeName(backupFile, name) || std::ranges::count(kSkippedNames, capitals) > 0 ||
+    return isVolumeName(backupFile, name) || recfile::isJournalName(capitals) ||
+           std::ranges::count(kSkippedNames, capitals) > 0 ||
            std::ranges::any_of(kSkippedEndings, [&](std::string_view ending) { return capitals.ends_with(ending); });
 }
 
@@ -235,7 +242,14 @@ private:
 
 }  // namespace
 
+// Under the writer lock, so that no other copy's action is half done in the copy, and after any that was cut off has
+// been undone.
 Outcome backUp(const BackupRequest& request, VolumeSource& source) {
+    Books books;
+    books.setFolder(request.companyFolder);
+    if (!folderExists(books.dataFolder())) return Backup(request, source).run();
+    const recfile::Action still(books.files);
+    if (!still && still.refusal() != recfile::Action::Refusal::Failed) return refusalOf(still);
     return Backup(request, source).run();
 }
 

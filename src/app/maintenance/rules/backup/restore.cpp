@@ -5,9 +5,12 @@
 #include "app/maintenance/rules/backup/staged_files.h"
 #include "app/maintenance/rules/backup/volume_format.h"
 #include "app/res/texts/backup.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "platform/base/compress/compress.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
+
+using namespace records;
 
 namespace app::backup {
 namespace {
@@ -16,9 +19,14 @@ using namespace platform;
 
 class Restore {
 public:
-    Restore(std::string_view backupFile, std::string_view destination, VolumeSource& source)
-        : backupFile_(backupFile), destination_(destination), source_(source) {}
+    Restore(std::string_view backupFile, std::string_view destination, VolumeSource& source,
+            std::string booksFolder = {})
+        : backupFile_(backupFile), destination_(destination), source_(source) {
+        staged_.joinAction(std::move(booksFolder));
+    }
 
+    // The files are put in place only once the whole set has proved sound: a set that failed half way would leave
+    // books part old and part new, which nothing could post into or repair.
     Outcome run() {
         if (OpenRestoreVolume() && RestoreVolumes())
             if (const auto stuck = staged_.commit()) BackupError(msg::BackupCannotCreate, *stuck);
@@ -161,8 +169,22 @@ bool isUncompressedBackup(std::string_view backupFile) {
     return File(first, Access::Read) && !readVolumeHeader(first);
 }
 
+// Into books that exist, one action that has them to itself, so that a kill leaves them as they were or restored.
 Outcome restore(std::string_view backupFile, std::string_view companyFolder, VolumeSource& source) {
-    return Restore(backupFile, companyFolder, source).run();
+    Books books;
+    books.setFolder(companyFolder);
+    if (!folderExists(books.dataFolder())) return Restore(backupFile, companyFolder, source).run();
+
+    const BooksAlone alone(books, msg::RestoringAlone);
+    if (!alone) return alone.begun();
+    recfile::Action action(books.files);
+    // Where no journal can be made, nothing can be written either, and the restore says which file it could not write.
+    if (!action && action.refusal() == recfile::Action::Refusal::Failed)
+        return Restore(backupFile, companyFolder, source).run();
+    if (!action) return refusalOf(action);
+    const Outcome restored = Restore(backupFile, companyFolder, source, books.dataFolder()).run();
+    if (restored && !action.commit()) return failed(msg::ChangeNotStored);
+    return restored;
 }
 
 }  // namespace app::backup

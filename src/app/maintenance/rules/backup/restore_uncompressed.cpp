@@ -73,6 +73,7 @@ private:
         for (VolumeHeader header; OpenBackupVolume() && readHeader(header);) {
             if (header.disk == disk_) return true;
             source_.tell(format(msg::UnexpectedDisk.text, disk_, int{header.disk}));
+            // A fixed drive has no other disk to put in: asking again would find the same volume for ever.
             if (!source_.isRemovable()) break;
         }
         return false;

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "app/shell/rules/folders.h"
+#include "kit/recfile/rollback.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
+
+using namespace records;
 
 namespace app::backup {
 
@@ -69,20 +72,22 @@ bool StagedFiles::holds(std::string_view target) const {
 }
 
 std::optional<std::string> StagedFiles::commit() {
-    const auto stuck = std::ranges::find_if_not(files_, swapIn);
+    const auto stuck = std::ranges::find_if_not(files_, [this](Staged& file) { return swapIn(file); });
     if (stuck == files_.end()) return std::nullopt;
     std::for_each(std::make_reverse_iterator(stuck), files_.rend(), swapOut);
     return stuck->target;
 }
 
-bool StagedFiles::swapIn(Staged& file) {
+bool StagedFiles::swapIn(Staged& file) const {
     // A file that another program is writing is not taken from under it.
     const File old(file.target, Access::Update);
     if (fileExists(file.target)) {
         file.former = file.temporary + std::string(kStagedExtension);
         if ((!old && !isReadOnly(file.target)) || !linkFile(file.target, file.former)) return false;
     }
-    if (!renameFile(file.temporary, file.target)) return false;
+    if ((!booksFolder_.empty() && !recfile::joinReplacement(booksFolder_, file.target)) ||
+        !renameFile(file.temporary, file.target))
+        return false;
     file.temporary.clear();
     return true;
 }

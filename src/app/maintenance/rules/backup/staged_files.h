@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/files.h"
@@ -22,6 +23,9 @@ public:
     StagedFiles& operator=(const StagedFiles&) = delete;
     ~StagedFiles();
 
+    // Makes putting the files in place part of the action under way on the books in that folder, if there is one.
+    void joinAction(std::string booksFolder) { booksFolder_ = std::move(booksFolder); }
+
     // One file is written at a time.
     [[nodiscard]] bool begin(const std::string& target);
     [[nodiscard]] bool write(std::int64_t offset, std::string_view bytes) { return current_.write(offset, bytes); }
@@ -40,11 +44,12 @@ private:
     };
 
     bool makeFolder(const std::string& folder);
-    static bool swapIn(Staged& file);
+    bool swapIn(Staged& file) const;
     static void swapOut(Staged& file);
 
     std::vector<Staged> files_;
     std::vector<std::string> madeFolders_;
+    std::string booksFolder_;
     platform::File current_;
 };
 

@@ -8,8 +8,9 @@
 namespace app::medic {
 
 // The control accounts that postings move without being on their chains.
-constexpr ControlSlot kPostedSlots[] = {ControlSlot::DebtorsControl, ControlSlot::CreditorsControl,
-                                        ControlSlot::PettyCash, ControlSlot::SalesTax, ControlSlot::PurchaseTax};
+constexpr records::ControlSlot kPostedSlots[] = {
+    records::ControlSlot::DebtorsControl, records::ControlSlot::CreditorsControl, records::ControlSlot::PettyCash,
+    records::ControlSlot::SalesTax, records::ControlSlot::PurchaseTax};
 
 // What one account's own chain comes to.
 struct ChainTotals {
@@ -21,37 +22,37 @@ struct ChainTotals {
 class ComputedBalances {
 public:
     struct Bank {
-        RecordNo bankRecord = 0;
-        RecordNo nominalRecord = 0;  // 0 until its nominal account has been met
+        records::RecordNo bankRecord = 0;
+        records::RecordNo nominalRecord = 0;  // 0 until its nominal account has been met
         double moved = 0;
     };
 
-    explicit ComputedBalances(const ControlRecord& control) : control_(control) {}
+    explicit ComputedBalances(const records::ControlRecord& control) : control_(control) {}
 
-    void addBank(std::string_view code, RecordNo bankRecord);
+    void addBank(std::string_view code, records::RecordNo bankRecord);
 
     // Both are false when the posting names a bank that does not exist.
-    [[nodiscard]] bool addOnAccountChain(const PostingRecord& posting, ChainTotals& chain);
-    [[nodiscard]] bool addOnNominalChain(const PostingRecord& posting, ChainTotals& chain);
+    [[nodiscard]] bool addOnAccountChain(const records::PostingRecord& posting, ChainTotals& chain);
+    [[nodiscard]] bool addOnNominalChain(const records::PostingRecord& posting, ChainTotals& chain);
 
     // True when the chain's total is the account's balance; false when that must wait for every other chain.
-    bool endNominalChain(RecordNo record, std::string_view code, const ChainTotals& chain);
+    bool endNominalChain(records::RecordNo record, std::string_view code, const ChainTotals& chain);
 
     bool isBank(std::string_view code) const;
-    bool isControl(RecordNo record) const;
+    bool isControl(records::RecordNo record) const;
     const std::map<std::string, Bank, std::less<>>& banks() const { return banks_; }
 
     // Of a bank or control account, once all is in.
-    double balanceOf(RecordNo record) const;
+    double balanceOf(records::RecordNo record) const;
 
 private:
-    bool moveOtherAccounts(const PostingRecord& posting);
-    void move(ControlSlot slot, double amount);
+    bool moveOtherAccounts(const records::PostingRecord& posting);
+    void move(records::ControlSlot slot, double amount);
 
-    const ControlRecord& control_;
+    const records::ControlRecord& control_;
     std::map<std::string, Bank, std::less<>> banks_;
-    std::array<double, kControlSlotCount> movedBySlot_{};
-    std::map<RecordNo, double> ownChains_;
+    std::array<double, records::kControlSlotCount> movedBySlot_{};
+    std::map<records::RecordNo, double> ownChains_;
 };
 
 }  // namespace app::medic

@@ -6,6 +6,8 @@
 #include "kit/utils/dates.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 
@@ -38,6 +40,8 @@ std::vector<recfile::IndexEntry> Check::entriesOf(DataFile keys) {
 recfile::Found Check::QuickSearch(LedgerType ledger, std::string_view code) {
     for (const DataFile file : {recfile::GETINDEXFILENUMBER(ledger), recfile::GETDATAFILENUMBER(ledger)}) {
         if (handle(file)) continue;
+        // Said once a file: with a ledger's file missing every posting that names the ledger looks here, and a box
+        // for each would stand between the user and the end of the check thousands of times.
         if (announcedMissing_.insert(file).second)
             progress.alert(msg::ApplicationTitle, format(msg::NotOpenForSearch.text, pathOf(books, file).c_str()));
         return {};

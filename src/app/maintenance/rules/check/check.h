@@ -16,7 +16,7 @@ public:
     Books& books;
     CheckProgress& progress;
     Findings& findings;
-    const DateNumber today;
+    const records::DateNumber today;
 
     void LogProblem(DataFile file, Severity severity, Flag flag, std::string_view message);
 
@@ -26,10 +26,11 @@ public:
     // Empty when the file cannot be read.
     std::vector<recfile::IndexEntry> entriesOf(DataFile keys);
 
-    recfile::Found QuickSearch(LedgerType ledger, std::string_view code);
+    recfile::Found QuickSearch(records::LedgerType ledger, std::string_view code);
 
     // Reports a key file and a data file that hold different numbers of records.
-    void compareSizes(LedgerType ledger, Flag flag, const char* complaint = "Index & record file size mismatch");
+    void compareSizes(records::LedgerType ledger, Flag flag,
+                      const char* complaint = "Index & record file size mismatch");
 
 private:
     const recfile::FileHandle& handle(DataFile file) const { return open_[static_cast<std::size_t>(file)]; }
@@ -46,7 +47,7 @@ public:
 
     const std::string& name() const { return name_; }
     Subject on(DataFile file) const { return {check_, file, name_}; }
-    Subject part(std::string_view word, RecordNo number) const;
+    Subject part(std::string_view word, records::RecordNo number) const;
 
     [[gnu::format(printf, 3, 4)]] void error(Flag flag, const char* pattern, ...) const;
     [[gnu::format(printf, 3, 4)]] void warning(Flag flag, const char* pattern, ...) const;
@@ -58,12 +59,12 @@ public:
     void CheckString(std::string_view stored, std::size_t width, FieldName field) const;
     void CheckDouble(double value, FieldName field) const;
     // True when it found something wrong.
-    bool CheckDate(DateNumber date, Required required, FieldName field = "") const;
+    bool CheckDate(records::DateNumber date, Required required, FieldName field = "") const;
 
     void storedText(std::span<char> bytes, FieldName field) override;
     void notNegative(double value, FieldName field) override { CheckDouble(value, field); }
     void percentage(double value, FieldName field) override;
-    void pastDate(DateNumber date, FieldName field) override { CheckDate(date, Required::No, field); }
+    void pastDate(records::DateNumber date, FieldName field) override { CheckDate(date, Required::No, field); }
     void account(std::string_view code, const AccountRule& rule) override;
 
 private:

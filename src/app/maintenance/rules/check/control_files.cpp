@@ -7,6 +7,8 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 

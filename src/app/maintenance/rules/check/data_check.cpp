@@ -8,6 +8,8 @@
 #include "app/shell/rules/folders.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 

@@ -15,7 +15,7 @@ public:
 // As it is, it shows nothing and never cancels.
 class CheckProgress : public Progress {
 public:
-    virtual void showAccount(LedgerType /*ledger*/, std::string_view /*code*/) {}
+    virtual void showAccount(records::LedgerType /*ledger*/, std::string_view /*code*/) {}
 
     // For the few things that cannot wait for the report.
     virtual void alert(Msg /*message*/, std::string_view /*detail*/ = {}) {}

@@ -6,6 +6,8 @@
 #include "kit/utils/money.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 

@@ -42,7 +42,7 @@ struct CodeRule {
 };
 
 struct AccountRule {
-    LedgerType ledger;
+    records::LedgerType ledger;
     const char* ifUnknown;
     const char* ifBlank = nullptr;
     Severity blankSeverity = Severity::Comment;
@@ -55,12 +55,12 @@ public:
 
     // Padded with blanks to its full width. One without a name is not checked.
     template <std::size_t Size>
-    void text(Text<Size>& field, FieldName name = "") {
+    void text(records::Text<Size>& field, FieldName name = "") {
         storedText(field.bytes, name);
     }
     template <std::size_t Size, std::size_t Count>
-    void lines(std::array<Text<Size>, Count>& fields, std::string_view name, int firstNumber = 1) {
-        for (Text<Size>& field : fields) text(field, {name, firstNumber++});
+    void lines(std::array<records::Text<Size>, Count>& fields, std::string_view name, int firstNumber = 1) {
+        for (records::Text<Size>& field : fields) text(field, {name, firstNumber++});
     }
     template <class Field>
     void code(Field& field, const CodeRule& rule) {
@@ -70,30 +70,32 @@ public:
     virtual void storedText(std::span<char> /*bytes*/, FieldName) {}
     virtual void notNegative(double /*value*/, FieldName) {}
     virtual void percentage(double /*value*/, FieldName) {}
-    virtual void pastDate(DateNumber /*date*/, FieldName) {}
+    virtual void pastDate(records::DateNumber /*date*/, FieldName) {}
     virtual void account(std::string_view /*code*/, const AccountRule&) {}
 
 private:
     virtual bool keepInvalidCode(const CodeRule&) { return true; }
 };
 
-void visitFields(FieldVisitor& field, AccountDefaults& defaults);
-void visitFields(FieldVisitor& field, StockDefaults& defaults);
-void visitFields(FieldVisitor& field, CustomerSupplierRecord& account, const std::array<Label, 3>& analysisLabels = {});
-void visitFields(FieldVisitor& field, NominalRecord& account);
-void visitFields(FieldVisitor& field, BankRecord& bank);
-void visitFields(FieldVisitor& field, PostingRecord& posting);
-void visitFields(FieldVisitor& field, ProductRecord& product);
-void visitFields(FieldVisitor& field, StockMovementRecord& movement);
-void visitFields(FieldVisitor& field, DocumentRecord& document, LedgerType ledger = LedgerType::Invoices);
-void visitFields(FieldVisitor& field, DocumentItemRecord& item);
+void visitFields(FieldVisitor& field, records::AccountDefaults& defaults);
+void visitFields(FieldVisitor& field, records::StockDefaults& defaults);
+void visitFields(FieldVisitor& field, records::CustomerSupplierRecord& account,
+                 const std::array<records::Label, 3>& analysisLabels = {});
+void visitFields(FieldVisitor& field, records::NominalRecord& account);
+void visitFields(FieldVisitor& field, records::BankRecord& bank);
+void visitFields(FieldVisitor& field, records::PostingRecord& posting);
+void visitFields(FieldVisitor& field, records::ProductRecord& product);
+void visitFields(FieldVisitor& field, records::StockMovementRecord& movement);
+void visitFields(FieldVisitor& field, records::DocumentRecord& document,
+                 records::LedgerType ledger = records::LedgerType::Invoices);
+void visitFields(FieldVisitor& field, records::DocumentItemRecord& item);
 
 // Of an item that is not free text.
-void visitProductLineFields(FieldVisitor& field, DocumentItemRecord& item);
+void visitProductLineFields(FieldVisitor& field, records::DocumentItemRecord& item);
 
 // The key that a record should be found under, as the record has it.
-std::string keyOf(const CustomerSupplierRecord& account);
-std::string keyOf(const DocumentRecord& document);
+std::string keyOf(const records::CustomerSupplierRecord& account);
+std::string keyOf(const records::DocumentRecord& document);
 std::string keyOf(const auto& record) {
     return std::string(record.code.view());
 }
@@ -102,7 +104,7 @@ class TextPadder : public FieldVisitor {
     void storedText(std::span<char> bytes, FieldName) override;
 };
 
-template <StoredRecord Record>
+template <records::StoredRecord Record>
 void padTexts(Record& record) {
     TextPadder padder;
     visitFields(padder, record);

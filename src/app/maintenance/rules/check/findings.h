@@ -71,33 +71,35 @@ struct Findings {
 // The files that hold a set number of records.
 struct FixedFile {
     DataFile file;
-    RecordNo records;
+    records::RecordNo records;
     Flag tooLong;
 };
 
 constexpr FixedFile kSetupFile{DataFile::Setup, 1, Flag::SetupFileTooLong};
 constexpr FixedFile kControlFile{DataFile::Control, 1, Flag::ControlFileTooLong};
-constexpr FixedFile kCategoryFile{DataFile::Categories, kCategoryCount, Flag::CategoryFileTooLong};
-constexpr FixedFile kDepartmentFile{DataFile::Departments, kDepartmentCount, Flag::DepartmentFileTooLong};
-constexpr FixedFile kCurrencyFile{DataFile::Currencies, kCurrencyCount, Flag::CurrencyFileTooLong};
-constexpr FixedFile kStockCategoryFile{DataFile::StockCategories, kStockCategoryCount, Flag::StockCategoryFileTooLong};
+constexpr FixedFile kCategoryFile{DataFile::Categories, records::kCategoryCount, Flag::CategoryFileTooLong};
+constexpr FixedFile kDepartmentFile{DataFile::Departments, records::kDepartmentCount, Flag::DepartmentFileTooLong};
+constexpr FixedFile kCurrencyFile{DataFile::Currencies, records::kCurrencyCount, Flag::CurrencyFileTooLong};
+constexpr FixedFile kStockCategoryFile{DataFile::StockCategories, records::kStockCategoryCount,
+                                       Flag::StockCategoryFileTooLong};
 constexpr FixedFile kFixedFiles[] = {kSetupFile,      kControlFile,  kCategoryFile,
                                      kDepartmentFile, kCurrencyFile, kStockCategoryFile};
 
 // Invoices, sales orders and purchase orders: each is a key file, a file of headers and a file of items.
 struct DocumentSet {
-    LedgerType ledger;
+    records::LedgerType ledger;
     DataFile items;
     const char* word;
 };
 
-constexpr DocumentSet kInvoices{LedgerType::Invoices, DataFile::InvoiceItems, "Invoice"};
-constexpr DocumentSet kSalesOrders{LedgerType::SalesOrders, DataFile::SalesOrderItems, "Sales Order"};
-constexpr DocumentSet kPurchaseOrders{LedgerType::PurchaseOrders, DataFile::PurchaseOrderItems, "Purchase Order"};
+constexpr DocumentSet kInvoices{records::LedgerType::Invoices, DataFile::InvoiceItems, "Invoice"};
+constexpr DocumentSet kSalesOrders{records::LedgerType::SalesOrders, DataFile::SalesOrderItems, "Sales Order"};
+constexpr DocumentSet kPurchaseOrders{records::LedgerType::PurchaseOrders, DataFile::PurchaseOrderItems,
+                                      "Purchase Order"};
 constexpr DocumentSet kDocumentSets[] = {kInvoices, kSalesOrders, kPurchaseOrders};
 
 // The first record of an item file starts its free list.
-constexpr RecordNo kFreeListHeader = 1;
+constexpr records::RecordNo kFreeListHeader = 1;
 
 // Quantities, percentages and document totals may be out by this much. Balances must be exact.
 constexpr double kSlack = 0.001;

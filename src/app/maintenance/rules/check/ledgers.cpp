@@ -10,6 +10,8 @@
 #include "kit/utils/money.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 

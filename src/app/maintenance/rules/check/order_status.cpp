@@ -4,6 +4,8 @@
 
 #include "app/maintenance/rules/check/findings.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 

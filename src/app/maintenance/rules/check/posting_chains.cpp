@@ -3,6 +3,8 @@
 #include "app/shell/rules/posting_value.h"
 #include "kit/records/effects.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 

@@ -9,10 +9,10 @@ namespace app::medic {
 class ChainChecker {
 public:
     struct Chain {
-        std::optional<LedgerSide> side;  // none for a nominal account
+        std::optional<records::LedgerSide> side;  // none for a nominal account
         std::string_view code;
-        RecordNo first;
-        RecordNo last;
+        records::RecordNo first;
+        records::RecordNo last;
     };
 
     ChainChecker(Check& check, ComputedBalances& balances);
@@ -23,12 +23,12 @@ public:
     void reportUnreached();
 
 private:
-    enum Reached : Byte { ByNone, ByNominal, ByAccount, ByAll };
+    enum Reached : records::Byte { ByNone, ByNominal, ByAccount, ByAll };
 
-    void checkPosting(const Subject& account, const Chain& chain, RecordNo number, PostingRecord& posting,
-                      ChainTotals& totals);
-    void checkFields(Subject& about, PostingRecord& posting) const;
-    void mark(const Chain& chain, RecordNo number, const PostingRecord& posting);
+    void checkPosting(const Subject& account, const Chain& chain, records::RecordNo number,
+                      records::PostingRecord& posting, ChainTotals& totals);
+    void checkFields(Subject& about, records::PostingRecord& posting) const;
+    void mark(const Chain& chain, records::RecordNo number, const records::PostingRecord& posting);
 
     Check& check_;
     ComputedBalances& balances_;

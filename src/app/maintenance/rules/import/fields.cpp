@@ -9,6 +9,8 @@
 #include "kit/utils/dates.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::importing {
 namespace {
 

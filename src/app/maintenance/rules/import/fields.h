@@ -13,9 +13,9 @@ namespace app::importing {
 struct Draft {
     Books& books;
     ImportKind kind;
-    CustomerSupplierRecord account;
-    NominalRecord nominal;
-    PostingRecord posting;
+    records::CustomerSupplierRecord account;
+    records::NominalRecord nominal;
+    records::PostingRecord posting;
 };
 
 enum class FieldType { Reference, Text, WholeNumber, TaxCode, SignedAmount, Amount, TransactionType, Date };
@@ -31,7 +31,8 @@ using Validator = Fault (*)(Draft& draft, Value& value);
 
 struct ImportFieldEntry {
     // Nowhere, for a field that its validator stores.
-    using Place = std::variant<std::monostate, std::span<char>, Int16*, Double*, TransactionType*>;
+    using Place =
+        std::variant<std::monostate, std::span<char>, records::Int16*, records::Double*, records::TransactionType*>;
 
     std::string name;
     std::string heading;  // when the name is too long for the report's column

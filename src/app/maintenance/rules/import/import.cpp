@@ -1,13 +1,19 @@
 #include "app/maintenance/rules/import/import.h"
 
 #include <cmath>
+#include <optional>
+#include <ranges>
 
 #include "app/maintenance/rules/import/fields.h"
 #include "app/reports/rules/report_writer.h"
 #include "app/res/texts/import.h"
 #include "app/shell/rules/folders.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/utils/money.h"
+#include "platform/base/files.h"
 #include "platform/base/text.h"
+
+using namespace records;
 
 namespace app::importing {
 namespace {
@@ -40,25 +46,60 @@ public:
           progress_(progress),
           draft_{books, kind},
           fields_(fieldsOf(draft_)),
-          report_(books, importReportPath(books), formFor(fields_)) {}
+          report_(std::in_place, books, importReportPath(books), formFor(fields_)) {}
 
     ImportResult run() {
-        if (!report_.WriteReportHeading(msg::ImportReportTitle.text))
+        if (!report_->WriteReportHeading(msg::ImportReportTitle.text))
             return {failed(msg::UnableToOpenFile, msg::ImportReportFile.text)};
 
-        const recfile::HeldFiles held = books_.holdLedgers();
-        std::string complaint = held && books_.loadControl() ? checkFile() : msg::ImportDiskError.text;
-        if (!complaint.empty()) {
-            writeMessage(complaint);
-            writeMessage(msg::ImportCannotProceed.text);
-        } else if (!storeFile()) {
-            complaint = msg::ImportWriteError.text;
-            writeMessage(complaint);
+        // The whole file is one action: a line that cannot be stored, or books that cannot be put on the disk, take
+        // back every line stored before.
+        std::string complaint;
+        bool begun = false;
+        const std::uint64_t fullBefore = platform::writesRefusedForSpace();
+        const Outcome imported = wholeOrNothing(books_, [&] {
+            begun = true;
+            return importFile(complaint);
+        });
+        if (imported || !complaint.empty()) return {report_->finish(), complaint};
+
+        if (!begun) {
+            complaint = imported.message.text;
+        } else {
+            const bool diskFull = platform::writesRefusedForSpace() != fullBefore;
+            complaint = diskFull ? msg::DiskIsFull.text : msg::ImportWriteError.text;
+            complaint.append("\n").append(msg::ImportNothingStored.text);
         }
-        return {report_.finish(), complaint};
+        return {reportWithout(complaint), complaint};
     }
 
 private:
+    Outcome importFile(std::string& complaint) {
+        complaint = checkFile();
+        if (!complaint.empty()) {
+            writeMessage(complaint);
+            writeMessage(msg::ImportCannotProceed.text);
+            return refused(msg::ImportCannotProceed);
+        }
+        if (!storeFile()) return failed(msg::ImportWriteError);
+
+        // The listing is on the disk before the books are, so that it cannot fail once they stand.
+        for (const std::string& line : storedLines_) report_->detail(line);
+        listed_ = true;
+        return report_->writeOut() ? done() : failed(msg::ImportWriteError);
+    }
+
+    // Ends the report with what stopped the import. A listing written out already no longer holds, so a report of
+    // the messages alone takes its place.
+    Outcome reportWithout(const std::string& complaint) {
+        if (listed_) {
+            report_.emplace(books_, importReportPath(books_), formFor(fields_));
+            report_->WriteReportHeading(msg::ImportReportTitle.text);
+        }
+        for (const auto line : std::views::split(complaint, '\n')) writeMessage(std::string(line.begin(), line.end()));
+        return report_->finish();
+    }
+
     bool importsTransactions() const { return draft_.kind == ImportKind::Transactions; }
 
     // Gives why the file cannot be imported, or nothing.
@@ -74,7 +115,7 @@ private:
     bool storeFile() {
         ReportLine headings;
         for (const ImportFieldEntry& field : fields_) headings.text(field.heading.empty() ? field.name : field.heading);
-        report_.columnHeadings(headings);
+        report_->columnHeadings(headings);
         return !ImportPass(Pass::Store) && errors_ == 0;
     }
 
@@ -104,7 +145,9 @@ private:
         return errors_ == errorsBefore;
     }
 
-    // What posting would refuse must be refused in the first pass, or half a journal could be posted.
+    // What posting would refuse must be refused in the first pass, or half a journal could be posted. It also names
+    // the line, the field and the fault of every such line in one run, where the posting would say only that a line
+    // was not posted, and only of the first.
     void completeTransaction(int fieldCount, bool soundSoFar) {
         PostingRecord& posting = draft_.posting;
         if (posting.type == TransactionType::JD || posting.type == TransactionType::JC) {
@@ -133,10 +176,11 @@ private:
         return static_cast<bool>(SAVERECORD(books_.files, ledger, draft_.account.reference, draft_.account));
     }
 
+    // The lines are listed only once the whole file is stored.
     void WriteImportDetailLine() {
         ReportLine line;
         for (const ImportFieldEntry& field : fields_) line.text(field.shown(draft_));
-        report_.detail(line);
+        storedLines_.emplace_back(line);
     }
 
     // Field 0 is the line as a whole.
@@ -147,15 +191,17 @@ private:
         ++errors_;
     }
 
-    void writeMessage(const std::string& text) { report_.message('\t' + text); }
+    void writeMessage(const std::string& text) { report_->message('\t' + text); }
 
     Books& books_;
     const platform::File& input_;
     const ImportProgress& progress_;
     Draft draft_;
     const std::vector<ImportFieldEntry> fields_;
-    ReportWriter report_;
+    std::optional<ReportWriter> report_;  // another takes its place when a listing no longer holds
 
+    std::vector<std::string> storedLines_;
+    bool listed_ = false;
     int line_ = 0;
     int errors_ = 0;
     double journalBalance_ = 0;
@@ -165,6 +211,8 @@ private:
 
 ImportResult IMPORT(Books& books, ImportKind kind, std::string_view path, const ImportProgress& progress) {
     const platform::File input(path, platform::Access::Read);
+    // Said, not passed over: the user chose the file, and an import that ends without a word looks like one that
+    // found nothing to do.
     if (!input) return {failed(msg::UnableToOpenFile, platform::textFromPath(path))};
     (void)platform::makeFolders(companyFolder(books.folder(), FolderKind::Reports));
     return Import(books, kind, input, progress).run();

@@ -8,6 +8,8 @@
 #include "kit/utils/dates.h"
 #include "kit/utils/periods.h"
 
+using namespace records;
+
 namespace app::importing {
 namespace {
 
@@ -81,6 +83,7 @@ Fault ImportCheckDate(Draft& draft, Value& value) {
     if (value.text.empty()) value.text = utils::DATENUMBERTOSTRING(utils::GETSYSTEMDATE());
     const DateNumber date = utils::DATESTRINGTONUMBER(value.text);
     value.number = date;
+    // A date outside the year would be refused when posted; refusing it here keeps the import whole.
     return unless(date != 0 && !utils::ISDATEBEYONDFYEAR(draft.books.company, date), msg::ImportBadDate);
 }
 

@@ -3,8 +3,10 @@
 #include "app/maintenance/rules/repair/keyed_files.h"
 #include "app/maintenance/rules/repair/repair.h"
 #include "app/res/texts/medic.h"
-#include "kit/recfile/rollback.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/recfile/walks.h"
+
+using namespace records;
 
 namespace app::medic {
 namespace {
@@ -79,18 +81,26 @@ constexpr Stage kStages[] = {
 
 }  // namespace
 
+// One action, so that a kill leaves the books as before or as after; a stage that fails leaves those before it done.
 Outcome CompressDataFiles(Books& books, Progress& progress) {
+    const BooksAlone alone(books, msg::CompressingAlone);
+    if (!alone) return alone.begun();
+    recfile::Action action(books.files);
+    if (!action) return refusalOf(action);
     const recfile::HeldFiles held = books.holdLedgers();
     if (!held) return failed(msg::UnableToOpenFile);
 
+    Outcome outcome = done();
     for (const Stage& stage : kStages) {
         progress.stage(stage.title);
-        recfile::Rollback rollback(books.files);
-        if (!stage.run(books, stage.ledger, progress))
-            return failed(msg::CompressionStopped, pathOf(books, stage.file));
-        rollback.commit();
+        recfile::Savepoint savepoint(books.files);
+        if (!stage.run(books, stage.ledger, progress)) {
+            outcome = failed(msg::CompressionStopped, pathOf(books, stage.file));
+            break;
+        }
+        savepoint.keep();
     }
-    return done();
+    return action.commit() ? outcome : failed(msg::ChangeNotStored);
 }
 
 }  // namespace app::medic

@@ -12,6 +12,8 @@
 #include "kit/utils/money.h"
 #include "kit/utils/periods.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 
@@ -125,6 +127,8 @@ private:
 
 void CorrectBalances(Repair& repair) {
     BalanceCorrection correction(repair);
+    // Every correction stands or none does: the control and bank accounts are sums over all the ledgers, so balances
+    // corrected from part of the books would disagree with each other, and the next check would find them wrong.
     if (repair.wholeOrNothing([&] { return correction.run(); }))
         repair.conclude("%s corrected", counted(correction.corrected(), "account balance").c_str());
 }

@@ -4,6 +4,8 @@
 #include "kit/recfile/walks.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "kit/recfile/walks.h"
 #include "kit/utils/money.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 

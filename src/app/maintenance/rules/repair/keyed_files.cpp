@@ -1,5 +1,7 @@
 #include "app/maintenance/rules/repair/keyed_files.h"
 
+using namespace records;
+
 namespace app::medic {
 
 std::optional<RecordNo> recordsIn(recfile::FileControlBlock& file) {

@@ -5,6 +5,8 @@
 #include "kit/utils/money.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 
@@ -54,12 +56,13 @@ private:
         if (flags_[LedgerFilesMissing] || flags_[LedgerFilesDamaged])
             return withdraw({PostingFileMissing, PostingLinksDamaged, BalancesWrong, TrialBalanceWrong});
 
-        const bool chainsBroken = flags_[PostingFileMissing] || flags_[PostingLinksDamaged];
         if (flags_[PostingFileMissing]) withdraw({PostingLinksDamaged});
         checkAgain_ |= offer(PostingFileMissing, msg::AskNewPostingFile, DataFile::Postings);
         checkAgain_ |= offer(PostingLinksDamaged, msg::AskRelink);
 
-        if (flags_[BalancesWrong] && chainsBroken) {
+        // Only a relink the user accepted puts the balances off: declined, the chains stand as they are, and the
+        // balances can be corrected from them now.
+        if (flags_[BalancesWrong] && (flags_[PostingFileMissing] || flags_[PostingLinksDamaged])) {
             putOff(msg::BalancesAfterLinks);
             withdraw({BalancesWrong});
         }

@@ -5,6 +5,8 @@
 #include "app/maintenance/rules/repair/keyed_files.h"
 #include "kit/recfile/walks.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 
@@ -120,7 +122,9 @@ private:
         return key != freeKey_ && !platform::trimmed(key).empty();
     }
 
-    // First the records that a good key leads to; then those that have lost their key and were not deleted.
+    // First the records that a good key leads to; then those that have lost their key and were not deleted. A record
+    // whose key was lost is kept when it looks saved: dropping it would lose a live account and its balance, where
+    // keeping it at worst brings back a deleted account whose free entry was lost, which the user can delete again.
     bool collect(const std::vector<IndexEntry>& entries) {
         auto records = recfile::readAll<Record>(repair_.books[data_]);
         if (!records) return false;
@@ -198,6 +202,8 @@ bool rebuildLedger(Repair& repair, LedgerType ledger) {
         case LedgerType::Customers:
         case LedgerType::Suppliers: return Rebuild<CustomerSupplierRecord>(repair, ledger).run();
         case LedgerType::Nominal: return Rebuild<NominalRecord>(repair, ledger).run();
+        // The bank's key file is checked like the others', and left as it is it would be offered for repair again
+        // after every check.
         case LedgerType::Bank: return Rebuild<BankRecord>(repair, ledger).run();
         case LedgerType::Products: return Rebuild<ProductRecord>(repair, ledger).run();
         default: return Rebuild<DocumentRecord>(repair, ledger).run();

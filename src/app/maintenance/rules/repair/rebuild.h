@@ -5,13 +5,13 @@
 
 namespace app::medic {
 
-// False when a file could not be read or written. Use it inside a Rollback.
-[[nodiscard]] bool rebuildLedger(Repair& repair, LedgerType ledger);
+// False when a file could not be read or written. Use it inside an action.
+[[nodiscard]] bool rebuildLedger(Repair& repair, records::LedgerType ledger);
 
 // Records that stand in for lost ones.
-CustomerSupplierRecord missingAccount(LedgerType ledger, std::string_view reference);
-NominalRecord missingNominal(std::string_view code, NominalRecord::Kind kind,
-                             std::string_view name = "Missing Nominal Account");
-BankRecord missingBank(std::string_view code);
+records::CustomerSupplierRecord missingAccount(records::LedgerType ledger, std::string_view reference);
+records::NominalRecord missingNominal(std::string_view code, records::NominalRecord::Kind kind,
+                                      std::string_view name = "Missing Nominal Account");
+records::BankRecord missingBank(std::string_view code);
 
 }  // namespace app::medic

@@ -9,6 +9,8 @@
 #include "app/shell/rules/posting_value.h"
 #include "kit/records/effects.h"
 
+using namespace records;
+
 namespace app::medic {
 namespace {
 
@@ -83,6 +85,9 @@ private:
         if (!last) return false;
         if (!newControlRecord_) control_.lastPosting = *last;
 
+        // A posting that makes no sense is passed over rather than ending the scan: the accounts of the postings
+        // after it are still wanted, and the last posting number must not fall below postings on file, or the next
+        // posting would overwrite one.
         const auto visit = [&](RecordNo number, const PostingRecord& posting) {
             repair_.ShowCheckStatus("Reading transaction %d", number);
             if (supplyAccountsOf(posting) && newControlRecord_) control_.lastPosting = number;
@@ -94,11 +99,8 @@ private:
 
     // False for a posting that makes no sense, or names an account that does not exist and may not be made.
     bool supplyAccountsOf(const PostingRecord& posting) {
-        const auto isCode = [](const Code& code) { return code.view().size() == Code::kWidth && !code.blank(); };
+        if (!makesSense(posting)) return false;
         const TransactionEffect& effect = effectOf(posting.type);
-        const bool needsAccount = effect.side || effect.bankIn == BankIn::AccountField;
-        if (!isTransactionType(posting.type) || (needsAccount && !isCode(posting.account)) || !isCode(posting.nominal))
-            return false;
 
         if (effect.side) {
             const LedgerType ledger = traitsOf(*effect.side).ledger;

@@ -3,9 +3,12 @@
 #include <unordered_map>
 
 #include "app/maintenance/rules/repair/repair.h"
+#include "app/res/texts/medic.h"
 #include "kit/recfile/walks.h"
 #include "kit/records/effects.h"
 #include "platform/base/text.h"
+
+using namespace records;
 
 namespace app::medic {
 namespace {
@@ -91,12 +94,28 @@ bool storeLinks(Repair& repair, const NextLinks& ofAccount, const NextLinks& ofN
            WalkEnd::Complete;
 }
 
+// The last posting number, moved up to the last posting on file that makes sense: a number that is too low would
+// leave the postings above it out of every chain, and the next posting would overwrite them.
+std::optional<RecordNo> lastPostingKept(Books& books) {
+    const auto stored = lastPostingOnFile(books);
+    const auto onFile = countRecords(books[DataFile::Postings]);
+    if (!stored || !onFile) return std::nullopt;
+
+    RecordNo last = *stored;
+    const auto visit = [&](RecordNo number, const PostingRecord& posting) {
+        if (makesSense(posting)) last = number;
+    };
+    if (scanRecords<PostingRecord>(books[DataFile::Postings], *stored + 1, *onFile, visit) != WalkEnd::Complete)
+        return std::nullopt;
+    return last;
+}
+
 bool relink(Repair& repair) {
     Books& books = repair.books;
     LedgerChains<CustomerSupplierRecord> customers(repair, LedgerType::Customers, "Customer Account");
     LedgerChains<CustomerSupplierRecord> suppliers(repair, LedgerType::Suppliers, "Supplier Account");
     LedgerChains<NominalRecord> nominals(repair, LedgerType::Nominal, "Nominal Account");
-    const auto last = books.loadControl() ? lastPostingOnFile(books) : std::nullopt;
+    const auto last = books.loadControl() ? lastPostingKept(books) : std::nullopt;
     if (!last || !customers.start() || !suppliers.start() || !nominals.start()) return false;
 
     NextLinks ofAccount(static_cast<std::size_t>(*last) + 1, kOnNoChain);
@@ -134,7 +153,11 @@ bool startAfresh(Repair& repair) {
 
 void RebuildPostingLinks(Repair& repair) {
     repair.ShowCheckStatus("*** Rebuild audit trail and ledger file links ***");
-    if (repair.wholeOrNothing([&] { return relink(repair); })) repair.conclude("Transaction record relink complete");
+    const RecordNo stored = repair.books.control.lastPosting;
+    if (!repair.wholeOrNothing([&] { return relink(repair); })) return;
+    repair.conclude("Transaction record relink complete");
+    if (const RecordNo last = repair.books.control.lastPosting; last > stored)
+        repair.user.tell(platform::format(msg::LastPostingMovedUp.text, stored, last, last));
 }
 
 void ResetPostingLinks(Repair& repair) {

@@ -3,9 +3,12 @@
 #include <set>
 
 #include "app/res/texts/medic.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/recfile/replacement.h"
-#include "kit/recfile/rollback.h"
+#include "kit/records/effects.h"
 #include "platform/base/text.h"
+
+using namespace records;
 
 namespace app::medic {
 namespace {
@@ -46,12 +49,14 @@ void Repair::complain(Msg message, DataFile file) {
 }
 
 bool Repair::wholeOrNothing(const std::function<bool()>& work) {
+    const BooksAlone alone(books, msg::DataMedicAlone);
+    if (!alone) {
+        user.showError(alone.begun().message, alone.begun().detail);
+        return false;
+    }
     {
-        recfile::Rollback rollback(books.files);
-        if (work() && flushFiles(books.files)) {
-            rollback.commit();
-            return true;
-        }
+        recfile::Action action(books.files);
+        if (action && work() && action.commit()) return true;
     }
     user.showError(msg::RepairNotMade, {});
     return false;
@@ -66,6 +71,13 @@ std::optional<RecordNo> lastPostingOnFile(Books& books) {
     const RecordNo stored = books.control.lastPosting;
     const auto onFile = countRecords(books[DataFile::Postings]);
     return onFile && stored >= 0 && stored < *onFile ? stored : onFile;
+}
+
+bool makesSense(const PostingRecord& posting) {
+    const auto isCode = [](const Code& code) { return code.view().size() == Code::kWidth && !code.blank(); };
+    const TransactionEffect& effect = effectOf(posting.type);
+    const bool needsAccount = effect.side || effect.bankIn == BankIn::AccountField;
+    return isTransactionType(posting.type) && (!needsAccount || isCode(posting.account)) && isCode(posting.nominal);
 }
 
 std::string counted(int count, std::string_view noun) {
@@ -97,6 +109,11 @@ void RunRepairs(Books& books, const ProblemFlags& accepted, RepairUser& user) {
         if (!held.back() && repair.exists(file)) return repair.complain(msg::RepairFilesInUse, file);
     }
 
+    // The repairs are one action, each of them whole or not made: a crash midway leaves the books as they were.
+    const BooksAlone alone(books, msg::DataMedicAlone);
+    if (!alone) return user.showError(alone.begun().message, alone.begun().detail);
+    recfile::Action action(books.files);
+    if (!action) return user.showError(msg::RepairNotMade, {});
     // Once a reconstruction has failed, a rebuild of the same files after it would claim to complete what is not.
     std::set<int> unmade;
     for (const auto& [flag, kind] : kReconstructions)
@@ -112,6 +129,7 @@ void RunRepairs(Books& books, const ProblemFlags& accepted, RepairUser& user) {
         if (accepted[list.invalid]) CorrectCodes(repair, list);
     for (const FixedFile& fixed : kFixedFiles)
         if (accepted[fixed.tooLong]) ReduceFileToSize(repair, fixed);
+    if (!action.commit()) user.showError(msg::RepairNotMade, {});
 }
 
 }  // namespace app::medic

@@ -29,19 +29,19 @@ public:
     bool wholeOrNothing(const std::function<bool()>& work);
 
     // Both complain of a failure.
-    template <StoredRecord Record>
-    bool read(DataFile file, RecordNo number, Record& record) {
+    template <records::StoredRecord Record>
+    bool read(DataFile file, records::RecordNo number, Record& record) {
         return noted(READREC(books[file], number, record), file);
     }
-    template <StoredRecord Record>
-    bool write(DataFile file, RecordNo number, const Record& record) {
+    template <records::StoredRecord Record>
+    bool write(DataFile file, records::RecordNo number, const Record& record) {
         return noted(WRITEREC(books[file], number, record), file);
     }
     bool noted(bool succeeded, DataFile file);
 
     // Visits each live entry of a ledger that leads to a record, as visit(entry, record).
-    template <StoredRecord Record, class Visitor>
-    bool forEach(LedgerType ledger, Visitor visit) {
+    template <records::StoredRecord Record, class Visitor>
+    bool forEach(records::LedgerType ledger, Visitor visit) {
         const DataFile keys = recfile::GETINDEXFILENUMBER(ledger);
         const auto entries = readLiveKeys(books[keys]);
         if (!noted(entries.has_value(), keys)) return false;
@@ -62,7 +62,10 @@ private:
 };
 
 // The number of the last posting, but never more than there are on file; nothing when they cannot be counted.
-std::optional<RecordNo> lastPostingOnFile(Books& books);
+std::optional<records::RecordNo> lastPostingOnFile(Books& books);
+
+// True for a posting of a known type whose codes have the form of codes. It may still name accounts that are gone.
+bool makesSense(const records::PostingRecord& posting);
 
 // "1 account balance", "2 account balances"
 std::string counted(int count, std::string_view noun);

@@ -20,6 +20,9 @@
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

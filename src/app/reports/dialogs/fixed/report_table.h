@@ -11,10 +11,10 @@ struct FixedReport {
     Outcome (*write)(const ReportJob& job, Form dialog);
 };
 
-[[nodiscard]] LedgerType ledgerOfReports(Form dialog);
+[[nodiscard]] records::LedgerType ledgerOfReports(Form dialog);
 
 // They come first in the dialog's list, in this order.
-[[nodiscard]] const std::vector<FixedReport>& FixedReportTable(LedgerType ledger);
+[[nodiscard]] const std::vector<FixedReport>& FixedReportTable(records::LedgerType ledger);
 
 // One of the user's own, by its name: in a ledger's dialog a saved selection, and elsewhere a report definition.
 Outcome writeOwnReport(const ReportJob& job, Form dialog, const std::string& name);

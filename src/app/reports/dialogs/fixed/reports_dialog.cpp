@@ -12,6 +12,9 @@
 #include "platform/base/text.h"
 #include "platform/controls/list_box.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -39,20 +42,26 @@ public:
     const FixedReport* fixed(int row) const { return row < std::ssize(fixed_) ? &fixed_[row] : nullptr; }
 
     std::string text(int row) const {
-        if (!fixed(row)) return own_.text(row - std::ssize(fixed_));
+        if (!fixed(row)) {
+            // A report without a title still shows something in its first cell.
+            const std::string own = ownText(row);
+            return own.starts_with('\t') ? ' ' + own : own;
+        }
         const std::string title(fixed(row)->title);
         return isReportsWindow(dialog_) ? title + std::string(kBeforeName) + "Fixed" : title;
     }
 
     // Of the file of one of the user's own.
     std::string name(int row) const {
-        const std::string all = text(row);
+        const std::string all = ownText(row);
         return isReportsWindow(dialog_) ? all.substr(all.rfind(kBeforeName) + kBeforeName.size()) : all;
     }
 
     std::string path(int row) const { return GetFileKindInfo(dialog_).value().pathOf(pathFromText(name(row))); }
 
 private:
+    std::string ownText(int row) const { return own_.text(row - std::ssize(fixed_)); }
+
     Form dialog_;
     const std::vector<FixedReport>& fixed_;
     ListBox own_;

@@ -10,6 +10,9 @@
 #include "app/shell/dialogs/handlers.h"
 #include "dentry/fields.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -16,6 +16,9 @@
 #include "platform/controls/combo_box.h"
 #include "platform/window/input.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app::generator {
 namespace {
 

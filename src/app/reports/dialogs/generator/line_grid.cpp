@@ -5,6 +5,9 @@
 #include "dentry/grid/grid.h"
 #include "platform/base/text.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app::generator {
 namespace {
 

@@ -8,6 +8,9 @@
 #include "platform/base/text.h"
 #include "platform/controls/combo_box.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app::generator {
 namespace {
 

@@ -19,6 +19,9 @@
 #include "platform/window/paint.h"
 #include "platform/window/window.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app::graphs {
 namespace {
 
@@ -31,6 +34,8 @@ struct GraphKind {
     DWORD flags;
     DWORD options;
 };
+// The months of every chosen series along an axis: as bars, deep bars, lines with markers, or markers alone. A pie
+// would show one series of the up to three that the graph compares, so none is offered.
 constexpr GraphKind kKinds[] = {
     {DeepBars, k3DBarGraph, 0},
     {Bars, kBarGraph, 0},

@@ -13,6 +13,9 @@
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app::letters {
 namespace {
 

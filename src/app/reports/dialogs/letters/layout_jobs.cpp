@@ -16,6 +16,9 @@
 #include "platform/window/window.h"
 #include "print/layout/print_layouts.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app::letters {
 namespace {
 

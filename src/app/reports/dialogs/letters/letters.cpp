@@ -4,6 +4,9 @@
 #include "app/reports/dialogs/letters/layout_jobs.h"
 #include "app/shell/dialogs/handlers.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app::letters {
 namespace {
 

@@ -9,6 +9,9 @@
 #include "app/shell/dialogs/report_output.h"
 #include "kit/utils/dates.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app::letters {
 namespace {
 

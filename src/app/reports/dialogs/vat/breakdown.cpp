@@ -13,6 +13,9 @@
 #include "kit/utils/dates.h"
 #include "kit/utils/money.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app::vat {
 namespace {
 

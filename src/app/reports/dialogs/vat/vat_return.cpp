@@ -20,6 +20,9 @@
 #include "platform/draw/dc.h"
 #include "platform/window/dialog.h"
 
+using namespace platform;
+using namespace records;
+
 namespace app::vat {
 namespace {
 
@@ -88,6 +91,9 @@ void calculate(Form dialog) {
     result = {};
     dialog.focus(id::Ok);
     ShowVatBoxes(dialog);
+    // A count or a calculation cut short by Cancel leaves the boxes empty and says nothing more: its sums would pass
+    // for the period's return, with Flag marking only the postings counted so far, and "No transactions found"
+    // would not be true.
     if (!showOutcome(dialog, countAndCalculate(dialog, scope, result))) return;
 
     ShowVatBoxes(dialog);

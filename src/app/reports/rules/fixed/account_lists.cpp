@@ -3,11 +3,15 @@
 #include "app/ledgers/rules/ageing.h"
 #include "app/shell/rules/folders.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 
 constexpr std::string_view kListKey = "Title1";
 
+// The name stands close after the code and the turnover a little further right than a name's full width would
+// suggest, so that a long name and a large turnover never run into each other.
 ReportForm balancesForm(std::initializer_list<print::ReportColumn> amounts) {
     std::vector columns{textColumn(0, 7), textColumn(8, 31)};
     columns.insert(columns.end(), amounts);
@@ -53,6 +57,8 @@ Outcome writeAgedAnalysis(const ReportJob& job, LedgerType ledger, const ChosenR
         report.beginGroup();
         report.detail(
             figures.after(ReportLine().text(account.reference).text(account.name), isOverCreditLimit(account)));
+        // The contact and the telephone stand under the name they belong to, and a blank one takes no line, so that
+        // the accounts stay close together.
         for (const Name& contact : {account.contact, account.telephone})
             if (!contact.blank()) report.detail(ReportLine().skip().text(contact));
         report.endGroup().blank();
@@ -142,9 +148,10 @@ Outcome WriteTrialBalanceReport(const ReportJob& job, DebitsAndCredits& totals) 
     return finishReport(report, walked);
 }
 
+// Named CHART.RPT, not ASSETS.RPT: that name belongs to the asset valuation report, which would overwrite it.
 Outcome WriteChartListing(const ReportJob& job) {
     ReportWriter report(job.books, job.path,
-                        {"CatPrint", "CHART.RPT", {textColumn(0, 7), textColumn(8, 31), endColumn(50)}});
+                        {"CatPrint", "CHART.RPT", {textColumn(0, 7), textColumn(6, 31), endColumn(50)}});
     if (!report) return report.finish();
     beginReport(job, report, "Chart of Accounts").columnHeadings("\tAcct\tName\t").blank();
     return listNominalNames(job, report, {});

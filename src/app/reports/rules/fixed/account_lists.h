@@ -7,9 +7,9 @@
 namespace app {
 
 // Of customers and suppliers, the aged analysis as at today.
-Outcome WriteBalancesReport(const ReportJob& job, LedgerType ledger, const ChosenRecords& accounts);
+Outcome WriteBalancesReport(const ReportJob& job, records::LedgerType ledger, const ChosenRecords& accounts);
 
-Outcome WriteAccountListReport(const ReportJob& job, LedgerType ledger, const ChosenRecords& accounts);
+Outcome WriteAccountListReport(const ReportJob& job, records::LedgerType ledger, const ChosenRecords& accounts);
 
 // Every nominal account that has a balance. The report is written whether or not the two totals agree.
 Outcome WriteTrialBalanceReport(const ReportJob& job, DebitsAndCredits& totals);

@@ -5,6 +5,8 @@
 #include "app/shell/rules/posting_value.h"
 #include "app/shell/rules/vat_mark.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -16,9 +18,9 @@ constexpr std::string_view kHeadings =
 constexpr std::string_view kLinkHeadings = "\tN-AC\tN-NC";
 
 std::vector<print::ReportColumn> columnsOf(ChainLinks links) {
-    std::vector columns{textColumn(0, 6),   textColumn(8, 3),  textColumn(11, 7), textColumn(18, 7),  textColumn(25, 3),
-                        textColumn(29, 31), textColumn(47, 7), textColumn(54, 7), amountColumn(72),   amountColumn(84),
-                        textColumn(85, 4),  textColumn(89, 5), textColumn(94, 7), textColumn(101, 7), amountColumn(121),
+    std::vector columns{textColumn(0, 6),   textColumn(7, 3),  textColumn(10, 7), textColumn(20, 7),  textColumn(27, 3),
+                        textColumn(31, 31), textColumn(48, 7), textColumn(55, 7), amountColumn(72),   amountColumn(84),
+                        textColumn(85, 4),  textColumn(88, 5), textColumn(94, 7), textColumn(101, 7), amountColumn(121),
                         textColumn(122, 4), textColumn(127, 4)};
     if (links == ChainLinks::Shown) columns.insert(columns.end(), {textColumn(131, 8), textColumn(139, 8)});
     columns.push_back(endColumn(links == ChainLinks::Shown ? 146 : 130));

@@ -6,6 +6,8 @@
 #include "app/shell/rules/folders.h"
 #include "app/shell/rules/posting_value.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -7,9 +7,9 @@ namespace app {
 
 // For each of the bank accounts: what is reconciled, then the other payments, then the other receipts. The balance
 // runs on through the three, to end at the account's balance in the books.
-Outcome WriteBankStatementReport(const ReportJob& job, const std::vector<RecordNo>& banks);
+Outcome WriteBankStatementReport(const ReportJob& job, const std::vector<records::RecordNo>& banks);
 
 // What lies before the first date is brought forward in one line.
-Outcome writeCashStatement(const ReportJob& job, DateNumber from, DateNumber to);
+Outcome writeCashStatement(const ReportJob& job, records::DateNumber from, records::DateNumber to);
 
 }  // namespace app

@@ -17,7 +17,7 @@ struct MonthAndYear {
 };
 
 struct CategoryFigures {
-    CategoryRecord category;
+    records::CategoryRecord category;
     MonthAndYear actual;
     MonthAndYear comparison;
 
@@ -25,10 +25,10 @@ struct CategoryFigures {
 };
 
 struct CategoryTotals {
-    std::array<CategoryFigures, kCategoryCount> categories;
+    std::array<CategoryFigures, records::kCategoryCount> categories;
     double previousYears = 0;  // what the profit and loss accounts had before this financial year
 
-    std::span<const CategoryFigures> of(CategoryGroup group) const;
+    std::span<const CategoryFigures> of(records::CategoryGroup group) const;
 };
 
 enum class CompareWith { Budget, LastYear };

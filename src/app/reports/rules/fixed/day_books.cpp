@@ -4,6 +4,8 @@
 #include "app/shell/rules/posting_value.h"
 #include "kit/records/effects.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -126,6 +128,8 @@ public:
     }
 
 private:
+    // Nothing is printed in the last column, so it stands just past the last figure, which keeps the page no wider
+    // than what is on it.
     void addAmountColumns(int edge) {
         const auto add = [&](std::initializer_list<print::ReportColumn> more) {
             columns_.insert(columns_.end(), more);

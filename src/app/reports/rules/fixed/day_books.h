@@ -8,6 +8,6 @@ namespace app {
 
 // A day book goes by the type that it lists. That of BR also lists what customers have paid, that of BP what was paid
 // to suppliers, and that of JD both sides of the journals. Refused when it would be empty.
-Outcome WriteDayBookReport(const ReportJob& job, TransactionType kind, const PostingRanges& ranges);
+Outcome WriteDayBookReport(const ReportJob& job, records::TransactionType kind, const PostingRanges& ranges);
 
 }  // namespace app

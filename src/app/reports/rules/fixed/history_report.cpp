@@ -7,6 +7,8 @@
 #include "app/ledgers/rules/history.h"
 #include "kit/records/effects.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

@@ -5,6 +5,6 @@
 
 namespace app {
 
-Outcome WriteHistoryReport(const ReportJob& job, LedgerType ledger, const ChosenRecords& accounts);
+Outcome WriteHistoryReport(const ReportJob& job, records::LedgerType ledger, const ChosenRecords& accounts);
 
 }  // namespace app

@@ -4,6 +4,8 @@
 #include "kit/utils/dates.h"
 #include "kit/utils/money.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 

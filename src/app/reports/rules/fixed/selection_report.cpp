@@ -9,6 +9,8 @@
 #include "app/shell/rules/folders.h"
 #include "app/shell/rules/labels.h"
 
+using namespace records;
+
 namespace app {
 namespace {
 
@@ -93,7 +95,9 @@ private:
 Columns<Account> accountColumns(const CompanyRecord& company, LedgerType ledger, FieldChoices choices) {
     using namespace account_choice;
     using A = const Account&;
-    constexpr const char* kAgedHeadings[kAgedPeriods] = {"Current", "30-60", "60-90", "90-120", "Older"};
+    // Each as wide as its column, so that a text copy of the report lines them up over the amounts.
+    constexpr const char* kAgedHeadings[kAgedPeriods] = {"    Current", "      30-60", "      60-90", "     90-120",
+                                                         "      Older"};
     const auto& defaults = ledger == LedgerType::Customers ? company.customerDefaults : company.supplierDefaults;
 
     Columns<Account> columns(choices);
@@ -112,6 +116,7 @@ Columns<Account> accountColumns(const CompanyRecord& company, LedgerType ledger,
     columns.amount(TurnoverYear, "YTD", &Account::turnoverYear);
     columns.amount(TurnoverLastYear, "Last Year", &Account::turnoverLastYear);
     columns.text(Terms, "Terms", 15, &Account::terms);
+    // As wide as its heading: two places would have the heading print over the column before it.
     columns.offer({DueDays, "Due Days", true, 8, [](A a) { return std::to_string(a.dueDays); }});
     columns.offer({TaxCode, "T/C", true, 4, [](A a) { return TaxCodeLabel(a.taxCode); }});
     for (int n = 0; n < kAgedPeriods; ++n)

@@ -11,10 +11,11 @@ namespace app {
 using FieldChoices = std::span<const char>;
 
 // `fileName` is the one under which the report can be saved.
-Outcome WriteLedgerSelectionReport(const ReportJob& job, LedgerType ledger, FieldChoices choices,
+Outcome WriteLedgerSelectionReport(const ReportJob& job, records::LedgerType ledger, FieldChoices choices,
                                    std::string_view fileName, const ChosenRecords& accounts);
 
 // How many characters a line of that report takes.
-[[nodiscard]] int selectionWidth(const CompanyRecord& company, LedgerType ledger, FieldChoices choices);
+[[nodiscard]] int selectionWidth(const records::CompanyRecord& company, records::LedgerType ledger,
+                                 FieldChoices choices);
 
 }  // namespace app

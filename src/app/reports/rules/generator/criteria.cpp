@@ -42,6 +42,7 @@ int signOf(double difference) {
     return utils::isPositive(difference) - utils::isNegative(difference);
 }
 
+// A yes or no value is shown as Y or N, so NO stands for N: a blank would match no value at all.
 bool flagHolds(Comparison comparison, std::string_view value, std::string_view criterion) {
     if ((criterion != "YES" && criterion != "NO") || (comparison != Equal && comparison != Different)) return true;
     return value.starts_with(criterion.front()) == (comparison == Equal);
@@ -154,6 +155,7 @@ bool EvaluateCriteria(std::string_view criteria, ValueType type, std::string& ce
     return CriteriaReader(criteria, type, cell).group(false);
 }
 
+// With its century, read as the dates that are typed are, so that 2001 comes after 1999.
 std::string inDateOrder(std::string_view date) {
     if (date.size() != kDateLength) return std::string(date);
     const std::string_view day = date.substr(0, 2), month = date.substr(2, 2), year = date.substr(4);

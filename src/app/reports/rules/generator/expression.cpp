@@ -7,6 +7,8 @@
 #include "kit/utils/money.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::generator {
 namespace {
 
@@ -84,6 +86,9 @@ Outcome CheckCalculatedField(std::string_view expression, const ReportDefinition
     return done();
 }
 
+// Each letter follows the line it names to that line's new place; a letter of a line that is gone becomes the lost
+// mark, which saving refuses. Moving every letter by one would leave a reference to a line above the change naming
+// the line before it, and the report would add up the wrong columns without a word.
 void followMovedLines(ReportLineList& lines, std::string_view formerLetters) {
     for (ReportLineDesign& line : lines) {
         if (!line.calculated()) continue;

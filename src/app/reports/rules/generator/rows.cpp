@@ -7,6 +7,8 @@
 #include "app/reports/rules/generator/criteria.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::generator {
 namespace {
 
@@ -87,6 +89,8 @@ bool ReportRows::SortReportRows(const ReportDefinition& definition, Progress& pr
             }
         }
     }
+    // Figures and dates sort by their value: as text a minus sign or a blank would decide, and -10.00 would come
+    // after -5.00.
     const auto compare = [this](const SortKey& key, std::size_t left, std::size_t right) {
         if (!key.values.empty()) return (key.values[left] > key.values[right]) - (key.values[left] < key.values[right]);
         if (key.prefixes[left] != key.prefixes[right]) return key.prefixes[left] < key.prefixes[right] ? -1 : 1;

@@ -5,6 +5,8 @@
 #include "app/res/texts/designer.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::generator {
 namespace {
 

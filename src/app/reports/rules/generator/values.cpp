@@ -10,6 +10,8 @@
 #include "kit/utils/dates.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::generator {
 namespace {
 
@@ -37,6 +39,7 @@ std::string ValueRenderer::RenderReportValue(const ReportLineDesign& line, std::
 
     const ReportVariable& variable = definition_.variableOf(line);
     std::string value = storedValue(line, variable);
+    // A text is cut to its line's width; a figure never is, since a figure cut short is another figure.
     if (!isNumeric(variable.type) && std::ssize(value) > variable.width) value.resize(variable.width);
     value.resize(platform::trimmedRight(value).size());
     return value;

@@ -12,14 +12,14 @@ namespace app::generator {
 
 // The records of a row. A report uses those of its type, and the others stay empty.
 struct Candidate {
-    CustomerSupplierRecord account;
-    NominalRecord nominal;
-    PostingRecord posting;
-    ProductRecord product;
-    StockMovementRecord movement;
-    DocumentRecord document;
-    DocumentItemRecord item;
-    RecordNo number = 1;  // of the posting, movement or item
+    records::CustomerSupplierRecord account;
+    records::NominalRecord nominal;
+    records::PostingRecord posting;
+    records::ProductRecord product;
+    records::StockMovementRecord movement;
+    records::DocumentRecord document;
+    records::DocumentItemRecord item;
+    records::RecordNo number = 1;  // of the posting, movement or item
 };
 
 class ValueRenderer {
@@ -44,7 +44,7 @@ private:
     std::string taxRate(const ReportVariable& variable) const;
     std::string nominalName();
     std::string postingAccountName();
-    const std::string& accountName(LedgerType ledger, const Code& code);
+    const std::string& accountName(records::LedgerType ledger, const records::Code& code);
     std::string listedName(CodeList list, int index);
 
     Books& books_;
@@ -52,7 +52,7 @@ private:
     const Candidate& row_;
 
     // Looked up once in a run.
-    std::map<std::pair<LedgerType, std::string>, std::string> accountNames_;
+    std::map<std::pair<records::LedgerType, std::string>, std::string> accountNames_;
     std::map<CodeList, std::vector<CodeEntry>> codeLists_;
 };
 

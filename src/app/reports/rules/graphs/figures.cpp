@@ -7,6 +7,8 @@
 #include "kit/utils/money.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::graphs {
 namespace {
 

@@ -38,11 +38,12 @@ struct Figures {
 };
 
 // Income, liabilities and capital are shown with their credits upwards.
-[[nodiscard]] bool isCreditNatured(Books& books, const Code& code);
+[[nodiscard]] bool isCreditNatured(Books& books, const records::Code& code);
 
-[[nodiscard]] Figures nominalFigures(Books& books, const NominalRecord& account, const SeriesChoice& choice);
+[[nodiscard]] Figures nominalFigures(Books& books, const records::NominalRecord& account, const SeriesChoice& choice);
 
 enum class ProductMeasure { Quantity, SalesValue };
-[[nodiscard]] Figures productFigures(const ProductRecord& product, const SeriesChoice& choice, ProductMeasure measure);
+[[nodiscard]] Figures productFigures(const records::ProductRecord& product, const SeriesChoice& choice,
+                                     ProductMeasure measure);
 
 }  // namespace app::graphs

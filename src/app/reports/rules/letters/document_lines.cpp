@@ -6,6 +6,8 @@
 #include "app/res/texts/letters.h"
 #include "kit/utils/money.h"
 
+using namespace records;
+
 namespace app::letters {
 namespace {
 

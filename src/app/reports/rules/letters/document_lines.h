@@ -10,12 +10,10 @@
 
 namespace app::letters {
 
-using namespace records;
-
 struct DocumentLine {
     enum class Role { Item, BroughtForward, Outstanding, OnAccount };
 
-    PostingRecord posting;
+    records::PostingRecord posting;
     Role role = Role::Item;
     std::string_view marker;  // "*" not paid, "p" part paid
     double debit = 0;
@@ -32,8 +30,8 @@ struct GroupDetails {
 };
 
 struct StatementOptions {
-    DateNumber from = 0;
-    DateNumber to = 0;
+    records::DateNumber from = 0;
+    records::DateNumber to = 0;
     bool grouped = false;
     bool outstandingOnly = false;
     bool bringForward = true;
@@ -42,13 +40,14 @@ struct StatementOptions {
 
 // `chain` is all of the customer's postings, oldest first. The running balance is what is outstanding today, so a
 // receipt that has been allocated does not move it: its invoices already count for less.
-std::vector<DocumentLine> statementLines(std::span<const PostingRecord> chain, const StatementOptions& options);
+std::vector<DocumentLine> statementLines(std::span<const records::PostingRecord> chain,
+                                         const StatementOptions& options);
 
 // A payment to a supplier, as it stands in the payment dialog before it is posted.
 struct RemittanceAdvice {
     struct Item {
-        TransactionType type = TransactionType::PI;
-        DateNumber date = 0;
+        records::TransactionType type = records::TransactionType::PI;
+        records::DateNumber date = 0;
         std::string reference;
         std::string details;
         double outstanding = 0;
@@ -56,9 +55,9 @@ struct RemittanceAdvice {
         double discount = 0;
     };
 
-    CustomerSupplierRecord supplier;
+    records::CustomerSupplierRecord supplier;
     std::string chequeNumber;
-    DateNumber date = 0;
+    records::DateNumber date = 0;
     double amount = 0;
     double allocated = 0;
     std::vector<Item> items;

@@ -10,6 +10,8 @@
 #include "app/shell/rules/field_map.h"
 #include "kit/utils/dates.h"
 
+using namespace records;
+
 namespace app::letters {
 namespace {
 
@@ -162,13 +164,14 @@ bool needsField(const LayoutVariableDef& variable) {
            !placeInRun(variable, Rule::TaxId, kFromTaxIdToProductText);
 }
 
-std::string valueOf(LayoutMergeState& state, const LayoutVariableDef& variable) {
+// Nothing at all, not even blanks to the width, for a variable that has no field of the document's kind.
+std::optional<std::string> valueOf(LayoutMergeState& state, const LayoutVariableDef& variable) {
     const auto rule = static_cast<Rule>(variable.number);
     if (rule == Rule::SampleMode) state.sampleMode = true;
     if (rule == Rule::RestartLines) clear_globals(state);
 
     const std::string_view field = LayoutFieldPointer(state, variable);
-    if (field.empty() && needsField(variable)) return {};
+    if (field.empty() && needsField(variable)) return std::nullopt;
     if (state.sampleMode) return placeholder(variable);
     if (const std::optional<std::string> value = lineValue(state, variable)) return *value;
     if (const auto place = placeInRun(variable, Rule::DigitWord, kDigitWords))
@@ -185,8 +188,10 @@ std::string valueOf(LayoutMergeState& state, const LayoutVariableDef& variable) 
 std::string EvaluateLayoutVariable(LayoutMergeState& state, std::string_view name) {
     const std::string wanted = platform::upperCase(name);
     for (const LayoutVariableDef& variable : state.variables) {
-        if ((variable.kinds & state.kind) && variable.name == wanted)
-            return platform::padded(valueOf(state, variable), variable.width);
+        if ((variable.kinds & state.kind) && variable.name == wanted) {
+            const std::optional<std::string> value = valueOf(state, variable);
+            return value ? platform::padded(*value, variable.width) : std::string();
+        }
     }
     return std::string(name);
 }

@@ -7,6 +7,8 @@
 #include "kit/records/product.h"
 #include "kit/utils/dates.h"
 
+using namespace records;
+
 namespace app::letters {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "app/shell/rules/field_map.h"
 
+using namespace records;
+
 namespace app::letters {
 namespace {
 

@@ -25,11 +25,11 @@ struct LayoutMergeState {
 
     // The records that fields are read from.
     MergeCells cells;
-    CustomerSupplierRecord customer;
-    CustomerSupplierRecord supplier;
-    BankRecord bank;
-    DocumentRecord document;
-    DocumentItemRecord item;
+    records::CustomerSupplierRecord customer;
+    records::CustomerSupplierRecord supplier;
+    records::BankRecord bank;
+    records::DocumentRecord document;
+    records::DocumentItemRecord item;
     DocumentLine line;  // the latest to be reached
 
     double payment = 0;  // of a remittance
@@ -47,7 +47,9 @@ struct LayoutMergeState {
     double savedRunningBalance = 0;
 
     bool linesRemain() const { return linesReached < std::ssize(lines); }
-    CustomerSupplierRecord& account(LedgerSide side) { return side == LedgerSide::Customer ? customer : supplier; }
+    records::CustomerSupplierRecord& account(records::LedgerSide side) {
+        return side == records::LedgerSide::Customer ? customer : supplier;
+    }
 };
 
 // Makes ready for the first copy of a record that has these lines.

@@ -9,6 +9,8 @@
 #include "kit/utils/dates.h"
 #include "platform/base/modules.h"
 
+using namespace records;
+
 namespace app::letters {
 namespace {
 

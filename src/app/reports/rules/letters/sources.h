@@ -15,7 +15,7 @@ enum class SourceId { Ledger = 1, Statement = 2, Document = 3 };
 struct LayoutJobBlock {
     SourceId source;
     LayoutMergeState state;
-    std::vector<RecordNo> accounts;  // their numbers in the data file, in the order of printing
+    std::vector<records::RecordNo> accounts;  // their numbers in the data file, in the order of printing
     StatementOptions statement;
     RemittanceAdvice remittance;
 
@@ -26,13 +26,14 @@ struct LayoutJobBlock {
 };
 
 // Each gives nothing when the variables cannot be loaded.
-std::optional<LayoutJobBlock> ledgerJob(Books& books, LedgerSide side, std::vector<RecordNo> accounts);
-std::optional<LayoutJobBlock> statementJob(Books& books, std::vector<RecordNo> customers, DateNumber from,
-                                           DateNumber to, GroupDetails groupDetails);
+std::optional<LayoutJobBlock> ledgerJob(Books& books, records::LedgerSide side,
+                                        std::vector<records::RecordNo> accounts);
+std::optional<LayoutJobBlock> statementJob(Books& books, std::vector<records::RecordNo> customers,
+                                           records::DateNumber from, records::DateNumber to, GroupDetails groupDetails);
 std::optional<LayoutJobBlock> remittanceJob(Books& books, RemittanceAdvice advice);
 
 // Every account of a ledger, in order of reference; nothing when its keys cannot be read.
-std::optional<std::vector<RecordNo>> everyAccount(Books& books, LedgerSide side);
+std::optional<std::vector<records::RecordNo>> everyAccount(Books& books, records::LedgerSide side);
 
 // A LayoutCallback for the job whose address is the request's caller data.
 layout::Result answerRequest(const layout::Request& request, std::string& value);

@@ -3,6 +3,8 @@
 #include "app/shell/rules/vat_mark.h"
 #include "kit/records/effects.h"
 
+using namespace records;
+
 namespace app::vat {
 
 using enum LedgerSide;

@@ -9,8 +9,6 @@
 
 namespace app::vat {
 
-using namespace records;
-
 constexpr int kBoxesOnForm = 9;
 constexpr int kLastTaxBox = 5;
 constexpr int kLastGeneralBox = 7;  // those after it are for EC trade alone
@@ -19,7 +17,7 @@ enum class Figure { Tax, Net };
 
 struct Box {
     int number;  // on the form
-    LedgerSide side;
+    records::LedgerSide side;
     Figure figure;
     bool (*takesCode)(int taxCode);
 
@@ -35,18 +33,18 @@ constexpr std::size_t kBoxCount = 7;
 extern const std::array<Box, kBoxCount> kBoxes;
 
 // The tax codes that a box's breakdown has a line for.
-[[nodiscard]] std::vector<int> listedCodes(const ControlRecord& control, const Box& box);
+[[nodiscard]] std::vector<int> listedCodes(const records::ControlRecord& control, const Box& box);
 
 // The columns of a breakdown. Under cash accounting the first two hold the money, and what was left on account.
 enum class Group { Invoices, Credits, Bank, Cash, Journals };
 constexpr std::size_t kGroupCount = 5;
 
 // The type must be one that exists.
-[[nodiscard]] Group TransactionGroup(TransactionType type);
-[[nodiscard]] LedgerSide sideOf(TransactionType type);
+[[nodiscard]] Group TransactionGroup(records::TransactionType type);
+[[nodiscard]] records::LedgerSide sideOf(records::TransactionType type);
 
 // "Sales Invoices", to stand over a column; and "EC Sales Invoices" or "Purchase Bank - VAT" for a cell of a box.
-[[nodiscard]] std::string_view groupTitle(LedgerSide side, Group group, bool cashAccounting);
+[[nodiscard]] std::string_view groupTitle(records::LedgerSide side, Group group, bool cashAccounting);
 [[nodiscard]] std::string cellTitle(const Box& box, Group group, bool cashAccounting);
 
 // By box number less one, as the form words them.

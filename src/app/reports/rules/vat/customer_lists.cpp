@@ -9,6 +9,8 @@
 #include "kit/records/effects.h"
 #include "platform/base/text.h"
 
+using namespace records;
+
 namespace app::vat {
 namespace {
 

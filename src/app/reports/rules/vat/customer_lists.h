@@ -9,9 +9,9 @@
 namespace app::vat {
 
 struct EcSalesRange {
-    DateNumber from = 0;
-    DateNumber to = 0;
-    RecordNo lastPosting = kMostPostings;
+    records::DateNumber from = 0;
+    records::DateNumber to = 0;
+    records::RecordNo lastPosting = records::kMostPostings;
     std::string firstCustomer;
     std::string lastCustomer = "ZZZZZZ";
 };
@@ -20,7 +20,7 @@ struct EcSalesRange {
 Outcome WriteEcSalesList(Books& books, const std::string& path, const EcSalesRange& range, Progress& progress);
 
 // Those of the customers, given by their numbers in the data file, that have a registration number.
-Outcome WriteVatRegistrationList(Books& books, const std::string& path, std::span<const RecordNo> customers,
+Outcome WriteVatRegistrationList(Books& books, const std::string& path, std::span<const records::RecordNo> customers,
                                  Progress& progress);
 // The same for every customer.
 Outcome WriteVatRegistrationList(Books& books, const std::string& path, Progress& progress);

@@ -5,6 +5,8 @@
 #include "app/shell/rules/vat_mark.h"
 #include "kit/utils/dates.h"
 
+using namespace records;
+
 namespace app::vat {
 namespace {
 
@@ -53,11 +55,12 @@ void writeScope(ReportWriter& report, const VatReturn& vatReturn) {
                           .text("of these transactions are unreconciled and before the specified period."));
     } else {
         report.detail(
-            ReportLine().skip(2).text("Unreconciled transactions before this period are not included in this report."));
+            ReportLine().skip(3).text("Unreconciled transactions before this period are not included in this report."));
     }
+    // The scope stands one column in from the counts, and its dates three columns after it.
     report.detail(
-        ReportLine().skip(2).text("For the period").skip(3).text(DATENUMBERTOFULLSTRING(vatReturn.scope.from)));
-    report.detail(ReportLine().skip(2).text("to").skip(3).text(DATENUMBERTOFULLSTRING(vatReturn.scope.till)));
+        ReportLine().skip(3).text("For the period").skip(2).text(DATENUMBERTOFULLSTRING(vatReturn.scope.from)));
+    report.detail(ReportLine().skip(3).text("to").skip(2).text(DATENUMBERTOFULLSTRING(vatReturn.scope.till)));
 }
 
 void WriteVatReturnPage(ReportWriter& report, const VatReturn& vatReturn) {

@@ -7,9 +7,11 @@
 #include "app/res/texts/vat.h"
 #include "app/shell/rules/folders.h"
 #include "app/shell/rules/vat_mark.h"
-#include "kit/recfile/rollback.h"
+#include "app/shell/rules/whole_or_nothing.h"
 #include "kit/records/effects.h"
 #include "kit/utils/money.h"
+
+using namespace records;
 
 namespace app::vat {
 namespace {
@@ -107,10 +109,11 @@ Outcome CalcVatReturn(Books& books, const Scope& scope, VatReturn& result, Progr
 
 Outcome FlagVatTransactions(Books& books, const VatReturn& vatReturn, Progress& progress) {
     recfile::FileControlBlock& postings = books[DataFile::Postings];
+    recfile::Action action(postings);
+    if (!action) return refusalOf(action);
     const recfile::FileHandle held = holdForWriting(postings);
     if (!held) return failed(msg::UnableToOpenFile, dataFileName(DataFile::Postings));
 
-    recfile::Rollback rollback(postings);
     progress.stage(msg::FlaggingTransactions.text);
     const auto flag = [&](RecordNo number, PostingRecord& posting) {
         progress.step(number, vatReturn.lastPosting());
@@ -119,8 +122,7 @@ Outcome FlagVatTransactions(Books& books, const VatReturn& vatReturn, Progress& 
     };
     if (recfile::scanRecords<PostingRecord>(postings, 1, vatReturn.lastPosting(), flag) != recfile::WalkEnd::Complete)
         return writeFailure(books, DataFile::Postings);
-    rollback.commit();
-    return done();
+    return action.commit() ? done() : failed(msg::ChangeNotStored);
 }
 
 Outcome ListVatCellPostings(Books& books, const VatReturn& vatReturn, Cell cell, std::vector<RecordNo>& postings,

@@ -8,17 +8,17 @@
 namespace app::vat {
 
 struct Scope {
-    DateNumber from = 0;
-    DateNumber till = 0;
+    records::DateNumber from = 0;
+    records::DateNumber till = 0;
     bool includeReconciled = false;  // those within the dates
     bool includeEarlier = true;      // those that are unreconciled
 };
 
-[[nodiscard]] bool IsVatReturnPosting(const Books& books, const Scope& scope, const PostingRecord& posting);
+[[nodiscard]] bool IsVatReturnPosting(const Books& books, const Scope& scope, const records::PostingRecord& posting);
 
 struct PostingCounts {
-    RecordNo all = 0;
-    RecordNo earlier = 0;  // of those, how many are dated before the period
+    records::RecordNo all = 0;
+    records::RecordNo earlier = 0;  // of those, how many are dated before the period
 };
 
 // What a posting of the return adds to a box's breakdown, in which credits are positive too.
@@ -27,17 +27,17 @@ public:
     BoxShares() = default;
     explicit BoxShares(Books& books);
 
-    [[nodiscard]] double of(const PostingRecord& posting, const Box& box) const;
+    [[nodiscard]] double of(const records::PostingRecord& posting, const Box& box) const;
 
 private:
-    std::array<std::optional<Code>, 2> taxAccounts_;
+    std::array<std::optional<records::Code>, 2> taxAccounts_;
     double standardRate_ = 0;
 };
 
 using GroupAmounts = std::array<double, kGroupCount>;
 
 // One box, by tax code and group.
-using VatBreakdown = std::array<GroupAmounts, kTaxCodeCount>;
+using VatBreakdown = std::array<GroupAmounts, records::kTaxCodeCount>;
 
 [[nodiscard]] GroupAmounts SectionGroupTotals(const VatBreakdown& breakdown);
 
@@ -54,8 +54,8 @@ struct VatReturn {
     std::array<VatBreakdown, kBoxCount> breakdowns{};  // in the order of kBoxes
 
     [[nodiscard]] double box(int number) const { return boxes[number - 1]; }
-    [[nodiscard]] RecordNo lastPosting() const { return static_cast<RecordNo>(counted.size()); }
-    [[nodiscard]] bool includes(RecordNo number) const { return counted[number - 1]; }
+    [[nodiscard]] records::RecordNo lastPosting() const { return static_cast<records::RecordNo>(counted.size()); }
+    [[nodiscard]] bool includes(records::RecordNo number) const { return counted[number - 1]; }
 };
 
 Outcome CountVatReturnPostings(Books& books, const Scope& scope, PostingCounts& counts, Progress& progress);
@@ -73,7 +73,7 @@ struct Cell {
 };
 
 // The postings that add something to one cell of a breakdown.
-Outcome ListVatCellPostings(Books& books, const VatReturn& vatReturn, Cell cell, std::vector<RecordNo>& postings,
-                            Progress& progress);
+Outcome ListVatCellPostings(Books& books, const VatReturn& vatReturn, Cell cell,
+                            std::vector<records::RecordNo>& postings, Progress& progress);
 
 }  // namespace app::vat

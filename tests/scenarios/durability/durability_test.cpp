@@ -1,0 +1,401 @@
+// Every kind of action, cut off at each change to the disk in turn, by a kill or by a power cut: when the books are
+// opened again, with no Data Medic, they are byte for byte as before the action or as after it.
+//
+// To add an action, add a row to kActions: what it needs in the books first, and the action itself.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+
+#include "app/ledgers/rules/allocation/allocation_posting.h"
+#include "app/ledgers/rules/bank/bank_postings.h"
+#include "app/ledgers/rules/batch.h"
+#include "app/ledgers/rules/master_records.h"
+#include "app/ledgers/rules/monthly/recurring.h"
+#include "app/maintenance/patient.h"
+#include "app/maintenance/rules/backup/backup.h"
+#include "app/maintenance/rules/backup/restore.h"
+#include "app/maintenance/rules/import/import.h"
+#include "app/period/rules/audit_clear.h"
+#include "app/period/rules/correction.h"
+#include "app/period/rules/month_end.h"
+#include "app/period/rules/settlements.h"
+#include "app/period/rules/year_end.h"
+#include "app/res/texts/books_in_use.h"
+#include "app/shell/rules/folders.h"
+#include "kit/recfile/rollback.h"
+#include "scenarios/faults/processes.h"
+#include "support/file_faults.h"
+
+using namespace records;
+
+namespace app {
+namespace {
+
+using namespace support;
+using enum TransactionType;
+using medic::Lines;
+using medic::Patient;
+
+// The day the books are checked on, so that nothing is dated after it.
+const DateNumber kToday = day("26/12/26");
+
+struct ActionKind {
+    const char* name;
+    std::function<void(Patient&)> prepare;  // before the state that the action starts from
+    std::function<bool(Patient&)> act;
+};
+
+void PrintTo(const ActionKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+bool receive(Patient& books, LedgerSide side, const char* account) {
+    const PaymentHeading heading{side, account, "1200", kToday, "R1"};
+    Allocation allocation{.items = outstandingItems(books, side, account).value()};
+    return allocation.PayLineInFull(0) && PostReceiptAllocation(books, heading, allocation);
+}
+
+bool clearAuditTrail(Patient& books, bool withYearEnd) {
+    Progress progress;
+    period::Remarks remarks;
+    if (withYearEnd)
+        return bool(
+            period::closeYear(books, {kToday, true, true, 10}, books.home().path("YEAR.TMP"), progress, remarks));
+    return bool(period::ClearAuditTrail(books, day("01/06/26"), progress, remarks));
+}
+
+// Postings early in the year that a clear can take away.
+void tradeInSpring(Patient& books) {
+    books.enter({SI, "BOLT", "4002", 70, 0, "01/03/26"});
+    for (int journal = 0; journal < 3; ++journal) books.journal("7100", "2109", 10, "02/03/26");
+}
+
+Batch journals() {
+    Batch batch{.type = JD, .date = kToday, .reference = "J1"};
+    batch.lines = {
+        {.nominal = "7100", .net = 30}, {.nominal = "7200", .net = 12}, {.nominal = "1200", .net = 42, .credit = true}};
+    return batch;
+}
+
+const std::string kVolume = "SAFE.001";
+
+const ActionKind kActions[] = {
+    {"CustomerReceipt", nullptr, [](Patient& books) { return receive(books, LedgerSide::Customer, "ACME"); }},
+    {"SupplierPayment", nullptr, [](Patient& books) { return receive(books, LedgerSide::Supplier, "MILL"); }},
+    {"Contra", nullptr, [](Patient& books) { return bool(period::postContra(books, {1}, {5}, kToday)); }},
+    {"WriteOffAccount", nullptr,
+     [](Patient& books) { return bool(period::WriteOffAccount(books, LedgerSide::Customer, "ACME", kToday)); }},
+    {"WriteOffTransaction", nullptr,
+     [](Patient& books) {
+         Progress progress;
+         return bool(period::WriteOffTransactions(books, LedgerSide::Customer, {2}, kToday, progress));
+     }},
+    {"Correction", nullptr,
+     [](Patient& books) {
+         PostingRecord edited = books.posting(1).value();
+         edited.net = 90;
+         edited.details = "Corrected";
+         return bool(period::PostCorrection(books, 1, edited, kToday));
+     }},
+    {"BankTransfer", nullptr,
+     [](Patient& books) {
+         return bool(PostBankTransfer(books, {"1200", "1210", "T", "Transfer", kToday, 50}));
+     }},
+    {"YearEnd", nullptr,
+     [](Patient& books) {
+         Progress progress;
+         period::Remarks remarks;
+         return bool(
+             period::closeYear(books, {kToday, false, true, 10}, books.home().path("YEAR.TMP"), progress, remarks));
+     }},
+    {"YearEndWithClear", tradeInSpring, [](Patient& books) { return clearAuditTrail(books, true); }},
+    {"JournalBatch", nullptr,
+     [](Patient& books) {
+         Progress progress;
+         return bool(postBatch(books, journals(), progress).outcome);
+     }},
+    {"InvoiceBatch", nullptr,
+     [](Patient& books) {
+         Progress progress;
+         Batch invoice{.type = SI, .account = "ACME", .date = kToday};
+         for (const char* nominal : {"4000", "4002"})
+             invoice.lines.push_back({.nominal = nominal, .net = 100, .tax = 20, .taxCode = 1});
+         return bool(postBatch(books, invoice, progress).outcome);
+     }},
+    {"Recurring",
+     [](Patient& books) {
+         ASSERT_TRUE(WriteRecurringFile(
+             books, {{.type = BP, .nominal = Code("7100"), .bank = Code("1200"), .net = 9, .nextDate = day("01/12/26")},
+                     {.type = JD, .nominal = Code("7200"), .net = 5, .nextDate = day("01/12/26")},
+                     {.type = JC, .nominal = Code("2109"), .net = 5, .nextDate = day("01/12/26")}}));
+     },
+     [](Patient& books) { return PostDueRecurringEntries(books, kToday).empty(); }},
+    {"Compress", [](Patient& books) { ASSERT_TRUE(deleteRecord(books, LedgerType::Customers, "BOLT")); },
+     [](Patient& books) {
+         Progress progress;
+         return bool(medic::CompressDataFiles(books, progress));
+     }},
+    {"CompressNominal", [](Patient& books) { ASSERT_TRUE(deleteRecord(books, LedgerType::Nominal, "0011")); },
+     [](Patient& books) {
+         Progress progress;
+         return bool(medic::CompressDataFiles(books, progress));
+     }},
+    {"Relink",
+     [](Patient& books) {
+         books.change<CustomerSupplierRecord>(DataFile::Sales, 3, [](auto& account) { account.firstPosting = 0; });
+     },
+     [](Patient& books) {
+         medic::ProblemFlags relink;
+         relink.set(medic::Flag::PostingLinksDamaged);
+         medic::WillingUser user;
+         medic::RunRepairs(books, relink, user);
+         return user.errors.empty();
+     }},
+    {"RelinkAboveALastNumberTooLow",
+     [](Patient& books) {
+         books.change<ControlRecord>(DataFile::Control, 1, [](ControlRecord& control) { control.lastPosting = 10; });
+         ASSERT_TRUE(books.loadControl());
+     },
+     [](Patient& books) {
+         medic::ProblemFlags relink;
+         relink.set(medic::Flag::PostingLinksDamaged);
+         medic::WillingUser user;
+         medic::RunRepairs(books, relink, user);
+         return user.errors.empty() && books.control.lastPosting == 13;
+     }},
+    {"Import",
+     [](Patient& books) {
+         ASSERT_TRUE(platform::replaceFile(books.home().path("lines.csv"),
+                                           "SI,ACME,4000,0,011226,I1,Goods,100,T1,20\nBP,,7100,0,021226,R1,Rent,50\n"
+                                           "SA,ACME,,0,031226,P1,Cheque,30,T9,0\n"));
+     },
+     [](Patient& books) {
+         const auto result =
+             importing::IMPORT(books, importing::ImportKind::Transactions, books.home().path("lines.csv"));
+         return result.report && result.complaint.empty();
+     }},
+    {"Clear", tradeInSpring, [](Patient& books) { return clearAuditTrail(books, false); }},
+    {"Restore",
+     [](Patient& books) {
+         backup::VolumeSource drive;
+         ASSERT_TRUE(backup::backUp({books.folder(), books.home().path(kVolume)}, drive));
+         books.addCustomer("LATER");
+         books.enter({SI, "LATER", "4000", 500});
+     },
+     [](Patient& books) {
+         backup::VolumeSource drive;
+         return bool(backup::restore(books.home().path(kVolume), books.folder(), drive));
+     }},
+};
+
+// How the action is cut off.
+enum class Cut { Kill, PowerCut };
+
+// At a power cut, what was written since the file's last flush may not be on the disk. This puts back, in the program
+// that is about to die, what each write and change of length did away with since then.
+class UnflushedWrites {
+public:
+    bool watch(const platform::FileCallDetail& call) {
+        const bool flushes = call.call == platform::FileCall::Flush;
+        if (call.descriptor < 0 || (!flushes && call.call != platform::FileCall::Write)) return true;
+        struct stat status {};
+        if (fstat(call.descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return true;
+        Changes& file = files_[{status.st_dev, status.st_ino}];
+        if (flushes) return file.undo.clear(), true;
+        // A file of its own, so as to share no lock with the program's.
+        const std::string path = "/proc/self/fd/" + std::to_string(call.descriptor);
+        if (file.descriptor < 0) file.descriptor = open(path.c_str(), O_RDWR | O_CLOEXEC);
+
+        const std::int64_t from = call.offset;
+        const std::int64_t to =
+            call.resizes ? status.st_size : std::min<std::int64_t>(call.offset + call.length, status.st_size);
+        Undo undo{.offset = from, .sizeBefore = status.st_size, .resizes = call.resizes};
+        if (to > from) {
+            undo.bytes.resize(static_cast<std::size_t>(to - from));
+            if (pread(file.descriptor, undo.bytes.data(), undo.bytes.size(), from) != std::ssize(undo.bytes))
+                undo.bytes.clear();
+        }
+        file.undo.push_back(std::move(undo));
+        return true;
+    }
+
+    void dropAll() {
+        for (auto& [identity, file] : files_) {
+            for (auto undo = file.undo.rbegin(); undo != file.undo.rend(); ++undo) {
+                if (undo->resizes) (void)!ftruncate(file.descriptor, undo->sizeBefore);
+                (void)!pwrite(file.descriptor, undo->bytes.data(), undo->bytes.size(), undo->offset);
+                if (!undo->resizes) (void)!ftruncate(file.descriptor, undo->sizeBefore);
+            }
+        }
+    }
+
+private:
+    struct Undo {
+        std::int64_t offset;
+        std::int64_t sizeBefore;
+        bool resizes;
+        std::string bytes;
+    };
+    struct Changes {
+        int descriptor = -1;
+        std::vector<Undo> undo;
+    };
+    std::map<std::pair<dev_t, ino_t>, Changes> files_;
+};
+
+// Runs the action in a program of its own that dies at the nth change to the disk, or at its nth flush as the power
+// fails. False when the action got to its end first.
+bool cutOff(Cut cut, int nth, const std::function<bool()>& act) {
+    if (cut == Cut::Kill) return killedAtChange(nth, act);
+    const Process::End end = Process([&] {
+                                 UnflushedWrites unflushed;
+                                 platform::setFileCallWatch([&](const platform::FileCallDetail& call) {
+                                     if (call.call == platform::FileCall::Flush && --nth == 0) {
+                                         unflushed.dropAll();
+                                         raise(SIGKILL);
+                                     }
+                                     return unflushed.watch(call);
+                                 });
+                                 return act();
+                             }).wait();
+    EXPECT_NE(end, Process::End::Failed);
+    return end == Process::End::Killed;
+}
+
+class Durability : public testing::TestWithParam<std::tuple<ActionKind, Cut>> {
+protected:
+    Durability() {
+        books.trade();
+        if (action().prepare) action().prepare(books);
+    }
+
+    const ActionKind& action() const { return std::get<0>(GetParam()); }
+
+    void restart() { ASSERT_TRUE(books.open(std::string(books.folder()))); }
+
+    // The books, without the reports that an action such as an import writes beside them: a report is written once
+    // the books stand, or left unfinished when the program dies, and is no part of them.
+    FolderContents booksNow() {
+        const std::string reports = companyFolder(books.folder(), FolderKind::Reports);
+        std::filesystem::remove_all(reports);
+        std::filesystem::create_directory(reports);
+        return contentsOf(books.folder());
+    }
+
+    Patient books;
+};
+
+TEST_P(Durability, LeavesTheBooksAsBeforeOrAsAfter) {
+    const Cut cut = std::get<1>(GetParam());
+    // What Data Medic says of the books before and after, where the action itself leaves something to remark.
+    const FolderContents before = booksNow();
+    const Lines remarksBefore = books.check();
+    ASSERT_TRUE(action().act(books));
+    const FolderContents after = booksNow();
+    const Lines remarksAfter = books.check();
+    ASSERT_TRUE(before != after);
+
+    int points = 1;
+    for (bool killed = true; killed && !HasFailure(); ++points) {
+        restoreContents(books.folder(), before);
+        // The program to be cut off is another copy: this one does not keep the books open meanwhile.
+        books.letGo();
+        killed = cutOff(cut, points, [&] { return action().act(books); });
+        SCOPED_TRACE(std::string(cut == Cut::Kill ? "killed" : "power cut") + " at " + std::to_string(points));
+        restart();
+        (void)booksNow();
+        const bool old = hasContents(books.folder(), before), complete = hasContents(books.folder(), after);
+        EXPECT_TRUE(old || complete) << hasContents(books.folder(), before).message();
+        EXPECT_EQ(books.check(), old ? remarksBefore : remarksAfter);
+    }
+    EXPECT_GT(points, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAction, Durability,
+                         testing::Combine(testing::ValuesIn(kActions), testing::Values(Cut::Kill, Cut::PowerCut)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Cut::Kill ? "Killed" : "PowerCut");
+                         });
+
+// While one copy is in the middle of an action, another that tries one waits a moment, then says the books are busy,
+// and has changed nothing; once the first is done, the second can post.
+TEST(TwoCopies, TheSecondIsToldTheBooksAreBusy) {
+    TempCompany company;
+    company.addCustomer("ACME");
+    Batch invoice{.type = SI, .account = "ACME", .date = kToday};
+    invoice.lines.push_back({.nominal = "4000", .net = 10, .tax = 2, .taxCode = 1});
+    const auto postInAnotherCopy = [&](Msg expected) {
+        return Process([&] {
+                   Books other;
+                   Progress progress;
+                   return other.open(company.folder()) &&
+                          postBatch(other, invoice, progress).outcome.message == expected;
+               }).wait() == Process::End::Succeeded;
+    };
+
+    for (int time = 0; time < 3; ++time) {
+        {
+            recfile::Action busy(company.files);
+            ASSERT_TRUE(busy);
+            company.journal("7100", "1200", 1);
+            const FolderContents during = contentsOf(company.folder());
+            EXPECT_TRUE(postInAnotherCopy(msg::BooksBusy));
+            EXPECT_TRUE(hasContents(company.folder(), during));
+            ASSERT_TRUE(busy.commit());
+        }
+        EXPECT_TRUE(postInAnotherCopy(Msg{}));
+    }
+    ASSERT_TRUE(company.open(company.folder()));
+    EXPECT_EQ(company.customerPence("ACME"), 3 * 1200);
+    EXPECT_EQ(company.nominalPence("7100"), 3 * 100);
+    EXPECT_TRUE(booksAreSound(company));
+}
+
+// Work that needs the books to itself is refused, and says so, while another copy has them open; and a copy cannot
+// open them while another has them to itself.
+TEST(TwoCopies, WorkThatNeedsTheBooksToItselfWaitsForTheOtherToClose) {
+    TempCompany company;
+    int toParent[2], toChild[2];
+    ASSERT_EQ(pipe(toParent), 0);
+    ASSERT_EQ(pipe(toChild), 0);
+    char signal = 0;
+    const auto monthEnd = [&] {
+        Progress progress;
+        period::Remarks remarks;
+        return period::closeMonth(company, {.today = kToday}, progress, remarks);
+    };
+
+    company.letGo();
+    const Process other([&] {
+        Books books;
+        const bool opened = books.open(company.folder());
+        return write(toParent[1], &signal, 1) == 1 && read(toChild[0], &signal, 1) == 1 && opened;
+    });
+    ASSERT_EQ(read(toParent[0], &signal, 1), 1);
+    ASSERT_TRUE(company.open(company.folder()));
+    const Outcome refused = monthEnd();
+    EXPECT_EQ(refused.message, msg::MonthEndAlone);
+    EXPECT_EQ(refused.detail, msg::CloseOtherCopies.text);
+    ASSERT_EQ(write(toChild[1], &signal, 1), 1);
+    EXPECT_EQ(other.wait(), Process::End::Succeeded);
+    EXPECT_TRUE(monthEnd());
+
+    {
+        const recfile::BooksToItself alone(company.dataFolder());
+        ASSERT_TRUE(alone);
+        EXPECT_EQ(Process([&] {
+                      Books books;
+                      return !books.open(company.folder()) && books.heldElsewhere();
+                  }).wait(),
+                  Process::End::Succeeded);
+    }
+    for (const int end : {toParent[0], toParent[1], toChild[0], toChild[1]}) close(end);
+}
+
+}  // namespace
+}  // namespace app
