@@ -92,6 +92,9 @@ platform::LRESULT MDICHILDWNDPROC(platform::HWND mdiFrame, platform::UINT messag
 void DECLOSEALLCHILDREN(platform::HWND frame);
 void DEMINIMISEALL(platform::HWND frame);
 bool ANYOPENMDIWINDOWS(platform::HWND frame);
+// Closes each MDI dialog with unsaved edits as its close box does, so that it asks. False, with the rest left open,
+// when one stays.
+bool DECLOSEMODIFIEDCHILDREN(platform::HWND frame);
 // The dialog inside an MDI frame, and its number or -1. The last also answers while the dialog is being made.
 platform::HWND GETMDIDLGHANDLE(platform::HWND mdiFrame);
 int GETMDIDLGENTRY(platform::HWND mdiFrame);

@@ -55,11 +55,14 @@ void onCommand(int command) {
     switch (command) {
         case cmd::ExitUnasked: return closeFrame();
         case cmd::Exit:
-            if (!application().companyOpen || takeLeave()) closeFrame();
+            if (dentry::CHECKIFSAVE(frame())) return;  // with Shift held, as the frame's close box
+            if (!application().companyOpen || (dentry::DECLOSEMODIFIEDCHILDREN(frame()) && takeLeave())) closeFrame();
             return;
         case cmd::Toolbar: return showToolbar(!(GetMenuState(GetMenu(frame()), cmd::Toolbar) & MF_CHECKED));
         case cmd::MinimiseAll: return dentry::DEMINIMISEALL(frame());
-        case cmd::CloseAllWindows: return dentry::DECLOSEALLCHILDREN(frame());
+        case cmd::CloseAllWindows:
+            if (dentry::DECLOSEMODIFIEDCHILDREN(frame())) dentry::DECLOSEALLCHILDREN(frame());
+            return;
         case cmd::Tile: SendMessage(client, WM_MDITILE); return;
         case cmd::Cascade: SendMessage(client, WM_MDICASCADE); return;
         case cmd::ArrangeIcons: SendMessage(client, WM_MDIICONARRANGE); return;

@@ -19,6 +19,7 @@
 #include "platform/base/modules.h"
 #include "platform/base/paths.h"
 #include "platform/base/settings.h"
+#include "platform/base/text.h"
 #include "platform/draw/bitmaps.h"
 #include "platform/draw/colours.h"
 #include "platform/window/input.h"
@@ -198,7 +199,7 @@ int STARTUP(std::string_view companyFolder, int showCommand, HWND host, HWND hos
     books().setFolder(fullPath(companyFolder.empty() ? programFolder() : std::string(companyFolder)));
 
     if (!dentry::ISKESTDEBUG() && !fileExists(setupFileOf(books().folder()))) {
-        complain(msg::InvalidDataPath.text);
+        complain(std::string(msg::InvalidDataPath.text) + ":\n" + textFromPath(books().folder()));
         return 0;
     }
     if (!RegisterMainClasses(*moduleHandle(Module::Main))) return 0;

@@ -61,7 +61,8 @@ enum class VariableRule {
     SecondAddress = 191,  // [6]
     NextShort = 201,
     Reprinted = 202,
-    RestartLines = 203,  // for a second copy of the page's lines
+    RestartLines = 203,    // for a second copy of the page's lines
+    StatementLabel = 204,  // names the figure at the foot of a statement's page: its balance, or carried forward
     NamedTotal = 211,
     TaxId = 212,
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dentry/core/internals.h"
+#include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
@@ -103,10 +104,14 @@ void HandleFieldNotification(DialogSlot& slot, const Event& event) {
             if (event.notification() == EN_KILLFOCUS) leaveField(slot, *field, event);
             if (event.notification() == EN_CHANGE) changeEdit(slot, *field, event);
             return;
-        case FieldControl::ComboBox: return notifyChoice(slot, *field, event, CBN_KILLFOCUS);
+        case FieldControl::ComboBox:
+            if (event.notification() == CBN_SELCHANGE) field->changedByUser = true;
+            return notifyChoice(slot, *field, event, CBN_KILLFOCUS);
         case FieldControl::ListBox: return notifyChoice(slot, *field, event, LBN_KILLFOCUS);
         default:
-            if (field->kind() == FieldKind::CheckMark) readCheckMarks(slot, *field);
+            if (field->kind() != FieldKind::CheckMark) return;
+            if (event.notification() == BN_CLICKED) field->changedByUser = true;
+            readCheckMarks(slot, *field);
     }
 }
 

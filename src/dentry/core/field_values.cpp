@@ -73,9 +73,10 @@ void resetControls(HWND dialog, bool alsoWithoutControl) {
     }
 }
 
+// Every control that the user can change counts: a choice or a check mark as much as a typed text.
 bool isModified(const DialogSlot& slot, const ControlEntry& field) {
     if (field.kind() == FieldKind::Grid) return isGridModified(GetDlgItem(slot.window, field.id));
-    return isEdit(field) && SendDlgItemMessage(slot.window, field.id, EM_GETMODIFY);
+    return field.changedByUser || (isEdit(field) && SendDlgItemMessage(slot.window, field.id, EM_GETMODIFY));
 }
 
 bool staysWithEdits(HWND dialog, bool ask, std::string_view question) {
@@ -266,9 +267,10 @@ bool ABANDONCHANGES(HWND dialog, bool ask) {
 }
 
 void RESETMODIFYFLAGS(HWND dialog) {
-    const DialogSlot* slot = requireSlot(dialog);
+    DialogSlot* slot = requireSlot(dialog);
     if (!slot) return;
-    for (const ControlEntry& field : slot->controls) {
+    for (ControlEntry& field : slot->controls) {
+        field.changedByUser = false;
         if (isEdit(field)) SendDlgItemMessage(dialog, field.id, EM_SETMODIFY, false);
         if (field.kind() == FieldKind::Grid) FEFRESETMODIFYFLAG(GetDlgItem(dialog, field.id));
     }

@@ -268,6 +268,19 @@ void DECLOSEALLCHILDREN(HWND frame) {
     }
 }
 
+bool DECLOSEMODIFIEDCHILDREN(HWND frame) {
+    const DEntryState* state = stateOf(frame);
+    if (!state) return true;
+    for (const HWND child : childWindows(state->mdiClient)) {
+        const std::shared_ptr<DialogSlot> slot = slotInFrame(child);
+        if (!hasDialog(slot) || slot->closing || !HASTHEREBEENAMODIFY(slot->window, false)) continue;
+        SendMessage(state->mdiClient, WM_MDIACTIVATE, toParam(child));
+        SendMessage(slot->window, WM_COMMAND, IDCANCEL);
+        if (!slot->closing) return false;
+    }
+    return true;
+}
+
 void DEMINIMISEALL(HWND frame) {
     const DEntryState* state = stateOf(frame);
     if (!state) return;

@@ -5,6 +5,7 @@
 #include "platform/base/modules.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
+#include "platform/desktop/programs.h"
 #include "platform/window/input.h"
 #include "platform/window/metrics.h"
 
@@ -96,8 +97,9 @@ void DESAVESCREENS(HWND application) {
     if (!anyPosition) forgetAll(*state);
 }
 
+// The close box and Alt+F4 belong to the window manager, which keeps the keys that are held from the program.
 bool CHECKIFSAVE(HWND application) {
-    if (!isKeyDown(VK_SHIFT)) return false;
+    if (!isKeyDown(VK_SHIFT) && !isShiftHeldOnDisplay()) return false;
     const WaitCursor wait;
     DESAVESCREENS(application);
     return true;

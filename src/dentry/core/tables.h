@@ -25,7 +25,8 @@ struct ControlEntry {
     void* data = nullptr;
     std::vector<std::byte> ownStorage;
     ResizeCode resize = ResizeCode::Fixed;
-    int designHeight = 0;  // list views and grids trim themselves to whole rows, so they are resized from this
+    int designHeight = 0;        // list views and grids trim themselves to whole rows, so they are resized from this
+    bool changedByUser = false;  // a choice or a check mark, since the modify flags were last cleared
 
     FieldHandler check = nullptr;
     FieldHandler change = nullptr;

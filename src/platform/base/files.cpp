@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include "platform/base/paths.h"
@@ -187,6 +188,22 @@ int File::unlock(std::int64_t offset, std::int64_t length) {
     return setLock(descriptor_, F_UNLCK, offset, length);
 }
 
+namespace {
+
+// The process's file mode mask, read without setting it, which would race with other threads making files.
+mode_t fileModeMask() {
+    constexpr mode_t kUsualMask = 022;
+    constexpr std::string_view kKey = "Umask:";
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(kKey)) return static_cast<mode_t>(std::strtol(line.c_str() + kKey.size(), nullptr, 8));
+    return kUsualMask;
+}
+
+}  // namespace
+
+// A file that is new gets the mode that any other new file would, as the user's mask allows; one that is replaced
+// keeps its own.
 ReplacementFile::ReplacementFile(std::string_view target) : target_(fullPath(target)) {
     const auto old = statusOf(target_);
     if (old && (!S_ISREG(old->st_mode) || access(target_.c_str(), W_OK) != 0)) return;
@@ -194,7 +211,8 @@ ReplacementFile::ReplacementFile(std::string_view target) : target_(fullPath(tar
     temporary_ = makeTemporaryFile(parentFolder(target_), "~", ".$$$").value_or("");
     if (temporary_.empty()) return;
     file_ = File(temporary_, Access::Update);
-    ok_ = file_ && (!old || chmod(temporary_.c_str(), old->st_mode & ACCESSPERMS) == 0 || errno == EPERM);
+    const mode_t mode = old ? old->st_mode & ACCESSPERMS : kNewFileMode & ~fileModeMask();
+    ok_ = file_ && (chmod(temporary_.c_str(), mode) == 0 || errno == EPERM);
 }
 
 ReplacementFile::~ReplacementFile() {

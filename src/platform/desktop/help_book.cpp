@@ -11,6 +11,8 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kDialogsMark = "<!-- dialogs:";
+constexpr std::string_view kWordsMark = "<!-- words:";
+constexpr std::string_view kCommentEnd = "-->";
 constexpr std::string_view kTitleMark = "# ";
 constexpr std::string_view kChapterMark = "## ";
 constexpr std::string_view kLinkMark = "](";
@@ -22,6 +24,11 @@ HelpTopic parseTopic(std::string_view name, std::string_view file) {
             for (const std::string_view word : split(line, ' ')) {
                 if (const int dialog = static_cast<int>(leadingInteger(word))) topic.dialogs.push_back(dialog);
             }
+            continue;
+        }
+        if (line.starts_with(kWordsMark)) {
+            const std::string_view words = line.substr(kWordsMark.size());
+            topic.words = lowerCase(words.substr(0, words.find(kCommentEnd)));
             continue;
         }
         if (topic.title.empty() && line.starts_with(kTitleMark)) topic.title = line.substr(kTitleMark.size());
@@ -36,19 +43,25 @@ int occurrences(std::string_view text, std::string_view word) {
     return count;
 }
 
-// 0 when a word is missing.
+// 0 when a word is missing. The words that a topic is found by count nearly as much as its title.
 int relevance(const HelpTopic& topic, std::string_view words) {
     constexpr int kTitleWeight = 100;
+    constexpr int kWordsWeight = 50;
+    constexpr int kPhraseWeight = 1000;
     const std::string title = lowerCase(topic.title);
     const std::string text = lowerCase(topic.markdown);
     int score = 0;
     for (const std::string_view word : split(words, ' ')) {
         if (word.empty()) continue;
         const int inText = occurrences(text, word);
-        if (inText == 0) return 0;
-        score += inText + kTitleWeight * occurrences(title, word);
+        const int inWords = occurrences(topic.words, word);
+        if (inText == 0 && inWords == 0) return 0;
+        score += inText + kTitleWeight * occurrences(title, word) + kWordsWeight * inWords;
     }
-    return score;
+    // The words as a whole, such as "aged debtors", say most of all what a topic is about.
+    const bool asAPhrase = words.find(' ') != words.npos &&
+                           (title.find(words) != title.npos || topic.words.find(words) != std::string::npos);
+    return score + (asAPhrase ? kPhraseWeight : 0);
 }
 
 }  // namespace

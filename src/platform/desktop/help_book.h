@@ -12,6 +12,7 @@ struct HelpTopic {
     std::string title;
     std::string markdown;
     std::vector<int> dialogs;  // from a first line such as "<!-- dialogs: 186 148 -->"
+    std::string words;         // that a search finds it by, besides its text: "<!-- words: aged debtors, ... -->"
 };
 
 // A heading of the index, and the topics to which the links under it lead.

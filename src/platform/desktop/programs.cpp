@@ -1,7 +1,10 @@
 #include "platform/desktop/programs.h"
 
+#include <cstdlib>
+
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -60,6 +63,19 @@ QString quoted(QString argument) {
 
 }  // namespace
 
+std::string desktopProgramFor(std::string_view windowsName) {
+    const QString bare = QFileInfo(toQString(windowsName)).completeBaseName().toLower();
+    if (bare == "notepad") {
+        for (const char* variable : {"VISUAL", "EDITOR"})
+            if (const char* own = std::getenv(variable); own && *own) return own;
+    }
+    const QStringList tools = equivalents(bare);
+    if (tools.isEmpty()) return std::string(windowsName);
+    for (const QString& tool : tools)
+        if (!QStandardPaths::findExecutable(tool).isEmpty()) return fromQString(tool);
+    return fromQString(tools.front());
+}
+
 int WinExec(std::string_view command, std::span<const std::string> arguments) {
     QStringList words = QProcess::splitCommand(QFile::decodeName(std::string(command).c_str()));
     if (words.isEmpty()) return kExecFileNotFound;
@@ -76,11 +92,30 @@ int WinExec(std::string_view command, std::span<const std::string> arguments) {
     return QProcess::startDetached(program, words) ? kExecStarted : kExecNotAProgram;
 }
 
-bool addDesktopEntry(const DesktopEntry& entry) {
+namespace {
+
+QDir entryFolder() {
+    return QDir(QFile::decodeName(joinPath(userDataFolder(), "applications").c_str()));
+}
+
+// An entry is named for its argument, so that the same company never has two.
+QString entryFileName(const QByteArray& argument) {
     constexpr int kNameDigits = 12;
-    const QDir folder(QFile::decodeName(joinPath(userDataFolder(), "applications").c_str()));
+    return "tolbane-" + QCryptographicHash::hash(argument, QCryptographicHash::Sha256).toHex().left(kNameDigits) +
+           ".desktop";
+}
+
+}  // namespace
+
+bool removeDesktopEntry(std::string_view argument) {
+    QDir folder = entryFolder();
+    const QString name = entryFileName(QByteArray::fromStdString(std::string(argument)));
+    return !folder.exists(name) || folder.remove(name);
+}
+
+bool addDesktopEntry(const DesktopEntry& entry) {
+    const QDir folder = entryFolder();
     const QByteArray argument = QByteArray::fromStdString(entry.argument);
-    const QString key = QCryptographicHash::hash(argument, QCryptographicHash::Sha256).toHex().left(kNameDigits);
     const QString command = quoted(ownProgram().filePath()) + ' ' + quoted(QFile::decodeName(argument));
     const QStringList lines{"[Desktop Entry]",
                             "Type=Application",
@@ -91,7 +126,7 @@ bool addDesktopEntry(const DesktopEntry& entry) {
                             "Categories=Office;Finance;",
                             ""};
 
-    QSaveFile file(folder.filePath("tolbane-" + key + ".desktop"));
+    QSaveFile file(folder.filePath(entryFileName(argument)));
     return folder.mkpath(".") && file.open(QIODevice::WriteOnly) && file.write(lines.join('\n').toUtf8()) > 0 &&
            file.commit();
 }

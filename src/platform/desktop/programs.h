@@ -19,6 +19,17 @@ constexpr int kExecStarted = 32;  // every smaller result is an error
 // Any other bare name is looked for, ignoring case and ".EXE", beside our own program and then on the search path.
 int WinExec(std::string_view command, std::span<const std::string> arguments = {});
 
+// What this desktop has for "NOTEPAD.EXE" and "CONTROL.EXE": the user's own editor ($VISUAL, then $EDITOR) or the
+// first such program that is installed, else the first that could be. The name of any other program, as it stands.
+std::string desktopProgramFor(std::string_view windowsName);
+
+// Brings forward a window of another program that has this title, ignoring case. False when there is none, or the
+// display does not let one program raise another's window.
+bool raiseOtherWindow(std::string_view title);
+
+// Whether Shift is held now, even while another program, such as the window manager, has the keyboard.
+bool isShiftHeldOnDisplay();
+
 // An entry of the desktop's menu that starts our own program.
 struct DesktopEntry {
     std::string group;
@@ -28,5 +39,8 @@ struct DesktopEntry {
 
 // Replaces the entry with the same argument, if there is one.
 bool addDesktopEntry(const DesktopEntry& entry);
+
+// Removes the entry with that argument, if there is one. False when it is there still.
+bool removeDesktopEntry(std::string_view argument);
 
 }  // namespace platform

@@ -50,6 +50,11 @@ std::string pathOfPort(std::string_view name) {
 
 }  // namespace
 
+std::string firstSerialDevice() {
+    const std::vector<std::string> devices = serialDevices();
+    return devices.empty() ? "/dev/" + std::string(kDeviceFamilies[0]) + "0" : devices.front();
+}
+
 struct SerialPort::Settings : termios {};
 
 SerialPort::SerialPort(int descriptor) : descriptor_(descriptor) {}

@@ -7,6 +7,9 @@
 
 namespace platform {
 
+// The first serial device that this computer has, or else the first that it could have.
+std::string firstSerialDevice();
+
 // An open port, which is closed when it goes.
 class SerialPort {
 public:

@@ -125,7 +125,7 @@ void ShowAboutBox(HWND owner, ViewKind kind) {
 }
 
 void showCalculator() {
-    WinExec("CALC.EXE");
+    if (!raiseOtherWindow("Calculator")) WinExec("CALC.EXE");
 }
 
 }  // namespace print

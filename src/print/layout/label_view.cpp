@@ -30,11 +30,21 @@ private:
         return {across * GetDeviceCaps(dc(), LOGPIXELSX) / 16, down * GetDeviceCaps(dc(), LOGPIXELSY) / 16};
     }
 
+    // As many labels of the standard size as the printable part of the paper holds whole, up to a sheet of 3 by 8.
     LabelGeometry standard() const {
-        return {.sheetMargin = {unprintableMargins().left, unprintableMargins().top},
-                .labelMargin = {sixteenths(1, 1).cx, sixteenths(1, 1).cy},
-                .label = sixteenths(41, 23),
-                .full = sixteenths(43, 24)};
+        LabelGeometry g{.sheetMargin = {unprintableMargins().left, unprintableMargins().top},
+                        .labelMargin = {sixteenths(1, 1).cx, sixteenths(1, 1).cy},
+                        .label = sixteenths(41, 23),
+                        .full = sixteenths(43, 24)};
+        const Margins margins = unprintableMargins();
+        // Nothing is measured yet while there is no printer.
+        const auto fitting = [](int room, int first, int each, int most) {
+            if (each <= 0) return most;
+            return std::clamp(room < first ? 1 : 1 + (room - first) / each, 1, most);
+        };
+        g.across = fitting(GetPhysicalPageWidth() - margins.right - g.sheetMargin.x, g.label.cx, g.full.cx, g.across);
+        g.down = fitting(GetPhysicalPageHeight() - margins.bottom - g.sheetMargin.y, g.label.cy, g.full.cy, g.down);
+        return g;
     }
 
     void resetGeometry() override { geometry_ = standard(); }

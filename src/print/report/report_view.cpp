@@ -41,6 +41,21 @@ TPrnReport::TPrnReport(HWND owner, std::string_view application, std::unique_ptr
     resetSettings();
 }
 
+// The page heading centres the company's lines and then the report's own title, above the column headings.
+std::string TPrnReport::documentTitle() {
+    constexpr int kRecordsToLook = 64;
+    ReportFile& file = report_->file();
+    ReportFile::Offset at = file.bodyStart();
+    ReportRecord record;
+    std::string title;
+    for (int looked = 0; looked < kRecordsToLook && !file.atEnd(at) && file.read(at, record); ++looked) {
+        if (!record.isHeading() || fontClassOf(record.kind) != FontClass::Header) break;
+        const std::string_view line = trimmed(record.text());
+        if (record.alignment() == Alignment::Centre && !line.empty()) title = line;
+    }
+    return title;
+}
+
 Result TPrnReport::run(OutputMode mode) {
     if (mode != OutputMode::SaveToFile) LoadReportSettings();
     if (const Result result = repaginate(); result != Result::Ok) return result;

@@ -26,6 +26,7 @@ private:
     void PrinterChanged() override;
     void OnDoubleClick(platform::POINT at) override;
     std::string GetTitle() const override { return report_->file().savePath(); }
+    std::string documentTitle() override;
     int GetPageWidth() const override { return GetPhysicalPageWidth() - margins_.left - margins_.right; }
     int GetPageHeight() const override { return GetPhysicalPageHeight() - margins_.top - margins_.bottom; }
     int GetPageOffsetX() const override { return margins_.left; }

@@ -178,6 +178,7 @@ void TPrnView::onKey(UINT key) {
     if (scrollByKey(pageWindow_, key)) return;
     if (key == VK_F1) return showHelp(help::kReportViews);
     if (key == VK_F2) return showCalculator();
+    if (key == VK_ESCAPE) return OnCommand(cmd::Exit);  // as in every other window
     const int id = isKeyDown(VK_CONTROL) ? commandWithControl(key) : 0;
     if (id != 0 && !(GetMenuState(GetMenu(frameWindow()), id) & MF_GRAYED)) SendMessage(frameWindow(), WM_COMMAND, id);
 }

@@ -63,6 +63,8 @@ protected:
 
     // A path, or empty.
     virtual std::string GetTitle() const { return {}; }
+    // What the printed document is called: by default the name of the file that it was made from.
+    virtual std::string documentTitle() { return {}; }
     virtual platform::HBRUSH GetPageBrush() const;
 
     // The area that is drawn in, and where it begins on the paper. In the base it is all that the printer can reach.

@@ -96,8 +96,9 @@ void TPrnView::print() {
 
     const std::string title = GetTitle();
     const std::string name = title.empty() ? "<Unknown>" : textFromPath(fileName(title));
+    const std::string document = documentTitle();
     const Status failed{Result::WriteFailed, "Error printing to " + printDlg_.printer.device};
-    const JobStart start = StartDoc(dc_, "Kest - " + name, dialogOwner());
+    const JobStart start = StartDoc(dc_, document.empty() ? "Kest - " + name : document, dialogOwner());
     if (start == JobStart::Failed) report(failed);
     if (start != JobStart::Started) return;
 

@@ -196,7 +196,7 @@ protected:
     Attendant user;
 };
 
-TEST_F(UncompressedBackups, GoWhereTheUserSaysAndMayBeCutAtAnyByte) {
+TEST_F(UncompressedBackups, GoIntoTheCompanysFolderAndMayBeCutAtAnyByte) {
     putVolume(1, 1, stream);
     EXPECT_TRUE(isUncompressedBackup(drive + "/KESTBACK.001"));
     ASSERT_TRUE(run());
@@ -207,9 +207,8 @@ TEST_F(UncompressedBackups, GoWhereTheUserSaysAndMayBeCutAtAnyByte) {
     putVolume(1, 1, stream.substr(0, 1));
     putVolume(2, 2, stream.substr(1));
     user.removable = true;
-    user.answer = VolumeSource::Answer::Yes;
     ASSERT_TRUE(run());
-    EXPECT_TRUE(hasContents(other, files));
+    EXPECT_TRUE(hasContents(elsewhere, files));
 }
 
 TEST_F(UncompressedBackups, ChangeNothingUnlessTheyAreWhole) {

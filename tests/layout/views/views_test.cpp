@@ -116,15 +116,16 @@ TEST_F(LayoutViews, FailuresAreShownAndOpenNoView) {
 }
 
 TEST_F(LayoutViews, AFullSheetOfLabelsIsTheLastAndOneMoreStartsAnother) {
-    startLabels(24);
+    // A sheet of A4 holds two labels across and seven down.
+    startLabels(14);
     EXPECT_FALSE(user.menuEnabled("Page", "Next Page") || user.menuEnabled("Page", "Last Page"));
     const Pages full = printed();
     ASSERT_EQ(full.size(), 1u);
-    EXPECT_TRUE(full[0].starts_with("N1 N2 N3 N4") && full[0].ends_with("N24"));
+    EXPECT_TRUE(full[0].starts_with("N1 N2 N3 N4") && full[0].ends_with("N14"));
     user.closeWindow();
 
-    startLabels(25);
-    EXPECT_EQ(printed(), (Pages{full[0], "N25"}));
+    startLabels(15);
+    EXPECT_EQ(printed(), (Pages{full[0], "N15"}));
 }
 
 TEST_F(LayoutViews, TheSheetOfLabelsIsMeasuredOnceAndRemembered) {
@@ -133,7 +134,7 @@ TEST_F(LayoutViews, TheSheetOfLabelsIsMeasuredOnceAndRemembered) {
     Pages shown;
     for (const char* label : {"Width", "Height", "Full Width", "Full Height", "Across", "Down"})
         shown.push_back(user.text(label));
-    EXPECT_EQ(shown, (Pages{"2.56", "1.44", "2.69", "1.50", "3", "8"}));
+    EXPECT_EQ(shown, (Pages{"2.56", "1.44", "2.69", "1.50", "2", "7"}));
     user.fill("Across", "0").fill("Down", "2").press("OK").closeWindow();
 
     startLabels(3);

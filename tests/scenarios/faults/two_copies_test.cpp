@@ -3,6 +3,7 @@
 #include "app/ledgers/rules/batch.h"
 #include "app/ledgers/rules/master_records.h"
 #include "app/res/texts/books_in_use.h"
+#include "app/res/texts/ledgers.h"
 #include "app/res/texts/posting.h"
 #include "scenarios/faults/processes.h"
 #include "support/journey/journey.h"
@@ -23,7 +24,9 @@ bool inTheEnd(const std::function<Outcome()>& job) {
     constexpr useconds_t kPause = 100;
     for (;; usleep(kPause)) {
         const Outcome outcome = job();
-        if (outcome.message != msg::FilesBusy && outcome.message != msg::BooksBusy) {
+        const bool busy = outcome.message == msg::FilesBusy || outcome.message == msg::BooksBusy ||
+                          outcome.detail == msg::LedgerFilesHeld.text;
+        if (!busy) {
             EXPECT_TRUE(outcome) << outcome.message.text;
             return bool(outcome);
         }

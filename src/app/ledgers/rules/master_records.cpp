@@ -58,18 +58,25 @@ std::optional<Msg> createdByAnother(LedgerType ledger) {
     }
 }
 
+// Says that the record was not saved, and why.
+Outcome notSaved(Msg why) {
+    return failed(msg::RecordNotSaved, why.text);
+}
+
 // What every save has in common. `prepare` is given the record to be written and the one on disk, if there is one; it
 // may change the first, write a partner record, or refuse.
 template <class Record, class Prepare>
 Outcome save(Books& books, LedgerType ledger, std::string_view key, Record& record, const SaveRequest& request,
              Prepare&& prepare) {
     if (platform::trimmedRight(key).empty()) return refused(msg::AccountNotEntered);
+    if (Outcome allowed = checkNewKey(books, ledger, key); !allowed) return allowed;
     BooksAction action(books);
     if (!action) return action.begun();
     const HeldFiles held = holdFilesOf(books, ledger);
     Record stored;
     const Found onFile = FINDACCOUNT(books.files, ledger, key, stored);
-    if (!held || onFile.failed) return failed(msg::FilesBusy);
+    if (!held) return notSaved(msg::LedgerFilesHeld);
+    if (onFile.failed) return notSaved(msg::LedgerFilesUnreadable);
 
     if (onFile && stored.updateCounter != record.updateCounter && !(request.mayOverwrite && request.mayOverwrite()))
         return cancelled();
@@ -78,7 +85,7 @@ Outcome save(Books& books, LedgerType ledger, std::string_view key, Record& reco
     Record written = record;
     if (Outcome prepared = prepare(written, onFile ? &stored : nullptr); !prepared) return prepared;
     const Found saved = SAVERECORD(books.files, ledger, key, written);
-    if (!saved) return failed(msg::FilesBusy);
+    if (!saved) return notSaved(msg::LedgerFilesUnwritten);
     if (Outcome committed = action.commit(); !committed) return committed;
 
     record = written;
@@ -92,22 +99,23 @@ Outcome ensureBankRecord(Books& books, const NominalRecord& account) {
 
     BankRecord bank{.code = account.code, .name = account.name};
     padTexts(bank);
-    return !onFile.failed && SAVERECORD(books.files, LedgerType::Bank, bank.code, bank) ? done()
-                                                                                        : failed(msg::FilesBusy);
+    return !onFile.failed && SAVERECORD(books.files, LedgerType::Bank, bank.code, bank)
+               ? done()
+               : notSaved(msg::LedgerFilesUnwritten);
 }
 
 // An existing account is written in place, so that its counter does not move and its own window sees no conflict.
 Outcome makeBankNominal(Books& books, const Code& code, std::string_view name, bool newBank) {
     NominalRecord account{.code = code};
     const Found onFile = FINDACCOUNT(books.files, LedgerType::Nominal, code, account);
-    if (onFile.failed) return failed(msg::FilesBusy);
+    if (onFile.failed) return notSaved(msg::LedgerFilesUnreadable);
     if (Outcome allowed = checkBankConversion(account); newBank && !allowed) return allowed;
 
     account.name = name;
     account.kind = NominalRecord::Bank;
     const bool written = onFile ? WRITEREC(books[DataFile::Nominal], onFile.record, account)
                                 : static_cast<bool>(SAVERECORD(books.files, LedgerType::Nominal, code, account));
-    return written ? done() : failed(msg::FilesBusy);
+    return written ? done() : notSaved(msg::LedgerFilesUnwritten);
 }
 
 bool removeKey(Books& books, LedgerType ledger, std::string_view key) {
@@ -131,6 +139,11 @@ CustomerSupplierRecord newAccount(const CompanyRecord& company, LedgerSide side)
             .dueDays = defaults.dueDays,
             .department = defaults.department,
             .taxCode = defaults.taxCode};
+}
+
+Outcome checkNewKey(Books& books, LedgerType ledger, std::string_view key) {
+    const std::string reserved = freeKey(books[GETINDEXFILENUMBER(ledger)]);
+    return platform::trimmedRight(key) == platform::trimmedRight(reserved) ? refused(msg::CodeReserved) : done();
 }
 
 Outcome checkNominalCode(std::string_view code) {

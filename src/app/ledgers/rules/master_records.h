@@ -17,6 +17,9 @@ constexpr std::size_t kShortestNominalCode = 4;
 [[nodiscard]] records::CustomerSupplierRecord newAccount(const records::CompanyRecord& company,
                                                          records::LedgerSide side);
 
+// The key that marks a free place in the ledger's key file is no account's.
+Outcome checkNewKey(Books& books, records::LedgerType ledger, std::string_view key);
+
 // Nominal and bank codes are four to six digits.
 Outcome checkNominalCode(std::string_view code);
 

@@ -180,9 +180,13 @@ int RESTOREBACKUP_INIT(const Event& event) {
     return announceWork(event.dialog, id::BeginTransfer);
 }
 
+// The progress dialog has nothing more to show, so it goes before the outcome is told, in front of the window that
+// began the work.
 void announce(Form dialog, const Outcome& outcome, Msg caption, Msg ifDone, Msg ifNot) {
-    if (outcome.kind == Outcome::Kind::Failed) showBox(dialog, errorText(outcome), msg::ErrorCaption, MB_ICONSTOP);
-    showBox(dialog, (outcome ? ifDone : ifNot).text, caption, outcome ? MB_OK : MB_ICONSTOP);
+    ShowWindow(dialog, SW_HIDE);
+    const HWND owner = dialog.owner();
+    if (outcome.kind == Outcome::Kind::Failed) showBox(owner, errorText(outcome), msg::ErrorCaption, MB_ICONSTOP);
+    showBox(owner, (outcome ? ifDone : ifNot).text, caption, outcome ? MB_OK : MB_ICONSTOP);
 }
 
 Outcome backUpCompany(const BackupState& state, VolumeSource& drive) {

@@ -5,7 +5,9 @@
 #include "app/ledgers/rules/batch.h"
 #include "app/ledgers/rules/row_texts.h"
 #include "app/period/rules/adjustments.h"
+#include "app/reports/rules/vat/vat_return.h"
 #include "app/shell/rules/posting_value.h"
+#include "app/shell/rules/vat_mark.h"
 #include "kit/records/effects.h"
 #include "kit/utils/dates.h"
 
@@ -36,6 +38,45 @@ bool inSameMonth(DateNumber one, DateNumber other) {
 bool hasSameFigures(const PostingRecord& one, const PostingRecord& other) {
     return one.account == other.account && one.nominal == other.nominal && inSameMonth(one.date, other.date) &&
            isZero(ROUND(one.net - other.net)) && isZero(ROUND(one.tax - other.tax));
+}
+
+// What the VAT return takes from a posting, box by box.
+using VatShares = std::array<double, vat::kBoxCount>;
+
+VatShares vatSharesOf(Books& books, const PostingRecord& posting) {
+    VatShares shares{};
+    const vat::Scope ofItsDay{.from = posting.date, .till = posting.date, .includeReconciled = true};
+    if (!vat::IsVatReturnPosting(books, ofItsDay, posting)) return shares;
+    const vat::BoxShares share(books);
+    for (std::size_t box = 0; box < vat::kBoxCount; ++box) shares[box] = share.of(posting, vat::kBoxes[box]);
+    return shares;
+}
+
+// The tax that the return takes from a posting other than a journal: the tax due less the tax reclaimed on its side,
+// which is how its tax account sees it.
+double taxOnReturn(const VatShares& shares, const PostingRecord& posting) {
+    double tax = 0;
+    for (std::size_t box = 0; box < vat::kBoxCount; ++box) {
+        if (vat::kBoxes[box].figure != vat::Figure::Tax) continue;
+        const bool due = vat::kBoxes[box].side == LedgerSide::Customer || vat::kBoxes[box].number == 2;
+        accumulate(tax, (due == (vat::sideOf(posting.type) == LedgerSide::Customer) ? 1 : -1) * shares[box]);
+    }
+    return tax;
+}
+
+// A change of tax code is a change of figures when the VAT return would take the posting otherwise, so that the
+// change shows in the return of its own time and a return already made keeps its figures. The new code must let the
+// return take all of the posting's tax, or the return and the tax accounts would disagree.
+Outcome checkTaxCodeChange(Books& books, const PostingRecord& old, const PostingRecord& corrected, bool& asFigures) {
+    asFigures = false;
+    if (old.taxCode == corrected.taxCode) return done();
+    const VatShares shares = vatSharesOf(books, corrected);
+    if (shares == vatSharesOf(books, old)) return done();
+    const bool inReturn = isInVatScheme(books.company, corrected) && !isJournal(corrected.type);
+    if (inReturn && !isZero(ROUND(taxOnReturn(shares, corrected) - corrected.tax)))
+        return refused(msg::TaxCodeLeavesTaxOut);
+    asFigures = true;
+    return canChangeFigures(old) ? done() : refused(msg::TaxCodeFixed);
 }
 
 // A new nominal code must be one that a batch would take: a bank or control account would be left out of step.
@@ -124,7 +165,9 @@ Outcome PostCorrection(Books& books, RecordNo number, const PostingRecord& edite
         if (!old) return failed(msg::ErrorReadingFile);
         const PostingRecord corrected = withEdits(*old, edited);
 
-        if (hasSameFigures(*old, corrected)) {
+        bool codeMovesVat = false;
+        if (Outcome code = checkTaxCodeChange(books, *old, corrected, codeMovesVat); !code) return code;
+        if (hasSameFigures(*old, corrected) && !codeMovesVat) {
             if (const auto side = effectOf(old->type).side) books.noteBalance(traitsOf(*side).ledger, old->account);
             return WRITEREC(books[DataFile::Postings], number, corrected) ? done()
                                                                           : fileFailure(books[DataFile::Postings]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/period/rules/adjustments.h"
+#include "kit/post/chains.h"
 #include "kit/records/effects.h"
 
 using namespace records;
@@ -63,11 +64,13 @@ public:
         return bool(books_.PostInYear(payment));
     }
 
-    // The credit note undoes the sale. An invoice to Mispostings then takes up the money that had paid it, and
-    // journals move that from there out of the bank.
+    // The credit note undoes the sale. An invoice to Mispostings then takes up what had paid it, and journals move
+    // that from there: the money received out of the bank, and any discount allowed back to its discount account.
     bool refund(Item& item, const Code& mispostings, const Code& bank) {
         const PostingRecord& invoice = item.posting;
         const double paid = invoice.amountPaid;
+        auto discounts = discountsOn(invoice);
+        if (!discounts) return false;
         item.posting.paymentReference = kRefunded;
 
         PostingRecord credit = invoice;
@@ -78,14 +81,25 @@ public:
         allocation.details = "Allocation - Refund";
 
         const std::string details = side_ == LedgerSide::Customer ? "Refunds (S) - " : "Refunds (P) - ";
+        const PostingRecord words = narrative(today_, kRefunded, details + invoice.account.str());
+        double received = paid;
+        const auto reverse = [&](Item& discount) {
+            const double part = std::min(grossOf(discount.posting), received);
+            accumulate(received, -part);
+            discount.posting.paymentReference = kRefunded;
+            return store(discount) &&
+                   (!isPositive(part) || takeFromBank(words, mispostings, discount.posting.nominal, part));
+        };
         return store(item) && postSettled(credit, kRefunded) && postSettled(allocation, kRefunded) &&
-               moveTurnover(invoice.account, -paid) &&
-               takeFromBank(narrative(today_, kRefunded, details + invoice.account.str()), mispostings, bank, paid);
+               moveTurnover(invoice.account, -paid) && std::ranges::all_of(*discounts, reverse) &&
+               (!isPositive(received) || takeFromBank(words, mispostings, bank, received));
     }
 
-    // The invoice that replaces the cheque is outstanding by as much as the cheque had paid off.
+    // The invoice that replaces the cheque is outstanding by as much as the cheque had paid off. The invoices that
+    // the cheque paid are owed again through it, so their money is no longer held and cannot be refunded.
     bool returnCheque(Item& item, const Code& mispostings) {
         PostingRecord& cheque = item.posting;
+        if (cheque.paid && !cancelPaidBy(cheque)) return false;
         const double gross = grossOf(cheque);
         const double unallocated = cheque.paid ? 0 : outstandingOf(cheque);
         if (!cheque.paid) markPaid(cheque, cheque.date);
@@ -126,6 +140,39 @@ public:
     }
 
 private:
+    // The account's postings of one type that `matches` accepts, oldest first.
+    std::optional<std::vector<Item>> postingsOf(const Code& reference, TransactionType type, auto&& matches) {
+        CustomerSupplierRecord account;
+        if (!FINDACCOUNT(books_.files, types_.ledger, reference.str(), account)) return std::nullopt;
+        std::vector<Item> found;
+        const recfile::WalkEnd end =
+            post::walkPostings(books_.files, account, [&](RecordNo number, const PostingRecord& p) {
+                if (p.type == type && p.account == reference && matches(p)) found.push_back({number, p});
+            });
+        if (recfile::isBroken(end)) return std::nullopt;
+        return found;
+    }
+
+    // A discount posting names the invoice that it was allowed on by the invoice's reference.
+    std::optional<std::vector<Item>> discountsOn(const PostingRecord& invoice) {
+        return postingsOf(invoice.account, types_.discount, [&](const PostingRecord& discount) {
+            return discount.reference == invoice.reference && discount.paymentReference != kRefunded &&
+                   discount.date.get() >= invoice.date.get();
+        });
+    }
+
+    // A receipt or payment leaves its reference and date on the invoices that it pays.
+    bool cancelPaidBy(const PostingRecord& cheque) {
+        auto paid = postingsOf(cheque.account, types_.invoice, [&](const PostingRecord& invoice) {
+            return isPositive(invoice.amountPaid) && invoice.paymentReference == cheque.paymentReference &&
+                   invoice.datePaid.get() == cheque.datePaid.get() && invoice.paymentReference != kRefunded;
+        });
+        return paid && std::ranges::all_of(*paid, [&](Item& invoice) {
+                   invoice.posting.paymentReference = kCancelled;
+                   return store(invoice);
+               });
+    }
+
     // What was posted for the items before this one may have lengthened its chains since it was read.
     bool store(Item item) {
         return amendPosting(books_, item.number, [&](PostingRecord& onDisk) {

@@ -25,13 +25,17 @@ Item outstandingItems() {
         .check(Fn::TRANSACTIONLINECHECK)
         .style(dentry::kGridTabOutAtEnd)
         .lines(7)
-        .card("Type what is paid of each item, or a discount to settle it. F3 pays an item in full; F6 clears it.");
+        .card(
+            "Type what is paid of each item, or a discount to settle it. F3 pays an item in full and moves down to "
+            "the next; F6 clears it.");
 }
 
 Dialog allocation(Side side, int number, std::string_view title, const Items& heading, Items extraButtons) {
     Dialog dialog = batchDialog(number, title, side.traits().payment);
     for (const Item& item : heading) dialog.add(item);
-    const Item payInFull = button(id::PayInFull, "Pay in Fu&ll").readOnly().card("Pays the item that you are on.");
+    const Item payInFull = button(id::PayInFull, "Pay in Fu&ll")
+                               .readOnly()
+                               .card("Pays the item that you are on, and moves down to the next.");
     extraButtons.insert(extraButtons.begin(), payInFull);
 
     // Save is never greyed: an amount with nothing allocated is a payment on account.

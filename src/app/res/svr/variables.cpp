@@ -81,6 +81,7 @@ constexpr Variable kOtherVariables[] = {
     {"LINES-AGAIN", 12, Rule::RestartLines, Field::None, kLines},
     {"STAT-TOT", kAmount, Rule::Amount, Field::MergeRunningBalance, Statement},
     {"FINAL-TOT", kAmount, Rule::FinalAmount, Field::MergeRunningBalance, Statement},
+    {"STAT-LABEL", 16, Rule::StatementLabel, Field::None, Statement},
     {"PAGE", 5, Rule::Short, Field::MergeRecordCounter, kLines},
 
     {"REMITT-TOT", kAmount, Rule::NamedTotal, Field::MergeValue, Remittance},

@@ -25,6 +25,11 @@ constexpr Msg InBackupDrive{6188, "in Drive %c:."};
 constexpr Msg BackupCannotWrite{6168, "Error writing to file %s"};
 constexpr Msg BackupCannotCreate{6169, "Error creating file %s"};
 constexpr Msg BackupCannotOpen{6170, "Error opening file %s"};
+constexpr Msg UnstorableNames{6190,
+                              "These files cannot be backed up under their names. Choose OK to back up the rest of "
+                              "the company without them, or Cancel to make no backup."};
+constexpr Msg NameTooLong{6191, "the name is too long"};
+constexpr Msg NameNotRestorable{6192, "the name holds a character that a restore cannot use"};
 constexpr Msg BackupCannotRead{6171, "Error reading from file %s"};
 constexpr Msg BackupCorrupt{6176, "File %s in Backup file is corrupt"};
 
@@ -47,5 +52,8 @@ constexpr Msg RestoreAborted{4125, "Read/Write Error on Restoring Data / Operati
 constexpr Msg UseBackedUpFolder{6119,
                                 "Data path in backup file is different to current data path.\n"
                                 "Do you wish to use the data path in the backup file ?"};
+constexpr Msg OnlyIntoCompanyFolder{6120,
+                                    "The backup names the folder\n%s\n\nA restore writes only into the folder of "
+                                    "the company:\n%s\n\nNothing has been restored."};
 
 }  // namespace app::msg

@@ -16,6 +16,7 @@ constexpr Msg NewCompanyCaption{2877, "New Company"};
 constexpr Msg NoValidDataPath{112, "You have not entered a valid data path"};
 constexpr Msg FolderInUse{
     201, "Cannot install into selected directory.\nThe directory is already in use by another company."};
+constexpr Msg FolderNotEmpty{204, "A new company needs a new or an empty folder. This folder is not empty:"};
 constexpr Msg YearOutOfRange{9002, "The financial year must start between 1980 and 2058"};
 constexpr Msg CreatingFolders{515, "Creating program subdirectories"};
 constexpr Msg InitialisingFiles{516, "Initialising Data Files"};
@@ -42,6 +43,8 @@ constexpr Msg RemoveMissingQuestion{6716,
                                     "this company from the\ncompany file ?"};
 constexpr Msg SureToDelete{5414, "Are you sure you wish to delete\nthe company ?"};
 constexpr Msg CompanyDeleted{5415, "Company has been deleted"};
+constexpr Msg CompanyDeletedLeaving{
+    5417, "Company has been deleted.\n\nThese were not part of the company, and have been left in %s:"};
 constexpr Msg NotFromProgramFolder{5416, "You may not delete a company\nfrom the program directory"};
 
 constexpr Msg AddCompanyCaption{6712, "Add Company"};

@@ -24,6 +24,8 @@ constexpr Msg RecurringNotDue{3139, "Recurring entry cannot be posted\nuntil thi
 
 constexpr Msg OverwriteContents{91, "Overwrite contents"};
 constexpr Msg NotABareName{9005, "A file name cannot contain a folder"};
+constexpr Msg ChangeProgramSetting{
+    9006, "\n\nChoose another program for %s under Defaults > Company Preferences, then Defaults, Programs."};
 constexpr Msg FileExistsCaption{2929, "File Already Exists"};
 
 }  // namespace app::msg

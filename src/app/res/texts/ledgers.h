@@ -48,5 +48,14 @@ constexpr Msg SaveModifiedRecord{3256, "Record has been modified.\nDo you wish t
 constexpr Msg OverwriteOthersChanges{
     6707, "This record has been modified by another user\nDo you wish to overwrite their changes?"};
 constexpr Msg PostingsUnreadable{9201, "Not all the transactions could be read.\nRun Data Medic."};
+constexpr Msg CodeReserved{9202,
+                           "This code is reserved: the list of accounts uses it to mark a free place.\n"
+                           "Choose another code."};
+constexpr Msg RecordNotSaved{9203, "The record has not been saved."};
+constexpr Msg LedgerFilesHeld{9204,
+                              "Another window or program is using the ledger's files. Try again when it has "
+                              "finished."};
+constexpr Msg LedgerFilesUnreadable{9205, "The ledger's files could not be read. Run Data Medic."};
+constexpr Msg LedgerFilesUnwritten{9206, "The ledger's files could not be written. Check the disk."};
 
 }  // namespace app::msg

@@ -72,5 +72,10 @@ constexpr Msg DateAfterYear{511, "This date falls after the end of the current f
 constexpr Msg AskPostChanges{9410, "Are you sure you want to post these changes ?"};
 constexpr Msg PostChangesCaption{9411, "Post Changes"};
 constexpr Msg DateMustStayInMonth{9412, "This type of transaction can not be moved to another month."};
+constexpr Msg TaxCodeLeavesTaxOut{
+    9413, "The VAT return would leave out the tax of this transaction under that tax code. Change the tax as well."};
+constexpr Msg TaxCodeFixed{9414,
+                           "The tax code of this transaction can not be changed: it has been paid, or it has no "
+                           "opposite type to reverse it with."};
 
 }  // namespace app::msg

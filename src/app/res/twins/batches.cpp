@@ -91,7 +91,9 @@ Item taxedLines(Fn netCheck, bool withTotals) {
                      .card("Worked out from the tax code. Type over it if the document says otherwise.")}});
     return grid(id::Grid, columns)
         .lines(8)
-        .card("One line for each nominal code. F4 lists the codes; F6 deletes a line.");
+        .card(
+            "One line for each nominal code. F4 lists the codes, and the one chosen moves you on to the next cell; "
+            "F6 deletes a line.");
 }
 
 Items bankStorage() {

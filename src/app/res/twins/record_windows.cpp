@@ -54,7 +54,7 @@ Item accountFigures(Side side) {
 Dialog recordWindow(int number, std::string_view title, LedgerType ledger, RecordUse use, Items extras) {
     Dialog dialog(number, title, use == RecordUse::Browse ? Kind::Mdi : Kind::Modal);
     dialog.type(ledger).icon("record").handlers(Fn::MODIFY_INIT, Fn::MODIFY_COMMAND);
-    const Item save = saveButton(id::Post).readOnly();
+    const Item save = saveButton(id::Post).readOnly().isDefault();  // Enter saves the record
     if (use == RecordUse::Add) return dialog.card("Adds an account to the list.").buttons({save, cancel()});
 
     Items left{button(id::PreviousRecord, "&Previous").card("Steps back through the accounts selected in the ledger."),

@@ -12,6 +12,7 @@
 #include "app/shell/rules/folders.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
+#include "platform/base/text.h"
 #include "platform/desktop/common_dialogs.h"
 #include "platform/desktop/programs.h"
 
@@ -81,8 +82,15 @@ bool isDeletionConfirmed(Form dialog, const std::string& folder) {
 void remove(Form dialog, const std::string& folder) {
     if (isSameFolder(folder, programFolder())) {
         showBox(dialog, msg::NotFromProgramFolder.text, msg::DeleteCompanyCaption, MB_ICONSTOP);
-    } else if (isDeletionConfirmed(dialog, folder) && showOutcome(dialog, DeleteCompany(folder))) {
-        showBox(dialog, msg::CompanyDeleted.text, msg::DeleteCompanyCaption, MB_ICONEXCLAMATION);
+    } else if (isDeletionConfirmed(dialog, folder)) {
+        const Outcome deleted = DeleteCompany(folder);
+        if (!showOutcome(dialog, deleted)) return dialog.accept();
+        (void)removeDesktopEntry(fullPath(folder));
+        const std::string said =
+            deleted.detail.empty()
+                ? std::string(msg::CompanyDeleted.text)
+                : formatted(msg::CompanyDeletedLeaving, textFromPath(folder).c_str()) + "\n\n" + deleted.detail;
+        showBox(dialog, said, msg::DeleteCompanyCaption, MB_ICONEXCLAMATION);
     }
     dialog.accept();
 }

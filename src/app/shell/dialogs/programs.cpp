@@ -1,11 +1,13 @@
 #include "app/shell/dialogs/programs.h"
 
+#include "app/res/texts/frame.h"
 #include "app/shell/dialogs/application.h"
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/handlers.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/desktop/programs.h"
+#include "platform/desktop/serial_port.h"
 #include "platform/window/input.h"
 
 using namespace platform;
@@ -13,6 +15,8 @@ using namespace records;
 
 namespace app {
 namespace {
+
+constexpr std::string_view kCalculatorTitle = "Calculator";
 
 Msg startFailure(int code) {
     switch (code) {
@@ -28,16 +32,29 @@ const CommandHandler kCalculator{cmd::Calculator, [](HWND, int) { ShowCalculator
 
 }  // namespace
 
-std::string ProgramSetting::value() const {
-    return GetPrivateProfileString(kSettingsSection, key, otherwise);
+std::string desktopEditor() {
+    return desktopProgramFor(kEditorSetting.otherwise);
 }
 
-bool RunProgram(std::string_view command, const std::vector<std::string>& arguments) {
+std::string desktopSettings() {
+    return desktopProgramFor(kF11Setting.otherwise);
+}
+
+std::string serialDevice() {
+    return firstSerialDevice();
+}
+
+std::string ProgramSetting::value() const {
+    return GetPrivateProfileString(kSettingsSection, key, thisComputers ? thisComputers() : std::string(otherwise));
+}
+
+bool RunProgram(std::string_view command, const std::vector<std::string>& arguments, const ProgramSetting* from) {
     const int result = WinExec(command, arguments);
     if (result >= kExecStarted) return true;
 
     std::string line(command);
     for (const std::string& argument : arguments) line += " " + textFromPath(argument);
+    if (from) line += formatted(msg::ChangeProgramSetting, std::string(from->label).c_str());
     ErrorBox(startFailure(result), line);
     return false;
 }
@@ -47,11 +64,13 @@ std::string GetEditorProgram() {
 }
 
 bool RunFunctionKeyProgram(UINT key) {
-    return RunProgram((key == VK_F11 ? kF11Setting : kF12Setting).value());
+    const ProgramSetting& setting = key == VK_F11 ? kF11Setting : kF12Setting;
+    return RunProgram(setting.value(), {}, &setting);
 }
 
+// The calculator that is open already is brought forward rather than started again.
 void ShowCalculator() {
-    RunProgram("CALC.EXE");
+    if (!raiseOtherWindow(kCalculatorTitle)) RunProgram("CALC.EXE");
 }
 
 void openDialogThenProgram(Module module, int dialog, Form owner) {

@@ -13,18 +13,25 @@ namespace app {
 struct ProgramSetting {
     std::string_view key;
     std::string_view otherwise;
+    std::string (*thisComputers)() = nullptr;  // the default, when it is what this computer has
+    std::string_view label = "";               // where the user changes it
 
     std::string value() const;
 };
-constexpr ProgramSetting kEditorSetting{"editor", "notepad.EXE"};
-constexpr ProgramSetting kF11Setting{"F11", "CONTROL.EXE"};
-constexpr ProgramSetting kF12Setting{"F12", "TOLBVAR.EXE"};
-constexpr ProgramSetting kModemSetting{"Modem", "COM1"};
+std::string desktopEditor();
+std::string desktopSettings();
+std::string serialDevice();
+constexpr ProgramSetting kEditorSetting{"editor", "notepad.EXE", desktopEditor, "Editor"};
+constexpr ProgramSetting kF11Setting{"F11", "CONTROL.EXE", desktopSettings, "F11"};
+constexpr ProgramSetting kF12Setting{"F12", "TOLBVAR.EXE", nullptr, "F12"};
+constexpr ProgramSetting kModemSetting{"Modem", "COM1", serialDevice};
 constexpr ProgramSetting kDialTypeSetting{"DialType", "ATDT"};
 constexpr ProgramSetting kDialDelaySetting{"Delay", "30"};
 
-// `command` is a program and its options; each argument is handed over as it stands. Tells the user of a failure.
-bool RunProgram(std::string_view command, const std::vector<std::string>& arguments = {});
+// `command` is a program and its options; each argument is handed over as it stands. Tells the user of a failure,
+// and names the setting to change when the program came from one.
+bool RunProgram(std::string_view command, const std::vector<std::string>& arguments = {},
+                const ProgramSetting* from = nullptr);
 
 std::string GetEditorProgram();
 bool RunFunctionKeyProgram(platform::UINT key);

@@ -76,22 +76,39 @@ bool writeDataFiles(std::string_view folder, std::string_view name, const Compan
     return made.saveCompany() && flushFiles(made.files);
 }
 
-// Gives the first path that could not be removed. A link is removed, never followed.
-std::optional<std::string> removeOwnSubfolders(const std::string& folder, bool withFiles) {
+// The company made its sub-folders under these very names; a folder that only resembles one is not its own.
+bool isOwnSubfolder(const FolderEntry& entry) {
+    return entry.kind == FolderEntry::Kind::Folder &&
+           std::ranges::find(kCompanySubfolders, std::string_view(entry.name)) != kCompanySubfolders.end();
+}
+
+struct Removal {
+    std::optional<std::string> stuck;  // the first path that could not be removed
+    std::vector<std::string> left;     // what was not the company's, from the company's folder
+};
+
+// Everything in an own sub-folder is the company's, but for folders that are not its own. A link is removed, never
+// followed.
+void removeOwnSubfolders(const std::string& folder, bool withFiles, const std::string& shownAs, Removal& removal) {
     const auto entries = listFolder(folder);
-    if (!entries) return folder;
+    if (!entries) {
+        removal.stuck = folder;
+        return;
+    }
     for (const FolderEntry& entry : *entries) {
+        if (removal.stuck) return;
         const std::string path = joinPath(folder, entry.name);
+        const std::string shown = shownAs.empty() ? entry.name : shownAs + "/" + entry.name;
         const bool isFolder = entry.kind == FolderEntry::Kind::Folder;
-        const bool isOwn = isFolder && IsCompanySubfolder(entry.name);
-        if (isOwn && !entry.isLink) {
-            if (const auto stuck = removeOwnSubfolders(path, true)) return stuck;
-        } else if (isOwn || (withFiles && !isFolder)) {
-            if (!removeFile(path)) return path;
+        if (isOwnSubfolder(entry) && !entry.isLink) {
+            removeOwnSubfolders(path, true, shown, removal);
+        } else if ((isOwnSubfolder(entry) || (withFiles && !isFolder)) && !removeFile(path)) {
+            removal.stuck = path;
+        } else if (!isOwnSubfolder(entry) && (isFolder || !withFiles)) {
+            removal.left.push_back(textFromPath(shown));
         }
     }
     removeEmptyFolder(folder);
-    return std::nullopt;
 }
 
 // A start that is cut short leaves no half-made company under the real name.
@@ -124,10 +141,15 @@ Outcome checkNewCompanyFolder(std::string_view folder) {
     // A folder that already holds data files is refused even when no company lists it: they may be the books of a
     // company that was moved or whose register line was lost, and a new company would wipe them.
     const std::string data = companyFolder(folder, FolderKind::Data);
-    if (!folderExists(data)) return done();
     const bool isInUse =
-        CompanyRegister().lists(folder) || !listFolder(data) || !filesIn(data, kDataExtensions).empty();
-    return isInUse ? refused(msg::FolderInUse) : done();
+        CompanyRegister().lists(folder) || (folderExists(data) && !filesIn(data, kDataExtensions).empty());
+    if (isInUse) return refused(msg::FolderInUse);
+
+    // Whatever is there already is the user's, and a company's own folders must not be mistaken for it.
+    if (!folderExists(folder)) return done();
+    const auto entries = listFolder(folder);
+    if (!entries) return refused(msg::NoValidDataPath);
+    return entries->empty() ? done() : refused(msg::FolderNotEmpty, textFromPath(fullPath(folder)));
 }
 
 Outcome createCompany(std::string_view folder, const CompanyRecord& settings, std::string_view current,
@@ -168,12 +190,15 @@ Outcome addCompany(std::string_view folder) {
 Outcome DeleteCompany(std::string_view folder) {
     if (isSameFolder(folder, programFolder())) return refused(msg::NotFromProgramFolder);
     const std::string path = fullPath(folder);
+    Removal removal;
     if (fileExists(setupFileOf(path))) {
-        if (const auto stuck = removeOwnSubfolders(path, false)) {
-            return failed(msg::UnableToDeleteFile, textFromPath(*stuck));
-        }
+        removeOwnSubfolders(path, false, "", removal);
+        if (removal.stuck) return failed(msg::UnableToDeleteFile, textFromPath(*removal.stuck));
     }
-    return CompanyRegister().remove(folder) ? done() : failed(msg::CannotWriteRegister);
+    if (!CompanyRegister().remove(folder)) return failed(msg::CannotWriteRegister);
+    Outcome deleted = done();
+    for (const std::string& name : removal.left) deleted.detail += (deleted.detail.empty() ? "" : "\n") + name;
+    return deleted;
 }
 
 Outcome InitSetupDefaults(Books& books) {

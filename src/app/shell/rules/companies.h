@@ -17,7 +17,7 @@ constexpr std::string_view kLook3DGrey = "240,241,243";
 // The first unused COMPANY1, COMPANY2... beside the current company.
 [[nodiscard]] std::string proposedCompanyFolder(std::string_view current);
 
-// Whether a company may be created in the folder.
+// Whether a company may be created in the folder: one that is new or empty, and no company's.
 Outcome checkNewCompanyFolder(std::string_view folder);
 
 // Makes and registers a company whose record is `settings`, with the layouts and report definitions of the company in
@@ -29,7 +29,7 @@ Outcome createCompany(std::string_view folder, const records::CompanyRecord& set
 Outcome addCompany(std::string_view folder);
 
 // Removes the company's own sub-folders, unless its data is missing already, and then its line in the register.
-// Whatever else lies in the folder stays.
+// Whatever else lies in the folder stays, and is named in the detail of the outcome, one line each.
 Outcome DeleteCompany(std::string_view folder);
 
 // Gives a company that has never been started its first settings.

@@ -19,12 +19,6 @@ namespace {
 
 constexpr int kWheelNotch = 120;
 
-WPARAM heldOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) {
-    return (keys & Qt::ShiftModifier ? MK_SHIFT : 0) | (keys & Qt::ControlModifier ? MK_CONTROL : 0) |
-           (keys & Qt::AltModifier ? kAltHeld : 0) | (buttons & Qt::LeftButton ? MK_LBUTTON : 0) |
-           (buttons & Qt::RightButton ? MK_RBUTTON : 0) | (buttons & Qt::MiddleButton ? MK_MBUTTON : 0);
-}
-
 // Nothing for Delete, or for a character that the code page lacks.
 char characterOf(const QString& text) {
     if (text.isEmpty() || text[0] == QChar(0x7F)) return 0;

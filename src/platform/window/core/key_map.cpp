@@ -1,5 +1,6 @@
 #include "platform/window/core/key_map.h"
 
+#include "platform/window/core/raw_input.h"
 #include "platform/window/input.h"
 
 namespace platform::core {
@@ -45,6 +46,12 @@ int qtKeyOf(UINT virtualKey) {
         if (pair.key == virtualKey) return pair.qt;
     }
     return Qt::Key_unknown;
+}
+
+WPARAM heldOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) {
+    return (keys & Qt::ShiftModifier ? MK_SHIFT : 0) | (keys & Qt::ControlModifier ? MK_CONTROL : 0) |
+           (keys & Qt::AltModifier ? kAltHeld : 0) | (buttons & Qt::LeftButton ? MK_LBUTTON : 0) |
+           (buttons & Qt::RightButton ? MK_RBUTTON : 0) | (buttons & Qt::MiddleButton ? MK_MBUTTON : 0);
 }
 
 Qt::KeyboardModifiers heldModifiers() {

@@ -103,6 +103,10 @@ void tile(HWND client) {
         const RECT cell = RECT{0, 0, width, height}.moved(i % columns * width, i / columns * height);
         fitInto(children[count - 1 - i], cell, room);
     }
+    // A window that cannot shrink to its cell reaches into the next row, and the windows further down stay in front
+    // of it, so that no title bar is hidden.
+    for (int i = 0; i < count; ++i)
+        SetWindowPos(children[count - 1 - i], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 int cascadeOffset(std::size_t position) {

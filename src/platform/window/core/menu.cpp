@@ -7,6 +7,8 @@
 #include <QMenuBar>
 
 #include "platform/draw/qt_bridge.h"
+#include "platform/window/core/key_map.h"
+#include "platform/window/core/raw_input.h"
 #include "platform/window/core/services.h"
 
 namespace platform {
@@ -40,7 +42,17 @@ public:
     HWND listener() { return root().window; }
 
     HMENU handle;
-    HWND window;  // whose bar this is
+    HWND window;                       // whose bar this is
+    Qt::KeyboardModifiers chosenWith;  // by the key or click that the menu took last, until a command uses them
+
+private:
+    // The menu takes its keys and clicks itself, so it is the one to know what was held as a command was chosen.
+    bool event(QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::MouseButtonRelease)
+            chosenWith = static_cast<QInputEvent*>(event)->modifiers();
+        return QMenu::event(event);
+    }
 };
 
 struct Item {
@@ -93,6 +105,7 @@ QAction* newCommand(Menu& menu, int id) {
     action->setData(id);
     QObject::connect(action, &QAction::triggered, [&menu, action, id] {
         action->setChecked(action->isCheckable());  // only the program changes a tick
+        noteHeldAsChosen(heldOf(std::exchange(menu.chosenWith, {})));
         PostMessage(menu.listener(), WM_COMMAND, id);
     });
     return action;

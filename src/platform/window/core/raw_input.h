@@ -32,6 +32,9 @@ MSG previewInput(const RawInput& input);
 // Runs the hooks and any change of activation; nothing when the input goes no further.
 std::optional<MSG> takeInput(const RawInput& input);
 
+// A choice that a menu takes in itself counts as input, so that GetKeyState says what was held as it was made.
+void noteHeldAsChosen(WPARAM held);
+
 // For a control that has been clicked. False when the focus was refused, or the click ended meanwhile in a box.
 bool takeFocusByClick(HWND control);
 

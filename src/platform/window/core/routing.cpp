@@ -195,6 +195,10 @@ std::optional<MSG> core::takeInput(const RawInput& input) {
     return isKeyMessage(input.message.message) ? takeKey(input.message) : takeMouse(input);
 }
 
+void core::noteHeldAsChosen(WPARAM held) {
+    inputState().held = held;
+}
+
 bool core::takeFocusByClick(HWND control) {
     const unsigned releases = inputState().releases;
     SetFocus(control);

@@ -98,7 +98,7 @@ TEST_F(Ledgers, TheRecordWindowStepsThroughTheSelectionAndKeepsRefusedEdits) {
     user.fill("Discount", "100").tab().answer("Discount may not exceed 99.99").fill("Contact", "Ann");
 
     ASSERT_TRUE(FILEOPEN(company[app::DataFile::Sales], recfile::OpenMode::ReadWrite));
-    user.press("Next").answer("Do you wish to save it?", "Yes").answer("Could not post at this time");
+    user.press("Next").answer("Do you wish to save it?", "Yes").answer("The record has not been saved");
     EXPECT_EQ(user.text("Contact"), "Ann");
     FILECLOSE(company[app::DataFile::Sales]);
 

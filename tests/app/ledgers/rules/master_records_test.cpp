@@ -52,7 +52,8 @@ TEST(MasterRecords, ASaveThatCannotBeWrittenTellsNobody) {
             const Outcome saved = saveAccount(books, kCustomer, account, {.isNew = isNew});
             const std::vector<Change> told = books.takeChanges();
             EXPECT_EQ(told.size(), saved ? 1u : 0u);
-            EXPECT_TRUE(saved || saved.message == msg::FilesBusy || saved.message == msg::ChangeNotStored)
+            EXPECT_TRUE(saved || saved.message == msg::RecordNotSaved || saved.message == msg::FilesBusy ||
+                        saved.message == msg::ChangeNotStored)
                 << saved.message.text;
             return bool(saved);
         })) << (isNew ? "new" : "changed");

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "app/reports/letters/merged.h"
 #include "app/reports/rules/letters/evaluator.h"
 #include "layout/format/layout_files.h"
-#include "layout/format/merge.h"
 #include "platform/base/paths.h"
 #include "support/temp_company.h"
 
@@ -18,26 +18,6 @@ namespace {
 using enum TransactionType;
 using support::day;
 using Lines = std::vector<std::string>;
-
-// Merges a layout and gives, for every copy, the values of each line that has any, with one blank between them.
-Lines merged(LayoutJobBlock& job, const writefile::Document& document) {
-    const layout::Fields fields = layout::findFields(document);
-    layout::Merge merge({answerRequest, reinterpret_cast<platform::LPARAM>(&job), job.recordCount()}, fields);
-    Lines lines;
-    for (std::string block; !merge.finished() && merge.mergeNext(block); block.clear()) {
-        const layout::SpoolRecord values = layout::decodeSpoolRecord(block);
-        for (const writefile::Paragraph& paragraph : document.paragraphs) {
-            std::string line;
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                const bool inParagraph = fields.all[i].begin >= paragraph.begin && fields.all[i].end <= paragraph.end;
-                const std::string shown = values[i].shown();
-                if (inParagraph && shown != " " && !shown.empty()) line += (line.empty() ? "" : " ") + shown;
-            }
-            if (!line.empty()) lines.push_back(line);
-        }
-    }
-    return lines;
-}
 
 writefile::Document layoutOf(std::string_view line, int rows, std::string_view foot) {
     writefile::Document document;

@@ -9,6 +9,7 @@
 #include "platform/base/files.h"
 #include "platform/base/modules.h"
 #include "platform/base/settings.h"
+#include "platform/desktop/programs.h"
 #include "platform/desktop/seam.h"
 #include "support/journey/journey.h"
 
@@ -98,9 +99,12 @@ TEST_F(StartUp, AFunctionKeyStartsItsProgramOrSaysWhyNot) {
         started.push_back(command.front());
         return command.front() == "CALC.EXE" ? 33 : 2;
     };
-    start().press("Financials").key(VK_F2).key(VK_F11).answer("File not found\nCONTROL.EXE");
+    // The desktop's settings, by default; a failure names the setting to change.
+    const std::string settings = desktopProgramFor("CONTROL.EXE");
+    start().press("Financials").key(VK_F2).key(VK_F11);
+    user.answer("File not found\n" + settings + "\n\nChoose another program for F11 under Defaults");
     desktopSeam() = {};
-    EXPECT_EQ(started, (std::vector<std::string>{"CALC.EXE", "CONTROL.EXE"}));
+    EXPECT_EQ(started, (std::vector<std::string>{"CALC.EXE", settings}));
 }
 
 TEST_F(StartUp, AHostGetsTheCompanyWithoutALogOn) {

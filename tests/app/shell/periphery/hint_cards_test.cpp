@@ -74,8 +74,9 @@ TEST_F(HintCards, ExplainAFieldAtOnceAndWhileItIsTypedInto) {
     EXPECT_EQ(GetFocus(), port);
     photograph("field");
 
+    const std::string device = user.text("Port");
     user.key(VK_END).type("0");
-    EXPECT_EQ(user.text("Port"), "COM10");
+    EXPECT_EQ(user.text("Port"), device + "0");
     EXPECT_TRUE(card("Where the modem is"));
 
     for (const bool shown : {true, false}) {

@@ -124,9 +124,9 @@ int RECURRING_INIT(const Event& event) {
 
 void postWhatIsDue(Form dialog) {
     const WaitCursor wait;
-    const std::vector<Msg> warnings = PostDueRecurringEntries(books(), utils::GETSYSTEMDATE());
+    const std::vector<Outcome> warnings = PostDueRecurringEntries(books(), utils::GETSYSTEMDATE());
     showOutcome(dialog, done());
-    for (const Msg warning : warnings) WarningBox(dialog, warning);
+    for (const Outcome& warning : warnings) showOutcome(dialog, warning);
 }
 
 int RECURRING_COMMAND(const Event& event) {

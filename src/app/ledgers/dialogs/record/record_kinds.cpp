@@ -57,7 +57,7 @@ private:
         const std::string path = memoPath(books(), side(), key());
         if (!fileExists(path) && !File(path, Access::Create))
             return WarningBox(dialog_, msg::UnableToOpenFile, textFromPath(path));
-        RunProgram(GetEditorProgram(), {path});
+        RunProgram(GetEditorProgram(), {path}, &kEditorSetting);
     }
 };
 

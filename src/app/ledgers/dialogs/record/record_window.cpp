@@ -63,6 +63,7 @@ bool RecordWindow::lookUpKey() {
     const HWND focus = GetFocus();
     const bool clickedOn = focus == dialog_.control(id::Post) || (focus && focus == GetDlgItem(dialog_, id::Memo));
     const bool onFile = loadRecord(dialog_, ledger_, typed);
+    if (!onFile && !showOutcome(dialog_, checkNewKey(books(), ledger_.type, typed))) return false;
     if (!onFile && !mayStart(typed)) {
         ClearRecordWindow();
         return false;

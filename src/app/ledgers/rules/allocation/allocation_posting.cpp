@@ -41,7 +41,18 @@ void recordPayment(PostingRecord& posting, double amount, const PaymentHeading& 
     posting.paymentReference = heading.reference;
 }
 
-// Under cash accounting, what is paid of an item holds tax in the same proportion as the item.
+// Under cash accounting, what is paid of an item holds tax in the same proportion as the item. Each part takes the
+// tax of all that has been paid less that of what had been paid before, so that the parts add up to the item's tax
+// and the part that settles it takes what is left.
+double taxOfPart(const OutstandingItem& item) {
+    const PostingRecord& posting = item.posting;
+    const double gross = grossOf(posting);
+    const auto taxUpTo = [&](double paid) {
+        return isPositive(ROUND(gross - paid)) ? ROUND(paid * (posting.tax / gross)) : posting.tax.get();
+    };
+    return ROUND(taxUpTo(posting.amountPaid + item.paid) - taxUpTo(posting.amountPaid));
+}
+
 std::map<int, NetAndTax> moneyByTaxCode(const Books& books, const Allocation& allocation) {
     if (!allocation.cashAccounting)
         return {{kOutsideVatTaxCode, splitGross(books.control, allocation.AllocatedTotal(), kOutsideVatTaxCode)}};
@@ -49,7 +60,7 @@ std::map<int, NetAndTax> moneyByTaxCode(const Books& books, const Allocation& al
     std::map<int, NetAndTax> money;
     for (const OutstandingItem& item : allocation.items) {
         if (!isPositive(item.paid)) continue;
-        const double tax = ROUND(item.paid * (item.posting.tax / grossOf(item.posting)));
+        const double tax = taxOfPart(item);
         const int sign = item.isCredit() ? -1 : 1;
         NetAndTax& sum = money[item.posting.taxCode];
         accumulate(sum.tax, sign * tax);

@@ -5,10 +5,12 @@
 #include "app/ledgers/rules/batch.h"
 #include "app/res/texts/money.h"
 #include "app/shell/rules/folders.h"
+#include "app/shell/rules/posting_value.h"
 #include "app/shell/rules/whole_or_nothing.h"
 #include "kit/recfile/replacement.h"
 #include "kit/records/effects.h"
 #include "kit/utils/money.h"
+#include "platform/base/text.h"
 
 using namespace records;
 
@@ -23,12 +25,22 @@ bool isComplete(const RecurringEntryRecord& entry) {
            (isJournal(entry.type) || !entry.bank.blank());
 }
 
-bool hasItsAccounts(Books& books, const RecurringEntryRecord& entry) {
-    const auto nominal = books.nominal(entry.nominal);
-    if (!nominal || !canRecur(entry.type)) return false;
-    if (isJournal(entry.type)) return true;
+// The accounts may have been changed since the entry was typed, so they are checked as a batch line's are.
+Outcome checkItsAccounts(Books& books, const RecurringEntryRecord& entry) {
+    if (!canRecur(entry.type)) return refused(msg::IncompleteLine);
+    if (Outcome nominal = checkRecurringAccount(books, entry.type, entry.nominal.view()); !nominal) return nominal;
+    if (isJournal(entry.type)) return done();
     const auto bank = books.nominal(entry.bank);
-    return !nominal->isBank() && bank && bank->kind != NominalRecord::Ordinary;
+    return bank && bank->kind != NominalRecord::Ordinary ? done() : refused(msg::BankNotFound);
+}
+
+// "Line 2, BP to 1100 RENT: Control Account selection not permitted"
+std::string problemOf(RecordNo line, const RecurringEntryRecord& entry, const Outcome& why) {
+    std::string name = platform::format("Line %d, %.*s to %s", static_cast<int>(line),
+                                        static_cast<int>(TransactionTypeCode(entry.type).size()),
+                                        TransactionTypeCode(entry.type).data(), entry.nominal.str().c_str());
+    if (!entry.reference.blank()) name += " " + entry.reference.str();
+    return name + ": " + why.message.text;
 }
 
 PostingRecord postingOf(const CompanyRecord& company, const RecurringEntryRecord& entry) {
@@ -52,7 +64,7 @@ public:
     PostingRun(Books& books, RecurringEntries entries, DateNumber today)
         : books_(books), entries_(std::move(entries)), today_(today) {}
 
-    std::vector<Msg> run() {
+    std::vector<Outcome> run() {
         // Each entry that did not post has left its warning, and the warnings are what the caller shows.
         if (!mayPostJournals() || !postInOrder(Journals::Posted)) (void)postInOrder(Journals::HeldBack);
         return warnings_;
@@ -63,20 +75,29 @@ private:
 
     bool isDue(const RecurringEntryRecord& entry) const { return !entry.posted && entry.nextDate <= today_; }
 
-    void warn(Msg warning) {
-        if (std::ranges::count(warnings_, warning) == 0) warnings_.push_back(warning);
+    // Each warning once, with the entries that it concerns below it.
+    void warn(Msg warning, std::string_view entry = {}) {
+        auto same = std::ranges::find(warnings_, warning, &Outcome::message);
+        if (same == warnings_.end()) same = warnings_.insert(warnings_.end(), refused(warning));
+        if (entry.empty() || same->detail.find(entry) != std::string::npos) return;
+        same->detail += (same->detail.empty() ? "" : "\n") + std::string(entry);
     }
 
     bool mayPostJournals() {
         double balance = 0;
         bool postable = true;
+        RecordNo number = 0;
         for (const RecurringEntryRecord& entry : entries_) {
+            ++number;
             if (!isJournal(entry.type) || !isDue(entry)) continue;
             accumulate(balance, effectOf(entry.type).nominal * ROUND(entry.net + entry.tax));
-            postable = postable && hasItsAccounts(books_, entry) && checkPostingDate(books_, entry.nextDate);
+            if (!postable) continue;
+            Outcome accounts = checkItsAccounts(books_, entry);
+            if (accounts) accounts = checkPostingDate(books_, entry.nextDate);
+            if (!accounts) warn(msg::RecurringAccountProblems, problemOf(number, entry, accounts));
+            postable = bool(accounts);
         }
         if (!isZero(balance)) warn(msg::DueJournalsUnbalanced);
-        if (!postable) warn(msg::RecurringAccountProblems);
         return isZero(balance) && postable;
     }
 
@@ -89,8 +110,9 @@ private:
             ++number;
             const bool journal = isJournal(entry.type);
             const bool wanted = isDue(entry) && (!journal || journals == Journals::Posted);
-            const bool sound = hasItsAccounts(books_, entry);
-            if (!sound) warn(msg::RecurringAccountProblems);
+            const Outcome accounts = checkItsAccounts(books_, entry);
+            const bool sound = bool(accounts);
+            if (!sound) warn(msg::RecurringAccountProblems, problemOf(number, entry, accounts));
             if (wanted && !(sound && post(number, entry)) && journal) return false;
         }
         return savepoint.keep();
@@ -110,7 +132,7 @@ private:
     Books& books_;
     const RecurringEntries entries_;
     const DateNumber today_;
-    std::vector<Msg> warnings_;
+    std::vector<Outcome> warnings_;
 };
 
 }  // namespace
@@ -134,6 +156,9 @@ Outcome ValidateRecurringLines(const RecurringEntries& entries) {
 
 Outcome WriteRecurringFile(Books& books, const RecurringEntries& entries) {
     if (Outcome valid = ValidateRecurringLines(entries); !valid) return valid;
+    for (std::size_t line = 0; line < entries.size(); ++line)
+        if (Outcome accounts = checkItsAccounts(books, entries[line]); !accounts)
+            return refused(accounts.message, problemOf(static_cast<RecordNo>(line + 1), entries[line], accounts));
     return asOneAction(books, [&] {
         return replaceAll(books[DataFile::Recurring], entries) ? done() : writeFailure(books, DataFile::Recurring);
     });
@@ -141,15 +166,15 @@ Outcome WriteRecurringFile(Books& books, const RecurringEntries& entries) {
 
 // One action: each entry's posting and the mark that it is posted stand or fall together, so that no crash can leave
 // a standing order to be posted a second time.
-std::vector<Msg> PostDueRecurringEntries(Books& books, DateNumber today) {
+std::vector<Outcome> PostDueRecurringEntries(Books& books, DateNumber today) {
     BooksAction action(books);
-    if (!action) return {action.begun().message};
+    if (!action) return {action.begun()};
     const recfile::HeldFiles ledgers = books.holdLedgers();
     const recfile::FileHandle file = holdForWriting(books[DataFile::Recurring]);
     auto entries = ledgers && file ? recfile::readAll<RecurringEntryRecord>(books[DataFile::Recurring]) : std::nullopt;
-    if (!entries) return {msg::FilesBusy};
-    std::vector<Msg> warnings = PostingRun(books, std::move(*entries), today).run();
-    if (const Outcome committed = action.commit(); !committed) return {committed.message};
+    if (!entries) return {refused(msg::FilesBusy)};
+    std::vector<Outcome> warnings = PostingRun(books, std::move(*entries), today).run();
+    if (Outcome committed = action.commit(); !committed) return {committed};
     return warnings;
 }
 

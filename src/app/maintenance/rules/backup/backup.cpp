@@ -44,6 +44,7 @@ public:
     }
 
     Outcome run() {
+        if (!leaveOutUnstorable()) return outcome_;
         if (CreateBackupVolume() && BackupFolder("") && finishVolume())
             if (const auto stuck = staged_.commit()) BackupError(msg::BackupCannotCreate, *stuck);
         if (onDisk_) removeFile(volume());  // it is unfinished
@@ -116,7 +117,8 @@ private:
         return start + volume();
     }
 
-    bool BackupFolder(const std::string& relativeFolder) {
+    // Visits the files of the company that a backup takes, as visit(relative path, entry), while it gives true.
+    bool forEachFile(const std::string& relativeFolder, const auto& visit) {
         const std::string folder = request_.companyFolder + relativeFolder;
         const auto entries = listFolder(folder);
         if (!entries) return BackupError(msg::BackupCannotOpen, folder);
@@ -124,20 +126,57 @@ private:
         return std::ranges::all_of(*entries, [&](const FolderEntry& entry) {
             const std::string relativePath = relativeFolder + '/' + entry.name;
             if (entry.kind == FolderEntry::Kind::Folder && IsCompanySubfolder(entry.name))
-                return BackupFolder(relativePath);
+                return forEachFile(relativePath, visit);
             if (entry.kind != FolderEntry::Kind::File || isSkipped(entry.name, request_.backupFile)) return true;
+            return visit(relativePath, entry);
+        });
+    }
+
+    bool BackupFolder(const std::string& relativeFolder) {
+        return forEachFile(relativeFolder, [&](const std::string& relativePath, const FolderEntry& entry) {
             return BackupFile(relativePath, entry);
         });
     }
 
+    // A file whose name the backup cannot store is named to the user, who may back up the rest, or give up before
+    // anything is written.
+    bool leaveOutUnstorable() {
+        std::string named;
+        const bool listed = forEachFile("", [&](const std::string& relativePath, const FolderEntry&) {
+            if (const auto why = whyUnstorable(relativePath))
+                named += "\n" + textFromPath(relativePath.substr(1)) + " - " + why->text;
+            return true;
+        });
+        if (!listed || named.empty()) return listed;
+        if (source_.confirm(msg::UnstorableNames.text + named)) return true;
+        outcome_ = cancelled();
+        return false;
+    }
+
+    // The path as a backup stores it, and as a restore would take it.
+    static std::string storedPath(const std::string& relativePath) {
+        std::string stored = textFromPath(relativePath);
+        std::ranges::replace(stored, '/', '\\');
+        return stored;
+    }
+
+    std::optional<Msg> whyUnstorable(const std::string& relativePath) const {
+        const std::string stored = storedPath(relativePath);
+        if (stored.size() > entry_.path.kWidth) return msg::NameTooLong;
+        if (!safeTarget(request_.companyFolder, stored.substr(1))) return msg::NameNotRestorable;
+        return std::nullopt;
+    }
+
     bool BackupFile(const std::string& relativePath, const FolderEntry& file) {
+        if (whyUnstorable(relativePath)) return true;  // the user chose to leave it out
         const std::string path = request_.companyFolder + relativePath;
         status_.file = textFromPath(file.name);
         status_.size = 0;
         source_.show(status_);
 
         const File input(path, Access::Read);
-        if (!input || !describe(relativePath, file)) return BackupError(msg::BackupCannotOpen, path);
+        if (!input) return BackupError(msg::BackupCannotOpen, path);
+        describe(relativePath, file);
         if ((!fits(sizeof entry_) && !NextBackupVolume()) || !beginEntry()) return false;
 
         inputOffset_ = 0;
@@ -146,18 +185,13 @@ private:
         return stored && outcome_ && endEntry();
     }
 
-    // False for a path that a restore would refuse, and the whole backup with it.
-    bool describe(const std::string& relativePath, const FolderEntry& file) {
-        std::string stored = textFromPath(relativePath);
-        std::ranges::replace(stored, '/', '\\');
+    void describe(const std::string& relativePath, const FolderEntry& file) {
         const FileStamp stamp = FileStamp::of(file.modified);
         const bool readOnly = isReadOnly(request_.companyFolder + relativePath);
-
-        entry_.path.setUnpadded(stored);
+        entry_.path.setUnpadded(storedPath(relativePath));
         entry_.time = stamp.time;
         entry_.date = stamp.date;
         entry_.attributes = BackupFileHeader::Archive | (readOnly ? BackupFileHeader::ReadOnly : 0);
-        return stored.size() <= entry_.path.kWidth && safeTarget(request_.companyFolder, stored.substr(1));
     }
 
     bool beginEntry() {

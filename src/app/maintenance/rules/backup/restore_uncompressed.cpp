@@ -145,13 +145,17 @@ private:
                                                                                             : std::nullopt;
     }
 
+    // The files go into the company's folder that the user chose, and nowhere else: the header is outside input, and
+    // its folder may be any folder on the computer.
     bool chooseDestination() {
         const std::string backedUp = folderNamed(stream_.backedUpFolder());
         if (equalIgnoringCase(backedUp, destination_)) return true;
 
         const auto answer = source_.ask(msg::UseBackedUpFolder.text + ("\n\n" + textFromPath(backedUp)));
-        if (answer == VolumeSource::Answer::Yes) destination_ = backedUp;
-        return answer != VolumeSource::Answer::Cancel;
+        if (answer == VolumeSource::Answer::Yes)
+            source_.tell(format(msg::OnlyIntoCompanyFolder.text, textFromPath(backedUp).c_str(),
+                                textFromPath(destination_).c_str()));
+        return answer == VolumeSource::Answer::No;
     }
 
     Outcome restoreFile(const EntryHeader& entry, const std::string& path) {

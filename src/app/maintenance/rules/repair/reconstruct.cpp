@@ -225,10 +225,27 @@ bool rebuildWithCompanion(Repair& repair, LedgerType ledger, DataFile companion)
     return rebuildLedger(repair, ledger);
 }
 
+// Nothing else holds the stock movements. A lost file starts again empty, and the products, which keep their figures,
+// forget their links into it.
+bool reconstructStock(Repair& repair) {
+    if (!repair.exists(DataFile::StockMovements)) {
+        if (!createIfMissing(repair, DataFile::StockMovements) || !rebuildLedger(repair, LedgerType::Products))
+            return false;
+        recfile::FileControlBlock& products = repair.books[DataFile::Stock];
+        const auto forget = [&](RecordNo number, ProductRecord& product) {
+            if (product.firstMovement == 0 && product.lastMovement == 0) return true;
+            product.firstMovement = product.lastMovement = 0;
+            return WRITEREC(products, number, product);
+        };
+        const auto count = countRecords(products);
+        return count && recfile::scanRecords<ProductRecord>(products, 1, *count, forget) == recfile::WalkEnd::Complete;
+    }
+    return rebuildWithCompanion(repair, LedgerType::Products, DataFile::StockMovements);
+}
+
 bool reconstruct(Repair& repair, Reconstruction kind) {
-    if (kind <= Reconstruction::Ledgers) return LedgerReconstruction(repair, kind == Reconstruction::ControlFile).run();
-    if (kind <= Reconstruction::Stock)
-        return rebuildWithCompanion(repair, LedgerType::Products, DataFile::StockMovements);
+    if (subjectOf(kind) == 0) return LedgerReconstruction(repair, kind == Reconstruction::ControlFile).run();
+    if (subjectOf(kind) == 1) return reconstructStock(repair);
     return std::ranges::all_of(
         kDocumentSets, [&](const DocumentSet& set) { return rebuildWithCompanion(repair, set.ledger, set.items); });
 }
@@ -251,14 +268,20 @@ constexpr Wording kWordings[] = {
 
 }  // namespace
 
-void ReconstructFiles(Repair& repair, Reconstruction kind) {
+int subjectOf(Reconstruction kind) {
+    if (kind <= Reconstruction::Ledgers) return 0;
+    return kind <= Reconstruction::Stock ? 1 : 2;
+}
+
+bool ReconstructFiles(Repair& repair, Reconstruction kind) {
     const Wording& wording = kWordings[static_cast<std::size_t>(kind)];
     const std::string path = repair.path(DataFile::Control);
     repair.ShowCheckStatus(wording.begun, path.c_str());
 
-    if (!repair.wholeOrNothing([&] { return reconstruct(repair, kind); })) return;
+    if (!repair.wholeOrNothing([&] { return reconstruct(repair, kind); })) return false;
     repair.conclude(wording.complete, path.c_str());
     if (kind == Reconstruction::ControlFile) repair.user.tell(msg::CheckTaxRates.text);
+    return true;
 }
 
 }  // namespace app::medic

@@ -1,5 +1,7 @@
 #include "app/maintenance/rules/repair/repair.h"
 
+#include <set>
+
 #include "app/res/texts/medic.h"
 #include "app/shell/rules/whole_or_nothing.h"
 #include "kit/recfile/replacement.h"
@@ -112,8 +114,11 @@ void RunRepairs(Books& books, const ProblemFlags& accepted, RepairUser& user) {
     if (!alone) return user.showError(alone.begun().message, alone.begun().detail);
     recfile::Action action(books.files);
     if (!action) return user.showError(msg::RepairNotMade, {});
+    // Once a reconstruction has failed, a rebuild of the same files after it would claim to complete what is not.
+    std::set<int> unmade;
     for (const auto& [flag, kind] : kReconstructions)
-        if (accepted[flag]) ReconstructFiles(repair, kind);
+        if (accepted[flag] && !unmade.contains(subjectOf(kind)) && !ReconstructFiles(repair, kind))
+            unmade.insert(subjectOf(kind));
     if (accepted[Flag::PostingFileMissing]) ResetPostingLinks(repair);
     if (accepted[Flag::PostingLinksDamaged]) RebuildPostingLinks(repair);
     if (accepted[Flag::BalancesWrong]) CorrectBalances(repair);

@@ -80,8 +80,11 @@ enum class Reconstruction {
     Documents,
 };
 
-// Each of these is made whole, or not at all.
-void ReconstructFiles(Repair& repair, Reconstruction kind);
+// Ledgers, stock or documents: what a reconstruction and the rebuild after it both work on.
+[[nodiscard]] int subjectOf(Reconstruction kind);
+
+// Each of these is made whole, or not at all. A reconstruction answers whether it was made.
+bool ReconstructFiles(Repair& repair, Reconstruction kind);
 void RebuildPostingLinks(Repair& repair);
 void ResetPostingLinks(Repair& repair);
 void CorrectBalances(Repair& repair);

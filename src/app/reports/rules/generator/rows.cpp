@@ -128,9 +128,9 @@ std::vector<std::uint64_t> ReportRows::keyOrder(const ReportDefinition& definiti
     return order;
 }
 
-void ReportRows::SortReportRows(const ReportDefinition& definition, Progress& progress) {
+bool ReportRows::SortReportRows(const ReportDefinition& definition, Progress& progress) {
     const std::vector<SortKey> keys = sortKeysOf(definition.lines);
-    if (keys.empty()) return;
+    if (keys.empty()) return true;
 
     std::vector<SortEntry> entries(size());
     for (std::size_t added = 0; added < size(); ++added) entries[added].row = added;
@@ -147,8 +147,11 @@ void ReportRows::SortReportRows(const ReportDefinition& definition, Progress& pr
 
     const auto mostComparisons = static_cast<std::int64_t>(size() * std::bit_width(size()));
     std::int64_t comparisons = 0;
+    bool stopped = false;
+    // Once stopped, every row counts as equal to every other, so that the sort runs out at once.
     std::ranges::sort(entries, [&](const SortEntry& left, const SortEntry& right) {
-        if (++comparisons % kComparisonsToAStep == 0) progress.step(comparisons, mostComparisons);
+        if (stopped) return false;
+        if (++comparisons % kComparisonsToAStep == 0) stopped = !progress.step(comparisons, mostComparisons);
         if (left.first != right.first) return left.first < right.first;
         if (left.second != right.second) return left.second < right.second;
         for (std::size_t n = 0; n < laterKeys; ++n) {
@@ -158,6 +161,7 @@ void ReportRows::SortReportRows(const ReportDefinition& definition, Progress& pr
         return left.row < right.row;
     });
     std::ranges::transform(entries, order_.begin(), &SortEntry::row);
+    return !stopped;
 }
 
 }  // namespace app::generator

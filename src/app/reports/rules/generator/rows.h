@@ -17,8 +17,9 @@ public:
     std::string_view cell(std::size_t row, std::size_t column) const { return storedCell(order_[row], column); }
     int widestCell(std::size_t column) const { return widest_[column]; }
 
-    // By the definition's sort keys. Rows that are equal on all of them keep their order.
-    void SortReportRows(const ReportDefinition& definition, Progress& progress);
+    // By the definition's sort keys. Rows that are equal on all of them keep their order. False, in a moment and with
+    // the order left unfinished, when the user stops it.
+    [[nodiscard]] bool SortReportRows(const ReportDefinition& definition, Progress& progress);
 
 private:
     std::string_view storedCell(std::size_t added, std::size_t column) const;

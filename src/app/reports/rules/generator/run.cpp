@@ -25,7 +25,7 @@ Outcome run(Books& books, const RunRequest& request, Progress& progress) {
     if (rows.size() == 0) return refused(msg::NoInformation);
 
     begin(msg::RecordSort);
-    rows.SortReportRows(definition, progress);
+    if (!rows.SortReportRows(definition, progress)) return cancelled();
 
     begin(msg::GeneratorSpooling);
     return WriteGeneratedReport(books, definition, rows, request, progress);

@@ -151,6 +151,7 @@ std::string plainValue(LayoutMergeState& state, const LayoutVariableDef& variabl
         case Rule::NamedTotal: state.cells.value = namedTotal(state, variable.name); [[fallthrough]];
         case Rule::Amount: return amountValue(state, variable, field);
         case Rule::Reprinted: return state.document.printed ? "REPRINTED INVOICE" : "";
+        case Rule::StatementLabel: return state.continued ? "Carried forward" : "Balance";
         case Rule::TaxId: return taxId(state);
         default: return {};
     }
@@ -158,7 +159,8 @@ std::string plainValue(LayoutMergeState& state, const LayoutVariableDef& variabl
 
 bool needsField(const LayoutVariableDef& variable) {
     constexpr int kFromTaxIdToProductText = 3;
-    return static_cast<Rule>(variable.number) != Rule::Reprinted &&
+    const auto rule = static_cast<Rule>(variable.number);
+    return rule != Rule::Reprinted && rule != Rule::StatementLabel &&
            !placeInRun(variable, Rule::TaxId, kFromTaxIdToProductText);
 }
 

@@ -5,6 +5,7 @@
 #include "app/ledgers/rules/bank/reconciliation.h"
 #include "app/ledgers/rules/monthly/recurring.h"
 #include "app/res/texts/money.h"
+#include "kit/recfile/replacement.h"
 #include "support/file_faults.h"
 #include "support/temp_company.h"
 
@@ -33,7 +34,13 @@ protected:
     }
     Warnings postDue(const RecurringEntries& entries) {
         EXPECT_TRUE(WriteRecurringFile(company, entries));
-        return PostDueRecurringEntries(company, day("10/12/26"));
+        return postDue();
+    }
+    Warnings postDue() {
+        Warnings messages;
+        for (const Outcome& warning : PostDueRecurringEntries(company, day("10/12/26")))
+            messages.push_back(warning.message);
+        return messages;
     }
 
     support::TempCompany company;
@@ -78,7 +85,7 @@ TEST_F(Banking, WhatIsDueIsPostedOnceInOrder) {
     EXPECT_EQ(postDue({entry(JD, "7200", 5, "01/12/26"), entry(BP, "7100", 100, "10/12/26"),
                        entry(BP, "7100", 1, "11/12/26"), entry(JC, "2109", 5, "01/12/26")}),
               Warnings{});
-    EXPECT_EQ(PostDueRecurringEntries(company, day("10/12/26")), Warnings{});
+    EXPECT_EQ(postDue(), Warnings{});
     EXPECT_EQ(company.auditTrail(), (Texts{"JD 7200 5.00", "BP 1200 7100 100.00", "JC 2109 5.00"}));
 }
 
@@ -87,7 +94,10 @@ TEST_F(Banking, NoRecurringJournalIsPostedAlone) {
     const auto rent = entry(BP, "7100", 9, "01/12/26");
     EXPECT_EQ(WriteRecurringFile(company, {debit, entry(JC, "2109", 90, "01/12/26")}).message, msg::JournalsUnbalanced);
     EXPECT_EQ(postDue({debit, entry(JC, "2109", 100, "20/12/26"), rent}), Warnings{msg::DueJournalsUnbalanced});
-    EXPECT_EQ(postDue({debit, entry(JC, "GONE", 100, "01/12/26"), rent}), Warnings{msg::RecurringAccountProblems});
+    // An account that has gone since the entries were saved.
+    ASSERT_TRUE(recfile::replaceAll(company[DataFile::Recurring],
+                                    RecurringEntries{debit, entry(JC, "GONE", 100, "01/12/26"), rent}));
+    EXPECT_EQ(postDue(), Warnings{msg::RecurringAccountProblems});
     EXPECT_EQ(company.auditTrail(), (Texts{"BP 1200 7100 9.00", "BP 1200 7100 9.00"}));
 
     ASSERT_TRUE(WriteRecurringFile(company, {debit, entry(JC, "2109", 100, "01/12/26")}));

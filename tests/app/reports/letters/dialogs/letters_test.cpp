@@ -146,8 +146,9 @@ TEST_F(Letters, LabelsAndLettersLeaveOutDeletedAccounts) {
     EXPECT_EQ(printPreview().size(), 3u);
 }
 
-TEST_F(Letters, TwentyFourLabelsFillOneSheetAndOneMoreStartsAnother) {
-    for (int customer = 1; customer <= 24; ++customer) company.addCustomer(format("C%02d", customer));
+TEST_F(Letters, FourteenLabelsFillASheetOfA4AndOneMoreStartsAnother) {
+    // Two across and seven down.
+    for (int customer = 1; customer <= 14; ++customer) company.addCustomer(format("C%02d", customer));
     const auto printLabels = [&] {
         open(Module::Sal, dlg::CustomerLabels).fill("Name", "ADDRESS.SLB");
         merge("Print");
@@ -160,10 +161,10 @@ TEST_F(Letters, TwentyFourLabelsFillOneSheetAndOneMoreStartsAnother) {
     const auto [moreThanOne, full] = printLabels();
     EXPECT_FALSE(moreThanOne);
     ASSERT_EQ(full.size(), 1u);
-    EXPECT_TRUE(full[0].starts_with("C01 C02 C03") && full[0].ends_with("C24"));
+    EXPECT_TRUE(full[0].starts_with("C01 C02 C03") && full[0].ends_with("C14"));
 
-    company.addCustomer("C25");
-    EXPECT_EQ(printLabels(), std::pair(true, Pages{full[0], "C25"}));
+    company.addCustomer("C15");
+    EXPECT_EQ(printLabels(), std::pair(true, Pages{full[0], "C15"}));
 }
 
 TEST_F(Letters, OnlyTheAccountsSelectedInTheListArePrinted) {
