@@ -162,7 +162,10 @@ int startDialogInit(const Event& event) {
 template <void (*SetUp)(Form), void (*Start)(Form)>
 int startDialogCommand(const Event& event) {
     switch (event.id()) {
-        case id::BackupSetup: SetUp(event.dialog); break;
+        case id::BackupSetup:
+            SetUp(event.dialog);
+            event.dialog.focus(id::Ok);  // so that Enter goes on to make the backup, as before Setup
+            break;
         case id::Ok: Start(event.dialog); break;
         case id::Cancel:
         case id::CloseAll: ENDENTRY(event); break;

@@ -1,6 +1,7 @@
 // What a newcomer meets in the first week says plainly what it is about.
 #include "platform/base/files.h"
 #include "platform/desktop/help_book.h"
+#include "platform/desktop/seam.h"
 #include "platform/window/core/window_record.h"
 #include "platform/window/window.h"
 
@@ -69,6 +70,15 @@ TEST_F(Newcomer, EnterAndEscDoWhatTheGuideSays) {
     start().menu("Options", "Customers").press("Record").fill("A/C", "NEWCO").tab().fill("Name", "New Co").enter();
     EXPECT_TRUE(reload().account(LedgerSide::Customer, "NEWCO"));
     user.press("Close").press("Close");
+
+    // After Setup, Enter makes the backup, as it did before.
+    platform::desktopSeam().file = [&](platform::OPENFILENAME& request) {
+        request.file = company.home().path("SAFE");
+        return true;
+    };
+    user.menu("Data", "Backup").press("Setup").enter();
+    user.answer("The Backup has been Successful");
+    platform::desktopSeam() = {};
 
     user.menu("Options", "Financials").press("Trial").press("Print").tick("Preview").press("Run");
     ASSERT_TRUE(user.title().ends_with("TRIAL.RPT"));
