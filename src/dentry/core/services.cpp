@@ -25,21 +25,6 @@ namespace {
 constexpr DWORD kLeastFreeBytes = 10000;
 constexpr int kLeastFreePercent = 10;
 
-struct ControlColours {
-    int text;
-    int background;
-};
-
-ControlColours coloursFor(int controlType) {
-    switch (controlType) {
-        case CTLCOLOR_BTN:
-        case CTLCOLOR_DLG:
-        case CTLCOLOR_STATIC: return {kColourText, kColourBackground};
-        case CTLCOLOR_SCROLLBAR: return {kColourBackground, kColourBackground};
-        default: return {kColourText, kColourPaper};
-    }
-}
-
 HWND ancestor(HWND window, int levels) {
     for (; window && levels > 0; --levels) window = GetParent(window);
     return window;
@@ -215,6 +200,16 @@ HBRUSH GETGLOBALBRUSH(int index, HWND application) {
 
 HBRUSH GETMAINBRUSH(HWND application) {
     return coloursOf(application).backgroundBrush;
+}
+
+ControlColours coloursFor(int controlType) {
+    switch (controlType) {
+        case CTLCOLOR_BTN:
+        case CTLCOLOR_DLG:
+        case CTLCOLOR_STATIC: return {kColourText, kColourBackground};
+        case CTLCOLOR_SCROLLBAR: return {kColourBackground, kColourBackground};
+        default: return {kColourText, kColourPaper};
+    }
 }
 
 // A display-only field takes the dialog's colour rather than white, so that what is white can be typed into and a

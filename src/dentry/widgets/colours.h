@@ -24,6 +24,13 @@ struct ColourTable {
     std::array<platform::HBRUSH, kColourCount> brushes{};
 };
 
+// The entries of the table that a kind of control (a CTLCOLOR_ kind) is drawn in, unless its dialog says otherwise.
+struct ControlColours {
+    int text;
+    int background;
+};
+ControlColours coloursFor(int controlType);
+
 ColourTable buildColourTable(platform::COLORREF background, bool schemeOn, bool lowResolution = false);
 void releaseColourTable(ColourTable& table);
 

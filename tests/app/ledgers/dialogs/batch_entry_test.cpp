@@ -1,6 +1,10 @@
 #include <map>
 
 #include "app/res/ids/batches.h"
+#include "platform/base/files.h"
+#include "platform/controls/stock.h"
+#include "platform/draw/colours.h"
+#include "platform/draw/qt_bridge.h"
 #include "platform/window/window.h"
 #include "scenarios/faults/processes.h"
 #include "support/file_faults.h"
@@ -294,3 +298,62 @@ TEST_F(BatchEntry, OpeningBalancesGoAgainstSuspense) {
 }
 
 }  // namespace
+
+// What a field is told to draw itself in when it asks its dialog: the text colour, and the background, which is none
+// when the dialog leaves the field to the desktop's colours.
+struct FieldColours {
+    QColor text;
+    std::optional<QColor> background;
+    bool operator==(const FieldColours&) const = default;
+};
+
+class BatchColours : public BatchEntry {
+protected:
+    FieldColours colours(int id) {
+        const platform::core::ControlColours asked =
+            platform::core::askColours(user.control(id), platform::CTLCOLOR_EDIT);
+        return {asked.text, asked.background};
+    }
+    void useDesktopColours() {
+        user.menu("Defaults", "Company Preferences")
+            .fill("Name", "Acme")
+            .press("Defaults")
+            .tick("Use 3D Effect", false);
+        user.tick("Use Default Windows Colours").press("OK").press("Save");
+    }
+    void photograph(const std::string& name) {
+        ASSERT_TRUE(platform::makeFolders(GALLERY_FOLDER));
+        user.screenshot(GALLERY_FOLDER "/batch-colours-" + name + ".png", user.front());
+    }
+};
+
+TEST_F(BatchColours, TheChequeIsColouredAlwaysAndCustomerDocumentsInTheirInk) {
+    company.journal("1200", "3000", 1000);
+    const QColor black(0, 0, 0), white(255, 255, 255), blue(0, 0, 255), red(255, 0, 0);
+    const QColor windowText = platform::toQColor(platform::GetSysColor(platform::COLOR_WINDOWTEXT));
+    start();
+    for (const bool desktop : {false, true}) {
+        SCOPED_TRACE(desktop ? "with the desktop's colours" : "with the program's colours");
+        const std::string look = desktop ? "-desktop" : "-own";
+        if (desktop) useDesktopColours();
+
+        user.menu("Options", "Bank").press("Payment").fill("Cheque No.", "100234").fill("Amount", "250");
+        photograph("payment" + look);
+        for (const int onTheCheque : {app::id::Date, app::id::Amount, app::id::ChequeNumber})
+            EXPECT_EQ(colours(onTheCheque), (FieldColours{black, white})) << onTheCheque;
+        EXPECT_EQ(colours(app::id::Department).background.has_value(), !desktop);
+        user.escape().answer("Are you sure you wish to Exit", "Yes").activate("Bank Accounts").press("Close");
+
+        user.menu("Options", "Customers").select("ACME").press("Invoice").gridLine({"4000", "Goods", "100"});
+        photograph("invoice" + look);
+        EXPECT_EQ(colours(app::id::Reference), desktop ? (FieldColours{windowText, {}}) : (FieldColours{blue, white}));
+        user.escape().answer("Are you sure you wish to Exit", "Yes").activate("Customers").press("Credit");
+        photograph("credit" + look);
+        EXPECT_EQ(colours(app::id::Reference).text, desktop ? windowText : red);
+        user.press("Close").activate("Customers").press("Close");
+
+        user.menu("Options", "Suppliers").press("Invoice");
+        EXPECT_EQ(colours(app::id::Reference).text, desktop ? windowText : black);
+        user.press("Close").activate("Suppliers").press("Close");
+    }
+}

@@ -1,5 +1,9 @@
 // How the entry dialogs look: the band with their title, the cheque, and the colour of their text.
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "app/ledgers/dialogs/ledger.h"
 #include "app/res/ids/batches.h"
 #include "dentry/services.h"
@@ -10,6 +14,8 @@
 #include "platform/draw/objects.h"
 #include "platform/draw/shapes.h"
 #include "platform/draw/text_out.h"
+#include "platform/window/dialog.h"
+#include "platform/window/messages.h"
 #include "platform/window/paint.h"
 #include "platform/window/window.h"
 
@@ -110,27 +116,50 @@ int TRANSACTIONPAINT(const Event& event) {
     return 1;
 }
 
-// What is sent to a customer is written in the colour of its band.
-COLORREF textColourOf(Form dialog) {
-    switch (dialog.dialogNumber()) {
-        case dlg::CustomerInvoice:
-        case dlg::ProductInvoice:
-        case dlg::ServiceInvoice: return kBlue;
-        case dlg::CustomerCredit:
-        case dlg::ProductCredit: return kRed;
-        default: return GETGLOBALCOLOR(kColourText, dialog);
+// Which controls of an entry dialog take which entries of the framework's colour table. A rule names the controls
+// by what they are; with none named, it holds for every control of its dialog. What a rule leaves open is the kind of
+// control's own entry. The cheque's fields are coloured even with the desktop's colours, so that the cheque looks
+// like one whatever the user's choice.
+struct ColourRule {
+    int dialog;
+    std::vector<int> controls;
+    std::optional<int> text;
+    std::optional<int> background;
+    bool withDesktopColours = false;
+};
+
+const ColourRule kColourRules[] = {
+    // The cheque of a bank payment: the payee's name, the date, the amount and the cheque number. Its bank, account
+    // name and amount in words are no controls here but are drawn on the cheque's own picture, on paper; the
+    // dialog has no customer field, nor the labels and edges of a cheque made of separate controls.
+    {dlg::BankPayments, {id::Name, id::Date, id::Amount, id::ChequeNumber}, {}, {}, true},
+    // What is sent to a customer is written in blue, and a credit note in red, so that one is not entered for the
+    // other. The supplier's documents keep the ordinary text colour: only their bands tell them apart.
+    {dlg::CustomerInvoice, {}, kColourBlue, {}},
+    {dlg::CustomerCredit, {}, kColourRed, {}},
+    // Besides these, the other bank and allocation dialogs, the journal and the transfer have no control that the
+    // table sets apart: the labels and cheque edges that it would colour on face or paper are drawn by their bands
+    // and pictures. Product and service invoices are not entered in batch windows here.
+};
+
+const ColourRule* colourRuleFor(int dialog, int control) {
+    for (const ColourRule& rule : kColourRules) {
+        const bool named = std::ranges::find(rule.controls, control) != rule.controls.end();
+        if (rule.dialog == dialog && (rule.controls.empty() || named)) return &rule;
     }
+    return nullptr;
 }
 
 int TRANSACTION_COLOR(const Event& event) {
-    if (!KESTCOLORSON(event.dialog)) return 0;
-    const int control = HIWORD(event.lParam);
-    const bool onDialog = control == CTLCOLOR_BTN || control == CTLCOLOR_DLG || control == CTLCOLOR_STATIC ||
-                          control == CTLCOLOR_SCROLLBAR;
-    const int background = onDialog ? kColourBackground : kColourPaper;
+    const HWND control = commandControl(event.lParam);
+    const ColourRule* rule = colourRuleFor(event.dialog.dialogNumber(), GetDlgCtrlID(control));
+    if (!KESTCOLORSON(event.dialog) && !(rule && rule->withDesktopColours)) return 0;
 
+    const ControlColours base = coloursFor(HIWORD(event.lParam));
+    const int text = rule && rule->text ? *rule->text : base.text;
+    const int background = rule && rule->background ? *rule->background : base.background;
     const HDC dc = HDC::from(event.wParam);
-    SetTextColor(dc, textColourOf(event.dialog));
+    SetTextColor(dc, GETGLOBALCOLOR(text, event.dialog));
     SetBkColor(dc, GETGLOBALCOLOR(background, event.dialog));
     SetBkMode(dc, TRANSPARENT);
     return GETGLOBALBRUSH(background, event.dialog).index;
