@@ -31,12 +31,17 @@ struct Timed {
     std::function<void()> prepare = [] {};
 };
 
-// How many times longer, in the processor's time, the first piece of work takes than the second. They run by turns,
-// each as many times a turn as it takes to last as long as the longer, and a fifth of a second at least; the figure is
-// the middle one of the turns' ratios: a busy moment of the machine falls on both pieces of one turn, or on few turns,
-// and counts for nothing. Turns go on until the middle holds. The processor's time leaves out the waits for a disk that
-// others share, which vary the most. The figure's line shows how many turns it took.
-double steadyRatio(const Timed& longer, const Timed& shorter);
+// Which time a steady ratio counts: the processor's, or the clock's (that of the run: see --cpu), for work whose waits
+// for the disk are the point, such as flushes.
+enum class Clock { Processor, Run };
+
+// How many times longer, in the time that `clock` counts, the first piece of work takes than the second. They run by
+// turns, each as many times a turn as it takes to last as long as the longer, and a fifth of a second at least; the
+// figure is the middle one of the turns' ratios: a busy moment of the machine falls on both pieces of one turn, or on
+// few turns, and counts for nothing. Turns go on until the middle holds. The processor's time leaves out the waits for
+// a disk that others share, which vary the most; work whose flushes are the point counts the clock's instead. The
+// figure's line shows how many turns it took.
+double steadyRatio(const Timed& longer, const Timed& shorter, Clock clock = Clock::Processor);
 
 // Ends the run: a figure for work that failed would mean nothing.
 void require(bool holds, std::string_view what);

@@ -119,21 +119,11 @@ void fill(support::TempCompany& company, BookSize size) {
     require(platform::renameFile(shelved + ".part", shelved), "keeping the books");
 }
 
-double growth(int smaller, int larger, const std::function<double(support::TempCompany&)>& measure) {
-    const auto timeOn = [&](int postings) {
-        support::TempCompany company;
-        fill(company, {kUsualCustomers, postings});
-        return measure(company);
-    };
-    const double small = timeOn(smaller);
-    return timeOn(larger) / small;
-}
-
-double steadyGrowth(int smaller, int larger, const std::function<Timed(support::TempCompany&)>& workOn) {
+double steadyGrowth(int smaller, int larger, const std::function<Timed(support::TempCompany&)>& workOn, Clock clock) {
     support::TempCompany small("smaller"), large("larger");
     fill(small, {kUsualCustomers, smaller});
     fill(large, {kUsualCustomers, larger});
-    return steadyRatio(workOn(large), workOn(small));
+    return steadyRatio(workOn(large), workOn(small), clock);
 }
 
 }  // namespace bench

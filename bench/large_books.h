@@ -31,12 +31,11 @@ constexpr BookSize kLargeCompany{10'000, 1'000'000, true};
 // Gives a new company books of that size. Each size is posted only once in a run, and copied from then on.
 void fill(support::TempCompany& company, BookSize size);
 
-// How many times longer `measure` takes on books of the larger size than on the smaller. It gives seconds.
-double growth(int smaller, int larger, const std::function<double(support::TempCompany&)>& measure);
-
-// The same for work that can be run again and again, timed on both sizes by turns: see steadyRatio. `workOn` gives
+// How many times longer work that can be run again and again takes on books of the larger size than on the smaller,
+// timed on both sizes by turns: see steadyRatio. `workOn` gives
 // the work on a company, which must not refer to anything that ends with the call.
-double steadyGrowth(int smaller, int larger, const std::function<Timed(support::TempCompany&)>& workOn);
+double steadyGrowth(int smaller, int larger, const std::function<Timed(support::TempCompany&)>& workOn,
+                    Clock clock = Clock::Processor);
 
 constexpr int kUsualCustomers = 2'000;
 

@@ -97,11 +97,12 @@ double seconds(const std::function<void()>& work, int runs, const std::function<
     return least;
 }
 
-double processorSeconds(const Timed& timed) {
+double secondsOf(const Timed& timed, Clock clock) {
+    const auto time = [clock] { return clock == Clock::Processor ? secondsOn(CLOCK_PROCESS_CPUTIME_ID) : now(); };
     timed.prepare();
-    const double start = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
+    const double start = time();
     timed.work();
-    return secondsOn(CLOCK_PROCESS_CPUTIME_ID) - start;
+    return time() - start;
 }
 
 double middleOf(std::vector<double> values) {
@@ -111,15 +112,15 @@ double middleOf(std::vector<double> values) {
 }
 
 // The seconds that a run of the work takes, found from several.
-double secondsOfRuns(const Timed& timed, int runs) {
+double secondsOfRuns(const Timed& timed, int runs, Clock clock) {
     double time = 0;
-    for (int run = 0; run < runs; ++run) time += processorSeconds(timed);
+    for (int run = 0; run < runs; ++run) time += secondsOf(timed, clock);
     return time / runs;
 }
 
-double steadyRatio(const Timed& longer, const Timed& shorter) {
+double steadyRatio(const Timed& longer, const Timed& shorter, Clock clock) {
     // A first run of each, not counted, tells how many runs of each make a turn.
-    const double firstOfLonger = processorSeconds(longer), firstOfShorter = processorSeconds(shorter);
+    const double firstOfLonger = secondsOf(longer, clock), firstOfShorter = secondsOf(shorter, clock);
     const double turn = std::max({firstOfLonger, firstOfShorter, kShortestTurn});
     const auto runsIn = [&](double first) {
         return std::max(1, static_cast<int>(std::lround(turn / std::max(first, kShortest))));
@@ -139,8 +140,8 @@ double steadyRatio(const Timed& longer, const Timed& shorter) {
                (held() || longWork || std::ssize(ratios) >= kMostTurns);
     };
     while (!enough()) {
-        const double timeOfShorter = secondsOfRuns(shorter, shorterRuns);
-        const double timeOfLonger = secondsOfRuns(longer, longerRuns);
+        const double timeOfShorter = secondsOfRuns(shorter, shorterRuns, clock);
+        const double timeOfLonger = secondsOfRuns(longer, longerRuns, clock);
         spent += timeOfShorter * shorterRuns + timeOfLonger * longerRuns;
         ratios.push_back(timeOfLonger / std::max(timeOfShorter, kShortest));
         middles.push_back(middleOf(ratios));

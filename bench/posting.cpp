@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "bench/figure.h"
@@ -19,7 +21,8 @@ namespace {
 using app::DataFile;
 using records::PostingRecord;
 
-constexpr int kInvoices = 100'000;
+// Enough for the first and last actions to count for little, and few enough for many turns.
+constexpr int kInvoices = 20'000;
 
 // A data file reached by the bare system calls.
 class BareFile {
@@ -35,6 +38,8 @@ public:
     void read(int n) { require(pread(descriptor_, record_.data(), record_.size(), offset(n % count_)) > 0, "pread"); }
     void write(int n) { require(pwrite(descriptor_, record_.data(), record_.size(), offset(n)) > 0, "pwrite"); }
     void flush() { require(fdatasync(descriptor_) == 0, "fdatasync"); }
+    // Gives the file back the length it had when opened.
+    void cut() { require(ftruncate(descriptor_, length_) == 0, "ftruncate"); }
 
     void amend(int n) {
         read(n);
@@ -49,49 +54,64 @@ private:
     off_t offset(int n) const { return off_t{n} * std::ssize(record_); }
 
     int descriptor_;
+    off_t length_ = lseek(descriptor_, 0, SEEK_END);
     int count_;
     std::string record_;
 };
 
-// The reads and writes that posting an invoice cannot do without, and the flushes that an action of
-// kPostingsToAnAction of them needs: the journal, the four files that an invoice changes, and the journal's void.
-double bareCalls(app::Books& books) {
-    BareFile control(books[DataFile::Control]), postings(books[DataFile::Postings]);
-    BareFile customerKeys(books[DataFile::SalesIndex]), customers(books[DataFile::Sales]);
-    BareFile nominalKeys(books[DataFile::NominalIndex]), nominals(books[DataFile::Nominal]);
-    constexpr int kJournalBatch = 64 * 1024;
-    BareFile journal(platform::joinPath(books.dataFolder(), "BARE.JNL"), kJournalBatch);
-    const auto calls = [&] {
-        for (int n = 0; n < kInvoices; ++n) {
-            customerKeys.search(n);
-            nominalKeys.search(n);
-            postings.write(kInvoices + n);
-            postings.amend(n);
-            postings.amend(n / 2);
-            customers.amend(n);
-            for (int account = 0; account < 3; ++account) nominals.amend(account);
-            control.amend(0);
-            if (n % kPostingsToAnAction != kPostingsToAnAction - 1) continue;
-            journal.write(0);
-            journal.flush();
-            for (BareFile* file : {&postings, &customers, &nominals, &control}) file->flush();
-            journal.write(0);
-            journal.flush();
-        }
+// Posts that many invoices into fresh books of no postings, made before each run.
+Timed postingInto(int invoices) {
+    const auto company = std::make_shared<std::unique_ptr<support::TempCompany>>();
+    const auto fresh = [company] {
+        company->reset();
+        *company = std::make_unique<support::TempCompany>();
+        fill(**company, {kUsualCustomers, 0});
     };
-    return seconds(calls, 1);
+    return {[company, invoices] { trade(**company, invoices, kUsualCustomers); }, fresh};
 }
 
-const Figure kPosting("posting", 2, [] {
-    double posting = HUGE_VAL, bare = HUGE_VAL;
-    for (int turn = 0; turn < 3; ++turn) {
+// The reads and writes that posting an invoice cannot do without, and the flushes that an action of
+// kPostingsToAnAction of them needs: the journal, the four files that an invoice changes, and the journal's void.
+Timed bareCalls() {
+    struct Bare {
         support::TempCompany company;
-        fill(company, {kUsualCustomers, 0});
-        posting = std::min(posting, seconds([&] { trade(company, kInvoices, kUsualCustomers); }, 1));
-        bare = std::min(bare, bareCalls(company));
-    }
-    return posting / bare;
-});
+        std::optional<BareFile> control, postings, customerKeys, customers, nominalKeys, nominals, journal;
+    };
+    const auto bare = std::make_shared<Bare>();
+    fill(bare->company, {kUsualCustomers, kInvoices});
+    app::Books& books = bare->company;
+    bare->control.emplace(books[DataFile::Control]);
+    bare->postings.emplace(books[DataFile::Postings]);
+    bare->customerKeys.emplace(books[DataFile::SalesIndex]);
+    bare->customers.emplace(books[DataFile::Sales]);
+    bare->nominalKeys.emplace(books[DataFile::NominalIndex]);
+    bare->nominals.emplace(books[DataFile::Nominal]);
+    constexpr int kJournalBatch = 64 * 1024;
+    bare->journal.emplace(platform::joinPath(books.dataFolder(), "BARE.JNL"), kJournalBatch);
+    const auto calls = [bare] {
+        for (int n = 0; n < kInvoices; ++n) {
+            bare->customerKeys->search(n);
+            bare->nominalKeys->search(n);
+            bare->postings->write(kInvoices + n);
+            bare->postings->amend(n);
+            bare->postings->amend(n / 2);
+            bare->customers->amend(n);
+            for (int account = 0; account < 3; ++account) bare->nominals->amend(account);
+            bare->control->amend(0);
+            if (n % kPostingsToAnAction != kPostingsToAnAction - 1) continue;
+            bare->journal->write(0);
+            bare->journal->flush();
+            for (auto* file : {&bare->postings, &bare->customers, &bare->nominals, &bare->control}) (*file)->flush();
+            bare->journal->write(0);
+            bare->journal->flush();
+        }
+    };
+    // Posting lengthens the audit trail in every run, and so does each run of the bare calls.
+    return {calls, [bare] { bare->postings->cut(); }};
+}
+
+// Both make flushes, and the waits for them are the point, so the clock counts.
+const Figure kPosting("posting", 2, [] { return steadyRatio(postingInto(kInvoices), bareCalls(), Clock::Run); });
 
 // Every flush costs the disk a turn. An invoice costs one for the journal, one for each file it changes (the audit
 // trail, the customer, the nominal accounts and the control record) and one for the void: six, since each of those
@@ -140,54 +160,72 @@ std::vector<FileCall> callsOf(app::Books& books, const std::function<void()>& wo
     return calls;
 }
 
-// Makes the same writes and flushes with the bare system calls, on files of the same names.
-double replay(app::Books& books, const std::vector<FileCall>& calls) {
-    std::map<std::string, int> open;
-    std::string bytes;
-    for (const FileCall& call : calls) {
-        if (open.contains(call.name)) continue;
-        const std::string path = call.name.starts_with('/') && !platform::fileExists(books.dataFolder() + call.name)
-                                     ? call.name
-                                     : books.dataFolder() + call.name;
-        open[call.name] = ::open(path.c_str(), platform::folderExists(path) ? O_RDONLY : O_RDWR | O_CREAT, 0600);
-        require(open[call.name] >= 0, "opening " + path);
-    }
-    for (const FileCall& call : calls) bytes.resize(std::max(bytes.size(), static_cast<std::size_t>(call.length)));
-    const double time = seconds(
-        [&] {
-            for (const FileCall& call : calls) {
-                const int file = open[call.name];
-                if (call.call == platform::FileCall::Flush)
-                    require(fdatasync(file) == 0, "fdatasync");
-                else if (call.resizes)
-                    require(ftruncate(file, call.offset) == 0, "ftruncate");
-                else
-                    require(pwrite(file, bytes.data(), static_cast<std::size_t>(call.length), call.offset) >= 0,
-                            "pwrite");
-            }
-        },
-        1);
-    for (const auto& [name, file] : open) close(file);
-    return time;
+// Makes the same writes and flushes with the bare system calls, on files of the same names in fresh books made
+// before each run.
+Timed replaying(std::vector<FileCall> recorded) {
+    struct Replay {
+        std::vector<FileCall> calls;
+        std::unique_ptr<support::TempCompany> company;
+        std::map<std::string, int> open;
+        std::string bytes;
+
+        void closeAll() {
+            for (const auto& [name, file] : open) close(file);
+            open.clear();
+        }
+        ~Replay() { closeAll(); }
+    };
+    const auto replay = std::make_shared<Replay>();
+    replay->calls = std::move(recorded);
+    for (const FileCall& call : replay->calls)
+        replay->bytes.resize(std::max(replay->bytes.size(), static_cast<std::size_t>(call.length)));
+
+    const auto fresh = [replay] {
+        replay->closeAll();
+        replay->company.reset();
+        replay->company = std::make_unique<support::TempCompany>();
+        fill(*replay->company, {kUsualCustomers, 0});
+        const std::string folder(replay->company->dataFolder());
+        for (const FileCall& call : replay->calls) {
+            if (replay->open.contains(call.name)) continue;
+            const std::string path = call.name.starts_with('/') && !platform::fileExists(folder + call.name)
+                                         ? call.name
+                                         : folder + call.name;
+            const int file = ::open(path.c_str(), platform::folderExists(path) ? O_RDONLY : O_RDWR | O_CREAT, 0600);
+            require(file >= 0, "opening " + path);
+            replay->open[call.name] = file;
+        }
+    };
+    const auto calls = [replay] {
+        for (const FileCall& call : replay->calls) {
+            const int file = replay->open[call.name];
+            if (call.call == platform::FileCall::Flush)
+                require(fdatasync(file) == 0, "fdatasync");
+            else if (call.resizes)
+                require(ftruncate(file, call.offset) == 0, "ftruncate");
+            else
+                require(pwrite(file, replay->bytes.data(), static_cast<std::size_t>(call.length), call.offset) >= 0,
+                        "pwrite");
+        }
+    };
+    return {calls, fresh};
 }
 
+// Both make the same flushes, whose waits are the point, so the clock counts.
 const Figure kPostingFloor("posting-floor", 1.5, [] {
-    constexpr int kFloorInvoices = kInvoices / 10;
-    double posting = HUGE_VAL, bare = HUGE_VAL;
-    for (int turn = 0; turn < 3; ++turn) {
-        support::TempCompany timed, recorded, replayed;
-        for (support::TempCompany* company : {&timed, &recorded, &replayed}) fill(*company, {kUsualCustomers, 0});
-        posting = std::min(posting, seconds([&] { trade(timed, kFloorInvoices, kUsualCustomers); }, 1));
-        const std::vector<FileCall> calls =
-            callsOf(recorded, [&] { trade(recorded, kFloorInvoices, kUsualCustomers); });
-        bare = std::min(bare, replay(replayed, calls));
-    }
-    return posting / bare;
+    constexpr int kFloorInvoices = kInvoices / 2;
+    support::TempCompany recorded;
+    fill(recorded, {kUsualCustomers, 0});
+    std::vector<FileCall> calls = callsOf(recorded, [&] { trade(recorded, kFloorInvoices, kUsualCustomers); });
+    return steadyRatio(postingInto(kFloorInvoices), replaying(std::move(calls)), Clock::Run);
 });
 
+// Posting flushes, so the clock counts. Both books grow by what each run posts, which is little beside them.
 const Figure kPostingGrowth("posting-growth", 1.5, [] {
-    return growth(10'000, 1'000'000,
-                  [](app::Books& books) { return seconds([&] { trade(books, 2'000, kUsualCustomers); }, 7); });
+    return steadyGrowth(
+        10'000, 1'000'000,
+        [](support::TempCompany& company) { return Timed{[&company] { trade(company, 2'000, kUsualCustomers); }}; },
+        Clock::Run);
 });
 
 }  // namespace
