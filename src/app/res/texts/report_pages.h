@@ -85,4 +85,49 @@ constexpr Msg SalesYearToDateLabel{9565, "Sales Year to Date"};
 constexpr Msg PurchasesYearToDateLabel{9566, "Purchases Year to Date"};
 constexpr Msg BalanceLabel{9567, "Balance :"};
 
+// The day books' column headings, each one column.
+constexpr Msg DayBookNumberHeading{9568, "No."};
+constexpr Msg DayBookTypeHeading{9569, "Tp"};
+constexpr Msg DayBookBankHeading{9570, "Bank"};
+constexpr Msg DayBookAccountHeading{9571, "A/c"};
+constexpr Msg DayBookNominalHeading{9572, "N/C"};
+constexpr Msg DayBookChequeHeading{9573, "Cheque No."};
+constexpr Msg DayBookDateHeading{9574, "Date"};
+constexpr Msg DayBookReferenceHeading{9575, "Ref."};
+constexpr Msg DayBookDetailsHeading{9576, "Details"};
+constexpr Msg DayBookNetHeading{9577, "Net Amount"};
+constexpr Msg DayBookTaxCodeHeading{9578, "T/c"};
+constexpr Msg DayBookTaxHeading{9579, "VAT"};
+constexpr Msg DayBookTotalHeading{9580, "Total"};
+constexpr Msg DayBookAmountHeading{9581, "Amount"};
+constexpr Msg DayBookDebitHeading{9582, "Debit"};
+constexpr Msg DayBookCreditHeading{9583, "Credit"};
+
+// The order reports: the quantity each values, an order's heading, its items' headings and the totals.
+constexpr Msg BackorderQuantity{9584, "Backorder"};
+constexpr Msg OutstandingQuantity{9585, "Outstanding"};
+constexpr Msg DeliveredQuantity{9586, "Delivered"};
+constexpr Msg OrderNumberLabel{9587, "Order No"};
+constexpr Msg OrderDateLabel{9588, "Order Date"};
+constexpr Msg DeliveryDateLabel{9589, "Delivery Date"};
+constexpr Msg DespatchDateLabel{9590, "Despatch Date"};
+constexpr Msg OrderNotesLabel{9591, "Notes"};
+constexpr Msg TakenByLabel{9592, "Taken By"};
+constexpr Msg CustomerReferenceLabel{9593, "Customer Ref."};
+constexpr Msg SupplierReferenceLabel{9594, "Supplier Ref."};
+constexpr Msg CustomerNameLabel{9595, "Customer Name"};
+constexpr Msg SupplierNameLabel{9596, "Supplier Name"};
+constexpr Msg CustomerAddressLabel{9597, "Customer Address"};
+constexpr Msg SupplierAddressLabel{9598, "Supplier Address"};
+constexpr Msg TelephoneNumberLabel{9599, "Telephone Number"};
+constexpr Msg StockCodeHeading{9600, "Stock Code"};
+constexpr Msg StockDescriptionHeading{9601, "Stock Description"};
+constexpr Msg CommentHeading{9602, "Comment 1"};
+constexpr Msg TotalQuantityHeading{9603, "Tot Quantity"};
+constexpr Msg DiscountHeading{9604, "Disc"};
+constexpr Msg PriceHeading{9605, "Price"};
+constexpr Msg CarriageLabel{9606, "Carriage"};
+constexpr Msg OrderTotalLabel{9607, "Order Total"};
+constexpr Msg OrdersTotalValueLabel{9608, "Orders Total Value"};
+
 }  // namespace app::msg
