@@ -130,4 +130,33 @@ constexpr Msg CarriageLabel{9606, "Carriage"};
 constexpr Msg OrderTotalLabel{9607, "Order Total"};
 constexpr Msg OrdersTotalValueLabel{9608, "Orders Total Value"};
 
+// The selection reports' column headings. The aged ones stand right, over their figures.
+constexpr Msg SelectionAccountHeading{9770, "A/C"};
+constexpr Msg SelectionNameHeading{9771, "Name"};
+constexpr Msg SelectionContactHeading{9772, "Contact"};
+constexpr Msg SelectionTelephoneHeading{9773, "Telephone"};
+constexpr Msg SelectionFaxHeading{9774, "Fax"};
+constexpr Msg SelectionBalanceHeading{9775, "Balance"};
+constexpr Msg SelectionCreditLimitHeading{9776, "Cred. Lim."};
+constexpr Msg SelectionTurnoverMonthHeading{9777, "MTD"};
+constexpr Msg SelectionTurnoverYearHeading{9778, "YTD"};
+constexpr Msg SelectionLastYearHeading{9779, "Last Year"};
+constexpr Msg SelectionTermsHeading{9780, "Terms"};
+constexpr Msg SelectionDueDaysHeading{9781, "Due Days"};
+constexpr Msg SelectionTaxCodeHeading{9782, "T/C"};
+constexpr Msg SelectionTaxIdHeading{9783, "Tax ID"};
+constexpr Msg SelectionNominalHeading{9784, "N/C"};
+constexpr Msg SelectionDepartmentHeading{9785, "Department"};
+constexpr Msg SelectionAddressHeading{9786, "Address"};
+constexpr Msg SelectionBroughtForwardHeading{9787, "B/Fwd"};
+constexpr Msg SelectionPeriodHeading{9788, "Period "};
+constexpr Msg SelectionPeriodTotalHeading{9789, "Tot Period"};
+constexpr Msg SelectionBudgetHeading{9790, "Budget "};
+constexpr Msg SelectionBudgetTotalHeading{9791, "Tot Budget"};
+constexpr Msg SelectionAgedCurrentHeading{9792, "    Current"};
+constexpr Msg SelectionAged30Heading{9793, "      30-60"};
+constexpr Msg SelectionAged60Heading{9794, "      60-90"};
+constexpr Msg SelectionAged90Heading{9795, "     90-120"};
+constexpr Msg SelectionAgedOlderHeading{9796, "      Older"};
+
 }  // namespace app::msg
