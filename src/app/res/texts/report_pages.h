@@ -159,4 +159,36 @@ constexpr Msg SelectionAged60Heading{9794, "      60-90"};
 constexpr Msg SelectionAged90Heading{9795, "     90-120"};
 constexpr Msg SelectionAgedOlderHeading{9796, "      Older"};
 
+// The profit and loss account, the balance sheet and their comparisons: the results, the lines that stand in
+// no category, the date of the figures, and the headings of the comparisons.
+constexpr Msg GrossProfitLabel{9800, "Gross Profit"};
+constexpr Msg NetProfitLabel{9801, "Net Profit"};
+constexpr Msg GrossProfitOrLossLabel{9802, "Gross Profit / (Loss)"};
+constexpr Msg NetProfitOrLossLabel{9803, "Net Profit / (Loss)"};
+constexpr Msg GrossLossLabel{9804, "Gross Loss"};
+constexpr Msg NetLossLabel{9805, "Net Loss"};
+constexpr Msg ProfitAndLossAccountLabel{9806, "Profit / Loss Account"};
+constexpr Msg PreviousYearAdjustmentLabel{9807, "Previous Year Adjustment"};
+constexpr Msg NetCurrentAssetsLabel{9808, "Current Assets less Liabilities"};
+constexpr Msg NetAssetsLabel{9809, "Net Assets"};
+constexpr Msg FiguresAsOf{9810, "As of %s %d"};
+constexpr Msg ComparisonActualHeadings{9811, "\tActual\tRatio(%)\t"};
+constexpr Msg ComparisonBudgetHeading{9812, "Budget"};
+constexpr Msg ComparisonLastYearHeading{9813, "Last Year"};
+constexpr Msg ComparisonVarianceHeading{9814, "\tVariance"};
+
+// The VAT return's page: the count of its transactions and its period; and the foot of each box's breakdown.
+constexpr Msg VatTransactionsCounted{9815, "transactions found for this VAT return."};
+constexpr Msg VatEarlierCounted{9816, "of these transactions are unreconciled and before the specified period."};
+constexpr Msg VatEarlierLeftOut{9817, "Unreconciled transactions before this period are not included in this report."};
+constexpr Msg VatPeriodFrom{9818, "For the period"};
+constexpr Msg VatPeriodTill{9819, "to"};
+constexpr Msg VatTaxHeading{9820, "Tax"};
+constexpr Msg VatCodeHeading{9821, "Code"};
+constexpr Msg VatRateHeading{9822, "Rate"};
+constexpr Msg VatBoxTotal{9823, "Total for Return (Box %d) : %13.2f"};
+
+// The first line of a bank or cash statement, which brings earlier entries forward.
+constexpr Msg StatementBroughtForward{9824, "Brought Forward"};
+
 }  // namespace app::msg
