@@ -191,4 +191,14 @@ constexpr Msg VatBoxTotal{9823, "Total for Return (Box %d) : %13.2f"};
 // The first line of a bank or cash statement, which brings earlier entries forward.
 constexpr Msg StatementBroughtForward{9824, "Brought Forward"};
 
+// What stands at the head of every report, and the rest of the history reports' and the generator's page headings.
+constexpr Msg ReportDateFrom{9990, "Date from: "};
+constexpr Msg ReportDate{9991, "Date: "};
+constexpr Msg ReportDateTo{9992, "Date to: "};
+constexpr Msg ReportTime{9993, "Time: "};
+constexpr Msg HistoryContactLabel{9996, "Contact : "};
+constexpr Msg HistoryTelephoneLabel{9997, "Tel : "};
+constexpr Msg TemplateReportTitle{9998, "Report Generator Template ( %s )"};
+constexpr Msg TemplateReportHeadings{9999, "\t\tVariable\tHeading\tLn\tP\tSt\tB\tT\tS\tSelection Criteria\t"};
+
 }  // namespace app::msg
