@@ -2,7 +2,7 @@
 //
 // These are the source of the stored selection's widths (ReportFieldChoices). The selection report's columns and the
 // boxes of its dialog each name these choices again, in their own order; the report's test checks that every choice
-// but Spare has a column.
+// but Spare has a column, and the dialog sweep that every choice but Spare has one check box, numbered and bound by it.
 #pragma once
 
 // Of customers and suppliers.

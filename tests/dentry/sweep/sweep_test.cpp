@@ -1,7 +1,13 @@
 // Opens every dialog of the application, without its handlers, checks how it is wired and laid out, and saves its
 // picture in build/gallery.
 
+#include <algorithm>
+
+#include "app/res/fields.h"
+#include "app/res/ids/common.h"
+#include "app/res/ids/dialogs.h"
 #include "app/res/menu.h"
+#include "app/res/report_choices.h"
 #include "app/shell/dialogs/handlers.h"
 #include "app/shell/dialogs/record_fields.h"
 #include "app/shell/rules/field_map.h"
@@ -135,6 +141,39 @@ void checkBindings(const DialogSlot& slot) {
     }
 }
 
+// A selection editor keeps a byte for each choice of the report: every choice but the spare has one check box, which
+// is numbered and bound by its choice.
+void checkReportChoices(const DialogSlot& slot) {
+    using app::Field;
+    struct Editor {
+        int dialog;
+        Field first;
+        int count;
+        std::optional<int> spare;
+    };
+    static const Editor kEditors[] = {
+        {app::dlg::CustomerReportCreation, Field::CustomerReportChoice, app::account_choice::kCount,
+         app::account_choice::Spare},
+        {app::dlg::SupplierReportCreation, Field::SupplierReportChoice, app::account_choice::kCount,
+         app::account_choice::Spare},
+        {app::dlg::NominalReportCreation, Field::NominalReportChoice, app::nominal_choice::kCount, std::nullopt},
+    };
+    const auto editor = std::ranges::find(kEditors, slot.number, &Editor::dialog);
+    if (editor == std::end(kEditors)) return;
+
+    std::vector<int> expected, boxes;
+    for (int choice = 0; choice < editor->count; ++choice)
+        if (choice != editor->spare) expected.push_back(choice);
+    for (const ControlEntry& row : slot.controls) {
+        const int choice = row.fieldNumber - static_cast<int>(editor->first);
+        if (choice < 0 || choice >= editor->count) continue;
+        EXPECT_EQ(row.id, app::id::FirstOption + choice) << "the box of choice " << choice;
+        boxes.push_back(choice);
+    }
+    std::ranges::sort(boxes);
+    EXPECT_EQ(boxes, expected);
+}
+
 bool hasCard(int dialog, int control) {
     static const HintCards kShipped = ReadQCardFile(joinPath(shippedFolder(), "TOLBCARD.HLP"));
     return !findHint(kShipped, dialog, control).empty();
@@ -181,6 +220,7 @@ protected:
         checkPictures(slot);
         checkMnemonics(slot);
         checkBindings(slot);
+        checkReportChoices(slot);
         EXPECT_TRUE(help_.onDialog(slot.number)) << "add its number to the first line of a topic in data/help";
         EXPECT_TRUE(hasCard(slot.number, kDialogsOwnCard)) << "its description has no card";
         user.screenshot(pictureName(slot), whole);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/period/rules/adjustments.h"
+#include "app/res/texts/period.h"
 #include "kit/post/chains.h"
 #include "kit/records/effects.h"
 
@@ -14,7 +15,7 @@ namespace {
 using namespace utils;
 
 constexpr std::string_view kContra = "CONTRA";
-constexpr std::string_view kVoidCheque = "Void Cheque";
+constexpr std::string_view kVoidCheque = msg::VoidChequeDetails.text;
 
 struct Item {
     RecordNo number;
@@ -56,7 +57,8 @@ public:
             if (!store(item)) return false;
         }
 
-        const char* details = side_ == LedgerSide::Customer ? "Contra Receipt" : "Contra Payment";
+        const char* details =
+            side_ == LedgerSide::Customer ? msg::ContraReceiptDetails.text : msg::ContraPaymentDetails.text;
         PostingRecord payment = narrative(today_, kContra, details);
         payment.account = invoices.front().posting.account;
         payment = outsideVat(payment, types_.payment, bank, amount);
@@ -75,12 +77,13 @@ public:
 
         PostingRecord credit = invoice;
         credit.type = types_.credit;
-        credit.details = "Refund";
+        credit.details = msg::RefundDetails.text;
         credit.date = today_;
         PostingRecord allocation = outsideVat(invoice, types_.invoice, mispostings, paid);
-        allocation.details = "Allocation - Refund";
+        allocation.details = msg::RefundAllocationDetails.text;
 
-        const std::string details = side_ == LedgerSide::Customer ? "Refunds (S) - " : "Refunds (P) - ";
+        const std::string details =
+            side_ == LedgerSide::Customer ? msg::CustomerRefundsDetails.text : msg::SupplierRefundsDetails.text;
         const PostingRecord words = narrative(today_, kRefunded, details + invoice.account.str());
         double received = paid;
         const auto reverse = [&](Item& discount) {
@@ -116,7 +119,8 @@ public:
             posted.paid = !isPositive(outstandingOf(posted));
         };
 
-        PostingRecord words = narrative(today_, "VOID  ", "Void Cheque - " + cheque.account.str());
+        PostingRecord words =
+            narrative(today_, "VOID  ", std::string(msg::VoidChequeAccountDetails.text) + cheque.account.str());
         words.chequeNumber = cheque.chequeNumber;
         return number != 0 && (!isPositive(unallocated) || amendPosting(books_, number, partPaid)) &&
                moveTurnover(cheque.account, -gross) && takeFromBank(words, mispostings, cheque.nominal, gross);
@@ -132,7 +136,7 @@ public:
 
     bool PostWriteOffCreditNote(const Code& account, int department, double debt, const Code& badDebts) {
         if (!isPositive(debt)) return true;
-        PostingRecord credit = narrative(today_, kWrittenOff, "Bad Debt Write Off ");
+        PostingRecord credit = narrative(today_, kWrittenOff, msg::BadDebtDetails.text);
         credit.account = account;
         credit.department = department;
         return postSettled(outsideVat(credit, types_.credit, badDebts, debt), kWrittenOff) &&

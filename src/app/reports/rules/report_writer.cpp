@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/res/texts/common.h"
+#include "app/res/texts/report_pages.h"
 #include "app/shell/rules/folders.h"
 #include "app/shell/rules/labels.h"
 #include "kit/utils/dates.h"
@@ -90,9 +91,12 @@ ReportWriter& ReportWriter::WriteReportHeading(std::string_view title, DateNumbe
 
     int row = 0;
     const std::string firstDate = utils::DATENUMBERTOFULLSTRING(date != 0 ? date : utils::GETSYSTEMDATE());
-    headingRow(row++, Alignment::Left, (secondDate != 0 ? "Date from: " : "Date: ") + firstDate);
-    if (secondDate != 0) headingRow(row++, Alignment::Left, "Date to: " + utils::DATENUMBERTOFULLSTRING(secondDate));
-    headingRow(row, Alignment::Left, "Time: " + utils::GETSYSTEMTIME());
+    headingRow(row++, Alignment::Left,
+               std::string(secondDate != 0 ? msg::ReportDateFrom.text : msg::ReportDate.text) + firstDate);
+    if (secondDate != 0)
+        headingRow(row++, Alignment::Left,
+                   std::string(msg::ReportDateTo.text) + utils::DATENUMBERTOFULLSTRING(secondDate));
+    headingRow(row, Alignment::Left, std::string(msg::ReportTime.text) + utils::GETSYSTEMTIME());
 
     writeCompanyRows();
     title = platform::trimmedRight(title);

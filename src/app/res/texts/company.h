@@ -62,4 +62,48 @@ constexpr Msg DuplicateControlAccounts{79, "Can't have duplicate Control Account
 constexpr Msg MustBeBankAccount{138, "Account must be marked as Bank Account"};
 constexpr Msg ControlAccountNotFound{2562, "Control Account not found"};
 
+// What a new company's files hold until the user changes it: the captions of the analysis fields and the address
+// lines, the titles of the category groups, the department that stands for none, and the currencies of the EC.
+constexpr Msg DefaultAnalysis1Label{9930, "Analysis1"};
+constexpr Msg DefaultAnalysis2Label{9931, "Analysis2"};
+constexpr Msg DefaultAnalysis3Label{9932, "Analysis3"};
+constexpr Msg DefaultStreet1Label{9933, "Street1"};
+constexpr Msg DefaultStreet2Label{9934, "Street2"};
+constexpr Msg DefaultTownLabel{9935, "Town"};
+constexpr Msg DefaultCountyLabel{9936, "County"};
+constexpr Msg DefaultPostCodeLabel{9937, "Post Code"};
+constexpr Msg DefaultSalesGroup{9938, "Sales"};
+constexpr Msg DefaultPurchasesGroup{9939, "Purchases"};
+constexpr Msg DefaultDirectExpensesGroup{9940, "Direct Expenses"};
+constexpr Msg DefaultOverheadsGroup{9941, "Overheads"};
+constexpr Msg DefaultFixedAssetsGroup{9942, "Fixed Assets"};
+constexpr Msg DefaultCurrentAssetsGroup{9943, "Current Assets"};
+constexpr Msg DefaultCurrentLiabilitiesGroup{9944, "Current Liabilities"};
+constexpr Msg DefaultFinancedByGroup{9945, "Financed By"};
+constexpr Msg DefaultNotApplicableDepartment{9946, "***  Not Applicable ***"};
+constexpr Msg DefaultPoundSterlingCurrency{9947, "Pound Sterling"};
+constexpr Msg DefaultUnitedKingdomCountry{9948, "United Kingdom"};
+constexpr Msg DefaultBelgiumFrancCurrency{9949, "Belgium Franc"};
+constexpr Msg DefaultBelgiumCountry{9950, "Belgium"};
+constexpr Msg DefaultKronaCurrency{9951, "Krona"};
+constexpr Msg DefaultDenmarkCountry{9952, "Denmark"};
+constexpr Msg DefaultFrenchFrancCurrency{9953, "French Franc"};
+constexpr Msg DefaultFranceCountry{9954, "France"};
+constexpr Msg DefaultGermanMarkCurrency{9955, "German Mark"};
+constexpr Msg DefaultGermanyCountry{9956, "Germany"};
+constexpr Msg DefaultDrachmaCurrency{9957, "Drachma"};
+constexpr Msg DefaultGreeceCountry{9958, "Greece"};
+constexpr Msg DefaultPuntCurrency{9959, "Punt"};
+constexpr Msg DefaultIrelandCountry{9960, "Ireland"};
+constexpr Msg DefaultLiraCurrency{9961, "Lira"};
+constexpr Msg DefaultItalyCountry{9962, "Italy"};
+constexpr Msg DefaultLuxFrancCurrency{9963, "Lux. Franc"};
+constexpr Msg DefaultLuxembourgCountry{9964, "Luxembourg"};
+constexpr Msg DefaultGuilderCurrency{9965, "Guilder"};
+constexpr Msg DefaultNetherlandsCountry{9966, "Netherlands"};
+constexpr Msg DefaultEscudoCurrency{9967, "Escudo"};
+constexpr Msg DefaultPortugalCountry{9968, "Portugal"};
+constexpr Msg DefaultPesetaCurrency{9969, "Peseta"};
+constexpr Msg DefaultSpainCountry{9970, "Spain"};
+
 }  // namespace app::msg

@@ -44,4 +44,46 @@ constexpr Msg ImportInvalidBank{2693, "invalid Bank Account"};
 constexpr Msg ImportNotPosted{2695, "*** Error : transaction not posted ***"};
 constexpr Msg ImportBankNotPermitted{5512, "bank account nominal not permitted"};
 
+// The fields of each kind of file that can be imported: the name of each, and the heading over its column where
+// that is shorter.
+constexpr Msg ImportTaxCodeField{9870, "Tax Code"};
+constexpr Msg ImportTaxCodeHeading{9871, "T/c"};
+constexpr Msg ImportAccountReferenceField{9872, "Account Reference"};
+constexpr Msg ImportAccountHeading{9873, "A/C"};
+constexpr Msg ImportAccountNameField{9874, "Account Name"};
+constexpr Msg ImportContactNameField{9875, "Contact Name"};
+constexpr Msg ImportTelephoneNumberField{9876, "Telephone Number"};
+constexpr Msg ImportFaxNumberField{9877, "Fax Number"};
+constexpr Msg ImportDepartmentField{9878, "Department"};
+constexpr Msg ImportDepartmentHeading{9879, "Dep"};
+constexpr Msg ImportTaxIdField{9880, "Tax ID"};
+constexpr Msg ImportMonthTurnoverField{9881, "MTH Turnover"};
+constexpr Msg ImportMonthTurnoverHeading{9882, "TurnoverMTH"};
+constexpr Msg ImportYearTurnoverField{9883, "YTD Turnover"};
+constexpr Msg ImportYearTurnoverHeading{9884, "TurnoverYTD"};
+constexpr Msg ImportLastYearField{9885, "Last Year"};
+constexpr Msg ImportCreditLimitField{9886, "Credit Limit"};
+constexpr Msg ImportCreditLimitHeading{9887, "Credit Lim"};
+constexpr Msg ImportTermsField{9888, "Terms"};
+constexpr Msg ImportDueDaysField{9889, "Due Days"};
+constexpr Msg ImportDueDaysHeading{9890, "Due"};
+constexpr Msg ImportSettlementDiscountField{9891, "Settlement Discount"};
+constexpr Msg ImportDiscountHeading{9892, "Discount"};
+constexpr Msg ImportDefaultNominalField{9893, "Default Nominal"};
+constexpr Msg ImportNominalHeading{9894, "N/C"};
+constexpr Msg ImportYearlyBudgetField{9895, "Yearly Budget"};
+constexpr Msg ImportYearBudgetHeading{9896, "Year Budget"};
+constexpr Msg ImportMonthBudgetField{9897, "Month %d Budget"};
+constexpr Msg ImportMonthHeading{9898, "Month %d"};
+constexpr Msg ImportTypeField{9899, "Type"};
+constexpr Msg ImportTypeHeading{9900, "Tp"};
+constexpr Msg ImportNominalReferenceField{9901, "Nominal A/C Ref"};
+constexpr Msg ImportDepartmentCodeField{9902, "Department Code"};
+constexpr Msg ImportDateField{9903, "Date"};
+constexpr Msg ImportReferenceField{9904, "Reference"};
+constexpr Msg ImportReferenceHeading{9905, "Ref"};
+constexpr Msg ImportDetailsField{9906, "Details"};
+constexpr Msg ImportNetAmountField{9907, "Net Amount"};
+constexpr Msg ImportTaxAmountField{9908, "Tax Amount"};
+
 }  // namespace app::msg

@@ -78,4 +78,15 @@ constexpr Msg TaxCodeFixed{9414,
                            "The tax code of this transaction can not be changed: it has been paid, or it has no "
                            "opposite type to reverse it with."};
 
+// The details of the postings that refunds, contra entries, void cheques and write-offs make.
+constexpr Msg VoidChequeDetails{9839, "Void Cheque"};
+constexpr Msg ContraReceiptDetails{9840, "Contra Receipt"};
+constexpr Msg ContraPaymentDetails{9841, "Contra Payment"};
+constexpr Msg RefundDetails{9842, "Refund"};
+constexpr Msg RefundAllocationDetails{9843, "Allocation - Refund"};
+constexpr Msg CustomerRefundsDetails{9844, "Refunds (S) - "};
+constexpr Msg SupplierRefundsDetails{9845, "Refunds (P) - "};
+constexpr Msg VoidChequeAccountDetails{9846, "Void Cheque - "};
+constexpr Msg BadDebtDetails{9847, "Bad Debt Write Off "};
+
 }  // namespace app::msg

@@ -85,4 +85,120 @@ constexpr Msg SalesYearToDateLabel{9565, "Sales Year to Date"};
 constexpr Msg PurchasesYearToDateLabel{9566, "Purchases Year to Date"};
 constexpr Msg BalanceLabel{9567, "Balance :"};
 
+// The day books' column headings, each one column.
+constexpr Msg DayBookNumberHeading{9568, "No."};
+constexpr Msg DayBookTypeHeading{9569, "Tp"};
+constexpr Msg DayBookBankHeading{9570, "Bank"};
+constexpr Msg DayBookAccountHeading{9571, "A/c"};
+constexpr Msg DayBookNominalHeading{9572, "N/C"};
+constexpr Msg DayBookChequeHeading{9573, "Cheque No."};
+constexpr Msg DayBookDateHeading{9574, "Date"};
+constexpr Msg DayBookReferenceHeading{9575, "Ref."};
+constexpr Msg DayBookDetailsHeading{9576, "Details"};
+constexpr Msg DayBookNetHeading{9577, "Net Amount"};
+constexpr Msg DayBookTaxCodeHeading{9578, "T/c"};
+constexpr Msg DayBookTaxHeading{9579, "VAT"};
+constexpr Msg DayBookTotalHeading{9580, "Total"};
+constexpr Msg DayBookAmountHeading{9581, "Amount"};
+constexpr Msg DayBookDebitHeading{9582, "Debit"};
+constexpr Msg DayBookCreditHeading{9583, "Credit"};
+
+// The order reports: the quantity each values, an order's heading, its items' headings and the totals.
+constexpr Msg BackorderQuantity{9584, "Backorder"};
+constexpr Msg OutstandingQuantity{9585, "Outstanding"};
+constexpr Msg DeliveredQuantity{9586, "Delivered"};
+constexpr Msg OrderNumberLabel{9587, "Order No"};
+constexpr Msg OrderDateLabel{9588, "Order Date"};
+constexpr Msg DeliveryDateLabel{9589, "Delivery Date"};
+constexpr Msg DespatchDateLabel{9590, "Despatch Date"};
+constexpr Msg OrderNotesLabel{9591, "Notes"};
+constexpr Msg TakenByLabel{9592, "Taken By"};
+constexpr Msg CustomerReferenceLabel{9593, "Customer Ref."};
+constexpr Msg SupplierReferenceLabel{9594, "Supplier Ref."};
+constexpr Msg CustomerNameLabel{9595, "Customer Name"};
+constexpr Msg SupplierNameLabel{9596, "Supplier Name"};
+constexpr Msg CustomerAddressLabel{9597, "Customer Address"};
+constexpr Msg SupplierAddressLabel{9598, "Supplier Address"};
+constexpr Msg TelephoneNumberLabel{9599, "Telephone Number"};
+constexpr Msg StockCodeHeading{9600, "Stock Code"};
+constexpr Msg StockDescriptionHeading{9601, "Stock Description"};
+constexpr Msg CommentHeading{9602, "Comment 1"};
+constexpr Msg TotalQuantityHeading{9603, "Tot Quantity"};
+constexpr Msg DiscountHeading{9604, "Disc"};
+constexpr Msg PriceHeading{9605, "Price"};
+constexpr Msg CarriageLabel{9606, "Carriage"};
+constexpr Msg OrderTotalLabel{9607, "Order Total"};
+constexpr Msg OrdersTotalValueLabel{9608, "Orders Total Value"};
+
+// The selection reports' column headings. The aged ones stand right, over their figures.
+constexpr Msg SelectionAccountHeading{9770, "A/C"};
+constexpr Msg SelectionNameHeading{9771, "Name"};
+constexpr Msg SelectionContactHeading{9772, "Contact"};
+constexpr Msg SelectionTelephoneHeading{9773, "Telephone"};
+constexpr Msg SelectionFaxHeading{9774, "Fax"};
+constexpr Msg SelectionBalanceHeading{9775, "Balance"};
+constexpr Msg SelectionCreditLimitHeading{9776, "Cred. Lim."};
+constexpr Msg SelectionTurnoverMonthHeading{9777, "MTD"};
+constexpr Msg SelectionTurnoverYearHeading{9778, "YTD"};
+constexpr Msg SelectionLastYearHeading{9779, "Last Year"};
+constexpr Msg SelectionTermsHeading{9780, "Terms"};
+constexpr Msg SelectionDueDaysHeading{9781, "Due Days"};
+constexpr Msg SelectionTaxCodeHeading{9782, "T/C"};
+constexpr Msg SelectionTaxIdHeading{9783, "Tax ID"};
+constexpr Msg SelectionNominalHeading{9784, "N/C"};
+constexpr Msg SelectionDepartmentHeading{9785, "Department"};
+constexpr Msg SelectionAddressHeading{9786, "Address"};
+constexpr Msg SelectionBroughtForwardHeading{9787, "B/Fwd"};
+constexpr Msg SelectionPeriodHeading{9788, "Period "};
+constexpr Msg SelectionPeriodTotalHeading{9789, "Tot Period"};
+constexpr Msg SelectionBudgetHeading{9790, "Budget "};
+constexpr Msg SelectionBudgetTotalHeading{9791, "Tot Budget"};
+constexpr Msg SelectionAgedCurrentHeading{9792, "    Current"};
+constexpr Msg SelectionAged30Heading{9793, "      30-60"};
+constexpr Msg SelectionAged60Heading{9794, "      60-90"};
+constexpr Msg SelectionAged90Heading{9795, "     90-120"};
+constexpr Msg SelectionAgedOlderHeading{9796, "      Older"};
+
+// The profit and loss account, the balance sheet and their comparisons: the results, the lines that stand in
+// no category, the date of the figures, and the headings of the comparisons.
+constexpr Msg GrossProfitLabel{9800, "Gross Profit"};
+constexpr Msg NetProfitLabel{9801, "Net Profit"};
+constexpr Msg GrossProfitOrLossLabel{9802, "Gross Profit / (Loss)"};
+constexpr Msg NetProfitOrLossLabel{9803, "Net Profit / (Loss)"};
+constexpr Msg GrossLossLabel{9804, "Gross Loss"};
+constexpr Msg NetLossLabel{9805, "Net Loss"};
+constexpr Msg ProfitAndLossAccountLabel{9806, "Profit / Loss Account"};
+constexpr Msg PreviousYearAdjustmentLabel{9807, "Previous Year Adjustment"};
+constexpr Msg NetCurrentAssetsLabel{9808, "Current Assets less Liabilities"};
+constexpr Msg NetAssetsLabel{9809, "Net Assets"};
+constexpr Msg FiguresAsOf{9810, "As of %s %d"};
+constexpr Msg ComparisonActualHeadings{9811, "\tActual\tRatio(%)\t"};
+constexpr Msg ComparisonBudgetHeading{9812, "Budget"};
+constexpr Msg ComparisonLastYearHeading{9813, "Last Year"};
+constexpr Msg ComparisonVarianceHeading{9814, "\tVariance"};
+
+// The VAT return's page: the count of its transactions and its period; and the foot of each box's breakdown.
+constexpr Msg VatTransactionsCounted{9815, "transactions found for this VAT return."};
+constexpr Msg VatEarlierCounted{9816, "of these transactions are unreconciled and before the specified period."};
+constexpr Msg VatEarlierLeftOut{9817, "Unreconciled transactions before this period are not included in this report."};
+constexpr Msg VatPeriodFrom{9818, "For the period"};
+constexpr Msg VatPeriodTill{9819, "to"};
+constexpr Msg VatTaxHeading{9820, "Tax"};
+constexpr Msg VatCodeHeading{9821, "Code"};
+constexpr Msg VatRateHeading{9822, "Rate"};
+constexpr Msg VatBoxTotal{9823, "Total for Return (Box %d) : %13.2f"};
+
+// The first line of a bank or cash statement, which brings earlier entries forward.
+constexpr Msg StatementBroughtForward{9824, "Brought Forward"};
+
+// What stands at the head of every report, and the rest of the history reports' and the generator's page headings.
+constexpr Msg ReportDateFrom{9990, "Date from: "};
+constexpr Msg ReportDate{9991, "Date: "};
+constexpr Msg ReportDateTo{9992, "Date to: "};
+constexpr Msg ReportTime{9993, "Time: "};
+constexpr Msg HistoryContactLabel{9996, "Contact : "};
+constexpr Msg HistoryTelephoneLabel{9997, "Tel : "};
+constexpr Msg TemplateReportTitle{9998, "Report Generator Template ( %s )"};
+constexpr Msg TemplateReportHeadings{9999, "\t\tVariable\tHeading\tLn\tP\tSt\tB\tT\tS\tSelection Criteria\t"};
+
 }  // namespace app::msg

@@ -15,4 +15,15 @@ constexpr Msg NoInformation{2728, "No information for this report"};
 constexpr Msg BitmapFilter{4127, "Bitmap file (*.BMP)|*.BMP|"};
 constexpr Msg ConfirmClearChoices{9070, "Are you sure you wish to clear every choice"};
 
+// The graphs: the names of the series, and the endings of a graph's title.
+constexpr Msg ActualsSeries{9830, "Actuals"};
+constexpr Msg BudgetsSeries{9831, "Budgets"};
+constexpr Msg PrevYearSeries{9832, "PrevYear"};
+constexpr Msg ComparedGraphEnding{9833, " - Comparison against "};
+constexpr Msg CreditGraphEnding{9834, " (CR)"};
+constexpr Msg DebitGraphEnding{9835, " (DR)"};
+constexpr Msg ProductGraphTitle{9836, "Code - "};
+constexpr Msg QuantitySoldGraphEnding{9837, " - Quantity Sold"};
+constexpr Msg SalesValueGraphEnding{9838, " - Sales Value"};
+
 }  // namespace app::msg

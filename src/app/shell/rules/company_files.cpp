@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/res/texts/company.h"
 #include "app/shell/rules/passwords.h"
 #include "kit/records/company.h"
 #include "kit/records/control.h"
@@ -27,7 +28,8 @@ void setAll(std::array<Field, Count>& fields, const std::array<std::string_view,
 
 AccountDefaults newAccountDefaults() {
     AccountDefaults defaults;
-    setAll(defaults.analysisLabels, {"Analysis1", "Analysis2", "Analysis3"});
+    setAll(defaults.analysisLabels,
+           {msg::DefaultAnalysis1Label.text, msg::DefaultAnalysis2Label.text, msg::DefaultAnalysis3Label.text});
     defaults.terms = "";
     defaults.taxCode = kStandardTaxCode;
     return defaults;
@@ -40,7 +42,9 @@ CompanyRecord newCompanyRecord() {
     company.name = "";
     company.address.fill(Name(""));
     company.password = storedPassword("");
-    setAll(company.addressLabels, {"Street1", "Street2", "Town", "County", "Post Code"});
+    setAll(company.addressLabels,
+           {msg::DefaultStreet1Label.text, msg::DefaultStreet2Label.text, msg::DefaultTownLabel.text,
+            msg::DefaultCountyLabel.text, msg::DefaultPostCodeLabel.text});
     company.customerDefaults = company.supplierDefaults = newAccountDefaults();
     company.stockDefaults.units = "";
     company.stockDefaults.taxCode = kStandardTaxCode;
@@ -56,14 +60,16 @@ CompanyRecord newCompanyRecord() {
     company.wallpaper.setUnpadded(platform::joinPath(platform::programFolder(), "KEST.BMP"));
     company.wallpaperPosition = 1;
     company.wallpaperShown = company.printGraphics = true;
-    setAll(company.groupTitles, {"Sales", "Purchases", "Direct Expenses", "Overheads", "Fixed Assets", "Current Assets",
-                                 "Current Liabilities", "Financed By"});
+    setAll(company.groupTitles,
+           {msg::DefaultSalesGroup.text, msg::DefaultPurchasesGroup.text, msg::DefaultDirectExpensesGroup.text,
+            msg::DefaultOverheadsGroup.text, msg::DefaultFixedAssetsGroup.text, msg::DefaultCurrentAssetsGroup.text,
+            msg::DefaultCurrentLiabilitiesGroup.text, msg::DefaultFinancedByGroup.text});
     return company;
 }
 
 std::vector<DepartmentRecord> newDepartments() {
     std::vector departments(kDepartmentCount, DepartmentRecord{Text<26>("")});
-    departments.front().name = "***  Not Applicable ***";
+    departments.front().name = msg::DefaultNotApplicableDepartment.text;
     return departments;
 }
 
@@ -72,18 +78,18 @@ std::vector<CurrencyRecord> newCurrencies() {
         return CurrencyRecord{Text<26>(name), Text<26>(country), Text<3>(code)};
     };
     std::vector currencies{
-        currency("Pound Sterling", "United Kingdom", "GB"),
-        currency("Belgium Franc", "Belgium", "BE"),
-        currency("Krona", "Denmark", "DK"),
-        currency("French Franc", "France", "FR"),
-        currency("German Mark", "Germany", "DE"),
-        currency("Drachma", "Greece", "EL"),
-        currency("Punt", "Ireland", "IE"),
-        currency("Lira", "Italy", "IT"),
-        currency("Lux. Franc", "Luxembourg", "LU"),
-        currency("Guilder", "Netherlands", "NL"),
-        currency("Escudo", "Portugal", "PT"),
-        currency("Peseta", "Spain", "ES"),
+        currency(msg::DefaultPoundSterlingCurrency.text, msg::DefaultUnitedKingdomCountry.text, "GB"),
+        currency(msg::DefaultBelgiumFrancCurrency.text, msg::DefaultBelgiumCountry.text, "BE"),
+        currency(msg::DefaultKronaCurrency.text, msg::DefaultDenmarkCountry.text, "DK"),
+        currency(msg::DefaultFrenchFrancCurrency.text, msg::DefaultFranceCountry.text, "FR"),
+        currency(msg::DefaultGermanMarkCurrency.text, msg::DefaultGermanyCountry.text, "DE"),
+        currency(msg::DefaultDrachmaCurrency.text, msg::DefaultGreeceCountry.text, "EL"),
+        currency(msg::DefaultPuntCurrency.text, msg::DefaultIrelandCountry.text, "IE"),
+        currency(msg::DefaultLiraCurrency.text, msg::DefaultItalyCountry.text, "IT"),
+        currency(msg::DefaultLuxFrancCurrency.text, msg::DefaultLuxembourgCountry.text, "LU"),
+        currency(msg::DefaultGuilderCurrency.text, msg::DefaultNetherlandsCountry.text, "NL"),
+        currency(msg::DefaultEscudoCurrency.text, msg::DefaultPortugalCountry.text, "PT"),
+        currency(msg::DefaultPesetaCurrency.text, msg::DefaultSpainCountry.text, "ES"),
     };
     currencies.resize(kCurrencyCount, currency("", "", ""));
     return currencies;

@@ -1,5 +1,6 @@
 #include "app/shell/rules/posting_value.h"
 
+#include "app/res/texts/posting.h"
 #include "kit/records/effects.h"
 
 using namespace records;
@@ -38,26 +39,26 @@ std::string_view TransactionTypeCode(TransactionType type) {
 }
 
 std::string_view transactionTypeName(TransactionType type) {
-    constexpr std::string_view kTypeNames[kTransactionTypeCount + 1] = {
-        "",
-        "Sales Invoice",
-        "Sales Credit Note",
-        "Sales Receipt",
-        "Sales Payment on Account",
-        "Sales Discount",
-        "Purchase Invoice",
-        "Purchase Credit Note",
-        "Purchase Payment",
-        "Purchase Payment on Account",
-        "Purchase Discount",
-        "Bank Payment",
-        "Bank Receipt",
-        "Cash Payment",
-        "Cash Receipt",
-        "Journal Debit",
-        "Journal Credit",
+    constexpr Msg kTypeNames[kTransactionTypeCount + 1] = {
+        {},
+        msg::SalesInvoiceName,
+        msg::SalesCreditNoteName,
+        msg::SalesReceiptName,
+        msg::SalesPaymentOnAccountName,
+        msg::SalesDiscountName,
+        msg::PurchaseInvoiceName,
+        msg::PurchaseCreditNoteName,
+        msg::PurchasePaymentName,
+        msg::PurchasePaymentOnAccountName,
+        msg::PurchaseDiscountName,
+        msg::BankPaymentName,
+        msg::BankReceiptName,
+        msg::CashPaymentName,
+        msg::CashReceiptName,
+        msg::JournalDebitName,
+        msg::JournalCreditName,
     };
-    return kTypeNames[isTransactionType(type) ? static_cast<int>(type) : 0];
+    return kTypeNames[isTransactionType(type) ? static_cast<int>(type) : 0].text;
 }
 
 TransactionType TransactionTypeFromCode(std::string_view code) {

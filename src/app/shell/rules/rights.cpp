@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/res/texts/users.h"
+
 namespace app {
 namespace {
 
@@ -26,27 +28,51 @@ std::vector<Screen> inOrder(std::initializer_list<std::string_view> names) {
 }
 
 const ModuleRights& entryOf(RightsModule module) {
-    // clang-format off
     static const ModuleRights kModules[kRightsModuleCount] = {
-        {"Customers", 0,
-         inOrder({"Record", "Activity", "Invoice", "Credit Note", "Report", "Statement", "Letter", "Labels"})},
-        {"Suppliers", 1, inOrder({"Record", "Activity", "Invoice", "Credit Note", "Report", "Letter", "Labels"})},
-        {"Nominal", 2, inOrder({"Record", "Activity", "Journals", "Report", "Prepay", "Accruals", "Deprec"})},
-        {"Bank", 3, inOrder({"Records", "Reconcile", "Payment", "Supplier", "Receipts", "Customer", "Transfer",
-                             "Statement", "Recurring"})},
-        {"Cash", 4, inOrder({"Payments", "Receipts"})},
-        {"Financials", 9, inOrder({"Trial", "P & L", "Balance", "Budget", "Layout", "VAT", "Prior", "Assets"})},
-        {"Reports", 10, {}},
-        {"File Menu", 11, inOrder({"Open Company", "New Company", "Delete Company", "Printer Setup"})},
-        {"Features Menu", 12, {{"Customer", 1}, {"Supplier", 2}, {"Log Off", 4}}},
-        {"Defaults Menu", 13,
-         {{"Company Preference", 1}, {"Financial Year", 2}, {"Customer Defaults", 3}, {"Supplier Defaults", 4},
-          {"Tax Codes", 5}, {"Currency", 7}, {"Departments", 8}, {"Control Accounts", 9}, {"Access Rights", 11},
-          {"Change Password", 12}, {"Updates", 13}, {"Report Defaults", 14}, {"Wallpaper Defaults", 15}}},
-        {"Data Menu", 14, inOrder({"Backup", "Restore", "Import", "Data Medic"})},
-        {"Period End Menu", 15, inOrder({"Month End", "Year End", "Consolidation"})},
+        {msg::CustomersRights.text, 0,
+         inOrder({msg::RecordScreen.text, msg::ActivityScreen.text, msg::InvoiceScreen.text, msg::CreditNoteScreen.text,
+                  msg::ReportScreen.text, msg::StatementScreen.text, msg::LetterScreen.text, msg::LabelsScreen.text})},
+        {msg::SuppliersRights.text, 1,
+         inOrder({msg::RecordScreen.text, msg::ActivityScreen.text, msg::InvoiceScreen.text, msg::CreditNoteScreen.text,
+                  msg::ReportScreen.text, msg::LetterScreen.text, msg::LabelsScreen.text})},
+        {msg::NominalRights.text, 2,
+         inOrder({msg::RecordScreen.text, msg::ActivityScreen.text, msg::JournalsScreen.text, msg::ReportScreen.text,
+                  msg::PrepayScreen.text, msg::AccrualsScreen.text, msg::DeprecScreen.text})},
+        {msg::BankRights.text, 3,
+         inOrder({msg::RecordsScreen.text, msg::ReconcileScreen.text, msg::PaymentScreen.text, msg::SupplierScreen.text,
+                  msg::ReceiptsScreen.text, msg::CustomerScreen.text, msg::TransferScreen.text,
+                  msg::StatementScreen.text, msg::RecurringScreen.text})},
+        {msg::CashRights.text, 4, inOrder({msg::PaymentsScreen.text, msg::ReceiptsScreen.text})},
+        {msg::FinancialsRights.text, 9,
+         inOrder({msg::TrialScreen.text, msg::ProfitAndLossScreen.text, msg::BalanceScreen.text, msg::BudgetScreen.text,
+                  msg::LayoutScreen.text, msg::VatScreen.text, msg::PriorScreen.text, msg::AssetsScreen.text})},
+        {msg::ReportsRights.text, 10, {}},
+        {msg::FileMenuRights.text, 11,
+         inOrder({msg::OpenCompanyScreen.text, msg::NewCompanyScreen.text, msg::DeleteCompanyScreen.text,
+                  msg::PrinterSetupScreen.text})},
+        {msg::FeaturesMenuRights.text,
+         12,
+         {{msg::CustomerScreen.text, 1}, {msg::SupplierScreen.text, 2}, {msg::LogOffScreen.text, 4}}},
+        {msg::DefaultsMenuRights.text,
+         13,
+         {{msg::CompanyPreferenceScreen.text, 1},
+          {msg::FinancialYearScreen.text, 2},
+          {msg::CustomerDefaultsScreen.text, 3},
+          {msg::SupplierDefaultsScreen.text, 4},
+          {msg::TaxCodesScreen.text, 5},
+          {msg::CurrencyScreen.text, 7},
+          {msg::DepartmentsScreen.text, 8},
+          {msg::ControlAccountsScreen.text, 9},
+          {msg::AccessRightsScreen.text, 11},
+          {msg::ChangePasswordScreen.text, 12},
+          {msg::UpdatesScreen.text, 13},
+          {msg::ReportDefaultsScreen.text, 14},
+          {msg::WallpaperDefaultsScreen.text, 15}}},
+        {msg::DataMenuRights.text, 14,
+         inOrder({msg::BackupScreen.text, msg::RestoreScreen.text, msg::ImportScreen.text, msg::DataMedicScreen.text})},
+        {msg::PeriodEndMenuRights.text, 15,
+         inOrder({msg::MonthEndScreen.text, msg::YearEndScreen.text, msg::ConsolidationScreen.text})},
     };
-    // clang-format on
     return kModules[static_cast<int>(module)];
 }
 

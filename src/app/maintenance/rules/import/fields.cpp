@@ -100,59 +100,78 @@ ImportFieldEntry signedAmount(std::string name, Double& field, std::string headi
 }
 
 ImportFieldEntry taxCode(Int16& field) {
-    return {"Tax Code", "T/c", kNumberWidth, FieldType::TaxCode, &field, ImportCheckTaxCode};
+    return {msg::ImportTaxCodeField.text,
+            msg::ImportTaxCodeHeading.text,
+            kNumberWidth,
+            FieldType::TaxCode,
+            &field,
+            ImportCheckTaxCode};
 }
 
 Fields accountFields(CustomerSupplierRecord& account, const CompanyRecord& company, const AccountDefaults& defaults) {
     const auto address = [&](int line) { return text(company.addressLabels[line].str(), account.address[line]); };
     const auto analysis = [&](int line) { return text(defaults.analysisLabels[line].str(), account.analysis[line]); };
-    return {reference("Account Reference", account.reference, "A/C", ImportCheckAccountRef),
-            text("Account Name", account.name),
-            address(0),
-            address(1),
-            address(2),
-            address(3),
-            address(4),
-            text("Contact Name", account.contact),
-            text("Telephone Number", account.telephone),
-            text("Fax Number", account.fax),
-            analysis(0),
-            analysis(1),
-            analysis(2),
-            wholeNumber("Department", account.department, "Dep", ImportCheckDepartment),
-            text("Tax ID", account.taxId),
-            signedAmount("MTH Turnover", account.turnoverMonth, "TurnoverMTH"),
-            signedAmount("YTD Turnover", account.turnoverYear, "TurnoverYTD"),
-            signedAmount("Last Year", account.turnoverLastYear),
-            amount("Credit Limit", account.creditLimit, "Credit Lim"),
-            text("Terms", account.terms),
-            wholeNumber("Due Days", account.dueDays, "Due", ImportCheckDueDays),
-            amount("Settlement Discount", account.settlementDiscount, "Discount", ImportCheckDiscount),
-            text("Default Nominal", account.defaultNominal, "N/C"),
-            taxCode(account.taxCode)};
+    return {
+        reference(msg::ImportAccountReferenceField.text, account.reference, msg::ImportAccountHeading.text,
+                  ImportCheckAccountRef),
+        text(msg::ImportAccountNameField.text, account.name),
+        address(0),
+        address(1),
+        address(2),
+        address(3),
+        address(4),
+        text(msg::ImportContactNameField.text, account.contact),
+        text(msg::ImportTelephoneNumberField.text, account.telephone),
+        text(msg::ImportFaxNumberField.text, account.fax),
+        analysis(0),
+        analysis(1),
+        analysis(2),
+        wholeNumber(msg::ImportDepartmentField.text, account.department, msg::ImportDepartmentHeading.text,
+                    ImportCheckDepartment),
+        text(msg::ImportTaxIdField.text, account.taxId),
+        signedAmount(msg::ImportMonthTurnoverField.text, account.turnoverMonth, msg::ImportMonthTurnoverHeading.text),
+        signedAmount(msg::ImportYearTurnoverField.text, account.turnoverYear, msg::ImportYearTurnoverHeading.text),
+        signedAmount(msg::ImportLastYearField.text, account.turnoverLastYear),
+        amount(msg::ImportCreditLimitField.text, account.creditLimit, msg::ImportCreditLimitHeading.text),
+        text(msg::ImportTermsField.text, account.terms),
+        wholeNumber(msg::ImportDueDaysField.text, account.dueDays, msg::ImportDueDaysHeading.text, ImportCheckDueDays),
+        amount(msg::ImportSettlementDiscountField.text, account.settlementDiscount, msg::ImportDiscountHeading.text,
+               ImportCheckDiscount),
+        text(msg::ImportDefaultNominalField.text, account.defaultNominal, msg::ImportNominalHeading.text),
+        taxCode(account.taxCode)};
 }
 
 Fields nominalFields(NominalRecord& account) {
-    Fields fields{reference("Account Reference", account.code, "N/C", ImportCheckAccountRef),
-                  text("Account Name", account.name),
-                  {"Yearly Budget", "Year Budget", kAmountWidth, FieldType::Amount, {}, ImportCheckBudget}};
+    Fields fields{reference(msg::ImportAccountReferenceField.text, account.code, msg::ImportNominalHeading.text,
+                            ImportCheckAccountRef),
+                  text(msg::ImportAccountNameField.text, account.name),
+                  {msg::ImportYearlyBudgetField.text,
+                   msg::ImportYearBudgetHeading.text,
+                   kAmountWidth,
+                   FieldType::Amount,
+                   {},
+                   ImportCheckBudget}};
     for (int month = 1; month <= kMonthsInYear; ++month)
-        fields.push_back(
-            amount(format("Month %d Budget", month), account.budgets[month - 1], format("Month %d", month)));
+        fields.push_back(amount(format(msg::ImportMonthBudgetField.text, month), account.budgets[month - 1],
+                                format(msg::ImportMonthHeading.text, month)));
     return fields;
 }
 
 Fields transactionFields(PostingRecord& posting) {
-    return {{"Type", "Tp", 2, FieldType::TransactionType, &posting.type, ImportCheckTranType},
-            reference("Account Reference", posting.account, "A/C", ImportCheckTranAccount),
-            reference("Nominal A/C Ref", posting.nominal, "N/C", ImportCheckNominal),
-            wholeNumber("Department Code", posting.department, "Dep", ImportCheckDepartment),
-            {"Date", "", 6, FieldType::Date, &posting.date, ImportCheckDate},
-            text("Reference", posting.reference, "Ref"),
-            text("Details", posting.details),
-            amount("Net Amount", posting.net),
+    return {{msg::ImportTypeField.text, msg::ImportTypeHeading.text, 2, FieldType::TransactionType, &posting.type,
+             ImportCheckTranType},
+            reference(msg::ImportAccountReferenceField.text, posting.account, msg::ImportAccountHeading.text,
+                      ImportCheckTranAccount),
+            reference(msg::ImportNominalReferenceField.text, posting.nominal, msg::ImportNominalHeading.text,
+                      ImportCheckNominal),
+            wholeNumber(msg::ImportDepartmentCodeField.text, posting.department, msg::ImportDepartmentHeading.text,
+                        ImportCheckDepartment),
+            {msg::ImportDateField.text, "", 6, FieldType::Date, &posting.date, ImportCheckDate},
+            text(msg::ImportReferenceField.text, posting.reference, msg::ImportReferenceHeading.text),
+            text(msg::ImportDetailsField.text, posting.details),
+            amount(msg::ImportNetAmountField.text, posting.net),
             taxCode(posting.taxCode),
-            amount("Tax Amount", posting.tax)};
+            amount(msg::ImportTaxAmountField.text, posting.tax)};
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ public:
     }
 
     void broughtForward() {
-        report_.detail(withBalance(ReportLine().skip(kColumnsBeforeDetails).text("Brought Forward").skip(2)));
+        report_.detail(
+            withBalance(ReportLine().skip(kColumnsBeforeDetails).text(msg::StatementBroughtForward.text).skip(2)));
     }
 
     // Receipts are positive.

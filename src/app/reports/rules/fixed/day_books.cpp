@@ -63,18 +63,21 @@ struct TextField {
 constexpr auto kAlways = [](const DayBook&) { return true; };
 
 constexpr TextField kTextFields[] = {
-    {"Tp", 2, 3, kAlways, [](const PostingRecord& p) { return std::string(TransactionTypeCode(p.type)); }},
-    {"Bank", 7, 7, [](const DayBook& book) { return book.ofBank(); },
+    {msg::DayBookTypeHeading.text, 2, 3, kAlways,
+     [](const PostingRecord& p) { return std::string(TransactionTypeCode(p.type)); }},
+    {msg::DayBookBankHeading.text, 7, 7, [](const DayBook& book) { return book.ofBank(); },
      [](const PostingRecord& p) { return bankCodeOf(p)->str(); }},
-    {"A/c", 7, 9, [](const DayBook& book) { return book.ofBank() || book.ofLedger(); },
+    {msg::DayBookAccountHeading.text, 7, 9, [](const DayBook& book) { return book.ofBank() || book.ofLedger(); },
      [](const PostingRecord& p) { return bankCodeOf(p) == &p.account ? "" : p.account.str(); }},
-    {"N/C", 7, 7, kAlways, [](const PostingRecord& p) { return bankCodeOf(p) == &p.nominal ? "" : p.nominal.str(); }},
-    {"Cheque No.", 11, 11, [](const DayBook& book) { return book.kind == BP; },
+    {msg::DayBookNominalHeading.text, 7, 7, kAlways,
+     [](const PostingRecord& p) { return bankCodeOf(p) == &p.nominal ? "" : p.nominal.str(); }},
+    {msg::DayBookChequeHeading.text, 11, 11, [](const DayBook& book) { return book.kind == BP; },
      [](const PostingRecord& p) { return p.chequeNumber.str(); }},
-    {"Date", 7, 7, kAlways, [](const PostingRecord& p) { return DATENUMBERTOSTRING(reportedDate(p)); }},
-    {"Ref.", 7, 7, [](const DayBook& book) { return book.kind != BP; },
+    {msg::DayBookDateHeading.text, 7, 7, kAlways,
+     [](const PostingRecord& p) { return DATENUMBERTOSTRING(reportedDate(p)); }},
+    {msg::DayBookReferenceHeading.text, 7, 7, [](const DayBook& book) { return book.kind != BP; },
      [](const PostingRecord& p) { return p.reference.str(); }},
-    {"Details", 31, 43, kAlways, [](const PostingRecord& p) { return p.details.str(); }},
+    {msg::DayBookDetailsHeading.text, 31, 43, kAlways, [](const PostingRecord& p) { return p.details.str(); }},
 };
 
 class DayBookWriter {
@@ -83,7 +86,7 @@ public:
         constexpr int kLeastNumberWidth = 4;
         const int numberWidth = std::max<int>(kLeastNumberWidth, std::ssize(std::to_string(lastPosting)));
         columns_.push_back(textColumn(0, numberWidth));
-        headings_.text("No.");
+        headings_.text(msg::DayBookNumberHeading.text);
 
         int position = numberWidth + 1;
         for (const TextField& field : kTextFields) {
@@ -139,15 +142,18 @@ private:
             case Amounts::WithTax:
                 add({amountColumn(edge), textColumn(edge + 1, 3), amountColumn(edge + 16), amountColumn(edge + 28),
                      endColumn(edge + 29)});
-                headings_.text("Net Amount").text("T/c").text("VAT").text("Total");
+                headings_.text(msg::DayBookNetHeading.text)
+                    .text(msg::DayBookTaxCodeHeading.text)
+                    .text(msg::DayBookTaxHeading.text)
+                    .text(msg::DayBookTotalHeading.text);
                 break;
             case Amounts::Gross:
                 add({amountColumn(edge), endColumn(edge + 1)});
-                headings_.text("Amount");
+                headings_.text(msg::DayBookAmountHeading.text);
                 break;
             case Amounts::DebitOrCredit:
                 add({amountColumn(edge), amountColumn(edge + 12), endColumn(edge + 24)});
-                headings_.text("Debit").text("Credit");
+                headings_.text(msg::DayBookDebitHeading.text).text(msg::DayBookCreditHeading.text);
                 break;
         }
     }

@@ -61,9 +61,9 @@ std::string FormatStatementAmount(double amount, Usually side) {
 // It goes by the month, but a bad month must not make the year's profit read as a loss.
 std::string_view profitLabel(CategoryGroup after, MonthAndYear profit) {
     const bool gross = after == DirectExpenses;
-    if (!isNegative(profit.month)) return gross ? "Gross Profit" : "Net Profit";
-    if (isPositive(profit.toDate)) return gross ? "Gross Profit / (Loss)" : "Net Profit / (Loss)";
-    return gross ? "Gross Loss" : "Net Loss";
+    if (!isNegative(profit.month)) return gross ? msg::GrossProfitLabel.text : msg::NetProfitLabel.text;
+    if (isPositive(profit.toDate)) return gross ? msg::GrossProfitOrLossLabel.text : msg::NetProfitOrLossLabel.text;
+    return gross ? msg::GrossLossLabel.text : msg::NetLossLabel.text;
 }
 
 bool servesEitherSide(std::span<const CategoryFigures> group, const CategoryFigures& figures) {
@@ -95,7 +95,7 @@ private:
         const DateComponents date = DATENUMBERTOCOMPONENTS(asOf_);
         const std::string month(monthName(date.month));
         report_.WriteReportHeading(namesOf(statement).title);
-        report_.subtitle(platform::format("As of %s %d", month.c_str(), date.fullYear())).blank();
+        report_.subtitle(platform::format(msg::FiguresAsOf.text, month.c_str(), date.fullYear())).blank();
     }
 
     std::string_view titleOf(CategoryGroup group) const { return company_.groupTitles[static_cast<int>(group)]; }
@@ -128,8 +128,8 @@ private:
             if (!placeholders_ || category.hasRange()) entries.push_back({category.category.name.str(), figures});
         }
         if (group == FinancedBy) {
-            entries.push_back({"Profit / Loss Account", tradingResult()});
-            entries.push_back({"Previous Year Adjustment", {.toDate = totals_.previousYears}});
+            entries.push_back({msg::ProfitAndLossAccountLabel.text, tradingResult()});
+            entries.push_back({msg::PreviousYearAdjustmentLabel.text, {.toDate = totals_.previousYears}});
         }
         std::erase_if(entries, [&](const Entry& entry) {
             return !placeholders_ && isZero(entry.figures.month) && isZero(entry.figures.toDate);
@@ -189,8 +189,8 @@ private:
         MonthAndYear netAssets = writeGroup(FixedAssets);
         MonthAndYear current = writeGroup(CurrentAssets);
         current += writeGroup(CurrentLiabilities);
-        result("Current Assets less Liabilities", current);
-        result("Net Assets", netAssets += current);
+        result(msg::NetCurrentAssetsLabel.text, current);
+        result(msg::NetAssetsLabel.text, netAssets += current);
         writeGroup(FinancedBy);
     }
 
@@ -233,8 +233,9 @@ private:
 
     void comparison(FinancialStatement statement) {
         const bool budget = statement == FinancialStatement::Budget;
-        const std::string columns =
-            std::string("\tActual\tRatio(%)\t") + (budget ? "Budget" : "Last Year") + "\tVariance";
+        const std::string columns = std::string(msg::ComparisonActualHeadings.text) +
+                                    (budget ? msg::ComparisonBudgetHeading.text : msg::ComparisonLastYearHeading.text) +
+                                    msg::ComparisonVarianceHeading.text;
         heading(statement);
         report_.groupHeading(msg::ComparisonHeadings.text).groupHeading("\t\t" + columns + columns).blank();
 

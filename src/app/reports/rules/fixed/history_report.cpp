@@ -59,7 +59,9 @@ public:
 
     Outcome operator()(const CustomerSupplierRecord& account) {
         ReportLine heading = ReportLine().text("A/C :").text(account.reference).skip().text(account.name).skip(2);
-        heading.text("Contact : " + account.contact.str()).skip(2).text("Tel : " + account.telephone.str());
+        heading.text(msg::HistoryContactLabel.text + account.contact.str())
+            .skip(2)
+            .text(msg::HistoryTelephoneLabel.text + account.telephone.str());
         beginAccount(heading, msg::HistoryHeadings.text);
 
         std::optional<Item> last;

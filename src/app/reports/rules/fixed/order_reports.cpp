@@ -33,15 +33,15 @@ const OrderReportKind& kindOf(OrderReport which) {
     using enum OrderStatus;
     using enum LedgerType;
     using Item = const DocumentItemRecord&;
-    static const Stage kUnallocated{"Backorder",
+    static const Stage kUnallocated{msg::BackorderQuantity.text,
                                     {Open, PartAllocated, PartDelivered, PartDeliveredPartAllocated},
                                     [](Item item) { return item.quantity - item.allocated - item.delivered; }};
     static const Stage kOutstanding{
-        "Outstanding",
+        msg::OutstandingQuantity.text,
         {Open, PartAllocated, Allocated, PartDelivered, PartDeliveredPartAllocated, PartDeliveredAllocated},
         [](Item item) { return item.quantity - item.delivered; }};
     static const Stage kDelivered{
-        "Delivered",
+        msg::DeliveredQuantity.text,
         {PartDelivered, PartDeliveredPartAllocated, PartDeliveredAllocated, PartDeliveredCancelled, Complete},
         [](Item item) { return item.delivered.get(); }};
     static const OrderReportKind kKinds[] = {
@@ -70,20 +70,30 @@ void writeOrderHeading(ReportWriter& report, const OrderReportKind& kind, const 
         ReportLine left = ReportLine().text(label).text(":").text(value).skip(2);
         report.groupHeading(left.text(rightLabel).text(":").text(rightValue));
     };
-    const std::string party = kind.ofSales() ? "Customer" : "Supplier";
+    const bool sales = kind.ofSales();
 
     report.beginGroup().rule(0, kLastColumn, kThickRule);
-    line("Order No", std::to_string(order.number), party + " Ref.", order.account);
-    line("Order Date", DATENUMBERTOSTRING(order.date), party + " Name", order.name);
-    line(kind.ofSales() ? "Delivery Date" : "Despatch Date", DATENUMBERTOSTRING(order.dueDate), party + " Address",
-         order.address[0]);
+    line(msg::OrderNumberLabel.text, std::to_string(order.number),
+         (sales ? msg::CustomerReferenceLabel : msg::SupplierReferenceLabel).text, order.account);
+    line(msg::OrderDateLabel.text, DATENUMBERTOSTRING(order.date),
+         (sales ? msg::CustomerNameLabel : msg::SupplierNameLabel).text, order.name);
+    line((sales ? msg::DeliveryDateLabel : msg::DespatchDateLabel).text, DATENUMBERTOSTRING(order.dueDate),
+         (sales ? msg::CustomerAddressLabel : msg::SupplierAddressLabel).text, order.address[0]);
     for (std::size_t note = 0; note < order.notes.size(); ++note)
-        line(note == 0 ? "Notes" : "", order.notes[note], "", order.address[note + 1]);
-    line(kind.ofSales() ? "Taken By" : "", order.takenBy, "Telephone Number", order.telephone);
+        line(note == 0 ? msg::OrderNotesLabel.text : "", order.notes[note], "", order.address[note + 1]);
+    line(sales ? msg::TakenByLabel.text : "", order.takenBy, msg::TelephoneNumberLabel.text, order.telephone);
     report.rule(0, kLastColumn, kThickRule).blank();
 
-    ReportLine headings = ReportLine().text("Stock Code").skip(2).text("Stock Description").text("Comment 1").skip(3);
-    report.groupHeading(headings.text("Tot Quantity").text(kind.stage.heading).text("Disc").text("Price"));
+    ReportLine headings = ReportLine()
+                              .text(msg::StockCodeHeading.text)
+                              .skip(2)
+                              .text(msg::StockDescriptionHeading.text)
+                              .text(msg::CommentHeading.text)
+                              .skip(3);
+    report.groupHeading(headings.text(msg::TotalQuantityHeading.text)
+                            .text(kind.stage.heading)
+                            .text(msg::DiscountHeading.text)
+                            .text(msg::PriceHeading.text));
     report.rule(0, kLastColumn, kThinRule).endGroup().blank();
 }
 
@@ -118,12 +128,12 @@ Outcome WriteOrderReport(const ReportJob& job, OrderReport which, const ChosenRe
         accumulate(grandTotal, total);
 
         ReportLine carriage =
-            ReportLine().skip(3).text("Carriage").amount(ROUND(order.carriageNet + order.carriageTax));
-        report.blank().total(carriage.skip().text("Order Total").skip(4).amount(total)).blank().blank();
+            ReportLine().skip(3).text(msg::CarriageLabel.text).amount(ROUND(order.carriageNet + order.carriageTax));
+        report.blank().total(carriage.skip().text(msg::OrderTotalLabel.text).skip(4).amount(total)).blank().blank();
         return outcomeOfWalk(job.books, items, end);
     };
     const Outcome walked = forEachChosen<DocumentRecord>(job, kind.ledger, orders, list);
-    report.total(ReportLine().skip(6).text("Orders Total Value").skip(4).amount(grandTotal));
+    report.total(ReportLine().skip(6).text(msg::OrdersTotalValueLabel.text).skip(4).amount(grandTotal));
     return finishReport(report, walked);
 }
 

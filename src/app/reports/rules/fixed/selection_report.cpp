@@ -97,36 +97,37 @@ Columns<Account> accountColumns(const CompanyRecord& company, LedgerType ledger,
     using namespace account_choice;
     using A = const Account&;
     // Each as wide as its column, so that a text copy of the report lines them up over the amounts.
-    constexpr const char* kAgedHeadings[kAgedPeriods] = {"    Current", "      30-60", "      60-90", "     90-120",
-                                                         "      Older"};
+    constexpr const char* kAgedHeadings[kAgedPeriods] = {
+        msg::SelectionAgedCurrentHeading.text, msg::SelectionAged30Heading.text, msg::SelectionAged60Heading.text,
+        msg::SelectionAged90Heading.text, msg::SelectionAgedOlderHeading.text};
     const auto& defaults = ledger == LedgerType::Customers ? company.customerDefaults : company.supplierDefaults;
 
     Columns<Account> columns(choices);
-    columns.text(Reference, "A/C", kCodeWidth, &Account::reference);
-    columns.text(AccountName, "Name", kNameWidth, &Account::name);
+    columns.text(Reference, msg::SelectionAccountHeading.text, kCodeWidth, &Account::reference);
+    columns.text(AccountName, msg::SelectionNameHeading.text, kNameWidth, &Account::name);
     for (int n = 0; n < std::ssize(company.addressLabels); ++n)
         columns.text(AddressLine + n, company.addressLabels[n].str(), kNameWidth, [n](A a) { return a.address[n]; });
-    columns.text(Contact, "Contact", kNameWidth, &Account::contact);
-    columns.text(Telephone, "Telephone", kNameWidth, &Account::telephone);
-    columns.text(Fax, "Fax", kNameWidth, &Account::fax);
+    columns.text(Contact, msg::SelectionContactHeading.text, kNameWidth, &Account::contact);
+    columns.text(Telephone, msg::SelectionTelephoneHeading.text, kNameWidth, &Account::telephone);
+    columns.text(Fax, msg::SelectionFaxHeading.text, kNameWidth, &Account::fax);
     for (int n = 0; n < std::ssize(defaults.analysisLabels); ++n)
         columns.text(Analysis + n, defaults.analysisLabels[n].str(), kNameWidth, [n](A a) { return a.analysis[n]; });
-    columns.amount(Balance, "Balance", &Account::balance);
-    columns.amount(CreditLimit, "Cred. Lim.", &Account::creditLimit);
-    columns.amount(TurnoverMonth, "MTD", &Account::turnoverMonth);
-    columns.amount(TurnoverYear, "YTD", &Account::turnoverYear);
-    columns.amount(TurnoverLastYear, "Last Year", &Account::turnoverLastYear);
-    columns.text(Terms, "Terms", 15, &Account::terms);
+    columns.amount(Balance, msg::SelectionBalanceHeading.text, &Account::balance);
+    columns.amount(CreditLimit, msg::SelectionCreditLimitHeading.text, &Account::creditLimit);
+    columns.amount(TurnoverMonth, msg::SelectionTurnoverMonthHeading.text, &Account::turnoverMonth);
+    columns.amount(TurnoverYear, msg::SelectionTurnoverYearHeading.text, &Account::turnoverYear);
+    columns.amount(TurnoverLastYear, msg::SelectionLastYearHeading.text, &Account::turnoverLastYear);
+    columns.text(Terms, msg::SelectionTermsHeading.text, 15, &Account::terms);
     // As wide as its heading: two places would have the heading print over the column before it.
-    columns.offer({DueDays, "Due Days", true, 8, [](A a) { return std::to_string(a.dueDays); }});
-    columns.offer({TaxCode, "T/C", true, 4, [](A a) { return TaxCodeLabel(a.taxCode); }});
+    columns.offer({DueDays, msg::SelectionDueDaysHeading.text, true, 8, [](A a) { return std::to_string(a.dueDays); }});
+    columns.offer({TaxCode, msg::SelectionTaxCodeHeading.text, true, 4, [](A a) { return TaxCodeLabel(a.taxCode); }});
     for (int n = 0; n < kAgedPeriods; ++n)
         columns.amount(Aged + n, kAgedHeadings[n], [n](A a) { return a.aged.periods[n]; });
-    columns.text(TaxId, "Tax ID", kNameWidth, &Account::taxId);
-    columns.text(DefaultNominal, "N/C", kCodeWidth, &Account::defaultNominal);
-    columns.text(Department, "Department", kNameWidth,
+    columns.text(TaxId, msg::SelectionTaxIdHeading.text, kNameWidth, &Account::taxId);
+    columns.text(DefaultNominal, msg::SelectionNominalHeading.text, kCodeWidth, &Account::defaultNominal);
+    columns.text(Department, msg::SelectionDepartmentHeading.text, kNameWidth,
                  [](A a) { return std::to_string(a.department) + " " + a.departmentName; });
-    columns.text(WholeAddress, "Address", kNameWidth, [](A a) { return a.address[0]; });
+    columns.text(WholeAddress, msg::SelectionAddressHeading.text, kNameWidth, [](A a) { return a.address[0]; });
     return columns;
 }
 
@@ -134,16 +135,18 @@ Columns<NominalRecord> nominalColumns(FieldChoices choices) {
     using namespace nominal_choice;
     using N = const NominalRecord&;
     Columns<NominalRecord> columns(choices);
-    columns.text(AccountCode, "A/C", kCodeWidth, &NominalRecord::code);
-    columns.text(AccountName, "Name", kNameWidth, &NominalRecord::name);
-    columns.amount(Balance, "Balance", &NominalRecord::balance);
-    columns.amount(BroughtForward, "B/Fwd", [](N a) { return a.periods.front(); });
+    columns.text(AccountCode, msg::SelectionAccountHeading.text, kCodeWidth, &NominalRecord::code);
+    columns.text(AccountName, msg::SelectionNameHeading.text, kNameWidth, &NominalRecord::name);
+    columns.amount(Balance, msg::SelectionBalanceHeading.text, &NominalRecord::balance);
+    columns.amount(BroughtForward, msg::SelectionBroughtForwardHeading.text, [](N a) { return a.periods.front(); });
     for (int n = 0; n < kMonthsInYear; ++n)
-        columns.amount(Period + n, "Period " + std::to_string(n + 1), [n](N a) { return a.periods[n + 1]; });
-    columns.amount(PeriodTotal, "Tot Period", [](N a) { return sumOf(a.periods); });
+        columns.amount(Period + n, msg::SelectionPeriodHeading.text + std::to_string(n + 1),
+                       [n](N a) { return a.periods[n + 1]; });
+    columns.amount(PeriodTotal, msg::SelectionPeriodTotalHeading.text, [](N a) { return sumOf(a.periods); });
     for (int n = 0; n < kMonthsInYear; ++n)
-        columns.amount(Budget + n, "Budget " + std::to_string(n + 1), [n](N a) { return a.budgets[n]; });
-    columns.amount(BudgetTotal, "Tot Budget", [](N a) { return sumOf(a.budgets); });
+        columns.amount(Budget + n, msg::SelectionBudgetHeading.text + std::to_string(n + 1),
+                       [n](N a) { return a.budgets[n]; });
+    columns.amount(BudgetTotal, msg::SelectionBudgetTotalHeading.text, [](N a) { return sumOf(a.budgets); });
     return columns;
 }
 

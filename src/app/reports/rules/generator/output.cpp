@@ -4,6 +4,7 @@
 
 #include "app/reports/rules/generator/expression.h"
 #include "app/reports/rules/report_writer.h"
+#include "app/res/texts/report_pages.h"
 #include "kit/utils/money.h"
 #include "platform/base/text.h"
 
@@ -183,8 +184,8 @@ Outcome writeDefinitionTemplate(const Books& books, const ReportDefinition& defi
                          "REPGEN",
                          {textAt(0), textAt(3), textAt(40), amountColumn(64, 0), textAt(65), textAt(70), textAt(75),
                           textAt(80), textAt(85), textAt(90), endColumn(120)}});
-    report.WriteReportHeading("Report Generator Template ( " + definition.description + " )")
-        .columnHeadings("\t\tVariable\tHeading\tLn\tP\tSt\tB\tT\tS\tSelection Criteria\t")
+    report.WriteReportHeading(platform::format(msg::TemplateReportTitle.text, definition.description.c_str()))
+        .columnHeadings(msg::TemplateReportHeadings.text)
         .blank();
 
     int index = 0;

@@ -52,11 +52,14 @@ Figures figuresOf(const SeriesChoice& choice, const std::function<double(Series,
 }
 
 std::string titleEnding(const NominalRecord& account, const SeriesChoice& choice) {
-    if (choice.compared) return " - Comparison against " + std::string(kSeriesNames[*choice.compared]);
+    if (choice.compared)
+        return std::string(msg::ComparedGraphEnding.text) + std::string(kSeriesNames[*choice.compared]);
     double total = 0;
     for (int period = 1; choice.chosen[Actuals] && period <= kMonthsInYear; ++period)
         utils::accumulate(total, account.periods[period]);
-    return utils::isNegative(total) ? " (CR)" : utils::isPositive(total) ? " (DR)" : "";
+    return utils::isNegative(total)   ? msg::CreditGraphEnding.text
+           : utils::isPositive(total) ? msg::DebitGraphEnding.text
+                                      : "";
 }
 
 }  // namespace
@@ -110,7 +113,8 @@ Figures productFigures(const ProductRecord& product, const SeriesChoice& choice,
         if (series == Budgets) return std::fabs(quantities ? budget.quantity.get() : budget.value.get());
         return std::fabs(quantities ? sold.quantity.get() : sold.salesValue.get());
     });
-    figures.title = "Code - " + product.code.str() + (quantities ? " - Quantity Sold" : " - Sales Value");
+    figures.title = std::string(msg::ProductGraphTitle.text) + product.code.str() +
+                    (quantities ? msg::QuantitySoldGraphEnding.text : msg::SalesValueGraphEnding.text);
     return figures;
 }
 

@@ -1,6 +1,7 @@
 // The twelve months of a nominal account or a product, as the whole numbers that its graph shows.
 #pragma once
 
+#include "app/res/texts/reports.h"
 #include "app/shell/rules/books.h"
 #include "kit/records/product.h"
 
@@ -8,7 +9,8 @@ namespace app::graphs {
 
 enum Series { Actuals, Budgets, PrevYear };
 constexpr std::array kAllSeries{Actuals, Budgets, PrevYear};
-constexpr std::string_view kSeriesNames[] = {"Actuals", "Budgets", "PrevYear"};
+constexpr std::string_view kSeriesNames[] = {msg::ActualsSeries.text, msg::BudgetsSeries.text,
+                                             msg::PrevYearSeries.text};
 
 struct SeriesChoice {
     std::array<bool, kAllSeries.size()> chosen{true, true, true};

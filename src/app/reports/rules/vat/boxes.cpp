@@ -33,21 +33,28 @@ bool isTaxedPurchase(int code) {
 struct GroupWords {
     std::string_view salesTitle;
     std::string_view purchaseTitle;
-    std::string_view salesWord;
-    std::string_view purchaseWord;
+    std::string_view VatsalesWord;
+    std::string_view VatpurchaseWord;
 };
 
 const GroupWords& wordsOf(Group group, bool cashAccounting) {
     static constexpr GroupWords kUsual[kGroupCount] = {
-        {"Sales Invoices", "Purchase Invoices", "Invoices", "Invoices"},
-        {"Sales Credits", "Purchase Credits", "Credits", "Credits"},
-        {"Bank Receipts", "Bank Payments", "Bank", "Bank"},
-        {"Cash Receipts", "Cash Payments", "Cash", "Cash"},
-        {"Journal Credits", "Journal Debits", "Journals", "Journals"},
+        {msg::VatSalesInvoicesColumn.text, msg::VatPurchaseInvoicesColumn.text, msg::VatInvoicesWord.text,
+         msg::VatInvoicesWord.text},
+        {msg::VatSalesCreditsColumn.text, msg::VatPurchaseCreditsColumn.text, msg::VatCreditsWord.text,
+         msg::VatCreditsWord.text},
+        {msg::VatBankReceiptsColumn.text, msg::VatBankPaymentsColumn.text, msg::VatBankWord.text,
+         msg::VatBankWord.text},
+        {msg::VatCashReceiptsColumn.text, msg::VatCashPaymentsColumn.text, msg::VatCashWord.text,
+         msg::VatCashWord.text},
+        {msg::VatJournalCreditsColumn.text, msg::VatJournalDebitsColumn.text, msg::VatJournalsWord.text,
+         msg::VatJournalsWord.text},
     };
     static constexpr GroupWords kCashAccounting[] = {
-        {"Sales Receipts", "Purchase Payments", "Receipts", "Payments"},
-        {"Sales On Account", "Purchase On Account", "On Account", "On Account"},
+        {msg::VatSalesReceiptsColumn.text, msg::VatPurchasePaymentsColumn.text, msg::VatReceiptsWord.text,
+         msg::VatPaymentsWord.text},
+        {msg::VatSalesOnAccountColumn.text, msg::VatPurchaseOnAccountColumn.text, msg::VatOnAccountWord.text,
+         msg::VatOnAccountWord.text},
     };
     const auto index = static_cast<std::size_t>(group);
     return cashAccounting && index < std::size(kCashAccounting) ? kCashAccounting[index] : kUsual[index];
@@ -56,20 +63,20 @@ const GroupWords& wordsOf(Group group, bool cashAccounting) {
 }  // namespace
 
 const std::array<Box, kBoxCount> kBoxes{{
-    {1, Customer, Figure::Tax, isTaxedSale, "VAT due on Sales", "VAT due in this period on sales",
-     "VAT due in this period on Sales", "Sales", " - VAT"},
-    {2, Supplier, Figure::Tax, isAcquisition, "VAT due on EC Acquisitions", "VAT due in this period on EC Acquisitions",
-     "VAT due in this period on EC acquisitions", "Acquisitions", " - VAT"},
-    {4, Supplier, Figure::Tax, isTaxedPurchase, "VAT reclaimed on Purchases",
-     "VAT reclaimed in this period on purchases", "VAT reclaimed in this period on Purchases", "Purchase", " - VAT"},
-    {6, Customer, Figure::Net, isSale, "Total net Sales", "Total value of sales excluding any VAT",
-     "Total value of Sales, excluding VAT", "Sales", " - NET"},
-    {7, Supplier, Figure::Net, isPurchase, "Total net Purchases", "Total value of purchases excluding any VAT",
-     "Total value of Purchases, excluding VAT", "Purchase", " - NET"},
-    {8, Customer, Figure::Net, isEcSale, "Total EC Sales, excluding VAT", "Total value of all EC sales, excluding VAT",
-     "Total value of EC Sales, excluding VAT", "EC Sales", ""},
-    {9, Supplier, Figure::Net, isEcPurchaseCode, "Total EC Purchases, excluding VAT",
-     "Total value of all EC purchases, excluding VAT", "Total value of EC Purchases, excluding VAT", "EC Purchase", ""},
+    {1, Customer, Figure::Tax, isTaxedSale, msg::VatBox1Title.text, msg::VatBox1Description.text,
+     msg::VatBox1PageTitle.text, msg::VatCellSales.text, msg::VatCellTaxSuffix.text},
+    {2, Supplier, Figure::Tax, isAcquisition, msg::VatBox2Title.text, msg::VatBox2Description.text,
+     msg::VatBox2PageTitle.text, msg::VatCellAcquisitions.text, msg::VatCellTaxSuffix.text},
+    {4, Supplier, Figure::Tax, isTaxedPurchase, msg::VatBox4Title.text, msg::VatBox4Description.text,
+     msg::VatBox4PageTitle.text, msg::VatCellPurchase.text, msg::VatCellTaxSuffix.text},
+    {6, Customer, Figure::Net, isSale, msg::VatBox6Title.text, msg::VatBox6Description.text, msg::VatBox6PageTitle.text,
+     msg::VatCellSales.text, msg::VatCellNetSuffix.text},
+    {7, Supplier, Figure::Net, isPurchase, msg::VatBox7Title.text, msg::VatBox7Description.text,
+     msg::VatBox7PageTitle.text, msg::VatCellPurchase.text, msg::VatCellNetSuffix.text},
+    {8, Customer, Figure::Net, isEcSale, msg::VatBox8Title.text, msg::VatBox8Description.text,
+     msg::VatBox8PageTitle.text, msg::VatCellEcSales.text, ""},
+    {9, Supplier, Figure::Net, isEcPurchaseCode, msg::VatBox9Title.text, msg::VatBox9Description.text,
+     msg::VatBox9PageTitle.text, msg::VatCellEcPurchase.text, ""},
 }};
 
 std::vector<int> listedCodes(const ControlRecord& control, const Box& box) {
@@ -104,7 +111,7 @@ std::string cellTitle(const Box& box, Group group, bool cashAccounting) {
     const GroupWords& words = wordsOf(group, cashAccounting);
     return std::string(box.subject)
         .append(" ")
-        .append(box.side == Customer ? words.salesWord : words.purchaseWord)
+        .append(box.side == Customer ? words.VatsalesWord : words.VatpurchaseWord)
         .append(box.suffix);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "app/res/texts/vat.h"
 #include "kit/records/ledgers.h"
 
 namespace app::vat {
@@ -49,15 +50,9 @@ constexpr std::size_t kGroupCount = 5;
 
 // By box number less one, as the form words them.
 constexpr std::string_view kBoxLabels[kBoxesOnForm] = {
-    "VAT due in this period on sales",
-    "VAT due in this period on EC acquisitions",
-    "Total VAT due (sum of boxes 1 and 2)",
-    "VAT reclaimed in this period on purchases",
-    "Net VAT to be paid to Customs or reclaimed by you",
-    "Total value of sales, excluding VAT",
-    "Total value of purchases, excluding VAT",
-    "Total value of EC sales, excluding VAT",
-    "Total value of EC purchases, excluding VAT",
+    msg::VatBox1Label.text, msg::VatBox2Label.text, msg::VatBox3Label.text,
+    msg::VatBox4Label.text, msg::VatBox5Label.text, msg::VatBox6Label.text,
+    msg::VatBox7Label.text, msg::VatBox8Label.text, msg::VatBox9Label.text,
 };
 
 }  // namespace app::vat

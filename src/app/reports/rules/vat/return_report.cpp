@@ -48,20 +48,17 @@ GroupTexts textsOf(const GroupAmounts& amounts) {
 
 void writeScope(ReportWriter& report, const VatReturn& vatReturn) {
     const PostingCounts& counts = vatReturn.counts;
-    report.detail(ReportLine().skip().number(counts.all).text("transactions found for this VAT return."));
+    report.detail(ReportLine().skip().number(counts.all).text(msg::VatTransactionsCounted.text));
     if (counts.earlier != 0) {
-        report.detail(ReportLine()
-                          .skip()
-                          .number(counts.earlier)
-                          .text("of these transactions are unreconciled and before the specified period."));
+        report.detail(ReportLine().skip().number(counts.earlier).text(msg::VatEarlierCounted.text));
     } else {
-        report.detail(
-            ReportLine().skip(3).text("Unreconciled transactions before this period are not included in this report."));
+        report.detail(ReportLine().skip(3).text(msg::VatEarlierLeftOut.text));
     }
     // The scope stands one column in from the counts, and its dates three columns after it.
     report.detail(
-        ReportLine().skip(3).text("For the period").skip(2).text(DATENUMBERTOFULLSTRING(vatReturn.scope.from)));
-    report.detail(ReportLine().skip(3).text("to").skip(2).text(DATENUMBERTOFULLSTRING(vatReturn.scope.till)));
+        ReportLine().skip(3).text(msg::VatPeriodFrom.text).skip(2).text(DATENUMBERTOFULLSTRING(vatReturn.scope.from)));
+    report.detail(
+        ReportLine().skip(3).text(msg::VatPeriodTill.text).skip(2).text(DATENUMBERTOFULLSTRING(vatReturn.scope.till)));
 }
 
 void WriteVatReturnPage(ReportWriter& report, const VatReturn& vatReturn) {
@@ -87,7 +84,9 @@ void writeGroupTitles(ReportWriter& report, const Box& box, bool cashAccounting)
         above[group] = title.substr(0, title.find(' '));
         below[group] = title.substr(title.find(' ') + 1);
     }
-    report.groupHeading(breakdownLine("Tax", "", above)).groupHeading(breakdownLine("Code", "Rate", below)).blank();
+    report.groupHeading(breakdownLine(msg::VatTaxHeading.text, "", above))
+        .groupHeading(breakdownLine(msg::VatCodeHeading.text, msg::VatRateHeading.text, below))
+        .blank();
 }
 
 Outcome WriteVatBreakdownPages(const ReportJob& job, ReportWriter& report, const VatReturn& vatReturn) {
@@ -101,8 +100,7 @@ Outcome WriteVatBreakdownPages(const ReportJob& job, ReportWriter& report, const
             report.detail(breakdownLine(TaxCodeLabel(code), rate, textsOf(breakdown[code])));
         }
         report.blank().total(breakdownLine(kTotalsLabel, "", textsOf(SectionGroupTotals(breakdown)))).blank();
-        report.total(
-            ReportLine().AddReportField("Total for Return (Box %d) : %13.2f", box.number, vatReturn.box(box.number)));
+        report.total(ReportLine().AddReportField(msg::VatBoxTotal.text, box.number, vatReturn.box(box.number)));
         if (!job.progress.step(index + 1, kBoxCount)) return cancelled();
     }
     return done();
