@@ -4,8 +4,6 @@
 #include "dentry/builder/publish.h"
 #include "platform/base/modules.h"
 
-using namespace platform;
-
 namespace {
 
 using namespace dentry::builder;

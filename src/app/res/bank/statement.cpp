@@ -2,8 +2,6 @@
 #include "app/res/twins/letters.h"
 
 using namespace dentry::builder;
-using namespace platform;
-using dentry::builder::close;  // rather than the C library's
 
 namespace app::res {
 namespace {

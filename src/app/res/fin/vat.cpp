@@ -5,7 +5,6 @@
 #include "platform/window/messages.h"
 
 using namespace dentry::builder;
-using namespace platform;
 using dentry::builder::close;  // rather than the C library's
 
 namespace app::res {

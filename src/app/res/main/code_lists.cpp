@@ -3,8 +3,6 @@
 #include "app/res/twins/code_list.h"
 
 using namespace dentry::builder;
-using namespace platform;
-using dentry::builder::close;  // rather than the C library's
 
 namespace app::res {
 namespace {

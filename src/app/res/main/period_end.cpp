@@ -4,8 +4,6 @@
 #include "app/res/vocabulary.h"
 
 using namespace dentry::builder;
-using namespace platform;
-using dentry::builder::close;  // rather than the C library's
 
 namespace app::res {
 namespace {

@@ -4,8 +4,6 @@
 #include "platform/window/messages.h"
 
 using namespace dentry::builder;
-using namespace platform;
-using dentry::builder::close;  // rather than the C library's
 
 namespace app::res {
 namespace {

@@ -5,8 +5,6 @@
 #include "platform/controls/static.h"
 
 using namespace dentry::builder;
-using namespace platform;
-using dentry::builder::close;  // rather than the C library's
 
 namespace app::res {
 namespace {

@@ -6,7 +6,6 @@
 #include "dentry/widgets/pictures.h"
 
 using namespace dentry::builder;
-using namespace platform;
 using dentry::builder::close;  // rather than the C library's
 
 namespace app::res {

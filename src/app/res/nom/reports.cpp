@@ -4,8 +4,6 @@
 #include "app/res/report_choices.h"
 
 using namespace dentry::builder;
-using namespace platform;
-using dentry::builder::close;  // rather than the C library's
 
 namespace app::res {
 namespace {

@@ -2,8 +2,6 @@
 
 using namespace app::id::period;
 using namespace dentry::builder;
-using namespace platform;
-using dentry::builder::close;  // rather than the C library's
 
 namespace app::res::settlements {
 namespace {

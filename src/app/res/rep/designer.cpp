@@ -6,7 +6,6 @@
 #include "dentry/grid/grid.h"
 
 using namespace dentry::builder;
-using namespace platform;
 using dentry::builder::close;  // rather than the C library's
 
 namespace app::res {

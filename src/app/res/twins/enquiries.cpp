@@ -1,7 +1,6 @@
 #include "app/res/twins/enquiries.h"
 
 using namespace dentry::builder;
-using namespace platform;
 using dentry::builder::close;  // rather than the C library's
 
 namespace app::res {

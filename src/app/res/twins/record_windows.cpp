@@ -3,7 +3,6 @@
 #include "kit/records/company.h"
 
 using namespace dentry::builder;
-using namespace platform;
 using dentry::builder::close;  // rather than the C library's
 
 namespace app::res {

@@ -13,7 +13,6 @@
 using namespace dentry::builder;
 using namespace platform;
 using namespace records;
-using dentry::builder::close;  // rather than the C library's
 
 namespace app::res {
 namespace {
