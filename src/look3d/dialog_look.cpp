@@ -55,6 +55,7 @@ void drawRim(HDC dc, HWND dialog) {
     const RECT client = GetClientRect(dialog);
     const Objects& objects = library().objects;
     const RECT rim{0, 0, client.right - 1, client.bottom - 1};
+    // It fails only where its pen cannot be chosen, and then nothing can be drawn; the next paint draws it again.
     (void)controls::DRAW3DBOXINDIRECT(dc, rim, 1, controls::BoxStyle::Raised, objects.white, objects.grey);
 }
 

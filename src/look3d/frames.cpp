@@ -22,6 +22,7 @@ using controls::BoxStyle;
 
 void drawBox(HDC dc, const RECT& box, BoxStyle style) {
     const Objects& objects = library().objects;
+    // It fails only where its pen cannot be chosen, and then nothing can be drawn; the next paint draws it again.
     (void)controls::DRAW3DBOXINDIRECT(dc, box, 1, style, objects.white, objects.grey);
 }
 

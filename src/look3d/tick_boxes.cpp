@@ -78,6 +78,7 @@ void drawBox(HDC dc, const Styled& styled) {
     const RECT place = boxPlace(styled.window);
     const int row = styled.kind == Kind::RadioButton ? 1 : 0;
     const int column = columnOf(styled.window, isShownPressed(styled.window));
+    // A box not drawn is drawn again at the next paint; there is nobody to tell in the middle of one.
     (void)BitBlt(dc, place.left, place.top, kBox.cx, kBox.cy, source, column * kBox.cx, row * kBox.cy);
     SelectObject(source, previous);
     DeleteDC(source);

@@ -42,6 +42,8 @@ Use& useOf(const std::string& folder) {
 
 void settle(Use& use) {
     if (use.alone > 0) return;
+    // Going from our own exclusive lock to a shared one meets nobody else's; should it fail all the same, the exclusive
+    // lock stays, which keeps other copies out no longer than this copy has the books open.
     if (use.open > 0)
         (void)use.file.lockByte(kInUseLockByte, LockKind::Shared);
     else

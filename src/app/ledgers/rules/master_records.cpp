@@ -207,17 +207,22 @@ Outcome saveProduct(Books& books, ProductRecord& product, const SaveRequest& req
     return save(books, LedgerType::Products, product.code, product, request, [](auto&, auto*) { return done(); });
 }
 
-bool mayDelete(Books& books, LedgerType ledger, std::string_view key) {
-    if (ledger == LedgerType::Products) return true;
+Outcome checkDeletion(Books& books, LedgerType ledger, std::string_view key) {
+    const auto notDeleted = [](Msg why) { return because(msg::RecordNotDeleted, refused(why)); };
+    if (ledger == LedgerType::Products) return done();
     if (!isNominalOrBank(ledger)) {
         CustomerSupplierRecord account;
-        return FINDACCOUNT(books.files, ledger, key, account) && account.firstPosting == 0;
+        const Found found = FINDACCOUNT(books.files, ledger, key, account);
+        if (!found) return notDeleted(found.failed ? msg::LedgerFilesUnreadable : msg::AccountNotOnFile);
+        return account.firstPosting == 0 ? done() : notDeleted(msg::AccountHasPostings);
     }
     NominalRecord account;
     const Found found = FINDACCOUNT(books.files, LedgerType::Nominal, key, account);
-    if (!found) return ledger == LedgerType::Bank && !found.failed;
-    return account.firstPosting == 0 && !FindControlAccount(books.control, found.record) &&
-           !NominalHasActivity(books, account);
+    if (found.failed) return notDeleted(msg::LedgerFilesUnreadable);
+    if (!found) return ledger == LedgerType::Bank ? done() : notDeleted(msg::AccountNotOnFile);
+    if (FindControlAccount(books.control, found.record)) return notDeleted(msg::AccountIsControl);
+    return account.firstPosting == 0 && !NominalHasActivity(books, account) ? done()
+                                                                            : notDeleted(msg::AccountHasPostings);
 }
 
 Outcome deleteRecord(Books& books, LedgerType ledger, std::string_view key) {
@@ -225,13 +230,14 @@ Outcome deleteRecord(Books& books, LedgerType ledger, std::string_view key) {
     if (!action) return action.begun();
     const HeldFiles held = holdFilesOf(books, ledger);
     const Found onFile = FINDACCOUNT(books.files, ledger, key);
-    if (!held || onFile.failed) return failed(msg::FilesBusy);
+    if (!held) return because(msg::RecordNotDeleted, failed(msg::LedgerFilesHeld));
+    if (onFile.failed) return because(msg::RecordNotDeleted, failed(msg::LedgerFilesUnreadable));
     if (!onFile) return done();
-    if (!mayDelete(books, ledger, key)) return refused(msg::RecordNotDeleted);
+    if (Outcome allowed = checkDeletion(books, ledger, key); !allowed) return allowed;
 
     const LedgerType partner = ledger == LedgerType::Bank ? LedgerType::Nominal : LedgerType::Bank;
     if ((isNominalOrBank(ledger) && !removeKey(books, partner, key)) || !removeKey(books, ledger, key))
-        return failed(msg::RecordNotDeleted);
+        return because(msg::RecordNotDeleted, failed(msg::LedgerFilesUnwritten));
     if (Outcome committed = action.commit(); !committed) return committed;
 
     for (const ChangeAction action : {ChangeAction::DeletionBegins, ChangeAction::Deleted})

@@ -44,8 +44,8 @@ Outcome saveNominal(Books& books, records::NominalRecord& account, const SaveReq
 Outcome saveBank(Books& books, records::BankRecord& bank, std::string_view nominalName, const SaveRequest& request);
 Outcome saveProduct(Books& books, records::ProductRecord& product, const SaveRequest& request);
 
-// False for an account that has been posted to, and for a control account.
-[[nodiscard]] bool mayDelete(Books& books, records::LedgerType ledger, std::string_view key);
+// Refused, saying why, for an account that has been posted to, and for a control account.
+Outcome checkDeletion(Books& books, records::LedgerType ledger, std::string_view key);
 
 // A bank account and its nominal account go together. A record that has already gone counts as deleted.
 Outcome deleteRecord(Books& books, records::LedgerType ledger, std::string_view key);

@@ -33,7 +33,7 @@ PostingRecord journalOf(std::string_view nominal, const OpeningAmount& opening) 
 
 // Says that the opening balance failed, and on a second line why.
 Outcome notPosted(Msg why) {
-    return failed(msg::OpeningBalanceFailed, why.text);
+    return because(msg::OpeningBalanceFailed, failed(why));
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ BatchOutcome postOpeningItems(Books& books, LedgerSide side, std::string_view ac
             PostingRecord posting = postingOf(item.amount > 0 ? types.invoice : types.credit, suspense->code, item);
             posting.account = account;
             if (!isZero(item.amount) && !books.PostInYear(posting))
-                return {failed(msg::OpeningBalanceFailed), linesDone};
+                return {because(msg::OpeningBalanceFailed, books.postingFailure()), linesDone};
             progress.step(++linesDone, std::ssize(items));
         }
         return {done(), linesDone};
@@ -78,7 +78,7 @@ Outcome postOpeningBalance(Books& books, std::string_view nominal, const Opening
 
     const OpeningAmount otherSide{std::string(kOpeningBalanceReference), balance.date, -balance.amount};
     if (!books.PostInYear(journalOf(nominal, balance)) || !books.PostInYear(journalOf(suspense->code, otherSide)))
-        return failed(msg::OpeningBalanceFailed);
+        return because(msg::OpeningBalanceFailed, books.postingFailure());
     return action.commit();
 }
 

@@ -181,7 +181,7 @@ Outcome PostCorrection(Books& books, RecordNo number, const PostingRecord& edite
         };
         if (!postReversal(books, *old, today)) return books.postingFailure();
         if (!postReplacement(books, corrected)) return books.postingFailure();
-        return amendPosting(books, number, cancelOld) ? done() : failed(msg::PostingFailed);
+        return amendPosting(books, number, cancelOld);
     });
 }
 

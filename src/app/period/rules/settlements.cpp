@@ -179,11 +179,11 @@ private:
 
     // What was posted for the items before this one may have lengthened its chains since it was read.
     bool store(Item item) {
-        return amendPosting(books_, item.number, [&](PostingRecord& onDisk) {
+        return bool(amendPosting(books_, item.number, [&](PostingRecord& onDisk) {
             item.posting.nextOfAccount = onDisk.nextOfAccount;
             item.posting.nextOfNominal = onDisk.nextOfNominal;
             onDisk = item.posting;
-        });
+        }));
     }
 
     PostingRecord outsideVat(PostingRecord posting, TransactionType type, const Code& nominal, double amount) const {

@@ -66,9 +66,9 @@ private:
             progress_.step(&account - accounts.data(), std::ssize(accounts));
             if (natureOf(account) == Nature::BalanceSheet) continue;
             accumulate(loss, account.balance);
-            if (!transfer(account, -account.balance)) return failed(msg::PostingFailed);
+            if (!transfer(account, -account.balance)) return fileFailure(books_[DataFile::Postings]);
         }
-        if (!transfer(accounts[retained - 1], loss)) return failed(msg::PostingFailed);
+        if (!transfer(accounts[retained - 1], loss)) return fileFailure(books_[DataFile::Postings]);
 
         progress_.stage(msg::SettingMonthEndBalances.text);
         for (NominalRecord& account : accounts) rollFigures(account);

@@ -5,7 +5,7 @@
 
 namespace app::msg {
 
-constexpr Msg ApplicationTitle{0, "Tolbane"};
+constexpr Msg ApplicationTitle{9007, "Tolbane"};
 constexpr Msg ErrorCaption{2, "ERROR"};
 constexpr Msg DateIncorrect{8, "Date Incorrect"};
 constexpr Msg InsufficientMemory{9, "Insufficient memory"};

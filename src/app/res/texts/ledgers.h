@@ -33,6 +33,7 @@ constexpr Msg SaveBeforeOpeningBalances{370,
 constexpr Msg OpeningBalancesCaption{371, "Setup Opening Balances"};
 constexpr Msg NoSuspenseAccount{446, "Suspense Account does not exist\nUnable to post opening balances"};
 constexpr Msg DeleteRecordQuestion{502, "Delete Record"};
+// The titles of the history windows and of the reports that print them.
 constexpr Msg CustomerHistoryTitle{705, "Customer Transaction History"};
 constexpr Msg SupplierHistoryTitle{706, "Supplier Transaction History"};
 constexpr Msg NominalHistoryTitle{707, "Nominal Ledger Transaction History"};
@@ -57,5 +58,8 @@ constexpr Msg LedgerFilesHeld{9204,
                               "finished."};
 constexpr Msg LedgerFilesUnreadable{9205, "The ledger's files could not be read. Run Data Medic."};
 constexpr Msg LedgerFilesUnwritten{9206, "The ledger's files could not be written. Check the disk."};
+constexpr Msg AccountHasPostings{9207, "Transactions have been posted to this account."};
+constexpr Msg AccountIsControl{9208, "It is a control account."};
+constexpr Msg AccountNotOnFile{9209, "The account is not on file."};
 
 }  // namespace app::msg

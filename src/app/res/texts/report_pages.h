@@ -27,9 +27,7 @@ constexpr Msg AuditTrailHeadings{9515,
                                  "\tP Ref.\tAmount Paid\tBank\tVAT"};
 constexpr Msg AuditTrailLinkHeadings{9516, "\tN-AC\tN-NC"};
 
-constexpr Msg CustomerHistoryTitle{9517, "Customer Transaction History"};
-constexpr Msg SupplierHistoryTitle{9518, "Supplier Transaction History"};
-constexpr Msg NominalHistoryTitle{9519, "Nominal Ledger Transaction History"};
+// The history reports' titles are the history windows' own, in ledgers.h.
 
 constexpr Msg NominalSelectionTitle{9520, "Nominal Ledger Reports"};
 constexpr Msg CustomerSelectionTitle{9521, "Customer Ledger Reports"};
@@ -189,7 +187,7 @@ constexpr Msg VatRateHeading{9822, "Rate"};
 constexpr Msg VatBoxTotal{9823, "Total for Return (Box %d) : %13.2f"};
 
 // The first line of a bank or cash statement, which brings earlier entries forward.
-constexpr Msg StatementBroughtForward{9824, "Brought Forward"};
+constexpr Msg BankStatementBroughtForward{9824, "Brought Forward"};
 
 // What stands at the head of every report, and the rest of the history reports' and the generator's page headings.
 constexpr Msg ReportDateFrom{9990, "Date from: "};

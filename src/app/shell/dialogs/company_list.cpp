@@ -85,6 +85,7 @@ void remove(Form dialog, const std::string& folder) {
     } else if (isDeletionConfirmed(dialog, folder)) {
         const Outcome deleted = DeleteCompany(folder);
         if (!showOutcome(dialog, deleted)) return dialog.accept();
+        // The company has gone; a desktop entry left behind only opens a company that the list no longer has.
         (void)removeDesktopEntry(fullPath(folder));
         const std::string said =
             deleted.detail.empty()

@@ -39,6 +39,14 @@ inline Outcome failed(Msg what, std::string_view detail = {}) {
     return {Outcome::Kind::Failed, what, std::string(detail)};
 }
 
+// Says what did not happen, and below it why: the words of `why` and what it names. Of the kind that `why` is.
+inline Outcome because(Msg what, const Outcome& why) {
+    INVARIANT(!why);
+    std::string reason = why.message.text;
+    if (!why.detail.empty()) reason += "\n" + why.detail;
+    return {why.kind, what, std::move(reason)};
+}
+
 inline Outcome cancelled() {
     return {Outcome::Kind::Cancelled};
 }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "app/res/texts/books_in_use.h"
+#include "app/res/texts/common.h"
 #include "app/res/texts/posting.h"
 #include "app/shell/rules/books.h"
 #include "kit/recfile/company_use.h"
 #include "kit/recfile/rollback.h"
+#include "platform/base/text.h"
 
 namespace app {
 
@@ -86,13 +88,15 @@ auto keepingWhatIsDone(Books& books, Work&& work) -> decltype(work()) {
     return result;
 }
 
-// Reads a posting, lets `change` alter it and writes it back.
+// Reads a posting, lets `change` alter it and writes it back. Failed, naming the file, when it cannot.
 template <class Change>
-[[nodiscard]] bool amendPosting(Books& books, records::RecordNo number, Change&& change) {
+Outcome amendPosting(Books& books, records::RecordNo number, Change&& change) {
     auto posting = books.posting(number);
-    if (!posting) return false;
+    if (!posting) return failed(msg::ErrorReadingFile, recfile::dataFileName(DataFile::Postings));
     change(*posting);
-    return WRITEREC(books[DataFile::Postings], number, *posting);
+    if (!WRITEREC(books[DataFile::Postings], number, *posting))
+        return failed(msg::UnableToWriteFile, platform::textFromPath(books[DataFile::Postings].path));
+    return done();
 }
 
 }  // namespace app

@@ -90,9 +90,19 @@ TEST(MasterRecords, AnAccountInUseIsNotDeletedAndNobodyIsTold) {
     books.enter({SR, "ACME", "1210", 10});
     (void)books.takeChanges();
 
-    EXPECT_EQ(deleteRecord(books, LedgerType::Customers, "ACME").message, msg::RecordNotDeleted);
-    EXPECT_EQ(deleteRecord(books, LedgerType::Bank, "1210").message, msg::RecordNotDeleted);
-    EXPECT_EQ(deleteRecord(books, LedgerType::Nominal, "9998").message, msg::RecordNotDeleted);
+    const struct {
+        LedgerType ledger;
+        const char* key;
+        Msg why;
+    } refusals[] = {{LedgerType::Customers, "ACME", msg::AccountHasPostings},
+                    {LedgerType::Bank, "1210", msg::AccountHasPostings},
+                    {LedgerType::Nominal, "9998", msg::AccountIsControl}};
+    for (const auto& [ledger, key, why] : refusals) {
+        const Outcome refusal = deleteRecord(books, ledger, key);
+        EXPECT_EQ(refusal.kind, Outcome::Kind::Refused) << key;
+        EXPECT_EQ(refusal.message, msg::RecordNotDeleted) << key;
+        EXPECT_EQ(refusal.detail, why.text) << key;
+    }
     EXPECT_TRUE(deleteRecord(books, LedgerType::Customers, "GONE"));
     EXPECT_TRUE(books.takeChanges().empty());
 }

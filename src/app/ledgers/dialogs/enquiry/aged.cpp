@@ -42,6 +42,7 @@ void listAged(Form window) {
     if (file.path.empty()) {
         const char* prefix = side == LedgerSide::Customer ? "SALAGED" : "PURAGED";
         const std::string folder = companyFolder(books().folder(), FolderKind::Reports);
+        // Without the folder no work file is made, and the window says that it cannot write one.
         (void)platform::makeFolders(folder);
         file = recfile::recordFile(platform::makeTemporaryFile(folder, prefix).value_or(""), sizeof(AgedRecord));
     }

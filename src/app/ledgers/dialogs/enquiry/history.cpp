@@ -129,6 +129,8 @@ int ACCOUNTLBLIST(const Event& event) {
                       : ledger->side() == LedgerSide::Customer ? msg::CustomerHistoryTitle
                                                                : msg::SupplierHistoryTitle;
     event.dialog.setTitle(title.text);
+    // No account starts chosen, so which records could be read does not matter here: those that could not are left
+    // out of the choice.
     (void)offerAccounts(event.dialog, *ledger, chosenRecords(ledger->window), " - ");
     event.dialog.set(id::HistoryAccount, 0);
     return 1;

@@ -218,7 +218,7 @@ void RecordWindow::offerKeyButtons() const {
 }
 
 void RecordWindow::offerDelete() const {
-    offer(id::Delete, !key().empty() && isStored() && mayDelete(books(), ledger_.type, key()));
+    offer(id::Delete, !key().empty() && isStored() && checkDeletion(books(), ledger_.type, key()));
 }
 
 void RecordWindow::offerSteps() const {

@@ -106,13 +106,13 @@ Postings planOf(Books& books, const PaymentHeading& heading, const Allocation& a
 
 Outcome settle(Books& books, const PaymentHeading& heading, const OutstandingItem& item) {
     bool stale = false;
-    const bool written = amendPosting(books, item.number, [&](PostingRecord& posting) {
+    Outcome written = amendPosting(books, item.number, [&](PostingRecord& posting) {
         stale = posting.type != item.posting.type || posting.account != item.posting.account ||
                 isPositive(ROUND(item.outstanding() - outstandingOf(posting)));
         recordPayment(posting, item.discount + item.paid, heading);
     });
     if (stale) return refused(msg::PaidByAnother);
-    return written ? done() : failed(msg::PostingFailed);
+    return written;
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ public:
 
     void broughtForward() {
         report_.detail(
-            withBalance(ReportLine().skip(kColumnsBeforeDetails).text(msg::StatementBroughtForward.text).skip(2)));
+            withBalance(ReportLine().skip(kColumnsBeforeDetails).text(msg::BankStatementBroughtForward.text).skip(2)));
     }
 
     // Receipts are positive.

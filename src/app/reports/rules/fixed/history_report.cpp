@@ -5,6 +5,7 @@
 
 #include "app/ledgers/rules/ageing.h"
 #include "app/ledgers/rules/history.h"
+#include "app/res/texts/ledgers.h"
 #include "app/res/texts/report_pages.h"
 #include "kit/records/effects.h"
 
