@@ -1,5 +1,6 @@
 #include "app/ledgers/rules/amount_words.h"
 
+#include "app/res/texts/labels.h"
 #include "kit/utils/money.h"
 #include "platform/base/text.h"
 
@@ -7,9 +8,13 @@ namespace app {
 namespace {
 
 constexpr const char* kWords[] = {
-    "zero",   "one",    "two",    "three",    "four",     "five",    "six",     "seven",     "eight",    "nine",
-    "ten",    "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen",
-    "twenty", "thirty", "forty",  "fifty",    "sixty",    "seventy", "eighty",  "ninety",
+    msg::WordZero.text,    msg::WordOne.text,       msg::WordTwo.text,      msg::WordThree.text,
+    msg::WordFour.text,    msg::WordFive.text,      msg::WordSix.text,      msg::WordSeven.text,
+    msg::WordEight.text,   msg::WordNine.text,      msg::WordTen.text,      msg::WordEleven.text,
+    msg::WordTwelve.text,  msg::WordThirteen.text,  msg::WordFourteen.text, msg::WordFifteen.text,
+    msg::WordSixteen.text, msg::WordSeventeen.text, msg::WordEighteen.text, msg::WordNineteen.text,
+    msg::WordTwenty.text,  msg::WordThirty.text,    msg::WordForty.text,    msg::WordFifty.text,
+    msg::WordSixty.text,   msg::WordSeventy.text,   msg::WordEighty.text,   msg::WordNinety.text,
 };
 constexpr int kFirstOfTheTens = 20;
 
@@ -17,7 +22,7 @@ struct Group {
     int unit;
     const char* name;
 };
-constexpr Group kGroups[] = {{1, ""}, {1'000, "thousand"}, {1'000'000, "million"}};
+constexpr Group kGroups[] = {{1, ""}, {1'000, msg::WordThousand.text}, {1'000'000, msg::WordMillion.text}};
 constexpr double kTooLarge = 1e9;
 
 }  // namespace
@@ -35,7 +40,7 @@ double WholePart(double value) {
 void AppendGroupWords(int group, int highestGroup, int value, double remainder, std::string& text) {
     if (value <= 0 || group < 0 || group >= std::ssize(kGroups)) return;
     if (group < highestGroup) text += ", ";
-    if (value >= 100) text += NumberWord(value / 100) + "hundred ";
+    if (value >= 100) text += NumberWord(value / 100) + msg::WordHundred.text + ' ';
 
     const int rest = value % 100;
     const int units = rest < kFirstOfTheTens ? rest : rest % 10;
@@ -49,7 +54,7 @@ void AppendGroupWords(int group, int highestGroup, int value, double remainder, 
 std::string amountInWords(double amount) {
     if (!utils::isPositive(amount)) return {};
     const double whole = WholePart(amount);
-    if (whole >= kTooLarge) return "*** Number too large ***";
+    if (whole >= kTooLarge) return msg::AmountTooLargeForWords.text;
 
     const int pounds = static_cast<int>(whole);
     const int pence = static_cast<int>(utils::ROUND((amount - whole) * 100, 0));
@@ -61,8 +66,8 @@ std::string amountInWords(double amount) {
         const int unit = kGroups[group].unit;
         AppendGroupWords(group, highest, pounds / unit % 1000, pounds % unit, text);
     }
-    if (pounds > 0) text += "Pounds";
-    if (pence > 0) text += platform::format(pounds > 0 ? " and %dp" : "%dp", pence);
+    if (pounds > 0) text += msg::WordPounds.text;
+    if (pence > 0) text += platform::format(pounds > 0 ? msg::PoundsAndPence.text : msg::PenceOnly.text, pence);
     if (!text.empty()) text.front() = platform::upperCase(text.front());
     return text;
 }

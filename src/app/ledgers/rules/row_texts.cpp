@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/res/texts/labels.h"
+#include "app/res/texts/report_pages.h"
 #include "app/shell/rules/posting_value.h"
 #include "kit/utils/dates.h"
 #include "platform/base/text.h"
@@ -78,21 +80,36 @@ std::string bankRow(const NominalRecord& account) {
 }
 
 std::string invoiceRow(const DocumentRecord& invoice) {
-    constexpr std::string_view kKinds[] = {"Inv", "Inv", "Srv", "Crd"};
+    constexpr std::string_view kKinds[] = {msg::InvoiceKindShort.text, msg::InvoiceKindShort.text,
+                                           msg::ServiceKindShort.text, msg::CreditKindShort.text};
     return joinCells({platform::format("%6d", invoice.number.get()), textOf(invoice.kind, kKinds),
                       DATENUMBERTOFULLSTRING(invoice.date), invoice.name.str(), amountText(invoice.total()),
                       invoice.printed ? "      Y" : "", invoice.posted ? "   Y" : ""});
 }
 
 std::string salesOrderRow(const DocumentRecord& order) {
-    constexpr std::string_view kStatuses[] = {"",         "PART",     "FULL",     "CANCEL",  "PART (U)",
-                                              "PART (P)", "PART (F)", "PART/CAN", "COMPLETE"};
+    constexpr std::string_view kStatuses[] = {"",
+                                              msg::OrderPart.text,
+                                              msg::OrderFull.text,
+                                              msg::OrderCancelled.text,
+                                              msg::OrderPartUnallocated.text,
+                                              msg::OrderPartPartly.text,
+                                              msg::OrderPartFull.text,
+                                              msg::OrderPartCancelled.text,
+                                              msg::OrderComplete.text};
     return orderRow(order, textOf(order.status, kStatuses));
 }
 
 std::string purchaseOrderRow(const DocumentRecord& order) {
-    constexpr std::string_view kStatuses[] = {"",    "N/A",      "ON-ORDER", "CANCEL",  "N/A",
-                                              "N/A", "PART DEL", "PART/CAN", "COMPLETE"};
+    constexpr std::string_view kStatuses[] = {"",
+                                              msg::OrderNotApplicable.text,
+                                              msg::OrderOnOrder.text,
+                                              msg::OrderCancelled.text,
+                                              msg::OrderNotApplicable.text,
+                                              msg::OrderNotApplicable.text,
+                                              msg::OrderPartDelivered.text,
+                                              msg::OrderPartCancelled.text,
+                                              msg::OrderComplete.text};
     return orderRow(order, textOf(order.status, kStatuses));
 }
 
@@ -129,7 +146,8 @@ std::string historyRow(RecordNo number, const PostingRecord& posting, std::optio
 }
 
 std::string amountOutstandingRow(const PostingRecord& posting) {
-    return joinCells({"", "", "", "", "Amount Outstanding", amountText(outstandingOf(posting)), "", "", ""});
+    return joinCells(
+        {"", "", "", "", msg::AmountOutstandingLabel.text, amountText(outstandingOf(posting)), "", "", ""});
 }
 
 std::string nominalHistoryRow(RecordNo number, const PostingRecord& posting, double value) {

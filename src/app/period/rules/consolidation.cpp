@@ -96,7 +96,7 @@ bool addAccount(Books& books, NominalRecord account) {
 }
 
 // Each account already holds its summed figures: of its journal it keeps only the place in the chain.
-bool PostConsolidationJournals(Books& books, Group& group, DateNumber today, const ConsolidationStatus& status) {
+Outcome PostConsolidationJournals(Books& books, Group& group, DateNumber today, const ConsolidationStatus& status) {
     const PostingRecord words = narrative(today, "CONSLD", kOpeningBalanceDetails);
     RecordNo record = 0;
     for (NominalRecord& account : group.accounts) {
@@ -105,9 +105,10 @@ bool PostConsolidationJournals(Books& books, Group& group, DateNumber today, con
         if (isZero(ROUND(account.balance))) continue;
         account.firstPosting = account.lastPosting =
             books.PostInYear(journal(words, account.code, account.balance)).number;
-        if (account.firstPosting == 0 || !WRITEREC(books[DataFile::Nominal], record, account)) return false;
+        if (account.firstPosting == 0) return books.postingFailure();
+        if (!WRITEREC(books[DataFile::Nominal], record, account)) return fileFailure(books[DataFile::Nominal]);
     }
-    return true;
+    return done();
 }
 
 }  // namespace
@@ -128,7 +129,7 @@ Outcome consolidate(Books& parent, const std::vector<std::string>& folders, Date
             if (!addAccount(parent, account)) return failed(msg::UnableToWriteFile);
         }
         parent.noteChange({LedgerType::Control, ChangeAction::PostingsMade});
-        return PostConsolidationJournals(parent, group, today, status) ? done() : parent.postingFailure();
+        return PostConsolidationJournals(parent, group, today, status);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "app/ledgers/rules/row_texts.h"
 #include "app/period/rules/adjustments.h"
 #include "app/reports/rules/vat/vat_return.h"
+#include "app/res/texts/labels.h"
 #include "app/shell/rules/posting_value.h"
 #include "app/shell/rules/vat_mark.h"
 #include "kit/records/effects.h"
@@ -96,7 +97,7 @@ void cancel(PostingRecord& posting, DateNumber today) {
 
 bool postReversal(Books& books, PostingRecord old, DateNumber today) {
     old.type = oppositeOf(old.type);
-    old.details = "Error Correction";
+    old.details = msg::ErrorCorrectionDetails.text;
     const RecordNo number = books.PostInYear(old).number;
     return number != 0 && (!effectOf(old.type).side ||
                            amendPosting(books, number, [&](PostingRecord& reversal) { cancel(reversal, today); }));
@@ -177,7 +178,7 @@ Outcome PostCorrection(Books& books, RecordNo number, const PostingRecord& edite
 
         const auto cancelOld = [&](PostingRecord& posting) {
             cancel(posting, today);
-            posting.details = "Cancelled";
+            posting.details = msg::CancelledDetails.text;
         };
         if (!postReversal(books, *old, today)) return books.postingFailure();
         if (!postReplacement(books, corrected)) return books.postingFailure();

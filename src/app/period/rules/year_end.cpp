@@ -2,6 +2,7 @@
 
 #include "app/period/rules/adjustments.h"
 #include "app/reports/rules/report_writer.h"
+#include "app/res/texts/labels.h"
 #include "kit/post/chains.h"
 #include "kit/records/effects.h"
 #include "platform/base/text.h"
@@ -77,7 +78,8 @@ private:
 
     bool transfer(NominalRecord& account, double debit) {
         if (isZero(debit)) return true;
-        PostingRecord posting = journal(narrative(run_.today, "YREND ", "Ledger Year End"), account.code, debit);
+        PostingRecord posting =
+            journal(narrative(run_.today, "YREND ", msg::LedgerYearEndDetails.text), account.code, debit);
         posting.paymentReference = posting.reference;
         markPaid(posting, run_.today);
         report_.detail(ReportLine().text(account.code).text(account.name).debitOrCredit(debit));

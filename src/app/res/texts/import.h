@@ -86,4 +86,10 @@ constexpr Msg ImportDetailsField{9906, "Details"};
 constexpr Msg ImportNetAmountField{9907, "Net Amount"};
 constexpr Msg ImportTaxAmountField{9908, "Tax Amount"};
 
+// What the import's report calls the records of each kind of import.
+constexpr Msg ImportedCustomers{9309, "Sales Ledger"};
+constexpr Msg ImportedSuppliers{9310, "Purchase Ledger"};
+constexpr Msg ImportedNominals{9311, "Nominal Ledger"};
+constexpr Msg ImportedTransactions{9312, "Transaction"};
+
 }  // namespace app::msg

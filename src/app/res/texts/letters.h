@@ -24,4 +24,17 @@ constexpr Msg LayoutNameNotBare{9101, "A layout must be a file in the company's 
 constexpr Msg TooManyAccountsToPrint{9102, "No more than 32767 accounts can be printed at once.\nSelect fewer."};
 constexpr Msg AccountUnreadableForLayout{9103, "An account or its transactions cannot be read.\nRun Data Medic."};
 
+// What a layout prints for a reprinted invoice, at the foot of a statement, and where a document goes on.
+constexpr Msg ReprintedInvoice{9104, "REPRINTED INVOICE"};
+constexpr Msg StatementCarriedForward{9105, "Carried forward"};
+constexpr Msg StatementBalance{9106, "Balance"};
+constexpr Msg ExcessItems{9107, "excess"};
+constexpr Msg MoreItems{9108, "more."};
+
+// What a statement calls a line that stands for a group of postings, unless the user has reworded it.
+constexpr Msg StandardInvoiceText{2527, "Goods/Services"};
+constexpr Msg StandardCreditText{2528, "Credit"};
+constexpr Msg StandardDiscountText{2529, "Discount"};
+constexpr Msg StandardPaymentText{2531, "Payment"};
+
 }  // namespace app::msg

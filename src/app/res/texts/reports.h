@@ -26,4 +26,22 @@ constexpr Msg ProductGraphTitle{9836, "Code - "};
 constexpr Msg QuantitySoldGraphEnding{9837, " - Quantity Sold"};
 constexpr Msg SalesValueGraphEnding{9838, " - Sales Value"};
 
+// The kinds of report that the report generator makes, by their stored number.
+constexpr Msg SalesLedgerReports{9210, "Sales Ledger"};
+constexpr Msg PurchaseLedgerReports{9211, "Purchase Ledger"};
+constexpr Msg NominalLedgerReports{9212, "Nominal Ledger"};
+constexpr Msg ManagementReports{9213, "Management Report"};
+constexpr Msg StockReports{9214, "Stock"};
+constexpr Msg InvoicingReports{9215, "Invoicing"};
+constexpr Msg SalesOrderReports{9216, "Sales Orders"};
+constexpr Msg PurchaseOrderReports{9217, "Purchase Orders"};
+
+// The generator's words for a document's kind, and for a figure that a service line does not have.
+constexpr Msg CreditWord{9218, "Credit"};
+constexpr Msg InvoiceWord{9219, "Invoice"};
+constexpr Msg NotApplicable{9220, "N/A"};
+
+// What the title of a nominal account's graph begins with.
+constexpr Msg NominalGraphTitle{9221, "N/C - "};
+
 }  // namespace app::msg

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "app/res/texts/company.h"
+#include "app/res/texts/labels.h"
 #include "app/shell/rules/company_files.h"
 #include "app/shell/rules/company_register.h"
 #include "app/shell/rules/folders.h"
@@ -24,7 +25,7 @@ using namespace platform;
 constexpr std::string_view kLayoutExtensions[] = {"LYT", "SAL", "PUR", "PLB", "SLB", "BMP", "OLD", "NEW"};
 constexpr std::string_view kDefinitionExtensions[] = {"REP"};
 constexpr std::string_view kDataExtensions[] = {"DTA"};
-constexpr std::string_view kFirstCompanyName = "My Company";
+constexpr std::string_view kFirstCompanyName = msg::FirstCompanyName.text;
 
 std::vector<std::string> filesIn(std::string_view folder, std::span<const std::string_view> extensions) {
     std::vector<std::string> names;

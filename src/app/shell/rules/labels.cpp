@@ -33,8 +33,10 @@ std::string periodTitle(const CompanyRecord& company, int period) {
 }
 
 std::string_view shortMonthName(int month) {
-    constexpr std::string_view kNames[] = {"Jan",  "Feb", "Mar", "Apr", "May", "June",
-                                           "July", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    constexpr std::string_view kNames[] = {msg::JanuaryShort.text, msg::FebruaryShort.text, msg::MarchShort.text,
+                                           msg::AprilShort.text,   msg::MayShort.text,      msg::JuneShort.text,
+                                           msg::JulyShort.text,    msg::AugustShort.text,   msg::SeptemberShort.text,
+                                           msg::OctoberShort.text, msg::NovemberShort.text, msg::DecemberShort.text};
     return month >= 1 && month <= kMonthsInYear ? kNames[month - 1] : "";
 }
 

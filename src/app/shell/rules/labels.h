@@ -4,15 +4,21 @@
 #include <string>
 #include <string_view>
 
+#include "app/res/texts/labels.h"
 #include "kit/records/company.h"
 
 namespace app {
 
 // By ControlSlot.
 constexpr std::string_view kControlSlotNames[] = {
-    "Debtors Control", "Creditors Control", "Default Bank",   "Petty Cash",    "Sales Tax", "Purchase Tax",
-    "Sales Discount",  "Purchase Discount", "Retained P & L", "Default Sales", "Accruals",  "Prepayments",
-    "Bad Debts",       "Depreciation",      "Mispostings",    "Suspense",
+    msg::DebtorsControlName.text,    msg::CreditorsControlName.text,
+    msg::DefaultBankName.text,       msg::PettyCashName.text,
+    msg::SalesTaxName.text,          msg::PurchaseTaxName.text,
+    msg::SalesDiscountSlotName.text, msg::PurchaseDiscountSlotName.text,
+    msg::RetainedProfitName.text,    msg::DefaultSalesName.text,
+    msg::AccrualsName.text,          msg::PrepaymentsName.text,
+    msg::BadDebtsName.text,          msg::DepreciationSlotName.text,
+    msg::MispostingsName.text,       msg::SuspenseName.text,
 };
 
 // "T7 " or "T17".

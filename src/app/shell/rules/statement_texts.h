@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/res/texts/letters.h"
 #include "app/shell/rules/outcome.h"
 #include "platform/base/settings.h"
 
@@ -17,9 +18,9 @@ struct StatementText {
     }
 };
 
-constexpr StatementText kInvoiceText{"InvText", {2527, "Goods/Services"}};
-constexpr StatementText kCreditText{"CrdText", {2528, "Credit"}};
-constexpr StatementText kDiscountText{"DiscText", {2529, "Discount"}};
-constexpr StatementText kPaymentText{"PayText", {2531, "Payment"}};
+constexpr StatementText kInvoiceText{"InvText", msg::StandardInvoiceText};
+constexpr StatementText kCreditText{"CrdText", msg::StandardCreditText};
+constexpr StatementText kDiscountText{"DiscText", msg::StandardDiscountText};
+constexpr StatementText kPaymentText{"PayText", msg::StandardPaymentText};
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ledgers/rules/batch.h"
+#include "app/res/texts/labels.h"
 #include "app/res/texts/money.h"
 #include "app/shell/rules/folders.h"
 #include "app/shell/rules/posting_value.h"
@@ -36,7 +37,7 @@ Outcome checkItsAccounts(Books& books, const RecurringEntryRecord& entry) {
 
 // "Line 2, BP to 1100 RENT: Control Account selection not permitted"
 std::string problemOf(RecordNo line, const RecurringEntryRecord& entry, const Outcome& why) {
-    std::string name = platform::format("Line %d, %.*s to %s", static_cast<int>(line),
+    std::string name = platform::format(msg::RecurringLineLabel.text, static_cast<int>(line),
                                         static_cast<int>(TransactionTypeCode(entry.type).size()),
                                         TransactionTypeCode(entry.type).data(), entry.nominal.str().c_str());
     if (!entry.reference.blank()) name += " " + entry.reference.str();
@@ -121,9 +122,13 @@ private:
     bool post(RecordNo number, RecurringEntryRecord entry) {
         recfile::Savepoint savepoint(books_.files);
         entry.posted = true;
-        if (!savepoint || !books_.PostInYear(postingOf(books_.company, entry)) ||
-            !WRITEREC(books_[DataFile::Recurring], number, entry) || !savepoint.keep()) {
-            warn(books_.postingFailure().message);
+        if (!savepoint || !books_.PostInYear(postingOf(books_.company, entry))) {
+            const Outcome why = savepoint ? books_.postingFailure() : failed(msg::FilesBusy);
+            warn(why.message, why.detail);
+            return false;
+        }
+        if (!WRITEREC(books_[DataFile::Recurring], number, entry) || !savepoint.keep()) {
+            warn(msg::UnableToWriteFile, platform::textFromPath(books_[DataFile::Recurring].path));
             return false;
         }
         return true;

@@ -21,7 +21,8 @@ namespace {
 using platform::format;
 
 // By ImportKind.
-constexpr const char* kLedgerWords[] = {"Sales Ledger", "Purchase Ledger", "Nominal Ledger", "Transaction"};
+constexpr const char* kLedgerWords[] = {msg::ImportedCustomers.text, msg::ImportedSuppliers.text,
+                                        msg::ImportedNominals.text, msg::ImportedTransactions.text};
 
 enum class Pass { Check = 1, Store };
 

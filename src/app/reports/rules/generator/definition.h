@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/res/report_variables.h"
+#include "app/res/texts/reports.h"
 #include "app/shell/rules/books.h"
 
 namespace app::generator {
@@ -12,8 +13,9 @@ namespace app::generator {
 using Variables = std::vector<ReportVariable>;
 
 constexpr std::string_view kReportTypeNames[kReportTypeCount] = {
-    "Sales Ledger", "Purchase Ledger", "Nominal Ledger", "Management Report",
-    "Stock",        "Invoicing",       "Sales Orders",   "Purchase Orders",
+    msg::SalesLedgerReports.text, msg::PurchaseLedgerReports.text, msg::NominalLedgerReports.text,
+    msg::ManagementReports.text,  msg::StockReports.text,          msg::InvoicingReports.text,
+    msg::SalesOrderReports.text,  msg::PurchaseOrderReports.text,
 };
 
 constexpr int kCalculatedField = 254;

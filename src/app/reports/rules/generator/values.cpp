@@ -2,6 +2,7 @@
 
 #include "app/ledgers/rules/bank/bank_mark.h"
 #include "app/reports/rules/generator/expression.h"
+#include "app/res/texts/reports.h"
 #include "app/shell/rules/field_map.h"
 #include "app/shell/rules/labels.h"
 #include "app/shell/rules/posting_value.h"
@@ -19,7 +20,7 @@ using platform::format;
 using enum TransactionType;
 
 constexpr TransactionType kReverseTypes[] = {SC, SR, SA, SD, PI, BP, CP, JD};
-constexpr const char* kNotApplicable = "N/A";
+constexpr const char* kNotApplicable = msg::NotApplicable.text;
 constexpr std::string_view kDocumentKindCodes[] = {"INV", "SOP", "SRV", "CRD"};
 
 // The blanks count when a report groups by the first few characters.
@@ -155,7 +156,8 @@ std::string ValueRenderer::documentValue(const ReportLineDesign& line, const Rep
             return service ? rightAligned(kNotApplicable, variable.width) : signedAmount(line, numberIn<double>(field));
         case ServiceText: return service ? textIn(field) : kNotApplicable;
         case ProductText: return service ? kNotApplicable : textIn(field);
-        case InvoiceOrCredit: return !known ? "" : kind == InvoiceKind::CreditNote ? "Credit" : "Invoice";
+        case InvoiceOrCredit:
+            return !known ? "" : kind == InvoiceKind::CreditNote ? msg::CreditWord.text : msg::InvoiceWord.text;
         case DocumentKind: return known ? std::string(kDocumentKindCodes[static_cast<int>(kind)]) : "";
         default: return {};
     }

@@ -1,4 +1,5 @@
 #include "app/reports/rules/graphs/figures.h"
+#include "app/res/texts/reports.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,7 +102,7 @@ Figures nominalFigures(Books& books, const NominalRecord& account, const SeriesC
         const double amount = series == Actuals ? account.periods[month + 1] : account.lastYear[month];
         return negated ? utils::ROUND(-amount) : amount;
     });
-    figures.title = "N/C - " + account.name.str() + " " + titleEnding(account, choice);
+    figures.title = msg::NominalGraphTitle.text + account.name.str() + " " + titleEnding(account, choice);
     return figures;
 }
 

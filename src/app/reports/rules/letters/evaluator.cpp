@@ -6,6 +6,7 @@
 #include "app/ledgers/rules/amount_words.h"
 #include "app/reports/rules/letters/formats.h"
 #include "app/reports/rules/letters/line_columns.h"
+#include "app/res/texts/letters.h"
 #include "app/res/variable_rules.h"
 #include "app/shell/rules/field_map.h"
 #include "kit/utils/dates.h"
@@ -150,8 +151,9 @@ std::string plainValue(LayoutMergeState& state, const LayoutVariableDef& variabl
         case Rule::FinalAmount: return FormatLayoutAmount(width, state.continued ? 0 : amount);
         case Rule::NamedTotal: state.cells.value = namedTotal(state, variable.name); [[fallthrough]];
         case Rule::Amount: return amountValue(state, variable, field);
-        case Rule::Reprinted: return state.document.printed ? "REPRINTED INVOICE" : "";
-        case Rule::StatementLabel: return state.continued ? "Carried forward" : "Balance";
+        case Rule::Reprinted: return state.document.printed ? msg::ReprintedInvoice.text : "";
+        case Rule::StatementLabel:
+            return state.continued ? msg::StatementCarriedForward.text : msg::StatementBalance.text;
         case Rule::TaxId: return taxId(state);
         default: return {};
     }

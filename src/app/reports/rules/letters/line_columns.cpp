@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/reports/rules/letters/formats.h"
+#include "app/res/texts/letters.h"
 #include "app/shell/rules/field_map.h"
 #include "kit/records/product.h"
 #include "kit/utils/dates.h"
@@ -159,7 +160,7 @@ std::string valueOf(LayoutMergeState& state, Shows shows, const LayoutVariableDe
         case Credit: return amountIf(line.credit != 0);
         case Balance: return amountIf(line.role != DocumentLine::Role::Outstanding);
         case Hyphens: return "--------";
-        case More: return variable.width == kExcessWidth ? "excess" : "more.";
+        case More: return variable.width == kExcessWidth ? msg::ExcessItems.text : msg::MoreItems.text;
         default: return itemValue(state, shows, variable.width, field);
     }
 }
