@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/reports/rules/report_writer.h"
+#include "app/res/texts/report_pages.h"
 #include "app/shell/rules/progress.h"
 #include "kit/recfile/walks.h"
 
@@ -16,8 +17,8 @@ struct ReportJob {
 // The records of a ledger's data file to report on, in that order. Without a list: all, in the order of their keys.
 using ChosenRecords = std::optional<std::vector<records::RecordNo>>;
 
-constexpr std::string_view kNoTransactionsLine = "\t*****   N O  T R A N S A C T I O N S   *****";
-constexpr std::string_view kTotalsLabel = "Totals :";
+constexpr std::string_view kNoTransactionsLine = msg::NoTransactionsLine.text;
+constexpr std::string_view kTotalsLabel = msg::TotalsLabel.text;
 
 // Of the customer ledger or the supplier ledger.
 constexpr records::LedgerSide sideOfLedger(records::LedgerType ledger) {

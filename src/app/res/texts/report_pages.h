@@ -199,4 +199,8 @@ constexpr Msg HistoryTelephoneLabel{9997, "Tel : "};
 constexpr Msg TemplateReportTitle{9998, "Report Generator Template ( %s )"};
 constexpr Msg TemplateReportHeadings{9999, "\t\tVariable\tHeading\tLn\tP\tSt\tB\tT\tS\tSelection Criteria\t"};
 
+// The line of a report that has nothing to list, and the label of its totals.
+constexpr Msg NoTransactionsLine{9222, "\t*****   N O  T R A N S A C T I O N S   *****"};
+constexpr Msg TotalsLabel{9223, "Totals :"};
+
 }  // namespace app::msg

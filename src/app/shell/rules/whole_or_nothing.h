@@ -3,12 +3,11 @@
 #pragma once
 
 #include "app/res/texts/books_in_use.h"
-#include "app/res/texts/common.h"
 #include "app/res/texts/posting.h"
 #include "app/shell/rules/books.h"
+#include "app/shell/rules/folders.h"
 #include "kit/recfile/company_use.h"
 #include "kit/recfile/rollback.h"
-#include "platform/base/text.h"
 
 namespace app {
 
@@ -92,11 +91,9 @@ auto keepingWhatIsDone(Books& books, Work&& work) -> decltype(work()) {
 template <class Change>
 Outcome amendPosting(Books& books, records::RecordNo number, Change&& change) {
     auto posting = books.posting(number);
-    if (!posting) return failed(msg::ErrorReadingFile, recfile::dataFileName(DataFile::Postings));
+    if (!posting) return readFailure(books, DataFile::Postings);
     change(*posting);
-    if (!WRITEREC(books[DataFile::Postings], number, *posting))
-        return failed(msg::UnableToWriteFile, platform::textFromPath(books[DataFile::Postings].path));
-    return done();
+    return WRITEREC(books[DataFile::Postings], number, *posting) ? done() : writeFailure(books, DataFile::Postings);
 }
 
 }  // namespace app

@@ -66,7 +66,7 @@ TEST_F(Batches, AreRefusedBeforeTheFirstPosting) {
 }
 
 // A batch is one action, which reads what it needs before it posts and holds back its writes, so a file call that
-// fails undoes it whole; whatever fails, the count said is the count posted.
+// fails undoes it whole; whatever fails, the count said is the count posted, and an opening balance says why.
 TEST_F(Batches, SayHowManyLinesWerePostedWhenOneFails) {
     const Batch invoice = batch(SI, "ACME", {{"4000", "", 1}, {"4001", "", 2}, {"4002", "", 3}});
     const std::vector<OpeningAmount> items{
@@ -81,6 +81,8 @@ TEST_F(Batches, SayHowManyLinesWerePostedWhenOneFails) {
             const auto [outcome, linesDone] = postAll();
             ASSERT_EQ(books.control.lastPosting - before, linesDone);
             ASSERT_EQ(static_cast<bool>(outcome), linesDone == 3);
+            ASSERT_TRUE(outcome.message != msg::OpeningBalanceFailed || !outcome.detail.empty())
+                << "no reason at " << nth;
             if (!failure.happened()) break;
         }
     }
@@ -94,7 +96,13 @@ TEST_F(Batches, JournalsAndOpeningBalancesArePostedWholeOrNotAtAll) {
         books.folder(), [&] { return bool(post(journal).outcome); }, reload));
     const OpeningAmount opening{"B1", day("01/01/26"), -500};
     EXPECT_TRUE(isWholeOrNothing(
-        books.folder(), [&] { return bool(postOpeningBalance(books, "3000", opening)); }, reload));
+        books.folder(),
+        [&] {
+            const Outcome outcome = postOpeningBalance(books, "3000", opening);
+            EXPECT_TRUE(outcome.message != msg::OpeningBalanceFailed || !outcome.detail.empty()) << "it says why";
+            return bool(outcome);
+        },
+        reload));
     EXPECT_EQ(books.auditTrail(), (Trail{"JD 1200 40.00", "JC 2101 40.00", "JC 3000 500.00", "JD 9998 500.00"}));
 }
 

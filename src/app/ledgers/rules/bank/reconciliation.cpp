@@ -96,9 +96,11 @@ Outcome Reconciliation::SaveReconciliation(Books& books, Progress& progress) con
     return wholeOrNothing(books, [&] {
         for (const StatementLine& line : lines_) {
             progress.step(&line - lines_.data(), std::ssize(lines_));
-            for (RecordNo number = line.first; line.ticked && number <= line.last; ++number)
-                if (!amendPosting(books, number, [](PostingRecord& posting) { posting.bankReconciled = true; }))
-                    return writeFailure(books, DataFile::Postings);
+            for (RecordNo number = line.first; line.ticked && number <= line.last; ++number) {
+                Outcome ticked =
+                    amendPosting(books, number, [](PostingRecord& posting) { posting.bankReconciled = true; });
+                if (!ticked) return ticked;
+            }
         }
         return done();
     });

@@ -128,7 +128,8 @@ private:
             return false;
         }
         if (!WRITEREC(books_[DataFile::Recurring], number, entry) || !savepoint.keep()) {
-            warn(msg::UnableToWriteFile, platform::textFromPath(books_[DataFile::Recurring].path));
+            const Outcome why = writeFailure(books_, DataFile::Recurring);
+            warn(why.message, why.detail);
             return false;
         }
         return true;
