@@ -22,17 +22,35 @@ struct Item {
     PostingRecord posting;
 };
 
+// Why an operation stopped, when a file did not let it; a posting that was refused has its own reason.
+class Failure {
+public:
+    // Keeps the first reason, and answers whether the step went well.
+    bool noted(const Outcome& step) {
+        if (!step && first_) first_ = step;
+        return bool(step);
+    }
+
+    [[nodiscard]] Outcome reason(const Books& books) const { return first_ ? books.postingFailure() : first_; }
+
+private:
+    Outcome first_;
+};
+
 // One side's part of an operation.
 class Settler {
 public:
-    Settler(Books& books, LedgerSide side, DateNumber today)
-        : books_(books), side_(side), types_(traitsOf(side)), today_(today) {}
+    Settler(Books& books, LedgerSide side, DateNumber today, Failure& failure)
+        : books_(books), side_(side), types_(traitsOf(side)), today_(today), failure_(failure) {}
 
     std::optional<std::vector<Item>> read(ItemKind kind, const Chosen& chosen) {
         std::vector<Item> items;
         for (const RecordNo number : chosen) {
             const auto posting = books_.posting(number);
-            if (!posting) return std::nullopt;
+            if (!posting) {
+                failure_.noted(readFailure(books_, DataFile::Postings));
+                return std::nullopt;
+            }
             if (qualifies(kind, side_, *posting)) items.push_back({number, *posting});
         }
         return items;
@@ -147,13 +165,19 @@ private:
     // The account's postings of one type that `matches` accepts, oldest first.
     std::optional<std::vector<Item>> postingsOf(const Code& reference, TransactionType type, auto&& matches) {
         CustomerSupplierRecord account;
-        if (!FINDACCOUNT(books_.files, types_.ledger, reference.str(), account)) return std::nullopt;
+        if (const recfile::Found found = FINDACCOUNT(books_.files, types_.ledger, reference.str(), account); !found) {
+            failure_.noted(notFound(found, reference));
+            return std::nullopt;
+        }
         std::vector<Item> found;
         const recfile::WalkEnd end =
             post::walkPostings(books_.files, account, [&](RecordNo number, const PostingRecord& p) {
                 if (p.type == type && p.account == reference && matches(p)) found.push_back({number, p});
             });
-        if (recfile::isBroken(end)) return std::nullopt;
+        if (recfile::isBroken(end)) {
+            failure_.noted(readFailure(books_, DataFile::Postings));
+            return std::nullopt;
+        }
         return found;
     }
 
@@ -179,11 +203,16 @@ private:
 
     // What was posted for the items before this one may have lengthened its chains since it was read.
     bool store(Item item) {
-        return bool(amendPosting(books_, item.number, [&](PostingRecord& onDisk) {
+        return failure_.noted(amendPosting(books_, item.number, [&](PostingRecord& onDisk) {
             item.posting.nextOfAccount = onDisk.nextOfAccount;
             item.posting.nextOfNominal = onDisk.nextOfNominal;
             onDisk = item.posting;
         }));
+    }
+
+    Outcome notFound(const recfile::Found& found, const Code& reference) {
+        if (found.failed) return readFailure(books_, recfile::GETINDEXFILENUMBER(types_.ledger));
+        return refused(msg::CantFindAccount, reference.str());
     }
 
     PostingRecord outsideVat(PostingRecord posting, TransactionType type, const Code& nominal, double amount) const {
@@ -199,10 +228,10 @@ private:
     // Posting leaves invoices and credit notes unpaid, so they are marked afterwards.
     bool postSettled(const PostingRecord& posting, std::string_view mark) {
         const RecordNo number = books_.PostInYear(posting).number;
-        return number != 0 && amendPosting(books_, number, [&](PostingRecord& posted) {
-                   markPaid(posted, today_);
-                   posted.paymentReference = mark;
-               });
+        return number != 0 && failure_.noted(amendPosting(books_, number, [&](PostingRecord& posted) {
+            markPaid(posted, today_);
+            posted.paymentReference = mark;
+        }));
     }
 
     // For a supplier, the money comes back into the bank.
@@ -216,22 +245,26 @@ private:
         const recfile::Found found = FINDACCOUNT(books_.files, types_.ledger, reference, account);
         accumulate(account.turnoverYear, amount);
         accumulate(account.turnoverMonth, amount);
-        return found && WRITEREC(books_[recfile::GETDATAFILENUMBER(types_.ledger)], found.record, account);
+        const DataFile file = recfile::GETDATAFILENUMBER(types_.ledger);
+        if (!found) return failure_.noted(notFound(found, reference));
+        return failure_.noted(WRITEREC(books_[file], found.record, account) ? done() : writeFailure(books_, file));
     }
 
     Books& books_;
     const LedgerSide side_;
     const SideTraits types_;
     const DateNumber today_;
+    Failure& failure_;
 };
 
-// Runs `work` with the codes of the control accounts that it needs. It answers whether all was posted.
+// Runs `work` with the codes of the control accounts that it needs. It answers whether all was posted; if not,
+// `failure` or the last posting says why.
 template <class Work, class... Slots>
-Outcome settle(Books& books, Work&& work, Slots... slots) {
+Outcome settle(Books& books, const Failure& failure, Work&& work, Slots... slots) {
     return wholeOrNothing(books, [&] {
         const auto withAccounts = [&](const auto&... accounts) {
             if (!(accounts && ...)) return noControlAccount();
-            return work(accounts->code...) ? done() : books.postingFailure();
+            return work(accounts->code...) ? done() : failure.reason(books);
         };
         return withAccounts(books.controlAccount(slots)...);
     });
@@ -246,8 +279,9 @@ double unpaidTotal(const std::vector<Item>& items) {
 }  // namespace
 
 Outcome postContra(Books& books, const Chosen& sales, const Chosen& purchases, DateNumber today) {
-    Settler customer(books, LedgerSide::Customer, today);
-    Settler supplier(books, LedgerSide::Supplier, today);
+    Failure failure;
+    Settler customer(books, LedgerSide::Customer, today, failure);
+    Settler supplier(books, LedgerSide::Supplier, today, failure);
     const auto work = [&](const Code& bank) {
         auto owedToUs = customer.read(ItemKind::Contra, sales);
         auto owedByUs = supplier.read(ItemKind::Contra, purchases);
@@ -256,30 +290,33 @@ Outcome postContra(Books& books, const Chosen& sales, const Chosen& purchases, D
         return !isPositive(amount) ||
                (customer.contra(*owedToUs, amount, bank) && supplier.contra(*owedByUs, amount, bank));
     };
-    return settle(books, work, ControlSlot::DefaultBank);
+    return settle(books, failure, work, ControlSlot::DefaultBank);
 }
 
 Outcome RefundInvoices(Books& books, LedgerSide side, const Chosen& invoices, DateNumber today) {
-    Settler settler(books, side, today);
+    Failure failure;
+    Settler settler(books, side, today, failure);
     const auto work = [&](const Code& mispostings, const Code& bank) {
         return settler.forEach(ItemKind::Refund, invoices,
                                [&](Item& item) { return settler.refund(item, mispostings, bank); });
     };
-    return settle(books, work, ControlSlot::Mispostings, ControlSlot::DefaultBank);
+    return settle(books, failure, work, ControlSlot::Mispostings, ControlSlot::DefaultBank);
 }
 
 Outcome ReturnCheques(Books& books, LedgerSide side, const Chosen& cheques, DateNumber today) {
-    Settler settler(books, side, today);
+    Failure failure;
+    Settler settler(books, side, today, failure);
     const auto work = [&](const Code& mispostings) {
         return settler.forEach(ItemKind::Return, cheques,
                                [&](Item& item) { return settler.returnCheque(item, mispostings); });
     };
-    return settle(books, work, ControlSlot::Mispostings);
+    return settle(books, failure, work, ControlSlot::Mispostings);
 }
 
 Outcome WriteOffTransactions(Books& books, LedgerSide side, const Chosen& invoices, DateNumber today,
                              Progress& progress) {
-    Settler settler(books, side, today);
+    Failure failure;
+    Settler settler(books, side, today, failure);
     const auto work = [&](const Code& badDebts) {
         const auto writeOff = [&](Item& item) {
             double debt = 0;
@@ -292,21 +329,22 @@ Outcome WriteOffTransactions(Books& books, LedgerSide side, const Chosen& invoic
             return settler.forEach(ItemKind::SmallDebt, {number}, writeOff);
         });
     };
-    return settle(books, work, ControlSlot::BadDebts);
+    return settle(books, failure, work, ControlSlot::BadDebts);
 }
 
 Outcome WriteOffAccount(Books& books, LedgerSide side, std::string_view reference, DateNumber today) {
-    Settler settler(books, side, today);
+    Failure failure;
+    Settler settler(books, side, today, failure);
     const auto work = [&](const Code& badDebts) {
         const Items open = itemsOfAccount(books, ItemKind::WholeDebt, side, reference);
-        if (!isPositive(open.total)) return bool(open.outcome);
+        if (!isPositive(open.total)) return failure.noted(open.outcome);
 
         double debt = 0;
         return settler.forEach(ItemKind::WholeDebt, open.numbers, [&](Item& item) {
             return settler.SettlePosting(item, debt);
         }) && settler.PostWriteOffCreditNote(Code(reference), 0, debt, badDebts);
     };
-    return settle(books, work, ControlSlot::BadDebts);
+    return settle(books, failure, work, ControlSlot::BadDebts);
 }
 
 }  // namespace app::period
