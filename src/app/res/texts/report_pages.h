@@ -203,4 +203,10 @@ constexpr Msg TemplateReportHeadings{9999, "\t\tVariable\tHeading\tLn\tP\tSt\tB\
 constexpr Msg NoTransactionsLine{9222, "\t*****   N O  T R A N S A C T I O N S   *****"};
 constexpr Msg TotalsLabel{9223, "Totals :"};
 
+// The rest of the EC sales list's headings, after the customer's, and the VAT return's two lists of postings.
+constexpr Msg VatCustomerTotalHeadings{9224, "\t\t\tTotal Debit\tTotal Credit"};
+constexpr Msg VatCustomerPostingHeadings{9225, "\tDate\tTp\tDebit\tCredit"};
+constexpr Msg VatReconciledPostings{9226, "\tReconciled Transactions"};
+constexpr Msg VatUnreconciledPostings{9227, "\tUnreconciled Transactions"};
+
 }  // namespace app::msg

@@ -64,7 +64,7 @@ Outcome writeSalesOf(Books& books, ReportWriter& report, const EcSalesRange& ran
 }
 
 void writeSummary(ReportWriter& report, const std::vector<CustomerTotal>& totals) {
-    report.pageBreak().columnHeadings(std::string(kCustomerHeadings) + "\t\t\tTotal Debit\tTotal Credit").blank();
+    report.pageBreak().columnHeadings(std::string(kCustomerHeadings) + msg::VatCustomerTotalHeadings.text).blank();
     double grandTotal = 0;
     for (const CustomerTotal& customer : totals) {
         report.detail(withTotal(ReportLine().text(customer.name).text(customer.taxId).skip(2), customer.total));
@@ -98,7 +98,7 @@ Outcome WriteEcSalesList(Books& books, const std::string& path, const EcSalesRan
     if (!report) return report.finish();
 
     beginReport(job, report, msg::EcSalesListTitle.text);
-    report.columnHeadings(std::string(kCustomerHeadings) + "\tDate\tTp\tDebit\tCredit").blank();
+    report.columnHeadings(std::string(kCustomerHeadings) + msg::VatCustomerPostingHeadings.text).blank();
     std::vector<CustomerTotal> totals;
     const auto write = [&](const CustomerSupplierRecord& customer) {
         return isInRange(range, customer.reference) ? writeSalesOf(books, report, range, customer, totals) : done();

@@ -114,7 +114,7 @@ void WriteVatDetailLine(ReportWriter& report, const Books& books, RecordNo numbe
 }
 
 Outcome writePostings(const ReportJob& job, ReportWriter& report, const VatReturn& vatReturn, bool reconciled) {
-    report.pageBreak().groupHeading(reconciled ? "\tReconciled Transactions" : "\tUnreconciled Transactions");
+    report.pageBreak().groupHeading(reconciled ? msg::VatReconciledPostings.text : msg::VatUnreconciledPostings.text);
     report.groupHeading({}).groupHeading(msg::VatPostingHeadings.text);
     report.blank();
 
