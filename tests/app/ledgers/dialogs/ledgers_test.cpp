@@ -46,6 +46,17 @@ TEST_F(Ledgers, ANarrowedListFollowsAddedChangedAndDeletedAccounts) {
     EXPECT_EQ(reload().account(LedgerSide::Customer, "ABLE")->defaultNominal, "4000");
 }
 
+// Another copy posts to the account while its record is open and offers Delete: the refusal says why.
+TEST_F(Ledgers, ARefusedDeletionSaysWhy) {
+    start().menu("Options", "Customers").press("Record").fill("A/C", "SMITH").tab();
+    ASSERT_TRUE(enabled("Delete"));
+    company.enter({SI, "SMITH", "4000", 10});
+    user.press("Delete").answer("Delete Record", "Yes");
+    EXPECT_EQ(user.boxText(), "Record could not be deleted\nTransactions have been posted to this account.");
+    user.answer("posted to this account");
+    EXPECT_TRUE(reload().account(LedgerSide::Customer, "SMITH"));
+}
+
 TEST_F(Ledgers, ANarrowedListFollowsManyAccountsAddedAtOnce) {
     start().menu("Options", "Customers").press("Criteria").tick("Name").fill(id::FirstValue + 1, "$LTD").press("OK");
     user.run([] {
