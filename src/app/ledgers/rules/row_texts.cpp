@@ -47,6 +47,28 @@ std::string_view unpaidMark(const PostingRecord& posting) {
     return isPositive(posting.amountPaid) ? "p" : "*";
 }
 
+// By OrderStatus: what a sales order and a purchase order in that state show.
+struct OrderStatusTexts {
+    std::string_view sales;
+    std::string_view purchase;
+};
+constexpr OrderStatusTexts kOrderStatuses[] = {
+    {"", ""},
+    {msg::OrderPart.text, msg::OrderNotApplicable.text},
+    {msg::OrderFull.text, msg::OrderOnOrder.text},
+    {msg::OrderCancelled.text, msg::OrderCancelled.text},
+    {msg::OrderPartUnallocated.text, msg::OrderNotApplicable.text},
+    {msg::OrderPartPartly.text, msg::OrderNotApplicable.text},
+    {msg::OrderPartFull.text, msg::OrderPartDelivered.text},
+    {msg::OrderPartCancelled.text, msg::OrderPartCancelled.text},
+    {msg::OrderComplete.text, msg::OrderComplete.text},
+};
+
+std::string_view statusOf(const DocumentRecord& order, std::string_view OrderStatusTexts::*side) {
+    const auto status = static_cast<std::size_t>(order.status);
+    return status < std::size(kOrderStatuses) ? kOrderStatuses[status].*side : "";
+}
+
 }  // namespace
 
 std::string joinCells(std::initializer_list<std::string_view> cells) {
@@ -88,29 +110,11 @@ std::string invoiceRow(const DocumentRecord& invoice) {
 }
 
 std::string salesOrderRow(const DocumentRecord& order) {
-    constexpr std::string_view kStatuses[] = {"",
-                                              msg::OrderPart.text,
-                                              msg::OrderFull.text,
-                                              msg::OrderCancelled.text,
-                                              msg::OrderPartUnallocated.text,
-                                              msg::OrderPartPartly.text,
-                                              msg::OrderPartFull.text,
-                                              msg::OrderPartCancelled.text,
-                                              msg::OrderComplete.text};
-    return orderRow(order, textOf(order.status, kStatuses));
+    return orderRow(order, statusOf(order, &OrderStatusTexts::sales));
 }
 
 std::string purchaseOrderRow(const DocumentRecord& order) {
-    constexpr std::string_view kStatuses[] = {"",
-                                              msg::OrderNotApplicable.text,
-                                              msg::OrderOnOrder.text,
-                                              msg::OrderCancelled.text,
-                                              msg::OrderNotApplicable.text,
-                                              msg::OrderNotApplicable.text,
-                                              msg::OrderPartDelivered.text,
-                                              msg::OrderPartCancelled.text,
-                                              msg::OrderComplete.text};
-    return orderRow(order, textOf(order.status, kStatuses));
+    return orderRow(order, statusOf(order, &OrderStatusTexts::purchase));
 }
 
 std::string salesOrderLineRow(const DocumentItemRecord& item) {
