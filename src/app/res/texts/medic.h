@@ -76,4 +76,27 @@ constexpr Msg LastPostingMovedUp{9308,
                                  "The last transaction number was %d,\nbut sound transactions were found up to %d.\n"
                                  "They have been kept, and the last transaction number is now %d."};
 
+// What a reconstruction calls the accounts that it makes for postings whose accounts are gone, and the standard
+// accounts that it looks for by name; and what it says when one of those is not there.
+constexpr Msg MissingNominalAccount{9313, "Missing Nominal Account"};
+constexpr Msg MissingCustomerAccount{9314, "Missing Customer Account"};
+constexpr Msg MissingSupplierAccount{9315, "Missing Supplier Account"};
+constexpr Msg MissingStockCode{9316, "Missing Stock Code"};
+constexpr Msg ReconstructedBankName{9317, "Bank Account"};
+constexpr Msg StandardDebtorsControl{9318, "Debtors Control"};
+constexpr Msg StandardCreditorsControl{9319, "Creditors Control"};
+constexpr Msg StandardBank{9320, "Bank"};
+constexpr Msg StandardPettyCash{9321, "Cash Account"};
+constexpr Msg StandardSalesTax{9322, "Sales Tax Control"};
+constexpr Msg StandardPurchaseTax{9323, "Purchase Tax Control"};
+constexpr Msg StandardSalesDiscount{9324, "Sales Discounts"};
+constexpr Msg StandardPurchaseDiscount{9325, "Purchase Discounts"};
+constexpr Msg NoDebtorsControl{9326, "Can't find Debtors Control"};
+constexpr Msg NoCreditorsControl{9327, "Can't find Creditors Control"};
+constexpr Msg NoPettyCash{9328, "Can't find Petty Cash"};
+constexpr Msg NoSalesTaxControl{9329, "Can't find Sales Tax Control"};
+constexpr Msg NoPurchaseTaxControl{9330, "Can't find Purchase Tax Control"};
+constexpr Msg NoSalesDiscount{9331, "Can't find Sales Discount"};
+constexpr Msg NoPurchaseDiscount{9332, "Can't find Purchase Discount"};
+
 }  // namespace app::msg

@@ -178,7 +178,7 @@ private:
         } else if constexpr (std::is_same_v<Record, BankRecord>) {
             return missingBank(key);
         } else {
-            ProductRecord product{.code = Text<15>(key), .description = Name("Missing Stock Code")};
+            ProductRecord product{.code = Text<15>(key), .description = Name(msg::MissingStockCode.text)};
             padTexts(product);
             return product;
         }
@@ -211,7 +211,8 @@ bool rebuildLedger(Repair& repair, LedgerType ledger) {
 }
 
 CustomerSupplierRecord missingAccount(LedgerType ledger, std::string_view reference) {
-    const char* name = ledger == LedgerType::Customers ? "Missing Customer Account" : "Missing Supplier Account";
+    const char* name =
+        ledger == LedgerType::Customers ? msg::MissingCustomerAccount.text : msg::MissingSupplierAccount.text;
     CustomerSupplierRecord account{.reference = Code(reference), .name = Name(name)};
     padTexts(account);
     return account;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/maintenance/rules/repair/repair.h"
+#include "app/res/texts/medic.h"
 
 namespace app::medic {
 
@@ -11,7 +12,7 @@ namespace app::medic {
 // Records that stand in for lost ones.
 records::CustomerSupplierRecord missingAccount(records::LedgerType ledger, std::string_view reference);
 records::NominalRecord missingNominal(std::string_view code, records::NominalRecord::Kind kind,
-                                      std::string_view name = "Missing Nominal Account");
+                                      std::string_view name = msg::MissingNominalAccount.text);
 records::BankRecord missingBank(std::string_view code);
 
 }  // namespace app::medic

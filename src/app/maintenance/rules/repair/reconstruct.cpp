@@ -20,7 +20,7 @@ using recfile::GETINDEXFILENUMBER;
 // The banks come before the nominal ledger, which learns from them which of its accounts are banks.
 constexpr LedgerType kLedgers[] = {LedgerType::Customers, LedgerType::Suppliers, LedgerType::Bank, LedgerType::Nominal};
 
-constexpr std::string_view kBankAccountName = "Bank Account";
+constexpr std::string_view kBankAccountName = msg::ReconstructedBankName.text;
 
 struct StandardAccount {
     ControlSlot slot;
@@ -29,14 +29,14 @@ struct StandardAccount {
 };
 
 constexpr StandardAccount kStandardAccounts[] = {
-    {ControlSlot::DebtorsControl, "Debtors Control", "Can't find Debtors Control"},
-    {ControlSlot::CreditorsControl, "Creditors Control", "Can't find Creditors Control"},
-    {ControlSlot::DefaultBank, "Bank", nullptr},
-    {ControlSlot::PettyCash, "Cash Account", "Can't find Petty Cash"},
-    {ControlSlot::SalesTax, "Sales Tax Control", "Can't find Sales Tax Control"},
-    {ControlSlot::PurchaseTax, "Purchase Tax Control", "Can't find Purchase Tax Control"},
-    {ControlSlot::SalesDiscount, "Sales Discounts", "Can't find Sales Discount"},
-    {ControlSlot::PurchaseDiscount, "Purchase Discounts", "Can't find Purchase Discount"},
+    {ControlSlot::DebtorsControl, msg::StandardDebtorsControl.text, msg::NoDebtorsControl.text},
+    {ControlSlot::CreditorsControl, msg::StandardCreditorsControl.text, msg::NoCreditorsControl.text},
+    {ControlSlot::DefaultBank, msg::StandardBank.text, nullptr},
+    {ControlSlot::PettyCash, msg::StandardPettyCash.text, msg::NoPettyCash.text},
+    {ControlSlot::SalesTax, msg::StandardSalesTax.text, msg::NoSalesTaxControl.text},
+    {ControlSlot::PurchaseTax, msg::StandardPurchaseTax.text, msg::NoPurchaseTaxControl.text},
+    {ControlSlot::SalesDiscount, msg::StandardSalesDiscount.text, msg::NoSalesDiscount.text},
+    {ControlSlot::PurchaseDiscount, msg::StandardPurchaseDiscount.text, msg::NoPurchaseDiscount.text},
 };
 
 bool createIfMissing(Repair& repair, DataFile file) {
