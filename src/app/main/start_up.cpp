@@ -83,8 +83,8 @@ bool OnMainCreate() {
         complain(std::string(msg::CouldNotInitialise.text) + "\n" + std::string(dataFileName(missing)));
         return false;
     }
-    if (const Outcome listed = CheckCompanyRegister(folder); !listed) {
-        complain(listed.message.text);
+    if (!CheckCompanyRegister(folder)) {
+        complain(msg::InvalidCompany.text);
         return false;
     }
     tellOfChangeCutOff(frame());

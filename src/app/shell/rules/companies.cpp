@@ -160,8 +160,7 @@ Outcome createCompany(std::string_view folder, const CompanyRecord& settings, st
     progress.stage(msg::CreatingFolders.text);
     if (!makeCompanyFolders(folder)) return refused(msg::NoValidDataPath);
     CompanyRegister listed;
-    if (Outcome added = listed.add(current); !added) return added;
-    if (Outcome added = listed.add(folder); !added) return added;
+    if (!listed.add(current) || !listed.add(folder)) return failed(msg::CannotWriteRegister);
 
     const auto copy = [&](FolderKind kind, std::span<const std::string_view> extensions, Msg stage) {
         return copyFiles(companyFolder(current, kind), companyFolder(folder, kind), extensions, stage, progress);
@@ -186,7 +185,7 @@ Outcome addCompany(std::string_view folder) {
         company.mark != CompanyRecord::kMark) {
         return refused(msg::InvalidDataFiles);
     }
-    return listed.add(folder);
+    return listed.add(folder) ? done() : failed(msg::CannotWriteRegister);
 }
 
 Outcome DeleteCompany(std::string_view folder) {

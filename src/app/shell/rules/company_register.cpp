@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/res/texts/company.h"
 #include "app/shell/rules/folders.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
@@ -53,12 +52,12 @@ bool CompanyRegister::lists(std::string_view folder) const {
                        [folder](const std::string& listed) { return isSameFolder(listed, folder); });
 }
 
-Outcome CompanyRegister::add(std::string_view folder) {
-    if (lists(folder)) return done();
-    if (std::any_of(folder.begin(), folder.end(), isControlCharacter)) return refused(msg::InvalidCompany);
+bool CompanyRegister::add(std::string_view folder) {
+    if (lists(folder)) return true;
+    if (std::any_of(folder.begin(), folder.end(), isControlCharacter)) return false;
     auto more = folders_;
     more.push_back(withFinalSlash(fullPath(folder)));
-    return store(std::move(more)) ? done() : failed(msg::CannotWriteRegister);
+    return store(std::move(more));
 }
 
 bool CompanyRegister::remove(std::string_view folder) {
@@ -85,7 +84,7 @@ bool CompanyRegister::store(std::vector<std::string> folders) {
     return true;
 }
 
-Outcome CheckCompanyRegister(std::string_view folder) {
+bool CheckCompanyRegister(std::string_view folder) {
     return CompanyRegister().add(folder);
 }
 

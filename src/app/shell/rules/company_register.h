@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/shell/rules/outcome.h"
-
 namespace app {
 
 class CompanyRegister {
@@ -18,9 +16,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& folders() const { return folders_; }
     [[nodiscard]] bool lists(std::string_view folder) const;
 
-    // Each replaces the file whole. They fail, and leave it alone, when it could not be read. A folder whose name holds
-    // a control character is refused, since the register is a file of lines.
-    Outcome add(std::string_view folder);
+    // Each replaces the file whole. They fail, and leave it alone, when it could not be read.
+    [[nodiscard]] bool add(std::string_view folder);
     [[nodiscard]] bool remove(std::string_view folder);
     [[nodiscard]] bool tidy();  // drops the folders that hold no company
 
@@ -34,7 +31,7 @@ private:
 };
 
 // Makes sure that the register lists a company.
-Outcome CheckCompanyRegister(std::string_view folder);
+[[nodiscard]] bool CheckCompanyRegister(std::string_view folder);
 
 [[nodiscard]] bool isSameFolder(std::string_view one, std::string_view other);
 
