@@ -230,8 +230,7 @@ Outcome deleteRecord(Books& books, LedgerType ledger, std::string_view key) {
     if (!action) return action.begun();
     const HeldFiles held = holdFilesOf(books, ledger);
     const Found onFile = FINDACCOUNT(books.files, ledger, key);
-    if (!held) return because(msg::RecordNotDeleted, failed(msg::LedgerFilesHeld));
-    if (onFile.failed) return because(msg::RecordNotDeleted, failed(msg::LedgerFilesUnreadable));
+    if (!held || onFile.failed) return failed(msg::FilesBusy);
     if (!onFile) return done();
     if (Outcome allowed = checkDeletion(books, ledger, key); !allowed) return allowed;
 
