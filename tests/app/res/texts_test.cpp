@@ -45,4 +45,21 @@ TEST(Texts, NoTwoShareANumberOrAName) {
     EXPECT_GT(byNumber.size(), 800u) << "the texts were not found";
 }
 
+// A text written with its number anywhere else, as {1400, "Out Of Memory"}, escapes the test above.
+TEST(Texts, AreNumberedOnlyWithTheOtherTexts) {
+    const std::regex numberedText(R"(\{\s*\d+\s*,\s*"[^"]+"\s*\})");
+    const std::filesystem::path texts = std::filesystem::path(TEXTS_FOLDER);
+    int read = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(APP_FOLDER)) {
+        const std::filesystem::path& path = entry.path();
+        if (!entry.is_regular_file() || path.parent_path() == texts) continue;
+        if (path.extension() != ".h" && path.extension() != ".cpp") continue;
+        ++read;
+        const std::string contents = contentsOf(path);
+        std::smatch found;
+        EXPECT_FALSE(std::regex_search(contents, found, numberedText)) << path << ": " << found.str();
+    }
+    EXPECT_GT(read, 300) << "the sources were not found";
+}
+
 }  // namespace

@@ -28,4 +28,11 @@ constexpr Msg ChangeProgramSetting{
     9006, "\n\nChoose another program for %s under Defaults > Company Preferences, then Defaults, Programs."};
 constexpr Msg FileExistsCaption{2929, "File Already Exists"};
 
+// Why an outside program did not start.
+constexpr Msg ProgramOutOfMemory{1400, "Out Of Memory"};
+constexpr Msg ProgramFileNotFound{1401, "File not found"};
+constexpr Msg ProgramPathNotFound{1402, "Path not found"};
+constexpr Msg ProgramNotAProgram{1406, "Invalid .EXE file (non-Windows.EXE or error in .EXE image"};
+constexpr Msg ProgramFailedToStart{1413, "Unknown Execution Error"};
+
 }  // namespace app::msg

@@ -20,11 +20,11 @@ constexpr std::string_view kCalculatorTitle = "Calculator";
 
 Msg startFailure(int code) {
     switch (code) {
-        case 0: return {1400, "Out Of Memory"};
-        case kExecFileNotFound: return {1401, "File not found"};
-        case kExecPathNotFound: return {1402, "Path not found"};
-        case kExecNotAProgram: return {1406, "Invalid .EXE file (non-Windows.EXE or error in .EXE image"};
-        default: return {1413, "Unknown Execution Error"};
+        case 0: return msg::ProgramOutOfMemory;
+        case kExecFileNotFound: return msg::ProgramFileNotFound;
+        case kExecPathNotFound: return msg::ProgramPathNotFound;
+        case kExecNotAProgram: return msg::ProgramNotAProgram;
+        default: return msg::ProgramFailedToStart;
     }
 }
 
