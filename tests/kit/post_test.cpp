@@ -188,24 +188,30 @@ TEST_F(Posting, RandomTradeAgreesWithAModelInWholePence) {
 }
 
 // The second program opens the books for itself, as another copy of Tolbane would, and shares nothing with the first.
+// Each waits its turn at the writer lock, which refuses a posting only after a long wait, so refusals are rare; one
+// refused at once whenever the other copy was writing would be refused thousands of times.
 TEST_F(Posting, TwoProgramsAtOnceLoseNothing) {
     constexpr int kEach = 300;
-    // A posting is refused while the other program writes; one that is always refused must not hang the test.
-    const auto postMany = [](app::Books& into) {
-        for (int made = 0, tries = 0; made < kEach && tries < 1000 * kEach; ++tries)
-            if (into.PostInYear(scaled(kExamples[made % 10], 100))) ++made;
+    constexpr int kFewRefusals = 5;
+    // A posting that is always refused must not hang the test.
+    const auto refusalsPostingMany = [](app::Books& into) {
+        int refused = 0;
+        for (int made = 0; made < kEach && refused < 1000 * kEach;)
+            into.PostInYear(scaled(kExamples[made % 10], 100)) ? ++made : ++refused;
+        return refused;
     };
     const pid_t child = fork();
     if (child == 0) {
         app::Books other;
-        if (other.open(books.folder())) postMany(other);
-        _exit(other.control.lastPosting == 0);
+        const int refused = other.open(books.folder()) ? refusalsPostingMany(other) : kFewRefusals;
+        _exit(other.control.lastPosting == 0 ? kFewRefusals : std::min(refused, kFewRefusals));
     }
-    postMany(books);
+    const int refused = refusalsPostingMany(books);
     int status = -1;
     waitpid(child, &status, 0);
 
-    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) < kFewRefusals) << status;
+    EXPECT_LT(refused, kFewRefusals);
     EXPECT_EQ(books.auditTrail().size(), 2U * kEach);
     EXPECT_TRUE(booksAreSound(books));
 }

@@ -74,6 +74,17 @@ PostRefusal refusalOf(const CompanyRecord& company, const PostingRecord& posting
     return PostRefusal::None;
 }
 
+HeldFiles holdFilesFor(FileTable& files, TransactionType type) {
+    const auto side = effectOf(type).side;
+    if (!side) return {files, {File::Control, File::Postings, File::NominalIndex, File::Nominal}, OpenMode::ReadWrite};
+
+    const LedgerType ledger = traitsOf(*side).ledger;
+    return {files,
+            {File::Control, File::Postings, File::NominalIndex, File::Nominal, GETINDEXFILENUMBER(ledger),
+             GETDATAFILENUMBER(ledger)},
+            OpenMode::ReadWrite};
+}
+
 // Enters one posting in the books. Every account is found before the first is changed, and each is read afresh for
 // each change, since one record can play two parts.
 class Poster {
@@ -81,11 +92,15 @@ public:
     Poster(FileTable& files, const PostingRecord& posting, PeriodBucket bucket, Locking locking)
         : files_(files), posting_(posting), effect_(effectOf(posting.type)), bucket_(bucket), locking_(locking) {}
 
-    // The number is taken under the writer lock, so that no other copy can take it too.
+    // The number is taken under the writer lock, so that no other copy can take it too. The lock comes before the
+    // files are held: a copy that is posting holds them only while it has the lock, so another copy waits its turn
+    // at the lock instead of being refused for finding them held.
     PostRefusal post() {
         Savepoint savepoint(files_);
+        if (!savepoint) return PostRefusal::FilesBusy;
+        const HeldFiles held = holdFilesFor(files_, posting_.type);
         const RecordLock numbering(files_[File::Control], 1, locking_);
-        if (!savepoint || !numbering) return PostRefusal::FilesBusy;
+        if (!held || !numbering) return PostRefusal::FilesBusy;
         if (!READREC(files_[File::Control], 1, control_)) return PostRefusal::NotReadOrWritten;
         if (!takeNumber()) return PostRefusal::NumberingDamaged;
         if (const PostRefusal missing = findAccounts(); missing != PostRefusal::None) return missing;
@@ -188,17 +203,6 @@ private:
     std::string missingAccount_;
 };
 
-HeldFiles holdFilesFor(FileTable& files, TransactionType type) {
-    const auto side = effectOf(type).side;
-    if (!side) return {files, {File::Control, File::Postings, File::NominalIndex, File::Nominal}, OpenMode::ReadWrite};
-
-    const LedgerType ledger = traitsOf(*side).ledger;
-    return {files,
-            {File::Control, File::Postings, File::NominalIndex, File::Nominal, GETINDEXFILENUMBER(ledger),
-             GETDATAFILENUMBER(ledger)},
-            OpenMode::ReadWrite};
-}
-
 }  // namespace
 
 Posted TRANSACTIONPOST(FileTable& files, const CompanyRecord& company, ControlRecord& control, PostingRecord& posting,
@@ -207,8 +211,6 @@ Posted TRANSACTIONPOST(FileTable& files, const CompanyRecord& company, ControlRe
     if (const PostRefusal refusal = refusalOf(company, complete); refusal != PostRefusal::None)
         return {.refusal = refusal};
 
-    const HeldFiles held = holdFilesFor(files, complete.type);
-    if (!held) return {.refusal = PostRefusal::FilesBusy};
     Poster poster(files, complete, GETBUCKETNUMBER(company, complete.date), locking);
     if (const PostRefusal refusal = poster.post(); refusal != PostRefusal::None)
         return {.refusal = refusal, .record = poster.missingAccount()};

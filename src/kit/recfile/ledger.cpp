@@ -94,13 +94,14 @@ Found saveRecordBytes(FileTable& files, LedgerType type, std::string_view key, s
     FileControlBlock& data = files[ledger->data];
     FileControlBlock& keys = files[ledger->keys];
 
+    // The writer lock before the files, so that another copy's save is waited for rather than refused.
+    Savepoint savepoint(files);
+    if (!savepoint) return {.failed = true};
     const HeldFiles held(files, {ledger->keys, ledger->data}, OpenMode::ReadWrite);
     if (!held || std::ssize(record) != data.recordLength) return {.failed = true};
     Found found = FINDKEY(keys, key);
     if (found.failed) return found;
 
-    Savepoint savepoint(files);
-    if (!savepoint) return {.failed = true};
     std::string bytes(record.begin(), record.end());
     if (!found)
         found = add(data, keys, key, bytes, locking);

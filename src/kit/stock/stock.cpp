@@ -106,6 +106,9 @@ bool STOCKPOST(FileTable& files, const CompanyRecord& company, Order order, doub
     if (movement.quantity <= 0) return true;
     if (!std::isfinite(movement.quantity + movement.costPrice + movement.salesPrice + price)) return false;
 
+    // The writer lock before the files, so that another copy's movement is waited for rather than refused.
+    Savepoint savepoint(files);
+    if (!savepoint) return false;
     const HeldFiles held(files, {File::StockIndex, File::Stock, File::StockMovements}, OpenMode::ReadWrite);
     ProductRecord product;
     const Found found = FINDACCOUNT(files, LedgerType::Products, movement.product, product);
@@ -115,8 +118,7 @@ bool STOCKPOST(FileTable& files, const CompanyRecord& company, Order order, doub
     posted.quantityUsed = 0;
     posted.next = 0;
 
-    Savepoint savepoint(files);
-    if (!savepoint || !applyToProduct(files, company, order, price, posted, product) ||
+    if (!applyToProduct(files, company, order, price, posted, product) ||
         !append(files[File::StockMovements], product, posted, locking) ||
         !WRITEREC(files[File::Stock], found.record, product) || !savepoint.keep())
         return false;

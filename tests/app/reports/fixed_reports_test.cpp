@@ -14,6 +14,8 @@
 #include "app/res/texts/reports.h"
 #include "kit/records/document.h"
 #include "platform/base/text.h"
+#include "print/format/character_grid.h"
+#include "print/format/report_file.h"
 #include "support/report_text.h"
 #include "support/temp_company.h"
 
@@ -97,13 +99,13 @@ TEST_F(FixedReports, DayBooksPutEachCodeAndAmountInItsColumn) {
     company.enter({JC, "", "0020", 7});
 
     EXPECT_EQ(linesOf(WriteDayBookReport(job, SI, {})),
-              (Lines{"1|SI|ACME|4000|010326|A1|Goods|100.00|T1|20.00|120.00", "||||||Totals :|100.00||20.00|120.00"}));
+              (Lines{"1|SI|ACME|4000|010326|A1|Goods|100.00|T1|20.00|120.00", "||||Totals :|||100.00||20.00|120.00"}));
     EXPECT_EQ(linesOf(WriteDayBookReport(job, BR, {})),
               (Lines{"3|SA|1200|ACME||261226|||60.00|T9|0.00|60.00", "4|BR|1200||4900|261226|||10.00|T1|2.00|12.00",
-                     "|||||||Totals :|70.00||2.00|72.00"}));
-    EXPECT_EQ(linesOf(WriteDayBookReport(job, SD, {})), (Lines{"5|SD|ACME|4009|261226|||3.00", "||||||Totals :|3.00"}));
+                     "||||Totals :||||70.00||2.00|72.00"}));
+    EXPECT_EQ(linesOf(WriteDayBookReport(job, SD, {})), (Lines{"5|SD|ACME|4009|261226|||3.00", "||||Totals :|||3.00"}));
     EXPECT_EQ(linesOf(WriteDayBookReport(job, JD, {})),
-              (Lines{"6|JD|0010|261226|||7.00", "7|JC|0020|261226||||7.00", "|||||Totals :|7.00|7.00"}));
+              (Lines{"6|JD|0010|261226|||7.00", "7|JC|0020|261226||||7.00", "||||Totals :||7.00|7.00"}));
     EXPECT_EQ(WriteDayBookReport(job, PI, {}).message, msg::NoInformation);
     EXPECT_EQ(WriteDayBookReport(job, SR, {}).message, msg::InvalidTransactionType);
 }
@@ -113,7 +115,7 @@ TEST_F(FixedReports, TheAgedAnalysisMarksWhoIsOverTheLimit) {
     company.enter({SI, "ACME", "4000", 50, 0, "01/10/26"});
     amendCustomer([](auto& c) { c.creditLimit = 149.99, c.contact = "Ann"; });
     EXPECT_EQ(linesOf(WriteBalancesReport(job, LedgerType::Customers, {})),
-              (Lines{"ACME|Acme Ltd|150.00|*|149.99|150.00|100.00|0.00|50.00|0.00|0.00", "|Ann",
+              (Lines{"ACME|Acme Ltd|150.00|*|149.99|150.00|100.00|0.00|50.00|0.00|0.00", "Ann",
                      "Totals :||150.00||149.99|150.00|100.00|0.00|50.00|0.00|0.00"}));
 }
 
@@ -124,18 +126,18 @@ TEST_F(FixedReports, AHistoryTotalsEachGroupOfPostingsOnItsLastLine) {
     amendPosting(1, [](auto& p) { p.amountPaid = 50; });
     amendPosting(3, [](auto& p) { p.amountPaid = 50, p.paid = 1; });
 
-    EXPECT_EQ(
-        linesOf(WriteHistoryReport(job, LedgerType::Customers, {}), 2),
-        (Lines{"1|SI|010326|A1|4000|||120.00|p", "|||||Amount Outstanding||70.00",
-               "2|SI|010326|A1|4000|||12.00|*||132.00", "|||||Amount Outstanding||12.00",
-               "3|SA|261226||1200|||50.00||||50.00", "Amount Outstanding|||||||82.00",
-               "Amount paid this period|||||||50.00", "Credit limit|||||||0.00", "Sales Year to Date|||||||110.00"}));
+    EXPECT_EQ(linesOf(WriteHistoryReport(job, LedgerType::Customers, {}), 2),
+              (Lines{"1|SI|010326|A1|4000||||120.00|p", "|||||Amount Outstanding|||70.00",
+                     "2|SI|010326|A1|4000||||12.00|*||132.00", "|||||Amount Outstanding|||12.00",
+                     "3|SA|261226||1200||||50.00||||50.00", "Amount Outstanding||||||||82.00",
+                     "Amount paid this period||||||||50.00", "Credit limit||||||||0.00",
+                     "Sales Year to Date||||||||110.00"}));
 
     // The tax account has no chain of its own, and only credits.
     const std::vector salesTax{company.control.slots[static_cast<int>(ControlSlot::SalesTax)].get()};
     EXPECT_EQ(linesOf(WriteHistoryReport(job, LedgerType::Nominal, salesTax), 2),
-              (Lines{"1|SI|010326|A1||20.00", "2|SI|010326|A1||2.00||22.00", "||||Totals :||0.00|22.00",
-                     "||||Balance :|||22.00"}));
+              (Lines{"1|SI|010326|A1||||20.00", "2|SI|010326|A1||||2.00||||22.00", "|||||Totals :|||||0.00|22.00",
+                     "|||||Balance :||||||22.00"}));
 }
 
 TEST_F(FixedReports, EveryAccountsHistoryAddsUpToItsBalanceWhateverWasPosted) {
@@ -150,13 +152,16 @@ TEST_F(FixedReports, EveryAccountsHistoryAddsUpToItsBalanceWhateverWasPosted) {
 
     const auto pence = [](std::string_view amount) { return std::llround(platform::leadingNumber(amount) * 100); };
     std::string account;
+    int headed = 0, totalled = 0;
     for (const std::string& line : linesOf(WriteHistoryReport(job, LedgerType::Nominal, {}), 0)) {
         const auto cells = platform::split(line, '|');
-        if (line.starts_with("A/C :")) account = cells[1];
-        if (!line.starts_with("||||Totals :")) continue;
-        EXPECT_EQ(pence(cells[6]) - pence(cells[7]), company.nominalPence(account)) << account;
+        if (line.starts_with("A/C :")) account = cells[1], ++headed;
+        if (!line.starts_with("|||||Totals :")) continue;
+        EXPECT_EQ(pence(cells[10]) - pence(cells[11]), company.nominalPence(account)) << account;
+        ++totalled;
     }
     EXPECT_EQ(account, "9999");
+    EXPECT_EQ(totalled, headed);
 
     // Income of 921.20 less costs of 553.13, and the 90.90 that the journals brought in.
     const Lines sheet = linesOf(WriteFinancialStatement(job, FinancialStatement::BalanceSheet, 12));
@@ -273,6 +278,197 @@ TEST_F(FixedReports, ASelectionHasAColumnForEachChoiceAndTheAddressBelowItsOwn) 
                               "|||Leeds"}));
     company.company.output.file = 1;
     EXPECT_EQ(lines().size(), 2u);
+}
+
+// What a report's columns are, as "position/flags/width" in hexadecimal flags, and its lines as printed in characters.
+struct Printed {
+    std::string columns;
+    Lines lines;
+};
+
+Printed printedReport(const std::string& path) {
+    Printed printed;
+    print::ReportFile file;
+    EXPECT_TRUE(file.open(path)) << path;
+    for (const print::ReportColumn& column : file.columns())
+        printed.columns += platform::format("%d/%x/%d ", column.position.get(), column.flags.get(), column.width.get());
+    const print::CharacterGrid grid(file);
+    print::ReportRecord record;
+    for (auto at = file.bodyStart(); !file.atEnd(at) && file.read(at, record);)
+        if (record.isText()) printed.lines.push_back(grid.FormatTextLine(record));
+    return printed;
+}
+
+// A text as it stands on a printed line: where it starts, or for an amount where it ends.
+struct Placed {
+    std::string text;
+    int start;
+};
+Placed ending(std::string text, int edge) {
+    const int start = edge - static_cast<int>(text.size());
+    return {std::move(text), start};
+}
+
+TEST_F(FixedReports, EveryFieldIsPrintedWhereItsColumnStands) {
+    company.addCustomer("BRICK", "Brick & Co");
+    amendCustomer([](auto& c) { c.contact = "Ann Smith", c.telephone = "0113 496 0000"; });
+    company.enter({SI, "ACME", "4000", 100, 20, "01/03/26", 1, "A1", "Goods"});
+    company.enter({BP, "1200", "7100", 30, 6, "03/03/26", 1, "DD", "Rent"});
+    company.enter({SD, "ACME", "4009", 3, 0, "04/03/26"});
+    company.journal("0010", "3000", 15.15, "05/03/26");
+    DocumentItemRecord item{.product = Text<15>("NUT"), .quantity = 10, .delivered = 3, .unitPrice = 2.5};
+    item.description = "Nuts", item.comments[0] = "Zinc";
+    ASSERT_TRUE(WRITEREC(company[DataFile::SalesOrderItems], 2, item));
+    DocumentRecord order{.number = 40000, .carriageNet = 5, .firstItem = 2, .status = OrderStatus::Open};
+    order.account = "ACME";
+    ASSERT_TRUE(WRITEREC(company[DataFile::SalesOrders], 1, order));
+    const RecordNo bank = recordOf(LedgerType::Nominal, "1200");
+
+    struct Case {
+        std::string name;
+        std::function<Outcome()> write;
+        std::string columns;
+        std::string lineWith;  // the first printed line that holds it is checked
+        std::vector<Placed> placed;
+    };
+    const Case cases[] = {
+        {"audit trail",
+         [&] { return WriteAuditTrailReport(job, {}); },
+         "0/4000/6 7/4000/3 10/4000/7 20/4000/7 27/4000/3 31/4000/31 48/4000/7 55/4000/7 72/2002/14 84/2002/14 "
+         "85/4000/4 88/4000/5 94/4000/7 101/4000/7 121/2002/14 122/4000/4 127/4000/4 130/0/0 ",
+         "Goods",
+         {{"1", 0}, {"SI", 7}, {"ACME", 10}, {"4000", 20}, {"Goods", 31}, {"010326", 48}, ending("100.00", 72)}},
+        {"invoices day book",
+         [&] { return WriteDayBookReport(job, SI, {}); },
+         "0/4000/4 5/4000/2 8/4000/7 17/4000/7 24/4000/7 31/4000/7 38/4000/31 81/2002/14 82/4000/3 97/2002/14 "
+         "109/2002/14 121/2002/14 ",
+         "Goods",
+         {{"SI", 5},
+          {"ACME", 8},
+          {"4000", 17},
+          {"010326", 24},
+          {"A1", 31},
+          {"Goods", 38},
+          ending("100.00", 81),
+          {"T1", 82},
+          ending("20.00", 97),
+          ending("120.00", 109)}},
+        {"day book totals",
+         [&] { return WriteDayBookReport(job, SI, {}); },
+         "",
+         "Totals",
+         {{"Totals :", 24}, ending("100.00", 81), ending("20.00", 97), ending("120.00", 109)}},
+        {"payments day book",
+         [&] { return WriteDayBookReport(job, BP, {}); },
+         "0/4000/4 5/4000/2 8/4000/7 15/4000/7 24/4000/7 31/4000/11 42/4000/7 49/4000/31 92/2002/14 93/4000/3 "
+         "108/2002/14 120/2002/14 132/2002/14 ",
+         "Rent",
+         {{"BP", 5}, {"1200", 8}, {"7100", 24}, {"030326", 42}, {"Rent", 49}, ending("30.00", 92), {"T1", 93}}},
+        {"discounts day book",
+         [&] { return WriteDayBookReport(job, SD, {}); },
+         "0/4000/4 5/4000/2 8/4000/7 17/4000/7 24/4000/7 31/4000/7 38/4000/31 81/2002/14 82/4000/3 ",
+         "SD",
+         {{"SD", 5}, {"ACME", 8}, {"4009", 17}, ending("3.00", 81)}},
+        {"journals day book",
+         [&] { return WriteDayBookReport(job, JD, {}); },
+         "0/4000/4 5/4000/2 8/4000/7 15/4000/7 22/4000/7 29/4000/31 72/2002/14 84/2002/14 96/2002/14 ",
+         "JC",
+         {{"JC", 5}, {"3000", 8}, ending("15.15", 84)}},
+        {"aged analysis",
+         [&] { return WriteBalancesReport(job, LedgerType::Customers, {}); },
+         "0/4000/7 8/4000/31 50/2002/14 51/4000/0 64/2002/14 75/2002/14 86/2002/14 97/2002/14 108/2002/14 "
+         "119/2002/14 130/2002/14 133/0/0 ",
+         "Ann",
+         {{"Ann Smith", 0}}},
+        {"nominal balances",
+         [&] { return WriteBalancesReport(job, LedgerType::Nominal, {}); },
+         "0/4000/7 12/4000/31 46/2002/14 47/4000/0 64/2002/14 75/2002/14 86/2002/14 ",
+         "Freehold",
+         {{"0010", 0}, {"Freehold Property", 12}, ending("15.15", 64)}},
+        {"customer list",
+         [&] { return WriteAccountListReport(job, LedgerType::Customers, {}); },
+         "0/4000/7 10/4000/31 42/4000/31 72/4000/31 102/4000/31 132/0/0 ",
+         "Ann",
+         {{"ACME", 0}, {"Acme Ltd", 10}, {"Ann Smith", 42}, {"0113 496 0000", 72}}},
+        {"nominal list",
+         [&] { return WriteAccountListReport(job, LedgerType::Nominal, {}); },
+         "0/4000/7 10/4000/31 80/4000/31 ",
+         "Freehold",
+         {{"0010", 0}, {"Freehold Property", 10}}},
+        {"customer history",
+         [&] { return WriteHistoryReport(job, LedgerType::Customers, {}); },
+         "0/4000/7 6/4000/3 10/4000/7 19/4000/7 28/4000/7 35/4000/31 50/4000/0 59/4000/0 75/2002/14 76/4000/1 "
+         "91/4000/0 89/2002/14 103/2002/14 128/0/0 ",
+         "Goods",
+         {{"1", 0},
+          {"SI", 6},
+          {"010326", 10},
+          {"A1", 19},
+          {"4000", 28},
+          {"Goods", 35},
+          ending("120.00", 75),
+          {"*", 76},
+          ending("120.00", 89)}},
+        {"customer history heading",
+         [&] { return WriteHistoryReport(job, LedgerType::Customers, {}); },
+         "",
+         "Ann",
+         {{"A/C :", 0}, {"ACME", 6}, {"Acme Ltd", 19}, {"Contact : Ann Smith", 50}, {"Tel : 0113", 91}}},
+        {"nominal history",
+         [&] { return WriteHistoryReport(job, LedgerType::Nominal, std::vector{bank}); },
+         "0/4000/7 6/4000/3 10/4000/7 19/4000/7 28/4000/31 41/4000/0 50/4000/0 69/2002/14 70/4000/0 76/4000/0 "
+         "83/2002/14 95/2002/14 128/0/0 ",
+         "Rent",
+         {{"2", 0}, {"BP", 6}, {"030326", 10}, {"DD", 19}, {"Rent", 28}, ending("36.00", 69), ending("36.00", 95)}},
+        {"nominal history totals",
+         [&] { return WriteHistoryReport(job, LedgerType::Nominal, std::vector{bank}); },
+         "",
+         "Totals",
+         {{"Totals :", 41}, ending("0.00", 83), ending("36.00", 95)}},
+        {"back orders",
+         [&] { return WriteOrderReport(job, OrderReport::BackOrders, std::vector{1}); },
+         "0/4000/15 13/4000/1 15/4000/31 17/4000/31 48/4000/31 67/4000/31 86/4000/31 88/4000/1 88/2002/14 "
+         "108/2002/14 118/2002/14 131/2002/14 132/0/0 ",
+         "Nuts",
+         {{"NUT", 0},
+          {"Nuts", 17},
+          {"Zinc", 48},
+          ending("10.00", 88),
+          ending("7.00", 108),
+          ending("0.00", 118),
+          ending("17.50", 131)}},
+        {"order heading",
+         [&] { return WriteOrderReport(job, OrderReport::BackOrders, std::vector{1}); },
+         "",
+         "Order No",
+         {{"Order No", 0}, {":", 13}, {"40000", 15}, {"Customer Ref.", 67}, {":", 86}, {"ACME", 88}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.write());
+        const Printed printed = printedReport(job.path);
+        if (!c.columns.empty()) {
+            EXPECT_EQ(printed.columns, c.columns);
+        }
+        const auto line = std::ranges::find_if(
+            printed.lines, [&](const std::string& l) { return l.find(c.lineWith) != std::string::npos; });
+        ASSERT_NE(line, printed.lines.end());
+        for (const Placed& placed : c.placed) {
+            EXPECT_EQ(line->substr(placed.start, placed.text.size()), placed.text) << *line;
+            if (placed.start > 0) {
+                EXPECT_EQ(line->at(placed.start - 1), ' ') << placed.text << " in " << *line;
+            }
+        }
+    }
+}
+
+TEST_F(FixedReports, AHistoryMakesRoomForPostingNumbersOfMoreThanFiveDigits) {
+    company.enter({SI, "ACME", "4000", 100, 20, "01/03/26", 1, "A1", "Goods"});
+    company.control.lastPosting = 1'234'567;
+    ASSERT_TRUE(WriteHistoryReport(job, LedgerType::Customers, {}));
+    const Printed printed = printedReport(job.path);
+    EXPECT_TRUE(printed.columns.starts_with("0/4000/7 8/4000/3 12/4000/7 ")) << printed.columns;
+    EXPECT_TRUE(printed.columns.ends_with(" 130/0/0 ")) << printed.columns;
 }
 
 TEST_F(FixedReports, OrderReportsValueTheQuantityThatEachIsAbout) {

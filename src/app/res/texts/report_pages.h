@@ -10,7 +10,7 @@ constexpr Msg AgedCreditorsTitle{9501, "Aged Creditor Analysis"};
 constexpr Msg AgedHeadings{9502,
                            "\tA/C\tName\tTurnover\t\tCred. Lim.\tBalance\tCurrent\t30 days\t60 days\t90 days\tOlder"};
 constexpr Msg NominalBalancesTitle{9503, "Nominal Ledger Account Balances"};
-constexpr Msg NominalBalancesHeadings{9504, "\tA/C\tName\tDebit\tCredit"};
+constexpr Msg NominalBalancesHeadings{9504, "\tA/C\tName\t\t\tDebit\tCredit"};
 constexpr Msg CustomerListTitle{9505, "Customer List"};
 constexpr Msg SupplierListTitle{9506, "Supplier List"};
 constexpr Msg AccountListHeadings{9507, "\tA/C\tName\tContact\tTelephone No\tFax No"};
@@ -74,13 +74,13 @@ constexpr Msg DespatchedSalesOrdersTitle{9557, "Despatched Sales Orders"};
 constexpr Msg OutstandingPurchaseOrdersTitle{9558, "Outstanding Purchase Orders"};
 constexpr Msg DeliveredPurchaseOrdersTitle{9559, "Delivered Purchase Orders"};
 
-constexpr Msg HistoryHeadings{9560, "\tNo.\tTp\tDate\tRef\tN/C\tDetails\t\tValue\t\t\tDebit\tCredit"};
-constexpr Msg NominalHistoryHeadings{9561, "\tNo.\tTp\tDate\tRef\tDetails\tValue\tDebit\tCredit"};
+constexpr Msg HistoryHeadings{9560, "\tNo.\tTp\tDate\tRef\tN/C\tDetails\t\t\tValue\t\t\tDebit\tCredit"};
+constexpr Msg NominalHistoryHeadings{9561, "\tNo.\tTp\tDate\tRef\tDetails\t\t\tValue\t\t\tDebit\tCredit"};
 constexpr Msg AmountOutstandingLabel{9562, "Amount Outstanding"};
 constexpr Msg PaidThisPeriodLabel{9563, "Amount paid this period"};
 constexpr Msg CreditLimitLabel{9564, "Credit limit"};
 constexpr Msg SalesYearToDateLabel{9565, "Sales Year to Date"};
-constexpr Msg PurchasesYearToDateLabel{9566, "Purchases Year to Date"};
+constexpr Msg PurchasesYearToDateLabel{9566, "Purchases Year to Date  : "};
 constexpr Msg BalanceLabel{9567, "Balance :"};
 
 // The day books' column headings, each one column.

@@ -217,7 +217,7 @@ TEST_F(Reports, EachButtonAndRowLeadsToItsOwnReport) {
     start().menu("Options", "Suppliers").press("Report");
     EXPECT_HOLDS(printed(), "BOLT Bolt Bros 80.00 0.00 80.00");
     user.select("Activity");
-    EXPECT_HOLDS(printed(), "Purchases Year to Date 80.00");
+    EXPECT_HOLDS(printed(), "Purchases Year to Date : 80.00");
     user.press("Close").menu("Options", "Reports").select("EC Sales List");
     EXPECT_HOLDS(printed(), "Acme Ltd 261226 SI 10.00");
     user.menu("Options", "Financials").press("Prior");

@@ -11,12 +11,23 @@ namespace {
 
 constexpr std::string_view kListKey = "Title1";
 
+ReportForm balancesForm(std::vector<print::ReportColumn> columns) {
+    return {"Balance", "BALANCES.RPT", std::move(columns), print::Paging::KeepTogether};
+}
+
 // The name stands close after the code and the turnover a little further right than a name's full width would
 // suggest, so that a long name and a large turnover never run into each other.
-ReportForm balancesForm(std::initializer_list<print::ReportColumn> amounts) {
-    std::vector columns{textColumn(0, 7), textColumn(8, 31)};
-    columns.insert(columns.end(), amounts);
-    return {"Balance", "BALANCES.RPT", columns, print::Paging::KeepTogether};
+std::vector<print::ReportColumn> agedColumns() {
+    return {textColumn(0, 7),  textColumn(8, 31), amountColumn(50),  textColumn(51, 0),
+            amountColumn(64),  amountColumn(75),  amountColumn(86),  amountColumn(97),
+            amountColumn(108), amountColumn(119), amountColumn(130), endColumn(133)};
+}
+
+// The third and fourth stay empty, so that Debit and Credit stand where the aged analysis has its credit limit and
+// balance. The last takes the tab that ends each line.
+std::vector<print::ReportColumn> nominalBalanceColumns() {
+    return {textColumn(0, 7), textColumn(12, 31), amountColumn(46), textColumn(47, 0),
+            amountColumn(64), amountColumn(75),   amountColumn(86)};
 }
 
 struct AgedLine {
@@ -39,10 +50,7 @@ struct AgedLine {
 
 Outcome writeAgedAnalysis(const ReportJob& job, LedgerType ledger, const ChosenRecords& accounts) {
     const LedgerSide side = sideOfLedger(ledger);
-    ReportWriter report(
-        job.books, job.path,
-        balancesForm({amountColumn(50), textColumn(51, 0), amountColumn(64), amountColumn(75), amountColumn(86),
-                      amountColumn(97), amountColumn(108), amountColumn(119), amountColumn(130), endColumn(133)}));
+    ReportWriter report(job.books, job.path, balancesForm(agedColumns()));
     if (!report) return report.finish();
     beginReport(job, report, (side == LedgerSide::Customer ? msg::AgedDebtorsTitle : msg::AgedCreditorsTitle).text);
     report.columnHeadings({});
@@ -57,10 +65,8 @@ Outcome writeAgedAnalysis(const ReportJob& job, LedgerType ledger, const ChosenR
         report.beginGroup();
         report.detail(
             figures.after(ReportLine().text(account.reference).text(account.name), isOverCreditLimit(account)));
-        // The contact and the telephone stand under the name they belong to, and a blank one takes no line, so that
-        // the accounts stay close together.
-        for (const Name& contact : {account.contact, account.telephone})
-            if (!contact.blank()) report.detail(ReportLine().skip().text(contact));
+        // Every account takes four lines, whether or not it has a contact and a telephone number.
+        for (const Name& contact : {account.contact, account.telephone}) report.detail(ReportLine().text(contact));
         report.endGroup().blank();
         return done();
     };
@@ -70,27 +76,28 @@ Outcome writeAgedAnalysis(const ReportJob& job, LedgerType ledger, const ChosenR
 }
 
 Outcome writeNominalBalances(const ReportJob& job, const ChosenRecords& accounts) {
-    ReportWriter report(job.books, job.path, balancesForm({amountColumn(62), amountColumn(75), endColumn(86)}));
+    ReportWriter report(job.books, job.path, balancesForm(nominalBalanceColumns()));
     if (!report) return report.finish();
     beginReport(job, report, msg::NominalBalancesTitle.text);
     report.columnHeadings({}).columnHeadings(msg::NominalBalancesHeadings.text).blank();
 
     DebitsAndCredits totals;
     const auto list = [&](const NominalRecord& account) {
-        report.detail(ReportLine().text(account.code).text(account.name).debitOrCredit(account.balance));
+        report.detail(ReportLine().text(account.code).text(account.name).skip(2).debitOrCredit(account.balance));
         totals.add(account.balance);
     };
     const Outcome walked = forEachChosen<NominalRecord>(job, LedgerType::Nominal, accounts, list);
-    report.blank().total(ReportLine().text(kTotalsLabel).skip().amount(totals.debits).amount(totals.credits));
+    report.blank().total(ReportLine().text(kTotalsLabel).skip(3).amount(totals.debits).amount(totals.credits));
     return finishReport(report, walked);
 }
 
 Outcome writeContactList(const ReportJob& job, LedgerType ledger, const ChosenRecords& accounts) {
     const bool customers = ledger == LedgerType::Customers;
+    // The right-hand edge stands where a full fax number ends, so that the report as text never cuts one off.
     ReportWriter report(job.books, job.path,
                         {kListKey,
                          customers ? "CUSTOMER.RPT" : "SUPPLIER.RPT",
-                         {textColumn(0, 7), textColumn(10, 31), textColumn(42, 31), textColumn(73, 31),
+                         {textColumn(0, 7), textColumn(10, 31), textColumn(42, 31), textColumn(72, 31),
                           textColumn(102, 31), endColumn(132)}});
     if (!report) return report.finish();
     beginReport(job, report, (customers ? msg::CustomerListTitle : msg::SupplierListTitle).text);
@@ -112,7 +119,7 @@ Outcome listNominalNames(const ReportJob& job, ReportWriter& report, const Chose
 
 Outcome writeNominalList(const ReportJob& job, const ChosenRecords& accounts) {
     ReportWriter report(job.books, job.path,
-                        {kListKey, "NOMINAL.RPT", {textColumn(0, 7), textColumn(10, 31), endColumn(80)}});
+                        {kListKey, "NOMINAL.RPT", {textColumn(0, 7), textColumn(10, 31), textColumn(80, 31)}});
     if (!report) return report.finish();
     beginReport(job, report, msg::NominalListTitle.text).columnHeadings(msg::NominalListHeadings.text).blank();
     return listNominalNames(job, report, accounts);

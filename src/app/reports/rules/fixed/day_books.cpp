@@ -82,6 +82,8 @@ constexpr TextField kTextFields[] = {
 
 class DayBookWriter {
 public:
+    // The number takes as many characters as the last posting's, so that a long one never runs into its type. Books
+    // of fewer than 10,000 postings keep the usual places.
     DayBookWriter(const DayBook& book, RecordNo lastPosting) : book_(book) {
         constexpr int kLeastNumberWidth = 4;
         const int numberWidth = std::max<int>(kLeastNumberWidth, std::ssize(std::to_string(lastPosting)));
@@ -121,8 +123,12 @@ public:
         return line.amount(grossOf(posting));
     }
 
+    // The words stand in the fifth column, whichever that is, and the totals under their own figures.
     void WriteDayBookTotals(ReportWriter& report) const {
-        ReportLine line = ReportLine().skip(std::ssize(fields_)).text(kTotalsLabel);
+        constexpr int kLabelColumn = 5;
+        const int firstAmountColumn = 2 + static_cast<int>(std::ssize(fields_));
+        ReportLine line = ReportLine().skip(kLabelColumn - 1).text(kTotalsLabel);
+        line.skip(firstAmountColumn - kLabelColumn - 1);
         switch (book_.amounts) {
             case Amounts::WithTax: line.amount(net_).skip().amount(tax_).amount(net_ + tax_); break;
             case Amounts::Gross: line.amount(net_ + tax_); break;
@@ -132,8 +138,7 @@ public:
     }
 
 private:
-    // Nothing is printed in the last column, so it stands just past the last figure, which keeps the page no wider
-    // than what is on it.
+    // The last column of each takes the tab that ends every line.
     void addAmountColumns(int edge) {
         const auto add = [&](std::initializer_list<print::ReportColumn> more) {
             columns_.insert(columns_.end(), more);
@@ -141,18 +146,18 @@ private:
         switch (book_.amounts) {
             case Amounts::WithTax:
                 add({amountColumn(edge), textColumn(edge + 1, 3), amountColumn(edge + 16), amountColumn(edge + 28),
-                     endColumn(edge + 29)});
+                     amountColumn(edge + 40)});
                 headings_.text(msg::DayBookNetHeading.text)
                     .text(msg::DayBookTaxCodeHeading.text)
                     .text(msg::DayBookTaxHeading.text)
                     .text(msg::DayBookTotalHeading.text);
                 break;
             case Amounts::Gross:
-                add({amountColumn(edge), endColumn(edge + 1)});
+                add({amountColumn(edge), textColumn(edge + 1, 3)});
                 headings_.text(msg::DayBookAmountHeading.text);
                 break;
             case Amounts::DebitOrCredit:
-                add({amountColumn(edge), amountColumn(edge + 12), endColumn(edge + 24)});
+                add({amountColumn(edge), amountColumn(edge + 12), amountColumn(edge + 24)});
                 headings_.text(msg::DayBookDebitHeading.text).text(msg::DayBookCreditHeading.text);
                 break;
         }

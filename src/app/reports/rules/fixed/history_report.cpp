@@ -18,15 +18,26 @@ using namespace utils;
 
 constexpr int kRuleWidth = 3;
 
-// The columns without a width take the parts of an account's heading.
-std::vector<print::ReportColumn> columnsOf(LedgerType ledger) {
+// The columns without a width take the parts of an account's heading, the footer's words, and the tab that ends a
+// line. Every column after the number moves right by what a posting number longer than five digits needs, so that
+// in large books the number never runs into its type.
+std::vector<print::ReportColumn> columnsOf(LedgerType ledger, RecordNo lastPosting) {
+    constexpr int kDigitsWithRoom = 5;
+    const int more = std::max<int>(0, std::ssize(std::to_string(lastPosting)) - kDigitsWithRoom);
+    std::vector<print::ReportColumn> columns;
     if (ledger == LedgerType::Nominal) {
-        return {textColumn(0, 7), textColumn(8, 3), textColumn(11, 7), textColumn(19, 7), textColumn(28, 31),
-                amountColumn(71), amountColumn(85), amountColumn(99),  endColumn(128)};
+        columns = {textColumn(0, 7),  textColumn(6, 3),  textColumn(10, 7), textColumn(19, 7), textColumn(28, 31),
+                   textColumn(41, 0), textColumn(50, 0), amountColumn(69),  textColumn(70, 0), textColumn(76, 0),
+                   amountColumn(83),  amountColumn(95),  endColumn(128)};
+    } else {
+        // The eleventh, where an account's heading gives the telephone number, stands past the longest contact.
+        columns = {textColumn(0, 7),   textColumn(6, 3),  textColumn(10, 7), textColumn(19, 7), textColumn(28, 7),
+                   textColumn(35, 31), textColumn(50, 0), textColumn(59, 0), amountColumn(75),  textColumn(76, 1),
+                   textColumn(91, 0),  amountColumn(89),  amountColumn(103), endColumn(128)};
     }
-    return {textColumn(0, 7),   textColumn(8, 3),  textColumn(11, 7), textColumn(19, 7), textColumn(28, 7),
-            textColumn(35, 31), textColumn(50, 0), amountColumn(77),  textColumn(78, 1), textColumn(91, 0),
-            amountColumn(92),   amountColumn(106), endColumn(128)};
+    for (auto column = columns.begin() + 1; column != columns.end(); ++column)
+        column->position = static_cast<std::uint16_t>(column->position + more);
+    return columns;
 }
 
 // A posting whose line waits until the next one shows whether it ends its group.
@@ -56,12 +67,14 @@ public:
           progress_(job.progress),
           report_(report),
           ledger_(ledger),
-          lastColumn_(std::ssize(columnsOf(ledger)) - 1) {}
+          lastColumn_(std::ssize(columnsOf(ledger, 0)) - 1) {}
 
     Outcome operator()(const CustomerSupplierRecord& account) {
+        // Each label and its value make one field, so that a blank always parts them, and neither a long contact
+        // nor a long telephone number runs into anything.
         ReportLine heading = ReportLine().text("A/C :").text(account.reference).skip().text(account.name).skip(2);
         heading.text(msg::HistoryContactLabel.text + account.contact.str())
-            .skip(2)
+            .skip(3)
             .text(msg::HistoryTelephoneLabel.text + account.telephone.str());
         beginAccount(heading, msg::HistoryHeadings.text);
 
@@ -77,7 +90,7 @@ public:
         endPostings(last.has_value());
 
         const auto footer = [&](std::string_view label, double amount) {
-            report_.total(ReportLine().text(label).skip(6).amount(amount));
+            report_.total(ReportLine().text(label).skip(7).amount(amount));
         };
         footer(msg::AmountOutstandingLabel.text, account.balance);
         footer(msg::PaidThisPeriodLabel.text, paid);
@@ -109,7 +122,7 @@ public:
         if (last) writeNominalLine(*last, true);
         endPostings(last.has_value());
 
-        const auto footer = [](std::string_view label) { return ReportLine().skip(4).text(label).skip(); };
+        const auto footer = [](std::string_view label) { return ReportLine().skip(5).text(label).skip(4); };
         report_.total(footer(kTotalsLabel).amount(totals.debits).amount(totals.credits));
         report_.total(
             footer(msg::BalanceLabel.text).skip(isPositive(account.balance) ? 0 : 1).amount(std::abs(account.balance)));
@@ -131,18 +144,18 @@ private:
 
     void WriteHistoryLine(const Item& item, bool endsGroup) {
         const PostingRecord& posting = item.posting;
-        ReportLine line = startOf(item).text(posting.nominal).text(posting.details).skip().amount(item.value);
+        ReportLine line = startOf(item).text(posting.nominal).text(posting.details).skip(2).amount(item.value);
         line.text(unpaidMark(posting)).skip();
         accumulate(groupTotal_, item.value);
         if (endsGroup) line.skip(effectOf(posting.type).control > 0 ? 0 : 1).amount(std::exchange(groupTotal_, 0));
         report_.detail(line);
 
         if (const double outstanding = outstandingOf(posting); isPositive(outstanding))
-            report_.detail(ReportLine().skip(5).text(msg::AmountOutstandingLabel.text).skip().amount(outstanding));
+            report_.detail(ReportLine().skip(5).text(msg::AmountOutstandingLabel.text).skip(2).amount(outstanding));
     }
 
     void writeNominalLine(const Item& item, bool endsGroup) {
-        ReportLine line = startOf(item).text(item.posting.details).amount(std::abs(item.value));
+        ReportLine line = startOf(item).text(item.posting.details).skip(2).amount(std::abs(item.value)).skip(2);
         accumulate(groupTotal_, item.value);
         if (endsGroup) line.debitOrCredit(std::exchange(groupTotal_, 0));
         report_.detail(line);
@@ -168,8 +181,9 @@ std::string_view titleOf(LedgerType ledger) {
 }  // namespace
 
 Outcome WriteHistoryReport(const ReportJob& job, LedgerType ledger, const ChosenRecords& accounts) {
-    ReportWriter report(job.books, job.path,
-                        {"History", "HISTORY.RPT", columnsOf(ledger), print::Paging::KeepTogether});
+    ReportWriter report(
+        job.books, job.path,
+        {"History", "HISTORY.RPT", columnsOf(ledger, job.books.control.lastPosting), print::Paging::KeepTogether});
     if (!report) return report.finish();
     beginReport(job, report, titleOf(ledger));
 

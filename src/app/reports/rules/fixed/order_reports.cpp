@@ -54,10 +54,12 @@ const OrderReportKind& kindOf(OrderReport which) {
     return kKinds[static_cast<int>(which)];
 }
 
-// An order's heading and its items share the columns: label, colon and value twice, among those of an item.
+// An order's heading and its items share the columns: label, colon and value twice, among those of an item. An
+// item's comment starts two characters after the longest description ends, and the quantity that the report is
+// about ends four characters before a discount of 100.00 begins, so that neither pair ever touches.
 std::vector<print::ReportColumn> orderColumns() {
-    return {textColumn(0, 15),  textColumn(14, 1),  textColumn(16, 31), textColumn(16, 31), textColumn(47, 31),
-            textColumn(67, 31), textColumn(86, 31), textColumn(88, 1),  amountColumn(92),   amountColumn(108),
+    return {textColumn(0, 15),  textColumn(13, 1),  textColumn(15, 31), textColumn(17, 31), textColumn(48, 31),
+            textColumn(67, 31), textColumn(86, 31), textColumn(88, 1),  amountColumn(88),   amountColumn(108),
             amountColumn(118),  amountColumn(131),  endColumn(132)};
 }
 constexpr int kLastColumn = 12;
@@ -66,8 +68,8 @@ constexpr int kThinRule = 1;
 
 void writeOrderHeading(ReportWriter& report, const OrderReportKind& kind, const DocumentRecord& order) {
     const auto line = [&](std::string_view label, std::string_view value, std::string_view rightLabel,
-                          std::string_view rightValue) {
-        ReportLine left = ReportLine().text(label).text(":").text(value).skip(2);
+                          std::string_view rightValue, std::string_view colon = ":") {
+        ReportLine left = ReportLine().text(label).text(colon).text(value).skip(2);
         report.groupHeading(left.text(rightLabel).text(":").text(rightValue));
     };
     const bool sales = kind.ofSales();
@@ -81,7 +83,9 @@ void writeOrderHeading(ReportWriter& report, const OrderReportKind& kind, const 
          (sales ? msg::CustomerAddressLabel : msg::SupplierAddressLabel).text, order.address[0]);
     for (std::size_t note = 0; note < order.notes.size(); ++note)
         line(note == 0 ? msg::OrderNotesLabel.text : "", order.notes[note], "", order.address[note + 1]);
-    line(sales ? msg::TakenByLabel.text : "", order.takenBy, msg::TelephoneNumberLabel.text, order.telephone);
+    // On a purchase order the last line has no label on the left, and so no colon either.
+    line(sales ? msg::TakenByLabel.text : "", order.takenBy, msg::TelephoneNumberLabel.text, order.telephone,
+         sales ? ":" : "");
     report.rule(0, kLastColumn, kThickRule).blank();
 
     ReportLine headings = ReportLine()
