@@ -55,7 +55,10 @@ bool refusesText(DialogSlot& slot, const ControlEntry& field) {
     const HWND control = GetDlgItem(slot.window, field.id);
     if (!SendMessage(control, EM_GETMODIFY) || readsAsNumber(field.kind(), GetWindowText(control))) return false;
 
+    // The box gives the focus back to where it was as it opened, which is to be the field and not the next control:
+    // the next one's handlers would otherwise run, on a value that is not there.
     const Raised checking(slot.checking);
+    focusAndSelect(control);
     warnNotANumber(slot.window);
     if (!slot.closing) focusAndSelect(control);
     return true;

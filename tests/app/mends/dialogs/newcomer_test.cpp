@@ -46,15 +46,25 @@ std::string focusedText() {
 }
 
 constexpr std::string_view kNotAnAmount = "This is not an amount";
-// The digits of any of these would have been kept.
-constexpr std::string_view kNotAmounts[] = {"32 x 13kg", "-5", "1.2.3", "1,000", "12.50p"};
+// The digits of any of these would have been kept, or none at all.
+constexpr std::string_view kNotAmounts[] = {"32 x 13kg", "-5", "1.2.3", "1,000", "12.50p", "abc"};
 
 // A money cell or field that cannot read its text as a number says so, and keeps the text, the focus and the caret
 // where it was typed, for the user to put right.
 TEST_F(Newcomer, AnAmountThatIsNotANumberIsRefusedWhereItWasTyped) {
-    company.addCustomer("ACME", "Acme Ltd");
-    start().menu("Options", "Customers").select("ACME").press("Invoice").gridLine({"4000", "Goods", "1"});
-    user.clickCell(0, "Net");
+    start().menu("Options", "Bank").press("Payment");
+    for (const std::string_view typed : kNotAmounts) {
+        SCOPED_TRACE(typed);
+        user.fill("Amount", typed).tab().answer(kNotAnAmount);
+        EXPECT_EQ(focusedText(), typed);
+        user.fill("Amount", typed).press("Find N/C").answer(kNotAnAmount);  // the button does nothing
+        EXPECT_EQ(focusedText(), typed);
+    }
+    user.type("499.20\t");
+    EXPECT_EQ(user.text("Amount"), "499.20");
+    EXPECT_EQ(user.text("Bank Balance Afterwards"), "-499.20");
+
+    user.gridLine({"7100", "Rent", "1"}).clickCell(0, "Net");
     for (const std::string_view typed : kNotAmounts) {
         SCOPED_TRACE(typed);
         user.type(std::string(typed) + "\t").answer(kNotAnAmount);
@@ -63,18 +73,12 @@ TEST_F(Newcomer, AnAmountThatIsNotANumberIsRefusedWhereItWasTyped) {
     }
     user.type("416\t");
     EXPECT_EQ(user.cell(0, "Net"), "416.00");
-    user.press("Close").answer("Are you sure you wish to Exit", "Yes").press("Close");
 
-    user.menu("Options", "Bank").press("Customer").fill("A/C", "ACME").tab();
-    for (const std::string_view typed : kNotAmounts) {
-        SCOPED_TRACE(typed);
-        user.fill("Amount", typed).tab().answer(kNotAnAmount);
-        EXPECT_EQ(focusedText(), typed);
-        user.fill("Amount", typed).press("Save").answer(kNotAnAmount);  // a click, or Enter, runs no further
-        EXPECT_EQ(focusedText(), typed);
-    }
-    user.type("200\t");
-    EXPECT_EQ(user.text("Amount"), "200.00");
+    // Enter saves a record only once what is being typed has passed.
+    user.press("Close").answer("Are you sure you wish to Exit", "Yes").menu("Options", "Customers").press("Record");
+    user.fill("A/C", "NEWCO").tab().fill("Name", "New Co").fill("Credit Limit", "5k").enter().answer(kNotAnAmount);
+    EXPECT_EQ(focusedText(), "5k");
+    EXPECT_FALSE(reload().account(LedgerSide::Customer, "NEWCO"));
 }
 
 // Tiled windows that cannot shrink to their share of the frame overlap, but every title bar stays in sight.
