@@ -24,10 +24,17 @@ TEST_F(Newcomer, AFolderWithoutACompanyIsNamed) {
     start(nowhere).answer("Specified data path is invalid:\n" + nowhere);
 }
 
-// A report printed to a PDF carries the report's own title, not the name of its file.
-TEST_F(Newcomer, APrintedReportIsTitledAsTheReport) {
+// A report printed to a PDF carries the report's own title, not the name of its file, and the user is told where the
+// file went.
+TEST_F(Newcomer, APrintedReportIsTitledAsTheReportAndSaysWhereItWent) {
     const support::PdfPrinter printer(company.home().path("trial.pdf"));
-    start().menu("Options", "Financials").press("Trial").press("Print").tick("Printer").press("Run");
+    start()
+        .menu("Options", "Financials")
+        .press("Trial")
+        .press("Print")
+        .tick("Printer")
+        .press("Run")
+        .answer(support::pdfSavedAs(printer.path()));
     const std::string info = printer.path() + ".info";
     ASSERT_EQ(std::system(("pdfinfo '" + printer.path() + "' > '" + info + "'").c_str()), 0);
     const std::string fields = platform::readFile(info).value_or("");
