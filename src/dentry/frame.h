@@ -43,6 +43,7 @@ struct StartOptions {
     std::string dataFolder;
     platform::HWND hostClient;  // given when a host program's window takes the place of the MDI client
     std::string hintCardFile;
+    std::string notANumber;  // the warning when a money field's text is not a number; without it, only a beep
 };
 
 // Answers with the MDI client, or none on failure.

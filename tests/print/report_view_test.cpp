@@ -15,6 +15,7 @@
 #include "print/print.h"
 #include "print/sample_report.h"
 #include "support/operator/operator.h"
+#include "support/pdf.h"
 #include "support/temp_home.h"
 
 using namespace platform;
@@ -131,7 +132,7 @@ TEST_F(ReportView, EveryButtonAndMenuItemDoesSomething) {
 
 TEST_F(ReportView, ThePdfHoldsEveryLineOnceOnThePreviewsPages) {
     show(start() + details(250)).key('L', kControl).press("Print").acceptDesktopDialog();
-    user.chooseFile(home.path("all.pdf"));
+    user.chooseFile(home.path("all.pdf")).answer(support::pdfSavedAs(home.path("all.pdf")));
     const std::string text = textOfPdf("all.pdf");
     EXPECT_EQ(std::ranges::count(text, '\f'), 3);
     for (int n = 1; n <= 250; ++n) {
@@ -147,14 +148,15 @@ TEST_F(ReportView, ThePdfHoldsEveryLineOnceOnThePreviewsPages) {
         request.toPage = 9;
         return true;
     };
-    user.press("Print");
+    user.press("Print").answer(support::pdfSavedAs(home.path("part.pdf")));
     EXPECT_EQ(textOfPdf("part.pdf"), text.substr(text.find('\f') + 1));
 }
 
 TEST_F(ReportView, TextAfterABarDoesNotOverprintWhatCameBefore) {
     desktopSeam().print = [](PRINTDLG&) { return true; };
     answerFile("job.pdf");
-    show(start() + encodeRecord(DetailLine, "\tL0001\tNuts|Bolts\t"), OutputMode::Printer);
+    show(start() + encodeRecord(DetailLine, "\tL0001\tNuts|Bolts\t"), OutputMode::Printer)
+        .answer(support::pdfSavedAs(home.path("job.pdf")));
     EXPECT_NE(textOfPdf("job.pdf").find("Nuts Bolts"), std::string::npos);
 }
 

@@ -12,6 +12,11 @@
 
 namespace support {
 
+// What the program says once it has printed to a PDF file, which a test answers.
+inline std::string pdfSavedAs(const std::string& path) {
+    return "The PDF has been saved as\n" + path;
+}
+
 // Laid out as on the paper. Each page ends in a form feed.
 inline std::string textOfPdf(const std::string& path) {
     EXPECT_EQ(std::system(("pdftotext -layout '" + path + "' '" + path + ".txt'").c_str()), 0);

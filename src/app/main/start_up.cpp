@@ -117,6 +117,7 @@ bool startFramework(HWND hostClient) {
         .dataFolder = books().folder() + "/",
         .hostClient = hostClient,
         .hintCardFile = hosted ? "" : joinPath(shippedFolder(), "TOLBCARD.HLP"),
+        .notANumber = msg::NotAnAmount.text,
     });
     return static_cast<bool>(application().client);
 }

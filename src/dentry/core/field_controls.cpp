@@ -42,10 +42,18 @@ bool isFormattedNumber(const ControlEntry& row) {
     return row.data && (storageOf(row.format()) == Storage::Double || row.kind() == FieldKind::Hundredths);
 }
 
+// What was typed into a money field and refused stays as it was typed, for the user to put right.
+bool holdsRefusedText(const Field& field) {
+    return isMoneyKind(field.row->kind()) && SendMessage(field.window, EM_GETMODIFY) &&
+           !readsAsNumber(field.row->kind(), GetWindowText(field.window));
+}
+
 void takeFocus(const Field& field) {
     const KeptModifyFlag kept(field.window);
     const ControlEntry& row = *field.row;
-    if (isFormattedNumber(row) && row.kind() != FieldKind::Hours) {
+    if (holdsRefusedText(field)) {
+        selectText(field.window);
+    } else if (isFormattedNumber(row) && row.kind() != FieldKind::Hours) {
         const std::string plain = formatField(row.data, row.format(), true);
         SetWindowText(field.window, LATOF(plain) == 0 ? "" : plain);
         selectText(field.window);
@@ -55,7 +63,7 @@ void takeFocus(const Field& field) {
 }
 
 void loseFocus(const Field& field) {
-    if (!isFormattedNumber(*field.row)) return;
+    if (!isFormattedNumber(*field.row) || holdsRefusedText(field)) return;
     const KeptModifyFlag kept(field.window);
     ShowFieldValue(*field.slot, *field.row);
 }

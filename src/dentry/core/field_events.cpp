@@ -3,17 +3,21 @@
 #include <algorithm>
 
 #include "dentry/core/internals.h"
+#include "dentry/services.h"
 #include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
 #include "platform/window/input.h"
+#include "platform/window/message_box.h"
 
 using namespace platform;
 
 namespace dentry {
 
 namespace {
+
+constexpr std::string_view kWarningCaption = "Warning";
 
 bool checkIsDue(const DialogSlot& slot, const ControlEntry& field) {
     return field.check && !field.type.has(FieldType::kUnchecked) && !slot.checking && !slot.lookupOpen &&
@@ -44,8 +48,24 @@ bool checkIfDue(DialogSlot& slot, const ControlEntry& field, const Event& event)
     return runCheck(slot, field, event);
 }
 
+// A money field whose typed text is not a number keeps it and the focus, whether or not the field has a check of its
+// own.
+bool refusesText(DialogSlot& slot, const ControlEntry& field) {
+    if (!isMoneyKind(field.kind()) || slot.checking || slot.lookupOpen) return false;
+    const HWND control = GetDlgItem(slot.window, field.id);
+    if (!SendMessage(control, EM_GETMODIFY) || readsAsNumber(field.kind(), GetWindowText(control))) return false;
+
+    // The box gives the focus back to where it was as it opened, which is to be the field and not the next control:
+    // the next one's handlers would otherwise run, on a value that is not there.
+    const Raised checking(slot.checking);
+    focusAndSelect(control);
+    warnNotANumber(slot.window);
+    if (!slot.closing) focusAndSelect(control);
+    return true;
+}
+
 void leaveField(DialogSlot& slot, ControlEntry& field, const Event& event) {
-    if (slot.state->messageBoxUp) return;
+    if (slot.state->messageBoxUp || refusesText(slot, field)) return;
     ReadFieldValue(slot, field);
     field.type.set(FieldType::kArmed, false);
     checkIfDue(slot, field, event);
@@ -87,10 +107,18 @@ void readCheckMarks(const DialogSlot& slot, const ControlEntry& clicked) {
 
 }  // namespace
 
+void warnNotANumber(HWND owner) {
+    MessageBeep();
+    const DEntryState* state = stateOf(owner);
+    if (!state || state->options.notANumber.empty()) return;
+    DENTRYMESSAGEBOX(owner, state->options.notANumber, kWarningCaption, MB_ICONSTOP, state->options.frame);
+}
+
 bool checkFocusedField(DialogSlot& slot) {
     const HWND edit = GetFocus();
     const ControlEntry* field = GetParent(edit) == slot.window ? slot.control(GetDlgCtrlID(edit)) : nullptr;
     if (!field || controlOf(field->kind()) != FieldControl::Edit) return true;
+    if (refusesText(slot, *field)) return false;
     return checkIfDue(slot, *field,
                       {slot.window, WM_COMMAND, static_cast<WPARAM>(field->id), commandParam(edit, EN_KILLFOCUS)});
 }

@@ -117,6 +117,7 @@ bool accepts(FieldKind kind, bool inGrid, const Typing& typing, char character) 
     const std::string_view before = typing.text.substr(0, start);
     const std::string_view after = typing.text.substr(end);
 
+    if (isMoneyKind(kind)) return static_cast<unsigned char>(character) >= ' ';
     if (kind == YesNo) return contains("YN", upperCase(character));
     if (kind == Quantity && inGrid) {
         if (before.empty()) return upperCase(character) == 'T' && !after.starts_with('T');
@@ -243,6 +244,24 @@ std::optional<double> parseHours(std::string_view text) {
     if (minutes > kLastMinute) return std::nullopt;
     const double fraction = ROUND(minutes / kMinutesInHour, 2);
     return ROUND(LATOF(text.substr(0, colon)) + fraction, kQuantityDecimals);
+}
+
+bool isMoneyKind(FieldKind kind) {
+    return kind == Amount || kind == SignedAmount || kind == Balance;
+}
+
+bool readsAsNumber(FieldKind kind, std::string_view text) {
+    text = trimmed(text);
+    if (text.empty()) return true;
+    if (kind == Balance && text.size() >= kSideWidth - 1) {
+        const std::string side = upperCase(text.substr(text.size() - (kSideWidth - 1)));
+        if (side == "DR" || side == "CR") text = trimmedRight(text.substr(0, text.size() - side.size()));
+    }
+    if (kind != Amount && text.starts_with('-')) text.remove_prefix(1);
+
+    const auto digits = std::count_if(text.begin(), text.end(), [](char each) { return isDigit(each); });
+    const auto points = std::count(text.begin(), text.end(), '.');
+    return digits > 0 && points <= 1 && digits + points == std::ssize(text);
 }
 
 char filterCharacter(FieldKind kind, bool inGrid, const Typing& typing, char character) {

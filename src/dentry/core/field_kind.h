@@ -102,7 +102,14 @@ struct Typing {
     int selectionStart = 0;
     int selectionEnd = 0;
 };
-// The character to insert for the one typed, or 0 to refuse it.
+// The character to insert for the one typed, or 0 to refuse it. A money field takes whatever is typed, so that what
+// it cannot read is seen and refused as a whole, rather than losing characters and keeping the digits between them.
 char filterCharacter(FieldKind kind, bool inGrid, const Typing& typing, char character);
+
+// Amounts, signed amounts and balances; a grid's amount columns are of the first two.
+bool isMoneyKind(FieldKind kind);
+// Whether a money field's text says a number: figures with one decimal point at most, with a minus sign before them
+// where the kind may be negative, and DR or CR after a balance. Blanks around it are allowed, and so is no text.
+bool readsAsNumber(FieldKind kind, std::string_view text);
 
 }  // namespace dentry

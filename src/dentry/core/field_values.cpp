@@ -156,7 +156,10 @@ void ReadFieldValue(const DialogSlot& slot, const ControlEntry& field) {
     if (!control) return;
 
     if (isEdit(field)) {
-        parseField(field.data, field.format(), GetWindowText(control));
+        // A money field's text that is not a number stands for none, rather than for the digits it begins with.
+        const std::string text = GetWindowText(control);
+        const bool unreadable = isMoneyKind(field.kind()) && !readsAsNumber(field.kind(), text);
+        parseField(field.data, field.format(), unreadable ? "" : text);
     } else if (controlOf(field.kind()) == FieldControl::ComboBox) {
         storeNumber(field.data, storageOf(field.format()), ComboBox{control}.current());
     } else if (field.kind() == FieldKind::CheckMark) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dentry/core/state.h"
+#include "dentry/core/internals.h"
 #include "dentry/services.h"
 #include "dentry/widgets/procedures.h"
 #include "platform/controls/edit.h"
@@ -201,6 +201,13 @@ void GridWindow::announceDroppedLines() {
 void GridWindow::reportFull() {
     runCheck([] {
         DEntryErrorBox("Insuffcient memory");
+        return false;
+    });
+}
+
+void GridWindow::reportNotANumber() {
+    runCheck([this] {
+        warnNotANumber(dialog());
         return false;
     });
 }

@@ -40,6 +40,7 @@ public:
     void announceCell() override;
     void announceDroppedLines() override;
     void reportFull() override;
+    void reportNotANumber() override;
 
     GridData data;
     LineEntry entry{data, *this};

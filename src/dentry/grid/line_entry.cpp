@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dentry/core/field_kind.h"
 #include "platform/base/text.h"
 
 namespace dentry {
@@ -108,9 +109,21 @@ bool LineEntry::checkCell() {
     return false;
 }
 
+// What was typed is judged before anything reads it: a money cell that took only the digits of "32 x 13kg" would hold
+// 3213. A text that is as it was recorded was judged then.
+bool LineEntry::isNumberWhereOneIsWanted(std::string_view text) const {
+    const auto kind = static_cast<FieldKind>(data_.currentColumn().kind());
+    if (!isMoneyKind(kind) || trimmed(text) == trimmed(data_.cell(data_.cursor.line, data_.cursor.column))) return true;
+    return readsAsNumber(kind, text);
+}
+
 bool LineEntry::isCellAcceptable() {
     const GridColumn& column = data_.currentColumn();
     std::string text(trimmedRight(currentText()));
+    if (!checkingCell_ && !isNumberWhereOneIsWanted(text)) {
+        view_.reportNotANumber();
+        return false;
+    }
     if (column.kind() == CellKind::Amount && std::abs(leadingNumber(text)) > kLargestAmount) return false;
     if (checkingCell_ || !column.check) return true;
     if (sameCellValue(column.kind(), trimmed(data_.cell(data_.cursor.line, data_.cursor.column)), text)) return true;

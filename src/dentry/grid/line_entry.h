@@ -27,6 +27,8 @@ public:
     virtual void announceCell() = 0;
     virtual void announceDroppedLines() = 0;
     virtual void reportFull() = 0;
+    // Tells the user that the text of a money cell is not a number.
+    virtual void reportNotANumber() = 0;
 };
 
 class LineEntry {
@@ -63,6 +65,7 @@ public:
 private:
     bool checkCell();
     bool isCellAcceptable();
+    bool isNumberWhereOneIsWanted(std::string_view text) const;
     bool leaveLine(LineEvent event);
     bool ensureLine();
     bool onEmptyFirstCell() const;

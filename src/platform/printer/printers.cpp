@@ -58,9 +58,11 @@ public:
 
     JobStart start(std::string_view title, HWND owner) {
         auto job = std::make_unique<Job>();
+        written_.clear();
         if (name_ == kPdfPrinter) {
             const std::optional<std::string> path = askForFile(title, owner);
             if (!path) return JobStart::Cancelled;
+            job->path = *path;
             job->file = std::make_unique<QSaveFile>(QFile::decodeName(path->c_str()));
         } else {
             job->file = std::make_unique<QTemporaryFile>();
@@ -90,16 +92,23 @@ public:
         const std::unique_ptr<Job> job = std::move(job_);
         if (!job || !job->painter.end()) return false;
         if (job->pages == 0) return true;
-        if (auto* pdf = qobject_cast<QSaveFile*>(job->file.get())) return pdf->commit();
+        if (auto* pdf = qobject_cast<QSaveFile*>(job->file.get())) {
+            if (!pdf->commit()) return false;
+            written_ = job->path;
+            return true;
+        }
         return job->file->flush() && job->file->error() == QFile::NoError && submit(*job);
     }
 
     void abort() { job_.reset(); }
 
+    const std::string& written() const { return written_; }
+
     std::function<bool()> goOn;
 
 private:
     struct Job {
+        std::string path;  // of the PDF printer's file
         std::unique_ptr<QFileDevice> file;
         std::optional<QPdfWriter> writer;
         QPainter painter;
@@ -140,6 +149,7 @@ private:
     std::string name_;
     DEVMODE settings_;
     std::unique_ptr<Job> job_;
+    std::string written_;
 };
 
 Printer* printerOf(HDC dc) {
@@ -190,6 +200,11 @@ bool EndPage(HDC dc) {
 bool EndDoc(HDC dc) {
     Printer* printer = printerOf(dc);
     return printer && printer->finish();
+}
+
+std::string printedFile(HDC dc) {
+    const Printer* printer = printerOf(dc);
+    return printer ? printer->written() : std::string();
 }
 
 void AbortDoc(HDC dc) {

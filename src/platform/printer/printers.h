@@ -57,6 +57,8 @@ enum class JobStart { Started, Cancelled, Failed };
 // False also when the abort procedure asks to stop.
 [[nodiscard]] bool EndPage(HDC dc);
 [[nodiscard]] bool EndDoc(HDC dc);
+// The file that the PDF printer wrote the job just ended to; empty for a queue, or when nothing was written.
+std::string printedFile(HDC dc);
 // Nothing of the job is printed, and an existing PDF file stays as it was.
 void AbortDoc(HDC dc);
 

@@ -6,6 +6,7 @@
 #include "platform/draw/colours.h"
 #include "platform/draw/dc.h"
 #include "platform/window/dialog.h"
+#include "platform/window/message_box.h"
 #include "print/core/printer_choice.h"
 #include "print/core/services.h"
 #include "print/view/print_view.h"
@@ -13,6 +14,13 @@
 using namespace platform;
 
 namespace print {
+
+namespace {
+
+constexpr std::string_view kPdfCaption = "Print to PDF";
+constexpr std::string_view kSavedAs = "The PDF has been saved as\n";
+
+}  // namespace
 
 void TPrnView::openPrinter() {
     dc_.reset(CreatePrinterDC(printDlg_));
@@ -104,7 +112,13 @@ void TPrnView::print() {
 
     const Result result = printJob(name);
     if (result != Result::Ok || cancelled_) AbortDoc(dc_);
-    if (!cancelled_ && (result == Result::WriteFailed || (result == Result::Ok && !EndDoc(dc_)))) report(failed);
+    if (cancelled_) return;
+    if (result == Result::WriteFailed || (result == Result::Ok && !EndDoc(dc_))) {
+        report(failed);
+    } else if (const std::string file = printedFile(dc_); !file.empty()) {
+        // The question for the file's name is long gone, and a printed file is otherwise found only by looking.
+        MessageBox(dialogOwner(), std::string(kSavedAs) + textFromPath(file), kPdfCaption, MB_ICONINFORMATION);
+    }
 }
 
 // Sends the pages, with the owner disabled behind a progress dialog that can cancel them.

@@ -68,10 +68,13 @@ TEST(FieldKinds, FilterJudgesTheTextWithoutItsSelection) {
         char typed;
         char inserted;
     } cases[] = {
-        {Amount, false, {"12.5", 4, 4}, '.', 0},
-        {Amount, false, {"", 0, 0}, '-', 0},
+        {Amount, false, {"12.5", 4, 4}, '.', '.'},
+        {Amount, false, {"12.5", 4, 4}, 'x', 'x'},  // money takes anything, to refuse it whole
+        {Amount, false, {"", 0, 0}, '-', '-'},
+        {Hundredths, false, {"12.5", 4, 4}, '.', 0},
+        {Hundredths, false, {"12.5", 0, 4}, '.', '.'},
         {SignedAmount, false, {"-12.50", 0, 6}, '-', '-'},
-        {SignedAmount, false, {"-12.50", 1, 6}, '-', 0},
+        {Hours, false, {"1:30", 4, 4}, 'x', 0},
         {Hours, false, {"1:30", 0, 4}, ':', ':'},
         {Date, false, {}, 'a', 0},
         {Code, false, {}, '/', 0},
@@ -85,6 +88,22 @@ TEST(FieldKinds, FilterJudgesTheTextWithoutItsSelection) {
     for (const auto& [kind, inGrid, typing, typed, inserted] : cases) {
         EXPECT_EQ(filterCharacter(kind, inGrid, typing, typed), inserted) << typed << " into " << typing.text;
     }
+}
+
+TEST(FieldKinds, MoneyReadsAsANumberOnlyInFigures) {
+    const struct {
+        FieldKind kind;
+        std::string_view text;
+        bool number;
+    } cases[] = {
+        {Amount, "  1250.00 ", true}, {Amount, "", true},           {Amount, ".5", true},
+        {Amount, "5.", true},         {Amount, "32 x 13kg", false}, {Amount, "-5", false},
+        {Amount, "1.2.3", false},     {Amount, "1,000", false},     {Amount, ".", false},
+        {Amount, "1e3", false},       {SignedAmount, "-5", true},   {SignedAmount, "5-", false},
+        {SignedAmount, "-", false},   {Balance, "12.50 CR", true},  {Balance, "-3dr", true},
+        {Balance, "CR", false},       {Balance, "12 CR DR", false},
+    };
+    for (const auto& [kind, text, number] : cases) EXPECT_EQ(readsAsNumber(kind, text), number) << text;
 }
 
 TEST(Resizing, HalvesDoNotDriftOverOddSteps) {

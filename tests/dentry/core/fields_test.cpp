@@ -86,7 +86,7 @@ TEST_F(Fields, AreBoundIntoABufferWhereverItIsDeclared) {
                                .form({{"Name", text(kName, 6).bound(1)}, {"Net", amount(kNet).bound(2)}})
                                .keeps({buffer(kBuffer, sizeof(Record))}));
     EXPECT_STREQ(form.record<Record>(kBuffer).name, "      ");
-    user.type("AB\t1x2.345\t");
+    user.type("AB\t1x2.345\t").answer(kNotANumber).type("12.345\t");
     EXPECT_STREQ(form.record<Record>(kBuffer).name, "AB    ");
     EXPECT_NEAR(loadNumber(form.record<Record>(kBuffer).net, Storage::Double), 12.35, 1e-9);
     EXPECT_EQ(user.text("Net"), "12.35");

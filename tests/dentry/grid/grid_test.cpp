@@ -84,7 +84,7 @@ public:
 };
 
 TEST_F(GridTest, ABatchIsTypedWithTheKeyboardAlone) {
-    user.type("INV1\t4a-0\tGoods\t\t1x2.5\t4001\t\t").key(VK_F5).type("7\t");
+    user.type("INV1\t4a-0\tGoods\t\t1x2.5\t").answer(kNotANumber).type("12.5\t4001\t\t").key(VK_F5).type("7\t");
     EXPECT_EQ(user.gridLines(), (Lines{"4A0|Sales 4A0|Goods||12.50", "4001|Sales 4001||26/12/26|7.00"}));
     EXPECT_EQ(user.text(Total), "19.50");
     EXPECT_TRUE(isGridModified(grid));

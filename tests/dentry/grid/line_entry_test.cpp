@@ -67,6 +67,7 @@ private:
     void announceCell() override {}
     void announceDroppedLines() override { log.push_back("dropped"); }
     void reportFull() override { log.push_back("full"); }
+    void reportNotANumber() override { log.push_back("not a number"); }
 };
 
 TEST_F(LineEntryTest, TabWalksTheEditableCellsAndLeavesOnAnEmptyLine) {
@@ -106,6 +107,23 @@ TEST_F(LineEntryTest, OnlyAChangedValueIsCheckedAndARefusalChangesNothing) {
     editor = "100000000";
     EXPECT_FALSE(entry.tab(false));
     EXPECT_EQ(lines(), Lines{"4000|Goods|12.50"});
+}
+
+// The column's own check never sees a money cell's text that is not a number, and no move gets past it.
+TEST_F(LineEntryTest, AMoneyCellRefusesATextThatIsNotANumber) {
+    typeLine("4000", "Goods", "12.50");
+    entry.tab(true);
+    log.clear();
+    editor = "32 x 13kg";
+    EXPECT_FALSE(entry.tab(false));
+    EXPECT_FALSE(entry.move(CellMove::Down));
+    EXPECT_FALSE(entry.endEditing());
+    EXPECT_EQ(log, Lines(3, "not a number"));
+    EXPECT_EQ(editor, "32 x 13kg");
+    EXPECT_EQ(lines(), Lines{"4000|Goods|12.50"});
+
+    editor = "       12.50";  // as it was recorded
+    EXPECT_TRUE(entry.tab(false));
 }
 
 TEST_F(LineEntryTest, NextCellFromTheLastEditableColumnStartsALineOrStays) {

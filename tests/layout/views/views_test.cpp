@@ -56,7 +56,7 @@ protected:
     }
 
     Pages printed() {
-        user.menu("File", "Print");
+        user.menu("File", "Print").answer(support::pdfSavedAs(home.path("out.pdf")));
         return support::wordsOfPdfPages(home.path("out.pdf"));
     }
 

@@ -59,6 +59,8 @@ protected:
     std::string printed() {
         const PdfPrinter printer(company.home().path("printed.pdf"));
         user.tick("Printer").press("Run");
+        EXPECT_TRUE(user.waitUntil([&] { return !user.boxText().empty(); }));  // statements print as they are made
+        user.answer(pdfSavedAs(printer.path()));
         EXPECT_TRUE(user.waitUntil([&] { return !user.window("Create Report"); }));
         return printer.words();
     }

@@ -84,8 +84,11 @@ TestClient::TestClient() : module(newModule()) {
                               .style = WS_OVERLAPPEDWINDOW,
                               .cx = kFrameSize.cx,
                               .cy = kFrameSize.cy});
-        mdiClient = DEINIT(
-            {.frame = frame, .client = module, .background = GetSysColor(COLOR_BTNFACE), .applicationName = "Tolbane"});
+        mdiClient = DEINIT({.frame = frame,
+                            .client = module,
+                            .background = GetSysColor(COLOR_BTNFACE),
+                            .applicationName = "Tolbane",
+                            .notANumber = std::string(kNotANumber)});
         ShowWindow(frame, SW_SHOWNORMAL);
     });
 }

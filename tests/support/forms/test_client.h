@@ -51,6 +51,8 @@ public:
 
     // What F5 puts into a date field.
     static constexpr std::string_view kToday = "26/12/26";
+    // The warning of a money field whose text is not a number.
+    static constexpr std::string_view kNotANumber = "Not a number";
 
 private:
     std::vector<dentry::Function> functions_;

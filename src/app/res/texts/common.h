@@ -32,6 +32,7 @@ constexpr Msg ReportsFilter{5407, "Reports (*.%s)|*.%s|"};
 constexpr Msg UnableToWriteFile{9000, "Unable to write file"};
 constexpr Msg DiskIsFull{9400, "The disk is full."};
 constexpr Msg CompanyIsReadOnly{9401, "The company's folder or one of its files is read-only."};
+constexpr Msg NotAnAmount{9450, "This is not an amount. Type it in figures, such as 1250.00."};
 constexpr Msg NotSafelyStored{
     9004, "The disk did not confirm that your changes are stored.\nCheck the disk, and take a backup."};
 

@@ -59,7 +59,7 @@ TEST(StarterLabels, FitTheirSheetWholeOnA4AndLetter) {
         user.press("Cancel").closeWindow();
 
         start(sheet);
-        user.menu("File", "Print");
+        user.menu("File", "Print").answer(support::pdfSavedAs(home.path("out.pdf")));
         const std::vector<std::string> pages = support::wordsOfPdfPages(home.path("out.pdf"));
         ASSERT_EQ(pages.size(), 1u);
         ASSERT_LE(sheet, 26);

@@ -37,7 +37,7 @@ protected:
 
     std::string printed() {
         const support::PdfPrinter printer(company.home().path("out.pdf"));
-        user.tick("Printer").press("Run");
+        user.tick("Printer").press("Run").answer(support::pdfSavedAs(printer.path()));
         return printer.words();
     }
 

@@ -48,7 +48,7 @@ protected:
     // The words of the whole report.
     std::string printed() {
         answerFileDialog(pdf);
-        user.tick("Printer").press("Run");
+        user.tick("Printer").press("Run").answer(support::pdfSavedAs(pdf));
         std::string words;
         for (const std::string& page : support::wordsOfPdfPages(pdf)) words += page + ' ';
         return words;
@@ -92,7 +92,7 @@ TEST_F(Reports, ATrialBalanceThatIsOutIsPrintedAfterAWarning) {
 
     constexpr std::string_view kWarning = "Trial Balance does not Balance";
     start().menu("Options", "Financials").press("Trial").answer(kWarning);
-    user.press("Print").tick("Printer").press("Run").answer(kWarning);
+    user.press("Print").tick("Printer").press("Run").answer(kWarning).answer(support::pdfSavedAs(pdf));
     EXPECT_HOLDS(support::wordsOfPdfPages(pdf).at(0), "1000.00 999.99");
 }
 

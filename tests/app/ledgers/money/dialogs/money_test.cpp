@@ -36,7 +36,7 @@ protected:
 
     Texts printPreview() {
         EXPECT_EQ(user.front(), print::LASTPRINTWINDOW());
-        user.menu("File", "Print").closeWindow();
+        user.menu("File", "Print").answer(pdfSavedAs(printer.path())).closeWindow();
         return printer.pages();
     }
 
@@ -265,7 +265,7 @@ TEST_F(Money, TheVatListHasTheCustomersThatAreRegistered) {
     company.addCustomer("IDLE");
     start().menu("Options", "Customers").select("ACME").press("Record").fill("Tax ID", "FR 123").press("Save");
     user.press("Close").activate("Customers").press("Clear").press("Report").select("VAT List");
-    user.tick("Printer").press("Run");
+    user.tick("Printer").press("Run").answer(pdfSavedAs(printer.path()));
     EXPECT_TRUE(printer.words().ends_with("Country/Registration Number Acme Ltd FR 123 "));
 }
 

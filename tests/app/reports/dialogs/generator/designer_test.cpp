@@ -72,10 +72,10 @@ TEST_F(Designer, DesignsSavesReopensAndRuns) {
     edit();
     EXPECT_EQ(user.gridLines(), design);
     EXPECT_EQ(user.text("Description"), "Doubled");
-    user.press("Print Template");
+    user.press("Print Template").answer(support::pdfSavedAs(pdf));
     EXPECT_NE(printed().find("B Balance Balance 11 Y 1A N Y N !=0 C B*2"), std::string::npos) << printed();
 
-    user.press("Close").select("Doubled").tick("Printer").press("Run");
+    user.press("Close").select("Doubled").tick("Printer").press("Run").answer(support::pdfSavedAs(pdf));
     EXPECT_NE(printed().find("A/C Balance Double A002 -50.00 -100.00 B001 20.00 40.00 A001 100.00 200.00 70.00"),
               std::string::npos)
         << printed();
@@ -89,7 +89,7 @@ TEST_F(Designer, APageBreakGivesEachGroupAPageWithItsTotal) {
            ReportType::Sales,
            {{.variable = 0, .name = "Account Reference", .grouping = kPageBreak},
             {.variable = 13, .name = "Balance", .totals = kYes}}});
-    openReports().select("Doubled").tick("Printer").press("Run");
+    openReports().select("Doubled").tick("Printer").press("Run").answer(support::pdfSavedAs(pdf));
 
     const Lines pages = support::wordsOfPdfPages(pdf);
     ASSERT_EQ(pages.size(), 2U);

@@ -48,7 +48,7 @@ protected:
 
     Pages printPreview() {
         EXPECT_EQ(user.front(), print::LASTPRINTWINDOW());
-        user.menu("File", "Print").closeWindow();
+        user.menu("File", "Print").answer(support::pdfSavedAs(printer.path())).closeWindow();
         return printer.pages();
     }
 
@@ -94,7 +94,7 @@ TEST_F(Letters, ALongStatementLosesNoLineAndAnEmptyRunShowsNothing) {
     EXPECT_FALSE(print::LASTPRINTWINDOW());
 
     open(Module::Sal, dlg::CustomerStatement).tick("Printer");
-    merge("Run");
+    merge("Run").answer(support::pdfSavedAs(printer.path()));
     const Pages pages = printer.pages();
     ASSERT_EQ(pages.size(), 3u);
     for (int item = 100; item < 170; ++item) EXPECT_TRUE(holds(pages[(item - 100) / 32], format("R%d", item)));
