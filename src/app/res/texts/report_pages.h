@@ -194,6 +194,7 @@ constexpr Msg ReportDateFrom{9990, "Date from: "};
 constexpr Msg ReportDate{9991, "Date: "};
 constexpr Msg ReportDateTo{9992, "Date to: "};
 constexpr Msg ReportTime{9993, "Time: "};
+constexpr Msg HistoryAccountLabel{9995, "A/C :"};
 constexpr Msg HistoryContactLabel{9996, "Contact : "};
 constexpr Msg HistoryTelephoneLabel{9997, "Tel : "};
 constexpr Msg TemplateReportTitle{9998, "Report Generator Template ( %s )"};

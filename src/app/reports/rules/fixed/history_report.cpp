@@ -72,7 +72,8 @@ public:
     Outcome operator()(const CustomerSupplierRecord& account) {
         // Each label and its value make one field, so that a blank always parts them, and neither a long contact
         // nor a long telephone number runs into anything.
-        ReportLine heading = ReportLine().text("A/C :").text(account.reference).skip().text(account.name).skip(2);
+        ReportLine heading =
+            ReportLine().text(msg::HistoryAccountLabel.text).text(account.reference).skip().text(account.name).skip(2);
         heading.text(msg::HistoryContactLabel.text + account.contact.str())
             .skip(3)
             .text(msg::HistoryTelephoneLabel.text + account.telephone.str());
@@ -102,7 +103,7 @@ public:
     }
 
     Outcome operator()(const NominalRecord& account) {
-        beginAccount(ReportLine().text("A/C :").text(account.code).skip().text(account.name),
+        beginAccount(ReportLine().text(msg::HistoryAccountLabel.text).text(account.code).skip().text(account.name),
                      msg::NominalHistoryHeadings.text);
 
         // A posting that the walk passes over, being worth nothing to the account, ends a group too.
