@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/base/paths.h"
@@ -41,10 +42,14 @@ std::int64_t endOf(const Stretches::value_type& stretch) {
     return stretch.first + std::ssize(stretch.second);
 }
 
-// How many bytes two stretches of `count` agree in from the start, and from the end; eight at a time, since a record
-// written back mostly differs from what it was in a few bytes.
+// How many bytes two stretches of `count` agree in from the start, and from the end; a block, then eight, at a time,
+// since a record written back mostly differs from what it was in a few bytes.
+constexpr std::size_t kComparedAtOnce = 64;
+
 std::size_t sameAtStart(const char* one, const char* other, std::size_t count) {
     std::size_t same = 0;
+    while (same + kComparedAtOnce <= count && std::memcmp(one + same, other + same, kComparedAtOnce) == 0)
+        same += kComparedAtOnce;
     for (std::uint64_t a = 0, b = 0; same + sizeof a <= count; same += sizeof a) {
         std::memcpy(&a, one + same, sizeof a);
         std::memcpy(&b, other + same, sizeof b);
@@ -56,6 +61,9 @@ std::size_t sameAtStart(const char* one, const char* other, std::size_t count) {
 
 std::size_t sameAtEnd(const char* one, const char* other, std::size_t count) {
     std::size_t same = 0;
+    while (same + kComparedAtOnce <= count && std::memcmp(one + count - same - kComparedAtOnce,
+                                                          other + count - same - kComparedAtOnce, kComparedAtOnce) == 0)
+        same += kComparedAtOnce;
     for (std::uint64_t a = 0, b = 0; same + sizeof a <= count; same += sizeof a) {
         std::memcpy(&a, one + count - same - sizeof a, sizeof a);
         std::memcpy(&b, other + count - same - sizeof b, sizeof b);
@@ -67,15 +75,24 @@ std::size_t sameAtEnd(const char* one, const char* other, std::size_t count) {
 
 }  // namespace
 
+// A page as on the disk: kPage bytes, of which the last page of a file fills only `length`.
+struct UndoLog::Page {
+    std::unique_ptr<char[]> bytes;
+    std::int64_t length = 0;
+};
+
 struct UndoLog::Touched {
     FileControlBlock* file;
     FileHandle handle;
-    std::string name;                                // in the journal
-    std::int64_t originalSize = 0;                   // when the action first touched it
-    std::int64_t diskSize = 0;                       // now
-    std::int64_t size = 0;                           // as the action sees it
-    Stretches heldBack;                              // written, and not yet in place
-    std::map<std::int64_t, std::string> cache;       // pages as on the disk, by number
+    std::string path;                              // of the file when the action first touched it
+    std::string name;                              // in the journal, once it is needed
+    std::int64_t originalSize = 0;                 // when the action first touched it
+    std::int64_t diskSize = 0;                     // now
+    std::int64_t size = 0;                         // as the action sees it
+    Stretches heldBack;                            // written, and not yet in place
+    std::unordered_map<std::int64_t, Page> cache;  // pages as on the disk, by number
+    Page* lastPage = nullptr;                      // the one read last, which the next read most often wants
+    std::int64_t lastPageNumber = -1;
     std::map<std::int64_t, std::int64_t> journaled;  // stretches, start to end, whose old bytes are in the journal
     bool lengthJournaled = false;
     bool changedOnDisk = false;
@@ -131,9 +148,15 @@ void UndoLog::letGo(std::span<FileControlBlock> files) {
 UndoLog::Touched& UndoLog::touch(FileControlBlock& file, const FileHandle& handle) {
     for (const auto& touched : touched_)
         if (touched->handle == handle) return *touched;
-    auto& made = touched_.emplace_back(std::make_unique<Touched>(&file, handle, journal_.nameOf(file.path)));
+    // Most files an action touches it only reads, so their names in the journal are found only when needed.
+    auto& made = touched_.emplace_back(std::make_unique<Touched>(&file, handle, file.path));
     made->originalSize = made->diskSize = made->size = handle->size().value_or(-1);
     return *made;
+}
+
+const std::string& UndoLog::journalName(Touched& touched) const {
+    if (touched.name.empty()) touched.name = journal_.nameOf(touched.path);
+    return touched.name;
 }
 
 std::optional<std::int64_t> UndoLog::size(FileControlBlock& file, const FileHandle& handle) {
@@ -148,23 +171,39 @@ bool UndoLog::readDisk(Touched& touched, std::int64_t offset, char* bytes, std::
     if (count == 0) return true;
     if (static_cast<std::int64_t>(count) > kLongRead) return touched.handle->readExactly(offset, bytes, count);
     for (std::int64_t page = offset / kPage; page * kPage < end; ++page) {
-        auto cached = touched.cache.find(page);
-        if (cached == touched.cache.end()) {
-            if (cached_ > kMostCached) {
-                for (const auto& other : touched_) other->cache.clear();
-                cached_ = 0;
-            }
-            std::string read(static_cast<std::size_t>(std::min(kPage, touched.diskSize - page * kPage)), '\0');
-            if (!touched.handle->readExactly(page * kPage, read.data(), read.size())) return false;
-            cached_ += kPage;
-            cached = touched.cache.emplace(page, std::move(read)).first;
-        }
+        const Page* cached = cachedPage(touched, page);
+        if (!cached) return false;
         const std::int64_t from = std::max(offset, page * kPage);
-        const std::int64_t to = std::min(end, page * kPage + std::ssize(cached->second));
+        const std::int64_t to = std::min(end, page * kPage + cached->length);
         if (to < std::min(end, (page + 1) * kPage)) return false;
-        std::memcpy(bytes + (from - offset), cached->second.data() + (from - page * kPage), to - from);
+        std::memcpy(bytes + (from - offset), cached->bytes.get() + (from - page * kPage), to - from);
     }
     return true;
+}
+
+// The page as on the disk, read if it is not kept yet; null when it could not be read.
+const UndoLog::Page* UndoLog::cachedPage(Touched& touched, std::int64_t page) {
+    if (page == touched.lastPageNumber) return touched.lastPage;
+    auto cached = touched.cache.find(page);
+    if (cached == touched.cache.end()) {
+        if (cached_ > kMostCached) {
+            for (const auto& other : touched_) forgetPages(*other);
+            cached_ = 0;
+        }
+        Page read{std::make_unique_for_overwrite<char[]>(kPage), std::min(kPage, touched.diskSize - page * kPage)};
+        if (!touched.handle->readExactly(page * kPage, read.bytes.get(), static_cast<std::size_t>(read.length)))
+            return nullptr;
+        cached_ += kPage;
+        cached = touched.cache.emplace(page, std::move(read)).first;
+    }
+    touched.lastPageNumber = page;
+    return touched.lastPage = &cached->second;
+}
+
+void UndoLog::forgetPages(Touched& touched) {
+    touched.cache.clear();
+    touched.lastPage = nullptr;
+    touched.lastPageNumber = -1;
 }
 
 bool UndoLog::readSeen(Touched& touched, std::int64_t offset, char* bytes, std::size_t count) {
@@ -260,7 +299,7 @@ bool UndoLog::noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t e
         if (offset < gapEnd) {
             std::string old(static_cast<std::size_t>(gapEnd - offset), '\0');
             if (!readDisk(touched, offset, old.data(), old.size())) return false;
-            journal_.note({JournalEntry::Kind::Bytes, touched.name, offset, std::move(old)});
+            journal_.note({JournalEntry::Kind::Bytes, journalName(touched), offset, std::move(old)});
             done[offset] = gapEnd;
         }
         if (next == done.end()) break;
@@ -277,7 +316,7 @@ bool UndoLog::spill() {
             const std::int64_t end = endOf(stretch);
             if (!noteOldBytes(*touched, stretch.first, std::min(end, touched->originalSize))) return false;
             if (end > touched->originalSize && !touched->lengthJournaled) {
-                journal_.note({JournalEntry::Kind::Length, touched->name, touched->originalSize, {}});
+                journal_.note({JournalEntry::Kind::Length, journalName(*touched), touched->originalSize, {}});
                 touched->lengthJournaled = true;
             }
         }
@@ -294,10 +333,10 @@ bool UndoLog::spill() {
             for (std::int64_t page = offset / kPage; page * kPage < end; ++page) {
                 const auto cached = touched->cache.find(page);
                 if (cached == touched->cache.end()) continue;
-                std::string& kept = cached->second;
+                Page& kept = cached->second;
                 const std::int64_t from = std::max(offset, page * kPage), to = std::min(end, (page + 1) * kPage);
-                if (std::ssize(kept) < to - page * kPage) kept.resize(static_cast<std::size_t>(to - page * kPage));
-                std::memcpy(kept.data() + (from - page * kPage), bytes.data() + (from - offset), to - from);
+                kept.length = std::max(kept.length, to - page * kPage);
+                std::memcpy(kept.bytes.get() + (from - page * kPage), bytes.data() + (from - offset), to - from);
             }
         }
         if (touched->size < touched->diskSize) {
@@ -305,6 +344,8 @@ bool UndoLog::spill() {
             touched->diskSize = touched->size;
             std::erase_if(touched->cache,
                           [&](const auto& cached) { return (cached.first + 1) * kPage > touched->size; });
+            touched->lastPage = nullptr;
+            touched->lastPageNumber = -1;
         }
         touched->heldBack.clear();
         touched->changedOnDisk = true;

@@ -63,6 +63,7 @@ public:
     void letGo(std::span<FileControlBlock> files);
 
 private:
+    struct Page;
     struct Touched;
     struct Step {
         enum class Kind : std::uint8_t { Overwrote, Grew, ReplacedFile };
@@ -83,7 +84,10 @@ private:
 
     [[nodiscard]] bool journalReplacing(const std::string& path, bool exists);
     Touched& touch(FileControlBlock& file, const FileHandle& handle);
+    [[nodiscard]] const std::string& journalName(Touched& touched) const;
     [[nodiscard]] bool readDisk(Touched& touched, std::int64_t offset, char* bytes, std::size_t count);
+    [[nodiscard]] const Page* cachedPage(Touched& touched, std::int64_t page);
+    void forgetPages(Touched& touched);
     [[nodiscard]] bool readSeen(Touched& touched, std::int64_t offset, char* bytes, std::size_t count);
     void lay(Touched& touched, std::int64_t offset, std::string_view bytes);
     [[nodiscard]] bool noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t end);
