@@ -209,13 +209,21 @@ void UndoLog::forgetPages(Touched& touched) {
 bool UndoLog::readSeen(Touched& touched, std::int64_t offset, char* bytes, std::size_t count) {
     const std::int64_t end = offset + static_cast<std::int64_t>(count);
     if (offset < 0 || end > touched.size) return false;
+    if (count == 0) return true;
+
+    // A record the action wrote already is most often read again whole from what it wrote.
+    auto held = touched.heldBack.upper_bound(offset);
+    if (held != touched.heldBack.begin()) --held;
+    if (held != touched.heldBack.end() && held->first <= offset && endOf(*held) >= end) {
+        std::memcpy(bytes, held->second.data() + (offset - held->first), count);
+        return true;
+    }
+
     const std::int64_t fromDisk =
         std::clamp<std::int64_t>(touched.diskSize - offset, 0, static_cast<std::int64_t>(count));
     if (!readDisk(touched, offset, bytes, static_cast<std::size_t>(fromDisk))) return false;
 
     // Nothing is written beyond the end, so what lies past the disk's end is all held back.
-    auto held = touched.heldBack.upper_bound(offset);
-    if (held != touched.heldBack.begin()) --held;
     for (; held != touched.heldBack.end() && held->first < end; ++held) {
         const std::int64_t from = std::max(offset, held->first), to = std::min(end, endOf(*held));
         if (from < to) std::memcpy(bytes + (from - offset), held->second.data() + (from - held->first), to - from);
