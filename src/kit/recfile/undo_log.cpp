@@ -19,6 +19,8 @@ constexpr std::int64_t kMostHeldBack = 4 << 20;
 constexpr std::int64_t kMostCached = 16 << 20;
 constexpr std::int64_t kPage = 4096;
 constexpr std::int64_t kLongRead = 4 * kPage;
+// Pages are had a block at a time, small enough to come from the heap and not each from the system.
+constexpr std::int64_t kPagesToABlock = 15;
 
 // How long an action waits for another copy's action to end before it gives up.
 constexpr auto kBusyWait = std::chrono::seconds(2);
@@ -77,7 +79,7 @@ std::size_t sameAtEnd(const char* one, const char* other, std::size_t count) {
 
 // A page as on the disk: kPage bytes, of which the last page of a file fills only `length`.
 struct UndoLog::Page {
-    std::unique_ptr<char[]> bytes;
+    char* bytes;  // in a block of the action's
     std::int64_t length = 0;
 };
 
@@ -176,7 +178,7 @@ bool UndoLog::readDisk(Touched& touched, std::int64_t offset, char* bytes, std::
         const std::int64_t from = std::max(offset, page * kPage);
         const std::int64_t to = std::min(end, page * kPage + cached->length);
         if (to < std::min(end, (page + 1) * kPage)) return false;
-        std::memcpy(bytes + (from - offset), cached->bytes.get() + (from - page * kPage), to - from);
+        std::memcpy(bytes + (from - offset), cached->bytes + (from - page * kPage), to - from);
     }
     return true;
 }
@@ -190,17 +192,33 @@ const UndoLog::Page* UndoLog::cachedPage(Touched& touched, std::int64_t page) {
             for (const auto& other : touched_) forgetPages(*other);
             cached_ = 0;
         }
-        Page read{std::make_unique_for_overwrite<char[]>(kPage), std::min(kPage, touched.diskSize - page * kPage)};
-        if (!touched.handle->readExactly(page * kPage, read.bytes.get(), static_cast<std::size_t>(read.length)))
+        const Page read{takePage(), std::min(kPage, touched.diskSize - page * kPage)};
+        if (!touched.handle->readExactly(page * kPage, read.bytes, static_cast<std::size_t>(read.length))) {
+            sparePages_.push_back(read.bytes);
             return nullptr;
+        }
         cached_ += kPage;
-        cached = touched.cache.emplace(page, std::move(read)).first;
+        cached = touched.cache.emplace(page, read).first;
     }
     touched.lastPageNumber = page;
     return touched.lastPage = &cached->second;
 }
 
+char* UndoLog::takePage() {
+    if (!sparePages_.empty()) {
+        char* const spare = sparePages_.back();
+        sparePages_.pop_back();
+        return spare;
+    }
+    if (pagesLeftInBlock_ == 0) {
+        pageBlocks_.push_back(std::make_unique_for_overwrite<char[]>(kPagesToABlock * kPage));
+        pagesLeftInBlock_ = kPagesToABlock;
+    }
+    return pageBlocks_.back().get() + (kPagesToABlock - pagesLeftInBlock_--) * kPage;
+}
+
 void UndoLog::forgetPages(Touched& touched) {
+    for (const auto& [number, page] : touched.cache) sparePages_.push_back(page.bytes);
     touched.cache.clear();
     touched.lastPage = nullptr;
     touched.lastPageNumber = -1;
@@ -344,14 +362,17 @@ bool UndoLog::spill() {
                 Page& kept = cached->second;
                 const std::int64_t from = std::max(offset, page * kPage), to = std::min(end, (page + 1) * kPage);
                 kept.length = std::max(kept.length, to - page * kPage);
-                std::memcpy(kept.bytes.get() + (from - page * kPage), bytes.data() + (from - offset), to - from);
+                std::memcpy(kept.bytes + (from - page * kPage), bytes.data() + (from - offset), to - from);
             }
         }
         if (touched->size < touched->diskSize) {
             if (!touched->handle->resize(touched->size)) return false;
             touched->diskSize = touched->size;
-            std::erase_if(touched->cache,
-                          [&](const auto& cached) { return (cached.first + 1) * kPage > touched->size; });
+            std::erase_if(touched->cache, [&](const auto& cached) {
+                const bool beyond = (cached.first + 1) * kPage > touched->size;
+                if (beyond) sparePages_.push_back(cached.second.bytes);
+                return beyond;
+            });
             touched->lastPage = nullptr;
             touched->lastPageNumber = -1;
         }
@@ -554,6 +575,9 @@ void UndoLog::forget() {
     steps_.clear();
     overwritten_.clear();
     formerFiles_.clear();
+    sparePages_.clear();
+    pageBlocks_.clear();
+    pagesLeftInBlock_ = 0;
     heldBack_ = cached_ = 0;
 }
 
