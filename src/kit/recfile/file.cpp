@@ -170,11 +170,14 @@ bool readRecords(FileControlBlock& file, RecordNo first, RecordNo count, void* r
 bool writeRecords(FileControlBlock& file, RecordNo first, RecordNo count, const void* records) {
     if (first < 1 || count < 0) return false;
     const FileHandle handle = holdForWriting(file);
-    const auto present = handle ? countRecords(file) : std::nullopt;
-    if (!present) return false;
+    if (!handle || file.recordLength <= 0) return false;
+    const auto size = file.undoLog ? file.undoLog->size(file, handle) : handle->size();
+    if (!size) return false;
+    const auto present =
+        static_cast<RecordNo>(std::min<std::int64_t>(*size / file.recordLength, std::numeric_limits<RecordNo>::max()));
 
     const std::string_view bytes(static_cast<const char*>(records), static_cast<std::size_t>(lengthOf(file, count)));
-    return writeBytes(file, handle, lengthOf(file, std::min(first - 1, *present)), bytes);
+    return writeBytes(file, handle, lengthOf(file, std::min(first - 1, present)), bytes);
 }
 
 bool WRITEBLOCK(FileControlBlock& file, std::string_view bytes) {

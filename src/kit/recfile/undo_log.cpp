@@ -148,12 +148,13 @@ void UndoLog::letGo(std::span<FileControlBlock> files) {
 }
 
 UndoLog::Touched& UndoLog::touch(FileControlBlock& file, const FileHandle& handle) {
+    if (lastTouched_ && lastTouched_->handle == handle) return *lastTouched_;
     for (const auto& touched : touched_)
-        if (touched->handle == handle) return *touched;
+        if (touched->handle == handle) return *(lastTouched_ = touched.get());
     // Most files an action touches it only reads, so their names in the journal are found only when needed.
     auto& made = touched_.emplace_back(std::make_unique<Touched>(&file, handle, file.path));
     made->originalSize = made->diskSize = made->size = handle->size().value_or(-1);
-    return *made;
+    return *(lastTouched_ = made.get());
 }
 
 const std::string& UndoLog::journalName(Touched& touched) const {
@@ -486,6 +487,7 @@ void UndoLog::retire(const FileHandle& handle) {
     if (found == touched_.end()) return;
     retired_.push_back(std::move(*found));
     touched_.erase(found);
+    lastTouched_ = nullptr;
 }
 
 // Gives the path its former file again, and the handles that named the replacement the former file.
@@ -494,6 +496,7 @@ void UndoLog::putBack(FormerFile& former, bool onDisk) {
     if (former.before) {
         const auto found = std::ranges::find(retired_, former.before, &std::unique_ptr<Touched>::get);
         touched_.push_back(std::move(*found));
+        lastTouched_ = nullptr;
         retired_.erase(found);
     }
     if (former.file) former.file->reader.reset();
@@ -571,6 +574,7 @@ void UndoLog::abandon() {
 void UndoLog::forget() {
     over_ = true;
     touched_.clear();
+    lastTouched_ = nullptr;
     retired_.clear();
     steps_.clear();
     overwritten_.clear();

@@ -103,6 +103,7 @@ private:
     bool playedBack_ = false;
     bool over_ = false;
     std::vector<std::unique_ptr<Touched>> touched_;
+    Touched* lastTouched_ = nullptr;                 // of touched_, the one found last
     std::vector<std::unique_ptr<Touched>> retired_;  // files since replaced, which savepoints may bring back
     std::int64_t heldBack_ = 0;
     std::int64_t cached_ = 0;
