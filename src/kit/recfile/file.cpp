@@ -38,6 +38,7 @@ std::int64_t offsetOf(const FileControlBlock& file, RecordNo number) {
 }
 
 bool writeBytes(FileControlBlock& file, const FileHandle& handle, std::int64_t offset, std::string_view bytes) {
+    ++file.changes;
     if (file.undoLog) return file.undoLog->write(file, handle, offset, bytes);
     file.unflushed = true;
     return handle->write(offset, bytes);
@@ -119,6 +120,7 @@ bool FILEDELETE(FileControlBlock& file) {
     FILECLOSE(file);
     if (!soleWriter || (file.undoLog && !file.undoLog->replacing(file, soleWriter))) return false;
     if (!platform::removeFile(file.path)) return false;
+    ++file.changes;
     detach(file);
     file.unflushed = false;
     return true;

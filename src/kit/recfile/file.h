@@ -49,6 +49,7 @@ struct FileControlBlock {
     UndoLog* undoLog = nullptr;        // set while an Action watches the file
     std::function<void()> onRestored;  // told when an Action has put the file back
     bool unflushed = false;
+    std::uint64_t changes = 0;  // by this program through the block, for whoever keeps some of its records in memory
 };
 
 // A closed block for a file outside any table.

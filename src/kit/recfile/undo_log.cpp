@@ -477,8 +477,10 @@ void UndoLog::undoTo(std::size_t mark) {
             restored.push_back(step.file->file);
     }
     savepoints_ = open;
-    for (FileControlBlock* file : restored)
+    for (FileControlBlock* file : restored) {
+        ++file->changes;
         if (file->onRestored) file->onRestored();
+    }
 }
 
 void UndoLog::retire(const FileHandle& handle) {
@@ -567,6 +569,7 @@ void UndoLog::abandon() {
     restored.erase(std::ranges::unique(restored).begin(), restored.end());
     for (FileControlBlock* file : restored) {
         file->unflushed = false;
+        ++file->changes;
         if (file->onRestored) file->onRestored();
     }
 }
