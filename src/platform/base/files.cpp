@@ -53,12 +53,11 @@ bool sameIdentity(const struct stat& one, const struct stat& other) {
 }
 
 // The name, as it was resolved for opening, is checked after the lock is won, since the last writer may have put a
-// new file in its place. Gives the size, which nobody else can change from then on.
-std::optional<std::int64_t> becomeSoleWriter(int descriptor, const struct stat& opened, const std::string& resolved) {
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) return std::nullopt;
+// new file in its place.
+bool becomeSoleWriter(int descriptor, const struct stat& opened, const std::string& resolved) {
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) return false;
     struct stat named {};
-    if (stat(resolved.c_str(), &named) != 0 || !sameIdentity(opened, named)) return std::nullopt;
-    return named.st_size;
+    return stat(resolved.c_str(), &named) == 0 && sameIdentity(opened, named);
 }
 
 int setLock(int descriptor, short kind, std::int64_t offset, std::int64_t length) {
@@ -100,7 +99,7 @@ File::File(std::string_view path, Access access) : soleWriter_(access == Access:
 
     struct stat status {};
     const bool usable = descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode) &&
-                        (!soleWriter_ || (knownSize_ = becomeSoleWriter(descriptor_, status, resolved))) &&
+                        (!soleWriter_ || becomeSoleWriter(descriptor_, status, resolved)) &&
                         (access != Access::Create || resize(0));
     if (!usable) *this = File();
 }
