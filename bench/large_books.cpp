@@ -103,6 +103,24 @@ void trade(app::Books& books, int postings, int customers) {
     postYear(books, {customers, postings});
 }
 
+std::vector<PostingRecord> invoices(int postings, int customers) {
+    std::vector<PostingRecord> all;
+    all.reserve(static_cast<std::size_t>(postings));
+    for (int n = 0; n < postings; ++n) all.push_back(nthInvoice(n, customers));
+    return all;
+}
+
+void post(app::Books& books, std::span<const PostingRecord> postings) {
+    for (std::size_t first = 0; first < postings.size(); first += kPostingsToAnAction) {
+        recfile::Action action(books.files);
+        const auto held = books.holdLedgers();
+        for (PostingRecord posting :
+             postings.subspan(first, std::min<std::size_t>(kPostingsToAnAction, postings.size() - first)))
+            require(bool(post::TRANSACTIONPOST(books.files, books.company, books.control, posting)), "posting");
+        require(action && action.commit(), "committing the postings");
+    }
+}
+
 void fill(support::TempCompany& company, BookSize size) {
     static const Shelf shelf;
     const std::string shelved = shelf.placeOf(size);

@@ -1,6 +1,9 @@
 // Companies of a chosen size to measure on.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "bench/figure.h"
 #include "support/temp_company.h"
 
@@ -17,6 +20,10 @@ constexpr int kPostingsToAnAction = 100;
 
 // Adds that many invoices, kPostingsToAnAction to an action.
 void trade(app::Books& books, int postings, int customers);
+
+// The invoices that trade() posts, made beforehand, so that a timing counts the posting alone; and their posting.
+std::vector<records::PostingRecord> invoices(int postings, int customers);
+void post(app::Books& books, std::span<const records::PostingRecord> postings);
 
 struct BookSize {
     int customers = 0;

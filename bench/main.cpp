@@ -29,11 +29,12 @@ std::map<std::string, Measure>& figures() {
 Options givenOptions;
 
 // How many runs, or turns, each timing of the figure being measured took, for the figure's line.
-std::vector<int> runsTaken;
+std::vector<std::string> runsTaken;
 
 // A steady ratio takes at least the fewest turns, and then goes on until the middle of the turns' ratios has moved by
 // less than a fiftieth in some turns. Work that takes long stops sooner, but not before a few turns.
 constexpr int kFewestTurns = 7;
+constexpr int kFewestClockTurns = 15;  // the clock's time moves the most, with the waits for a disk that others share
 constexpr int kFewestLongTurns = 3;
 constexpr std::size_t kTurnsThatHold = 4;
 constexpr double kHeld = 0.02;
@@ -41,19 +42,33 @@ constexpr double kMostSeconds = 30;
 constexpr int kMostTurns = 100;
 constexpr double kShortest = 1e-6;     // seconds
 constexpr double kShortestTurn = 0.2;  // seconds of each piece of work, so that a turn is more than a moment
+// Work that runs this many times a turn takes a moment, which a busy machine only ever lengthens: its figure is the
+// least of its runs, which holds from one run of the bench to the next better than the middle of the turns.
+constexpr int kManyRuns = 20;
 
 std::string runsText() {
     std::string text;
-    for (const int runs : runsTaken) text += " " + std::to_string(runs);
+    for (const std::string& runs : runsTaken) text += " " + runs;
     return text.empty() ? text : " runs" + text;
 }
+
+constexpr const char* kUsage =
+    "bench/run [--cpu] [--books FOLDER] [FIGURE...]: measures the figures named, or all, and fails when one is over\n"
+    "  --cpu           counts the processor's time in the figures that count the clock's\n"
+    "  --books FOLDER  keeps the large books there for the next run, instead of posting them afresh\n"
+    "The figures:\n";
 
 // Gives the names of the figures that are asked for.
 std::set<std::string> readArguments(int count, char** arguments) {
     std::set<std::string> names;
     for (int index = 1; index < count; ++index) {
         const std::string argument = arguments[index];
-        if (argument == "--cpu") {
+        if (argument == "--help") {
+            std::printf("%s", kUsage);
+            for (const auto& [name, measure] : figures())
+                std::printf("  %s (at most %g)\n", name.c_str(), measure.limit);
+            std::exit(EXIT_SUCCESS);
+        } else if (argument == "--cpu") {
             givenOptions.processorTime = true;
         } else if (argument == "--books" && index + 1 < count) {
             givenOptions.booksFolder = arguments[++index];
@@ -93,7 +108,7 @@ double seconds(const std::function<void()>& work, int runs, const std::function<
         work();
         least = std::min(least, now() - start);
     }
-    runsTaken.push_back(runs);
+    runsTaken.push_back(std::to_string(runs));
     return least;
 }
 
@@ -111,10 +126,14 @@ double middleOf(std::vector<double> values) {
     return values.size() % 2 != 0 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
-// The seconds that a run of the work takes, found from several.
-double secondsOfRuns(const Timed& timed, int runs, Clock clock) {
+// The seconds that a run of the work takes, found from several; `least` keeps the least of any one run.
+double secondsOfRuns(const Timed& timed, int runs, Clock clock, double& least) {
     double time = 0;
-    for (int run = 0; run < runs; ++run) time += secondsOf(timed, clock);
+    for (int run = 0; run < runs; ++run) {
+        const double once = secondsOf(timed, clock);
+        least = std::min(least, once);
+        time += once;
+    }
     return time / runs;
 }
 
@@ -128,7 +147,7 @@ double steadyRatio(const Timed& longer, const Timed& shorter, Clock clock) {
     const int longerRuns = runsIn(firstOfLonger), shorterRuns = runsIn(firstOfShorter);
 
     std::vector<double> ratios, middles;
-    double spent = 0;
+    double spent = 0, leastOfLonger = HUGE_VAL, leastOfShorter = HUGE_VAL;
     const auto held = [&] {
         const auto recent = std::span(middles).last(std::min<std::size_t>(middles.size(), kTurnsThatHold));
         return std::ranges::all_of(recent,
@@ -136,18 +155,25 @@ double steadyRatio(const Timed& longer, const Timed& shorter, Clock clock) {
     };
     const auto enough = [&] {
         const bool longWork = spent >= kMostSeconds;
-        return std::ssize(ratios) >= (longWork ? kFewestLongTurns : kFewestTurns) &&
+        const int fewest = clock == Clock::Run ? kFewestClockTurns : kFewestTurns;
+        return std::ssize(ratios) >= (longWork ? kFewestLongTurns : fewest) &&
                (held() || longWork || std::ssize(ratios) >= kMostTurns);
     };
     while (!enough()) {
-        const double timeOfShorter = secondsOfRuns(shorter, shorterRuns, clock);
-        const double timeOfLonger = secondsOfRuns(longer, longerRuns, clock);
+        const double timeOfShorter = secondsOfRuns(shorter, shorterRuns, clock, leastOfShorter);
+        const double timeOfLonger = secondsOfRuns(longer, longerRuns, clock, leastOfLonger);
         spent += timeOfShorter * shorterRuns + timeOfLonger * longerRuns;
         ratios.push_back(timeOfLonger / std::max(timeOfShorter, kShortest));
         middles.push_back(middleOf(ratios));
     }
-    runsTaken.push_back(static_cast<int>(ratios.size()));
-    return middles.back();
+    const std::string turns = std::to_string(ratios.size());
+    if (std::min(longerRuns, shorterRuns) < kManyRuns) {
+        runsTaken.push_back(turns);
+        return middles.back();
+    }
+    const auto repeats = [&](int runs) { return std::to_string(runs * std::ssize(ratios)); };
+    runsTaken.push_back(turns + " (least of " + repeats(longerRuns) + " and " + repeats(shorterRuns) + ")");
+    return leastOfLonger / std::max(leastOfShorter, kShortest);
 }
 
 void require(bool holds, std::string_view what) {

@@ -60,14 +60,14 @@ private:
 };
 
 // Posts that many invoices into fresh books of no postings, made before each run.
-Timed postingInto(int invoices) {
+Timed postingInto(int count) {
     const auto company = std::make_shared<std::unique_ptr<support::TempCompany>>();
     const auto fresh = [company] {
         company->reset();
         *company = std::make_unique<support::TempCompany>();
         fill(**company, {kUsualCustomers, 0});
     };
-    return {[company, invoices] { trade(**company, invoices, kUsualCustomers); }, fresh};
+    return {[company, all = invoices(count, kUsualCustomers)] { post(**company, all); }, fresh};
 }
 
 // The reads and writes that posting an invoice cannot do without, and the flushes that an action of
@@ -224,7 +224,9 @@ const Figure kPostingFloor("posting-floor", 1.5, [] {
 const Figure kPostingGrowth("posting-growth", 1.5, [] {
     return steadyGrowth(
         10'000, 1'000'000,
-        [](support::TempCompany& company) { return Timed{[&company] { trade(company, 2'000, kUsualCustomers); }}; },
+        [](support::TempCompany& company) {
+            return Timed{[&company, all = invoices(2'000, kUsualCustomers)] { post(company, all); }};
+        },
         Clock::Run);
 });
 

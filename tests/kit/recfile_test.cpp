@@ -148,5 +148,36 @@ TEST_F(RecordFiles, AChainWalkEndsWhateverTheLinksSay) {
     EXPECT_EQ(walk({-1}), std::pair(WalkEnd::Unreadable, 1));
 }
 
+// A chain whose links lead one record on is read a page at a time; what the walk changes on the way still counts.
+TEST_F(RecordFiles, AChainWalkSeesWhatItChangesFurtherOn) {
+    constexpr RecordNo kLength = 100, kCutAt = 6;
+    std::vector<PostingRecord> all;
+    for (RecordNo number = 1; number <= kLength; ++number)
+        all.push_back({.net = static_cast<double>(number), .nextOfAccount = number < kLength ? number + 1 : 0});
+    ASSERT_TRUE(replaceAll(postings, all));
+
+    std::vector<RecordNo> visited;
+    double total = 0;
+    const WalkEnd end = walkChain(postings, 1, &PostingRecord::nextOfAccount, [&](RecordNo number, auto& posting) {
+        visited.push_back(number);
+        total += posting.net;
+        if (number != kCutAt / 2) return;
+        PostingRecord cut = all[kCutAt - 1];
+        cut.nextOfAccount = 0;
+        Action action(books.files);
+        ASSERT_TRUE(WRITEREC(postings, kCutAt, cut) && action.commit());
+    });
+    EXPECT_EQ(end, WalkEnd::Complete);
+    EXPECT_EQ(visited, (std::vector<RecordNo>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(total, 21);
+
+    visited.clear();
+    EXPECT_EQ(walkChain(postings, 7, &PostingRecord::nextOfAccount,
+                        [&](RecordNo number, auto&) { visited.push_back(number); }),
+              WalkEnd::Complete);
+    EXPECT_EQ(visited.size(), std::size_t{kLength - kCutAt});
+    EXPECT_EQ(visited.back(), kLength);
+}
+
 }  // namespace
 }  // namespace recfile

@@ -38,6 +38,7 @@ std::int64_t offsetOf(const FileControlBlock& file, RecordNo number) {
 }
 
 bool writeBytes(FileControlBlock& file, const FileHandle& handle, std::int64_t offset, std::string_view bytes) {
+    ++file.changes;
     if (file.undoLog) return file.undoLog->write(file, handle, offset, bytes);
     file.unflushed = true;
     return handle->write(offset, bytes);
@@ -119,6 +120,7 @@ bool FILEDELETE(FileControlBlock& file) {
     FILECLOSE(file);
     if (!soleWriter || (file.undoLog && !file.undoLog->replacing(file, soleWriter))) return false;
     if (!platform::removeFile(file.path)) return false;
+    ++file.changes;
     detach(file);
     file.unflushed = false;
     return true;
@@ -170,11 +172,14 @@ bool readRecords(FileControlBlock& file, RecordNo first, RecordNo count, void* r
 bool writeRecords(FileControlBlock& file, RecordNo first, RecordNo count, const void* records) {
     if (first < 1 || count < 0) return false;
     const FileHandle handle = holdForWriting(file);
-    const auto present = handle ? countRecords(file) : std::nullopt;
-    if (!present) return false;
+    if (!handle || file.recordLength <= 0) return false;
+    const auto size = file.undoLog ? file.undoLog->size(file, handle) : handle->size();
+    if (!size) return false;
+    const auto present =
+        static_cast<RecordNo>(std::min<std::int64_t>(*size / file.recordLength, std::numeric_limits<RecordNo>::max()));
 
     const std::string_view bytes(static_cast<const char*>(records), static_cast<std::size_t>(lengthOf(file, count)));
-    return writeBytes(file, handle, lengthOf(file, std::min(first - 1, *present)), bytes);
+    return writeBytes(file, handle, lengthOf(file, std::min(first - 1, present)), bytes);
 }
 
 bool WRITEBLOCK(FileControlBlock& file, std::string_view bytes) {

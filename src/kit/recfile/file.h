@@ -4,7 +4,9 @@
 // open, in this program or another; readers are never refused.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,6 +51,7 @@ struct FileControlBlock {
     UndoLog* undoLog = nullptr;        // set while an Action watches the file
     std::function<void()> onRestored;  // told when an Action has put the file back
     bool unflushed = false;
+    std::uint64_t changes = 0;  // by this program through the block, for whoever keeps some of its records in memory
 };
 
 // A closed block for a file outside any table.
@@ -87,12 +90,13 @@ std::int64_t RECSEEK(FileControlBlock& file, RecordNo number);
 [[nodiscard]] bool readRecords(FileControlBlock& file, RecordNo first, RecordNo count, void* records);
 [[nodiscard]] bool writeRecords(FileControlBlock& file, RecordNo first, RecordNo count, const void* records);
 
-// Leaves the record as it was when it cannot be read whole.
+// Leaves the record as it was when it cannot be read whole. The bytes are read aside, and not cleared first: every
+// posting reads several records.
 template <StoredRecord Record>
 [[nodiscard]] bool READREC(FileControlBlock& file, RecordNo number, Record& record) {
-    Record read;
-    if (file.recordLength != sizeof record || !readRecords(file, number, 1, &read)) return false;
-    record = read;
+    std::array<char, sizeof(Record)> read;
+    if (file.recordLength != sizeof record || !readRecords(file, number, 1, read.data())) return false;
+    std::memcpy(&record, read.data(), sizeof record);
     return true;
 }
 

@@ -92,14 +92,18 @@ std::optional<Header> readHeader(const File& file) {
     return header;
 }
 
-std::string encode(std::uint64_t action, const JournalEntry& entry) {
+std::size_t encodedSize(const JournalEntry& entry) {
+    return sizeof(EntryStart) + entry.file.size() + entry.bytes.size();
+}
+
+// Appends the entry as it is stored.
+void encode(std::uint64_t action, const JournalEntry& entry, std::string& into) {
     EntryStart start{.kind = static_cast<std::uint8_t>(entry.kind),
                      .nameLength = static_cast<std::uint16_t>(entry.file.size()),
                      .bytesLength = static_cast<std::uint32_t>(entry.bytes.size()),
                      .offset = entry.offset};
     start.checksum = checksumOf(action, start, entry.file, entry.bytes);
-    std::string encoded(bytesOfValue(start));
-    return encoded.append(entry.file).append(entry.bytes);
+    into.append(bytesOfValue(start)).append(entry.file).append(entry.bytes);
 }
 
 // Reads exactly, or up to the end of the file; false when the disk could not be read.
@@ -194,9 +198,13 @@ bool Journal::seal() {
     const bool first = sealedSize_ == 0;
     const std::int64_t certain = first ? kHeaderSize : sealedSize_;
 
+    const JournalEntry sealing{JournalEntry::Kind::Seal, {}, std::ssize(unsealed_), {}};
+    std::size_t size = encodedSize(sealing);
+    for (const JournalEntry& entry : unsealed_) size += encodedSize(entry);
     std::string batch;
-    for (const JournalEntry& entry : unsealed_) batch += encode(action_, entry);
-    batch += encode(action_, {JournalEntry::Kind::Seal, {}, std::ssize(unsealed_), {}});
+    batch.reserve(size);
+    for (const JournalEntry& entry : unsealed_) encode(action_, entry, batch);
+    encode(action_, sealing, batch);
 
     Header header{.action = action_, .live = 1, .certainEnd = certain};
     header.checksum = checksumOf(header);

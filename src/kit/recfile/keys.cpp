@@ -1,7 +1,9 @@
 #include "kit/recfile/keys.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <memory>
 
 #include "kit/recfile/rollback.h"
 #include "platform/base/text.h"
@@ -14,6 +16,8 @@ constexpr std::size_t kBytesAfterKey = 1 + sizeof(RecordNo);  // its zero and th
 
 // Once a search has come down to this many entries, one read of them all is cheaper than more probes.
 constexpr RecordNo kEntriesReadAtOnce = 256;
+// Room for that many entries of the usual keys, kept in the search itself.
+constexpr std::size_t kLoadedInPlace = 8192;
 
 Found failure() {
     return {.failed = true};
@@ -25,6 +29,8 @@ public:
     KeyFile(FileControlBlock& file, FileHandle handle) : file_(file), handle_(std::move(handle)) {
         if (handle_ && keyWidth(file) > 0) count_ = countRecords(file);
     }
+    KeyFile(const KeyFile&) = delete;
+    KeyFile& operator=(const KeyFile&) = delete;
 
     explicit operator bool() const { return count_.has_value(); }
     RecordNo count() const { return *count_; }
@@ -32,16 +38,22 @@ public:
     // Makes `entries` entries from `first` available to the functions below.
     [[nodiscard]] bool load(RecordNo first, RecordNo entries) {
         if (first >= first_ && first + entries <= first_ + loaded_) return true;
-        bytes_.resize(static_cast<std::size_t>(entries) * length());
+        // Every byte is read over, so the buffer is never cleared first, and a search's few entries need no other.
+        const std::size_t size = static_cast<std::size_t>(entries) * length();
+        if (size > capacity_) {
+            allocated_ = std::make_unique_for_overwrite<char[]>(size);
+            bytes_ = allocated_.get();
+            capacity_ = size;
+        }
         first_ = first;
-        loaded_ = readRecords(file_, first, entries, bytes_.data()) ? entries : 0;
+        loaded_ = readRecords(file_, first, entries, bytes_) ? entries : 0;
         return loaded_ == entries;
     }
 
     std::string_view bytes(RecordNo first, RecordNo entries) const {
         if (entries == 0) return {};
-        return std::string_view(bytes_).substr(static_cast<std::size_t>(first - first_) * length(),
-                                               static_cast<std::size_t>(entries) * length());
+        return {bytes_ + static_cast<std::size_t>(first - first_) * length(),
+                static_cast<std::size_t>(entries) * length()};
     }
 
     std::string_view key(RecordNo position) const {
@@ -49,8 +61,9 @@ public:
         return field.substr(0, field.find('\0'));
     }
 
-    bool isFree(RecordNo position) const {
-        const std::string_view text = key(position);
+    bool isFree(RecordNo position) const { return isFreeKey(key(position)); }
+
+    bool isFreeKey(std::string_view text) const {
         return text.size() == keyWidth(file_) && text.find_first_not_of(kFreeLetter) == std::string_view::npos;
     }
 
@@ -79,7 +92,10 @@ private:
     FileControlBlock& file_;
     FileHandle handle_;
     std::optional<RecordNo> count_;
-    std::string bytes_;
+    std::array<char, kLoadedInPlace> inPlace_;
+    std::unique_ptr<char[]> allocated_;
+    char* bytes_ = inPlace_.data();
+    std::size_t capacity_ = inPlace_.size();
     RecordNo first_ = 1;
     RecordNo loaded_ = 0;
 };
@@ -93,7 +109,8 @@ RecordNo _bsrch(KeyFile& file, std::string_view key) {
     while (low < end) {
         const RecordNo middle = low + (end - low) / 2;
         if (!(end - low <= kEntriesReadAtOnce ? file.load(low, end - low) : file.load(middle, 1))) return 0;
-        if (!file.isFree(middle) && platform::lstrcmp(file.key(middle), key) < 0)
+        const std::string_view probed = file.key(middle);
+        if (!file.isFreeKey(probed) && platform::lstrcmp(probed, key) < 0)
             low = middle + 1;
         else
             end = middle;

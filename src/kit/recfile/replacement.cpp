@@ -20,6 +20,7 @@ bool Replacement::commit() {
     file_.writer = handle;
     file_.reader.reset();
     file_.unflushed = false;
+    ++file_.changes;
     return true;
 }
 

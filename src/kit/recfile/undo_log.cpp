@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/base/paths.h"
@@ -18,6 +19,8 @@ constexpr std::int64_t kMostHeldBack = 4 << 20;
 constexpr std::int64_t kMostCached = 16 << 20;
 constexpr std::int64_t kPage = 4096;
 constexpr std::int64_t kLongRead = 4 * kPage;
+// Pages are had a block at a time, small enough to come from the heap and not each from the system.
+constexpr std::int64_t kPagesToABlock = 15;
 
 // How long an action waits for another copy's action to end before it gives up.
 constexpr auto kBusyWait = std::chrono::seconds(2);
@@ -41,10 +44,14 @@ std::int64_t endOf(const Stretches::value_type& stretch) {
     return stretch.first + std::ssize(stretch.second);
 }
 
-// How many bytes two stretches of `count` agree in from the start, and from the end; eight at a time, since a record
-// written back mostly differs from what it was in a few bytes.
+// How many bytes two stretches of `count` agree in from the start, and from the end; a block, then eight, at a time,
+// since a record written back mostly differs from what it was in a few bytes.
+constexpr std::size_t kComparedAtOnce = 64;
+
 std::size_t sameAtStart(const char* one, const char* other, std::size_t count) {
     std::size_t same = 0;
+    while (same + kComparedAtOnce <= count && std::memcmp(one + same, other + same, kComparedAtOnce) == 0)
+        same += kComparedAtOnce;
     for (std::uint64_t a = 0, b = 0; same + sizeof a <= count; same += sizeof a) {
         std::memcpy(&a, one + same, sizeof a);
         std::memcpy(&b, other + same, sizeof b);
@@ -56,6 +63,9 @@ std::size_t sameAtStart(const char* one, const char* other, std::size_t count) {
 
 std::size_t sameAtEnd(const char* one, const char* other, std::size_t count) {
     std::size_t same = 0;
+    while (same + kComparedAtOnce <= count && std::memcmp(one + count - same - kComparedAtOnce,
+                                                          other + count - same - kComparedAtOnce, kComparedAtOnce) == 0)
+        same += kComparedAtOnce;
     for (std::uint64_t a = 0, b = 0; same + sizeof a <= count; same += sizeof a) {
         std::memcpy(&a, one + count - same - sizeof a, sizeof a);
         std::memcpy(&b, other + count - same - sizeof b, sizeof b);
@@ -67,15 +77,24 @@ std::size_t sameAtEnd(const char* one, const char* other, std::size_t count) {
 
 }  // namespace
 
+// A page as on the disk: kPage bytes, of which the last page of a file fills only `length`.
+struct UndoLog::Page {
+    char* bytes;  // in a block of the action's
+    std::int64_t length = 0;
+};
+
 struct UndoLog::Touched {
     FileControlBlock* file;
     FileHandle handle;
-    std::string name;                                // in the journal
-    std::int64_t originalSize = 0;                   // when the action first touched it
-    std::int64_t diskSize = 0;                       // now
-    std::int64_t size = 0;                           // as the action sees it
-    Stretches heldBack;                              // written, and not yet in place
-    std::map<std::int64_t, std::string> cache;       // pages as on the disk, by number
+    std::string path;                              // of the file when the action first touched it
+    std::string name;                              // in the journal, once it is needed
+    std::int64_t originalSize = 0;                 // when the action first touched it
+    std::int64_t diskSize = 0;                     // now
+    std::int64_t size = 0;                         // as the action sees it
+    Stretches heldBack;                            // written, and not yet in place
+    std::unordered_map<std::int64_t, Page> cache;  // pages as on the disk, by number
+    Page* lastPage = nullptr;                      // the one read last, which the next read most often wants
+    std::int64_t lastPageNumber = -1;
     std::map<std::int64_t, std::int64_t> journaled;  // stretches, start to end, whose old bytes are in the journal
     bool lengthJournaled = false;
     bool changedOnDisk = false;
@@ -129,11 +148,18 @@ void UndoLog::letGo(std::span<FileControlBlock> files) {
 }
 
 UndoLog::Touched& UndoLog::touch(FileControlBlock& file, const FileHandle& handle) {
+    if (lastTouched_ && lastTouched_->handle == handle) return *lastTouched_;
     for (const auto& touched : touched_)
-        if (touched->handle == handle) return *touched;
-    auto& made = touched_.emplace_back(std::make_unique<Touched>(&file, handle, journal_.nameOf(file.path)));
+        if (touched->handle == handle) return *(lastTouched_ = touched.get());
+    // Most files an action touches it only reads, so their names in the journal are found only when needed.
+    auto& made = touched_.emplace_back(std::make_unique<Touched>(&file, handle, file.path));
     made->originalSize = made->diskSize = made->size = handle->size().value_or(-1);
-    return *made;
+    return *(lastTouched_ = made.get());
+}
+
+const std::string& UndoLog::journalName(Touched& touched) const {
+    if (touched.name.empty()) touched.name = journal_.nameOf(touched.path);
+    return touched.name;
 }
 
 std::optional<std::int64_t> UndoLog::size(FileControlBlock& file, const FileHandle& handle) {
@@ -148,35 +174,75 @@ bool UndoLog::readDisk(Touched& touched, std::int64_t offset, char* bytes, std::
     if (count == 0) return true;
     if (static_cast<std::int64_t>(count) > kLongRead) return touched.handle->readExactly(offset, bytes, count);
     for (std::int64_t page = offset / kPage; page * kPage < end; ++page) {
-        auto cached = touched.cache.find(page);
-        if (cached == touched.cache.end()) {
-            if (cached_ > kMostCached) {
-                for (const auto& other : touched_) other->cache.clear();
-                cached_ = 0;
-            }
-            std::string read(static_cast<std::size_t>(std::min(kPage, touched.diskSize - page * kPage)), '\0');
-            if (!touched.handle->readExactly(page * kPage, read.data(), read.size())) return false;
-            cached_ += kPage;
-            cached = touched.cache.emplace(page, std::move(read)).first;
-        }
+        const Page* cached = cachedPage(touched, page);
+        if (!cached) return false;
         const std::int64_t from = std::max(offset, page * kPage);
-        const std::int64_t to = std::min(end, page * kPage + std::ssize(cached->second));
+        const std::int64_t to = std::min(end, page * kPage + cached->length);
         if (to < std::min(end, (page + 1) * kPage)) return false;
-        std::memcpy(bytes + (from - offset), cached->second.data() + (from - page * kPage), to - from);
+        std::memcpy(bytes + (from - offset), cached->bytes + (from - page * kPage), to - from);
     }
     return true;
+}
+
+// The page as on the disk, read if it is not kept yet; null when it could not be read.
+const UndoLog::Page* UndoLog::cachedPage(Touched& touched, std::int64_t page) {
+    if (page == touched.lastPageNumber) return touched.lastPage;
+    auto cached = touched.cache.find(page);
+    if (cached == touched.cache.end()) {
+        if (cached_ > kMostCached) {
+            for (const auto& other : touched_) forgetPages(*other);
+            cached_ = 0;
+        }
+        const Page read{takePage(), std::min(kPage, touched.diskSize - page * kPage)};
+        if (!touched.handle->readExactly(page * kPage, read.bytes, static_cast<std::size_t>(read.length))) {
+            sparePages_.push_back(read.bytes);
+            return nullptr;
+        }
+        cached_ += kPage;
+        cached = touched.cache.emplace(page, read).first;
+    }
+    touched.lastPageNumber = page;
+    return touched.lastPage = &cached->second;
+}
+
+char* UndoLog::takePage() {
+    if (!sparePages_.empty()) {
+        char* const spare = sparePages_.back();
+        sparePages_.pop_back();
+        return spare;
+    }
+    if (pagesLeftInBlock_ == 0) {
+        pageBlocks_.push_back(std::make_unique_for_overwrite<char[]>(kPagesToABlock * kPage));
+        pagesLeftInBlock_ = kPagesToABlock;
+    }
+    return pageBlocks_.back().get() + (kPagesToABlock - pagesLeftInBlock_--) * kPage;
+}
+
+void UndoLog::forgetPages(Touched& touched) {
+    for (const auto& [number, page] : touched.cache) sparePages_.push_back(page.bytes);
+    touched.cache.clear();
+    touched.lastPage = nullptr;
+    touched.lastPageNumber = -1;
 }
 
 bool UndoLog::readSeen(Touched& touched, std::int64_t offset, char* bytes, std::size_t count) {
     const std::int64_t end = offset + static_cast<std::int64_t>(count);
     if (offset < 0 || end > touched.size) return false;
+    if (count == 0) return true;
+
+    // A record the action wrote already is most often read again whole from what it wrote.
+    auto held = touched.heldBack.upper_bound(offset);
+    if (held != touched.heldBack.begin()) --held;
+    if (held != touched.heldBack.end() && held->first <= offset && endOf(*held) >= end) {
+        std::memcpy(bytes, held->second.data() + (offset - held->first), count);
+        return true;
+    }
+
     const std::int64_t fromDisk =
         std::clamp<std::int64_t>(touched.diskSize - offset, 0, static_cast<std::int64_t>(count));
     if (!readDisk(touched, offset, bytes, static_cast<std::size_t>(fromDisk))) return false;
 
     // Nothing is written beyond the end, so what lies past the disk's end is all held back.
-    auto held = touched.heldBack.upper_bound(offset);
-    if (held != touched.heldBack.begin()) --held;
     for (; held != touched.heldBack.end() && held->first < end; ++held) {
         const std::int64_t from = std::max(offset, held->first), to = std::min(end, endOf(*held));
         if (from < to) std::memcpy(bytes + (from - offset), held->second.data() + (from - held->first), to - from);
@@ -260,7 +326,7 @@ bool UndoLog::noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t e
         if (offset < gapEnd) {
             std::string old(static_cast<std::size_t>(gapEnd - offset), '\0');
             if (!readDisk(touched, offset, old.data(), old.size())) return false;
-            journal_.note({JournalEntry::Kind::Bytes, touched.name, offset, std::move(old)});
+            journal_.note({JournalEntry::Kind::Bytes, journalName(touched), offset, std::move(old)});
             done[offset] = gapEnd;
         }
         if (next == done.end()) break;
@@ -277,7 +343,7 @@ bool UndoLog::spill() {
             const std::int64_t end = endOf(stretch);
             if (!noteOldBytes(*touched, stretch.first, std::min(end, touched->originalSize))) return false;
             if (end > touched->originalSize && !touched->lengthJournaled) {
-                journal_.note({JournalEntry::Kind::Length, touched->name, touched->originalSize, {}});
+                journal_.note({JournalEntry::Kind::Length, journalName(*touched), touched->originalSize, {}});
                 touched->lengthJournaled = true;
             }
         }
@@ -294,17 +360,22 @@ bool UndoLog::spill() {
             for (std::int64_t page = offset / kPage; page * kPage < end; ++page) {
                 const auto cached = touched->cache.find(page);
                 if (cached == touched->cache.end()) continue;
-                std::string& kept = cached->second;
+                Page& kept = cached->second;
                 const std::int64_t from = std::max(offset, page * kPage), to = std::min(end, (page + 1) * kPage);
-                if (std::ssize(kept) < to - page * kPage) kept.resize(static_cast<std::size_t>(to - page * kPage));
-                std::memcpy(kept.data() + (from - page * kPage), bytes.data() + (from - offset), to - from);
+                kept.length = std::max(kept.length, to - page * kPage);
+                std::memcpy(kept.bytes + (from - page * kPage), bytes.data() + (from - offset), to - from);
             }
         }
         if (touched->size < touched->diskSize) {
             if (!touched->handle->resize(touched->size)) return false;
             touched->diskSize = touched->size;
-            std::erase_if(touched->cache,
-                          [&](const auto& cached) { return (cached.first + 1) * kPage > touched->size; });
+            std::erase_if(touched->cache, [&](const auto& cached) {
+                const bool beyond = (cached.first + 1) * kPage > touched->size;
+                if (beyond) sparePages_.push_back(cached.second.bytes);
+                return beyond;
+            });
+            touched->lastPage = nullptr;
+            touched->lastPageNumber = -1;
         }
         touched->heldBack.clear();
         touched->changedOnDisk = true;
@@ -406,8 +477,10 @@ void UndoLog::undoTo(std::size_t mark) {
             restored.push_back(step.file->file);
     }
     savepoints_ = open;
-    for (FileControlBlock* file : restored)
+    for (FileControlBlock* file : restored) {
+        ++file->changes;
         if (file->onRestored) file->onRestored();
+    }
 }
 
 void UndoLog::retire(const FileHandle& handle) {
@@ -416,6 +489,7 @@ void UndoLog::retire(const FileHandle& handle) {
     if (found == touched_.end()) return;
     retired_.push_back(std::move(*found));
     touched_.erase(found);
+    lastTouched_ = nullptr;
 }
 
 // Gives the path its former file again, and the handles that named the replacement the former file.
@@ -424,6 +498,7 @@ void UndoLog::putBack(FormerFile& former, bool onDisk) {
     if (former.before) {
         const auto found = std::ranges::find(retired_, former.before, &std::unique_ptr<Touched>::get);
         touched_.push_back(std::move(*found));
+        lastTouched_ = nullptr;
         retired_.erase(found);
     }
     if (former.file) former.file->reader.reset();
@@ -494,6 +569,7 @@ void UndoLog::abandon() {
     restored.erase(std::ranges::unique(restored).begin(), restored.end());
     for (FileControlBlock* file : restored) {
         file->unflushed = false;
+        ++file->changes;
         if (file->onRestored) file->onRestored();
     }
 }
@@ -501,10 +577,14 @@ void UndoLog::abandon() {
 void UndoLog::forget() {
     over_ = true;
     touched_.clear();
+    lastTouched_ = nullptr;
     retired_.clear();
     steps_.clear();
     overwritten_.clear();
     formerFiles_.clear();
+    sparePages_.clear();
+    pageBlocks_.clear();
+    pagesLeftInBlock_ = 0;
     heldBack_ = cached_ = 0;
 }
 

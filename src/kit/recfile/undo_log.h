@@ -63,6 +63,7 @@ public:
     void letGo(std::span<FileControlBlock> files);
 
 private:
+    struct Page;
     struct Touched;
     struct Step {
         enum class Kind : std::uint8_t { Overwrote, Grew, ReplacedFile };
@@ -83,7 +84,11 @@ private:
 
     [[nodiscard]] bool journalReplacing(const std::string& path, bool exists);
     Touched& touch(FileControlBlock& file, const FileHandle& handle);
+    [[nodiscard]] const std::string& journalName(Touched& touched) const;
     [[nodiscard]] bool readDisk(Touched& touched, std::int64_t offset, char* bytes, std::size_t count);
+    [[nodiscard]] const Page* cachedPage(Touched& touched, std::int64_t page);
+    [[nodiscard]] char* takePage();
+    void forgetPages(Touched& touched);
     [[nodiscard]] bool readSeen(Touched& touched, std::int64_t offset, char* bytes, std::size_t count);
     void lay(Touched& touched, std::int64_t offset, std::string_view bytes);
     [[nodiscard]] bool noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t end);
@@ -98,9 +103,13 @@ private:
     bool playedBack_ = false;
     bool over_ = false;
     std::vector<std::unique_ptr<Touched>> touched_;
+    Touched* lastTouched_ = nullptr;                 // of touched_, the one found last
     std::vector<std::unique_ptr<Touched>> retired_;  // files since replaced, which savepoints may bring back
     std::int64_t heldBack_ = 0;
     std::int64_t cached_ = 0;
+    std::vector<std::unique_ptr<char[]>> pageBlocks_;  // the memory of the pages kept
+    std::vector<char*> sparePages_;                    // pages let go of, to be used again
+    std::int64_t pagesLeftInBlock_ = 0;
     int savepoints_ = 0;
     std::vector<Step> steps_;
     std::string overwritten_;  // the bytes of every Overwrote step, in order

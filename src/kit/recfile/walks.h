@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <type_traits>
 #include <unordered_set>
+#include <vector>
 
 #include "kit/recfile/file.h"
 
@@ -48,6 +49,49 @@ bool visitRecord(Visitor& visit, RecordNo number, Record& record) {
     }
 }
 
+// Reads the records of a chain. Where one link leads only a little way on, as the postings of a busy nominal account
+// do, the next read takes a page of records at once, and the records after it come from that page, until this program
+// changes the file. Not inside an action, which keeps pages itself.
+template <StoredRecord Record>
+class ChainReader {
+public:
+    explicit ChainReader(FileControlBlock& file) : file_(file) {
+        if (!file.undoLog) onFile_ = RECCOUNT(file);
+    }
+
+    [[nodiscard]] bool read(RecordNo number, Record& record) {
+        const bool near = number > last_ && number - last_ < kWindow;
+        last_ = number;
+        if (file_.changes != changes_) window_.clear();
+        if (number >= first_ && number < first_ + std::ssize(window_)) {
+            record = window_[static_cast<std::size_t>(number - first_)];
+            return true;
+        }
+        if (!near || file_.undoLog || number < 1 || number > onFile_) return READREC(file_, number, record);
+
+        const RecordNo count = std::min(kWindow, onFile_ - number + 1);
+        window_.resize(static_cast<std::size_t>(count));
+        first_ = number;
+        changes_ = file_.changes;
+        if (!readRecords(file_, number, count, window_.data())) {
+            window_.clear();
+            return READREC(file_, number, record);
+        }
+        record = window_.front();
+        return true;
+    }
+
+private:
+    static constexpr RecordNo kWindow = std::max<RecordNo>(1, 4096 / sizeof(Record));
+
+    FileControlBlock& file_;
+    RecordNo onFile_ = 0;  // when the walk began: a record beyond is read alone
+    RecordNo last_ = 0;
+    RecordNo first_ = 0;
+    std::uint64_t changes_ = 0;  // of the file when the page was read
+    std::vector<Record> window_;
+};
+
 // Follows `link` from record `first` until it is 0. It ends whatever the file holds.
 template <StoredRecord Record, class Visitor>
 [[nodiscard]] WalkEnd walkChain(FileControlBlock& file, RecordNo first, records::Link Record::*link, Visitor&& visit) {
@@ -56,10 +100,11 @@ template <StoredRecord Record, class Visitor>
     if (!open) return WalkEnd::Unreadable;
 
     PassedRecords passed;
+    ChainReader<Record> reader(file);
     Record record;
     for (RecordNo number = first, next = 0; number != 0; number = next) {
         if (!passed.pass(number)) return WalkEnd::Looped;
-        if (!READREC(file, number, record)) return WalkEnd::Unreadable;
+        if (!reader.read(number, record)) return WalkEnd::Unreadable;
         next = record.*link;
         if (!visitRecord(visit, number, record)) return WalkEnd::Stopped;
     }

@@ -52,11 +52,12 @@ bool sameIdentity(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-// The name is checked after the lock is won, since the last writer may have put a new file in its place.
-bool becomeSoleWriter(int descriptor, const struct stat& opened, std::string_view path) {
+// The name, as it was resolved for opening, is checked after the lock is won, since the last writer may have put a
+// new file in its place.
+bool becomeSoleWriter(int descriptor, const struct stat& opened, const std::string& resolved) {
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) return false;
-    const auto named = statusOf(path);
-    return named && sameIdentity(opened, *named);
+    struct stat named {};
+    return stat(resolved.c_str(), &named) == 0 && sameIdentity(opened, named);
 }
 
 int setLock(int descriptor, short kind, std::int64_t offset, std::int64_t length) {
@@ -93,11 +94,12 @@ File::File(std::string_view path, Access access) : soleWriter_(access == Access:
     const bool writes = access != Access::Read;
     const bool makes = access == Access::Create || access == Access::Shared;
     const int flags = O_CLOEXEC | O_NONBLOCK | (writes ? O_RDWR : O_RDONLY) | (makes ? O_CREAT : 0);
-    descriptor_ = open(resolvePath(path).c_str(), flags, kNewFileMode);
+    const std::string resolved = resolvePath(path);
+    descriptor_ = open(resolved.c_str(), flags, kNewFileMode);
 
     struct stat status {};
     const bool usable = descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode) &&
-                        (!soleWriter_ || becomeSoleWriter(descriptor_, status, path)) &&
+                        (!soleWriter_ || becomeSoleWriter(descriptor_, status, resolved)) &&
                         (access != Access::Create || resize(0));
     if (!usable) *this = File();
 }
