@@ -165,7 +165,8 @@ bool File::write(std::int64_t offset, std::string_view bytes) {
 bool File::resize(std::int64_t size) {
     if (!allowed({FileCall::Write, descriptor_, size, 0, true})) return failedWrite(true);
     if (ftruncate(descriptor_, size) != 0) return failedWrite(false);
-    knownSize_ = size;
+    // Only a sole writer keeps the size; another program may change a shared file's at any time.
+    if (knownSize_) knownSize_ = size;
     return true;
 }
 
