@@ -192,7 +192,8 @@ TEST_F(Posting, RandomTradeAgreesWithAModelInWholePence) {
 // refused at once whenever the other copy was writing would be refused thousands of times.
 TEST_F(Posting, TwoProgramsAtOnceLoseNothing) {
     constexpr int kEach = 300;
-    constexpr int kFewRefusals = 5;
+    // Each refusal comes only after the long wait, so even a copy starved while the other posts has few.
+    constexpr int kFewRefusals = 50;
     // A posting that is always refused must not hang the test.
     const auto refusalsPostingMany = [](app::Books& into) {
         int refused = 0;

@@ -24,7 +24,8 @@ constexpr std::int64_t kPagesToABlock = 15;
 
 // How long an action waits for another copy's action to end before it gives up.
 constexpr auto kBusyWait = std::chrono::seconds(2);
-constexpr auto kBusyPause = std::chrono::milliseconds(10);
+// Short, since the other copy lets go of the lock only for the moment between two of its actions.
+constexpr auto kBusyPause = std::chrono::milliseconds(1);
 
 // Never destroyed, since an action in a static may end after it would have been. A copy of the program made by
 // fork() is another writer, and joins no action of the program it was made from.
