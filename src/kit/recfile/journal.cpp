@@ -206,9 +206,13 @@ bool Journal::seal() {
     for (const JournalEntry& entry : unsealed_) encode(action_, entry, batch);
     encode(action_, sealing, batch);
 
+    // A journal that nothing was ever sealed in may be new, and its name is on the disk only once its folder is.
+    const bool mayBeNew = first && file_.size().value_or(0) == 0;
     Header header{.action = action_, .live = 1, .certainEnd = certain};
     header.checksum = checksumOf(header);
-    if (!file_.write(certain, batch) || !file_.write(0, bytesOfValue(header)) || !file_.flush()) return false;
+    if (!file_.write(certain, batch) || !file_.write(0, bytesOfValue(header)) || !file_.flush() ||
+        (mayBeNew && !platform::flushFolder(folder_)))
+        return false;
     std::memcpy(lastHeader_.data(), &header, sizeof header);
     sealedSize_ = certain + std::ssize(batch);
     unsealed_.clear();

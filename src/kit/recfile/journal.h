@@ -4,15 +4,17 @@
 // What must be on the disk before what. Each rule is kept by one function, and proved by the rows of the table in
 // tests/scenarios/durability that cut every kind of action off at each change (Killed) and at each flush (PowerCut):
 //   1. Before a stretch of a company file is changed in place, its old bytes, and the file's length before the action
-//      grew it, are in the journal, and the journal is on the disk.                                UndoLog::spill
+//      grew it, are in the journal, and the journal is on the disk, its name in the folder too.
+//                                                                               UndoLog::spill, Journal::seal
 //   2. A batch of entries counts only once the seal that ends it is on the disk, and every entry carries a checksum
 //      that names the action. A journal with no sealed batch of its action changed nothing, and is discarded.
 //                                                                                                  readSealedEntries
 //   3. A file is replaced whole only once the new file is on the disk under a name of its own, the old one has a
 //      second name, both names are on the disk, and the journal says how to go back (rows Compress, Clear, Restore).
 //                                                                                         UndoLog::journalReplacing
-//   4. Every file the action changed is on the disk before the journal is voided, and the void is on the disk before
-//      the action counts as done. Only then are the second names of replaced files let go.         UndoLog::commit
+//   4. Every file the action changed, and the folder of every file it replaced, is on the disk before the journal is
+//      voided, and the void is on the disk before the action counts as done. Only then are the second names of
+//      replaced files let go.                                                                     UndoLog::commit
 //   5. A journal is played back only by the holder of the writer lock, which a writer holds for all of its action
 //      and the system lets go of when it dies (TwoCopies).                                Journal::takeWriterLock
 //   6. Play-back writes nothing until every entry it is to undo has passed its checksum, undoes them last first, and

@@ -525,6 +525,13 @@ bool UndoLog::commit() {
     bool flushed = spill();
     for (const auto& touched : touched_)
         if (flushed && touched->changedOnDisk) flushed = touched->handle->flush();
+    // The names that replacements gave are on the disk only once their folders are.
+    std::vector<std::string> folders;
+    for (const FormerFile& former : formerFiles_)
+        if (std::string folder = platform::parentFolder(former.target);
+            std::ranges::find(folders, folder) == folders.end())
+            folders.push_back(std::move(folder));
+    for (const std::string& folder : folders) flushed = flushed && platform::flushFolder(folder);
     if (!flushed || !journal_.voidAction()) {
         abandon();
         return false;

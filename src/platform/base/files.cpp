@@ -88,13 +88,13 @@ FolderEntry describe(const fs::directory_entry& found) {
 }  // namespace
 
 File::File(std::string_view path, Access access) : soleWriter_(access == Access::Update || access == Access::Create) {
-    if (!allowed(FileCall::Open)) return;
+    const std::string resolved = resolvePath(path);
+    if (!allowed({.call = FileCall::Open, .path = resolved})) return;
 
     // Without O_NONBLOCK, a pipe lying where a file should be would hang the program.
     const bool writes = access != Access::Read;
     const bool makes = access == Access::Create || access == Access::Shared;
     const int flags = O_CLOEXEC | O_NONBLOCK | (writes ? O_RDWR : O_RDONLY) | (makes ? O_CREAT : 0);
-    const std::string resolved = resolvePath(path);
     descriptor_ = open(resolved.c_str(), flags, kNewFileMode);
 
     struct stat status {};
@@ -308,18 +308,21 @@ bool flushFolder(std::string_view path) {
 }
 
 bool removeFile(std::string_view path) {
-    return allowed(FileCall::Remove) && unlink(resolvePath(path).c_str()) == 0;
+    const std::string resolved = resolvePath(path);
+    return allowed({.call = FileCall::Remove, .path = resolved}) && unlink(resolved.c_str()) == 0;
 }
 
 bool renameFile(std::string_view from, std::string_view to) {
-    return allowed(FileCall::Rename) && rename(resolvePath(from).c_str(), resolvePath(to).c_str()) == 0;
+    const std::string source = resolvePath(from), target = resolvePath(to);
+    return allowed({.call = FileCall::Rename, .path = source, .target = target}) &&
+           rename(source.c_str(), target.c_str()) == 0;
 }
 
 bool linkFile(std::string_view from, std::string_view to) {
-    if (!allowed(FileCall::Rename)) return false;
-    const std::string second = resolvePath(to);
+    const std::string source = resolvePath(from), second = resolvePath(to);
+    if (!allowed({.call = FileCall::Rename, .path = source, .target = second, .links = true})) return false;
     unlink(second.c_str());
-    return link(resolvePath(from).c_str(), second.c_str()) == 0 || copyFile(from, to);
+    return link(source.c_str(), second.c_str()) == 0 || copyFile(from, to);
 }
 
 bool setModifiedTime(std::string_view path, LocalTime modified) {

@@ -154,12 +154,17 @@ void setFileCallGate(std::function<bool(FileCall)> gate);
 
 // The same, told which open file a call is for (or -1), and what stretch it changes: a Write of `length` bytes at
 // `offset`, or with `resizes` a change of the length to `offset`. A Flush of a folder names the folder's descriptor.
+// An Open, a Remove and a Rename name the path they act on, and a Rename the path it gives the file, which `links`
+// says it is given as a second name.
 struct FileCallDetail {
     FileCall call;
     int descriptor = -1;
     std::int64_t offset = 0;
     std::int64_t length = 0;
     bool resizes = false;
+    std::string_view path = {};
+    std::string_view target = {};
+    bool links = false;
 };
 void setFileCallWatch(std::function<bool(const FileCallDetail&)> gate);
 

@@ -247,20 +247,105 @@ private:
     std::map<std::pair<dev_t, ino_t>, Changes> files_;
 };
 
+// A new name, a removal and a rename are on the disk only once their folder is flushed, so a power cut may undo any
+// made since. This undoes all of them, last first, in the program that is about to die: a file that a rename or a
+// removal did away with is kept meanwhile under a second name in a folder of its own.
+class UnflushedNames {
+public:
+    explicit UnflushedNames(std::string keep) : keep_(std::move(keep)) {
+        std::filesystem::remove_all(keep_);
+        std::filesystem::create_directories(keep_);
+    }
+
+    void watch(const platform::FileCallDetail& call) {
+        using enum platform::FileCall;
+        if (call.call == Flush) return forgetFlushed(call.descriptor);
+        if (call.path.empty()) return;
+        if (call.call == Open && !std::filesystem::exists(call.path)) {
+            changes_.push_back({.kind = Change::Made, .path = std::string(call.path), .folder = folderOf(call.path)});
+        } else if (call.call == Remove && isFile(call.path)) {
+            changes_.push_back({.kind = Change::Removed,
+                                .path = std::string(call.path),
+                                .kept = keepAside(call.path),
+                                .folder = folderOf(call.path)});
+        } else if (call.call == Rename && isFile(call.path)) {
+            changes_.push_back({.kind = call.links ? Change::Linked : Change::Renamed,
+                                .path = std::string(call.path),
+                                .target = std::string(call.target),
+                                .kept = isFile(call.target) ? keepAside(call.target) : "",
+                                .folder = folderOf(call.target)});
+        }
+    }
+
+    void dropAll() {
+        for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
+            std::error_code ignored;
+            if (change->kind == Change::Renamed) std::filesystem::rename(change->target, change->path, ignored);
+            if (change->kind == Change::Linked) std::filesystem::remove(change->target, ignored);
+            if (change->kind == Change::Made) std::filesystem::remove(change->path, ignored);
+            const std::string& putBack = change->kind == Change::Removed ? change->path : change->target;
+            if (!change->kept.empty()) std::filesystem::create_hard_link(change->kept, putBack, ignored);
+        }
+    }
+
+private:
+    struct Change {
+        enum Kind { Made, Removed, Renamed, Linked } kind;
+        std::string path;
+        std::string target;  // of a rename
+        std::string kept;    // the second name of the file it did away with, if any
+        std::pair<dev_t, ino_t> folder;
+    };
+
+    static bool isFile(std::string_view path) { return std::filesystem::is_regular_file(path); }
+
+    static std::pair<dev_t, ino_t> identity(const struct stat& status) { return {status.st_dev, status.st_ino}; }
+
+    static std::pair<dev_t, ino_t> folderOf(std::string_view path) {
+        struct stat status {};
+        const std::string folder = std::filesystem::absolute(path).parent_path();
+        return stat(folder.c_str(), &status) == 0 ? identity(status) : std::pair<dev_t, ino_t>{};
+    }
+
+    std::string keepAside(std::string_view path) {
+        std::string kept = keep_ + "/" + std::to_string(++keptAside_);
+        std::error_code ignored;
+        std::filesystem::create_hard_link(path, kept, ignored);
+        return kept;
+    }
+
+    void forgetFlushed(int descriptor) {
+        struct stat status {};
+        if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISDIR(status.st_mode)) return;
+        std::erase_if(changes_, [&](const Change& change) { return change.folder == identity(status); });
+    }
+
+    std::string keep_;
+    int keptAside_ = 0;
+    std::vector<Change> changes_;
+};
+
 // Runs the action in a program of its own that dies at the nth change to the disk, or at its nth flush as the power
-// fails. False when the action got to its end first.
-bool cutOff(Cut cut, int nth, const std::function<bool()>& act) {
+// fails. False when the action got to its end first; after a power cut the power then fails at once, so what the
+// action did must be on the disk by the time it ends.
+bool cutOff(Cut cut, int nth, const std::function<bool()>& act, const std::string& keepAside) {
     if (cut == Cut::Kill) return killedAtChange(nth, act);
     const Process::End end = Process([&] {
                                  UnflushedWrites unflushed;
+                                 UnflushedNames names(keepAside);
                                  platform::setFileCallWatch([&](const platform::FileCallDetail& call) {
                                      if (call.call == platform::FileCall::Flush && --nth == 0) {
                                          unflushed.dropAll();
+                                         names.dropAll();
                                          raise(SIGKILL);
                                      }
+                                     names.watch(call);
                                      return unflushed.watch(call);
                                  });
-                                 return act();
+                                 const bool done = act();
+                                 unflushed.dropAll();
+                                 names.dropAll();
+                                 return done;
                              }).wait();
     EXPECT_NE(end, Process::End::Failed);
     return end == Process::End::Killed;
@@ -304,12 +389,13 @@ TEST_P(Durability, LeavesTheBooksAsBeforeOrAsAfter) {
         restoreContents(books.folder(), before);
         // The program to be cut off is another copy: this one does not keep the books open meanwhile.
         books.letGo();
-        killed = cutOff(cut, points, [&] { return action().act(books); });
+        killed = cutOff(
+            cut, points, [&] { return action().act(books); }, books.home().path("kept aside"));
         SCOPED_TRACE(std::string(cut == Cut::Kill ? "killed" : "power cut") + " at " + std::to_string(points));
         restart();
         (void)booksNow();
         const bool old = hasContents(books.folder(), before), complete = hasContents(books.folder(), after);
-        EXPECT_TRUE(old || complete) << hasContents(books.folder(), before).message();
+        EXPECT_TRUE(killed ? old || complete : complete) << hasContents(books.folder(), before).message();
         EXPECT_EQ(books.check(), old ? remarksBefore : remarksAfter);
     }
     EXPECT_GT(points, 2);
