@@ -187,9 +187,14 @@ void UndoLog::unlink(Touched& touched) {
     if (touched.file->touched == &touched) touched.file->touched = nullptr;
 }
 
+// Finding a file's name resolves its path on the disk, which costs more than the rest of an action's work on a
+// file; a company's files keep their names, so each path is resolved once in the program's life.
 const std::string& UndoLog::journalName(Touched& touched) const {
-    if (touched.name.empty()) touched.name = journal_.nameOf(touched.path);
-    return touched.name;
+    static auto* const known = new std::map<std::string, std::string>;  // by folder and path; never destroyed
+    if (!touched.name.empty()) return touched.name;
+    auto& name = (*known)[journal_.folder() + '\0' + touched.path];
+    if (name.empty()) name = journal_.nameOf(touched.path);
+    return touched.name = name;
 }
 
 std::optional<std::int64_t> UndoLog::size(FileControlBlock& file, const FileHandle& handle) {
