@@ -20,12 +20,14 @@ using namespace recfile;
 using namespace utils;
 using File = DataFileNumber;
 
-// Reads a record, lets `change` alter it and writes it back, unless `change` answers false.
+// Reads a record, lets `change` alter it and writes it back, unless `change` answers false. The record is read straight
+// into place, not aside as READREC does, since one that cannot be read whole is let go of unchanged.
 template <class Record, class Change>
 bool amend(FileControlBlock& file, RecordNo number, Locking locking, Change&& change) {
     const RecordLock lock(file, number, locking);
     Record record;
-    return lock && READREC(file, number, record) && change(record) && WRITEREC(file, number, record);
+    return lock && file.recordLength == sizeof record && readRecords(file, number, 1, &record) && change(record) &&
+           WRITEREC(file, number, record);
 }
 
 void moveBalance(NominalRecord& account, double amount, PeriodBucket bucket) {

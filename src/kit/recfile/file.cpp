@@ -44,6 +44,27 @@ bool writeBytes(FileControlBlock& file, const FileHandle& handle, std::int64_t o
     return handle->write(offset, bytes);
 }
 
+// Within an action a file is most often open already, and found without taking a hold on it.
+const FileHandle* heldByAction(const FileControlBlock& file) {
+    return file.undoLog ? file.undoLog->heldHandle(file) : nullptr;
+}
+
+std::optional<std::int64_t> sizeThrough(FileControlBlock& file, const FileHandle& handle) {
+    return file.undoLog ? file.undoLog->size(file, handle) : handle->size();
+}
+
+bool writeThrough(FileControlBlock& file, const FileHandle& handle, RecordNo first, RecordNo count,
+                  const void* records) {
+    if (!handle || file.recordLength <= 0) return false;
+    const auto size = sizeThrough(file, handle);
+    if (!size) return false;
+    const auto present =
+        static_cast<RecordNo>(std::min<std::int64_t>(*size / file.recordLength, std::numeric_limits<RecordNo>::max()));
+
+    const std::string_view bytes(static_cast<const char*>(records), static_cast<std::size_t>(lengthOf(file, count)));
+    return writeBytes(file, handle, lengthOf(file, std::min(first - 1, present)), bytes);
+}
+
 // A length of 0 reaches to the end of the file.
 bool _LockRegion(FileControlBlock& file, std::int64_t offset, std::int64_t length) {
     const FileHandle handle = file.writer.lock();
@@ -143,9 +164,12 @@ FileHandle holdForWriting(FileControlBlock& file) {
 }
 
 std::optional<RecordNo> countRecords(FileControlBlock& file) {
-    const FileHandle handle = holdForReading(file);
-    if (!handle || file.recordLength <= 0) return std::nullopt;
-    const auto size = file.undoLog ? file.undoLog->size(file, handle) : handle->size();
+    if (file.recordLength <= 0) return std::nullopt;
+    std::optional<std::int64_t> size;
+    if (const FileHandle* held = heldByAction(file))
+        size = sizeThrough(file, *held);
+    else if (const FileHandle handle = holdForReading(file))
+        size = sizeThrough(file, handle);
     if (!size) return std::nullopt;
     return static_cast<RecordNo>(
         std::min<std::int64_t>(*size / file.recordLength, std::numeric_limits<RecordNo>::max()));
@@ -162,8 +186,10 @@ std::int64_t RECSEEK(FileControlBlock& file, RecordNo number) {
 
 bool readRecords(FileControlBlock& file, RecordNo first, RecordNo count, void* records) {
     if (first < 1 || count < 0 || file.recordLength <= 0) return false;
-    const FileHandle handle = holdForReading(file);
     const auto length = static_cast<std::size_t>(lengthOf(file, count));
+    if (const FileHandle* held = heldByAction(file))
+        return file.undoLog->read(file, *held, offsetOf(file, first), records, length);
+    const FileHandle handle = holdForReading(file);
     if (!handle) return false;
     if (file.undoLog) return file.undoLog->read(file, handle, offsetOf(file, first), records, length);
     return handle->readExactly(offsetOf(file, first), records, length);
@@ -171,15 +197,8 @@ bool readRecords(FileControlBlock& file, RecordNo first, RecordNo count, void* r
 
 bool writeRecords(FileControlBlock& file, RecordNo first, RecordNo count, const void* records) {
     if (first < 1 || count < 0) return false;
-    const FileHandle handle = holdForWriting(file);
-    if (!handle || file.recordLength <= 0) return false;
-    const auto size = file.undoLog ? file.undoLog->size(file, handle) : handle->size();
-    if (!size) return false;
-    const auto present =
-        static_cast<RecordNo>(std::min<std::int64_t>(*size / file.recordLength, std::numeric_limits<RecordNo>::max()));
-
-    const std::string_view bytes(static_cast<const char*>(records), static_cast<std::size_t>(lengthOf(file, count)));
-    return writeBytes(file, handle, lengthOf(file, std::min(first - 1, present)), bytes);
+    if (const FileHandle* held = heldByAction(file)) return writeThrough(file, *held, first, count, records);
+    return writeThrough(file, holdForWriting(file), first, count, records);
 }
 
 bool WRITEBLOCK(FileControlBlock& file, std::string_view bytes) {

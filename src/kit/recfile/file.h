@@ -26,6 +26,7 @@ using records::RecordNo;
 using records::StoredRecord;
 
 class UndoLog;
+struct TouchedFile;
 
 enum class OpenMode { Read = 0, Write = 1, ReadWrite = 2, Delete = 0x200, Create = 0x1000, Exist = 0x4000 };
 
@@ -49,6 +50,7 @@ struct FileControlBlock {
     std::weak_ptr<platform::File> writer;
 
     UndoLog* undoLog = nullptr;        // set while an Action watches the file
+    TouchedFile* touched = nullptr;    // what that action knows of the file, for it to find at once
     std::function<void()> onRestored;  // told when an Action has put the file back
     bool unflushed = false;
     std::uint64_t changes = 0;  // by this program through the block, for whoever keeps some of its records in memory

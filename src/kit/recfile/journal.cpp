@@ -92,18 +92,15 @@ std::optional<Header> readHeader(const File& file) {
     return header;
 }
 
-std::size_t encodedSize(const JournalEntry& entry) {
-    return sizeof(EntryStart) + entry.file.size() + entry.bytes.size();
-}
-
 // Appends the entry as it is stored.
-void encode(std::uint64_t action, const JournalEntry& entry, std::string& into) {
-    EntryStart start{.kind = static_cast<std::uint8_t>(entry.kind),
-                     .nameLength = static_cast<std::uint16_t>(entry.file.size()),
-                     .bytesLength = static_cast<std::uint32_t>(entry.bytes.size()),
-                     .offset = entry.offset};
-    start.checksum = checksumOf(action, start, entry.file, entry.bytes);
-    into.append(bytesOfValue(start)).append(entry.file).append(entry.bytes);
+void encode(std::uint64_t action, JournalEntry::Kind kind, std::string_view file, std::int64_t offset,
+            std::string_view bytes, std::string& into) {
+    EntryStart start{.kind = static_cast<std::uint8_t>(kind),
+                     .nameLength = static_cast<std::uint16_t>(file.size()),
+                     .bytesLength = static_cast<std::uint32_t>(bytes.size()),
+                     .offset = offset};
+    start.checksum = checksumOf(action, start, file, bytes);
+    into.append(bytesOfValue(start)).append(file).append(bytes);
 }
 
 // Reads exactly, or up to the end of the file; false when the disk could not be read.
@@ -177,6 +174,7 @@ void Journal::begin() {
     action_ = last ? last->action + 1 : std::random_device()();
     sealedSize_ = 0;
     unsealed_.clear();
+    unsealedCount_ = 0;
 }
 
 std::string Journal::nameOf(std::string_view path) const {
@@ -188,39 +186,40 @@ std::string Journal::pathOf(std::string_view name) const {
     return platform::isAbsolutePath(name) ? std::string(name) : platform::joinPath(folder_, name);
 }
 
-void Journal::note(JournalEntry entry) {
-    unsealed_.push_back(std::move(entry));
+void Journal::note(JournalEntry::Kind kind, std::string_view file, std::int64_t offset, std::string_view bytes) {
+    encode(action_, kind, file, offset, bytes, unsealed_);
+    ++unsealedCount_;
 }
 
 // For rules 1 and 2: one flush puts the batch, its seal and the header on the disk together.
 bool Journal::seal() {
-    if (unsealed_.empty()) return true;
+    if (unsealedCount_ == 0) return true;
     const bool first = sealedSize_ == 0;
     const std::int64_t certain = first ? kHeaderSize : sealedSize_;
 
-    const JournalEntry sealing{JournalEntry::Kind::Seal, {}, std::ssize(unsealed_), {}};
-    std::size_t size = encodedSize(sealing);
-    for (const JournalEntry& entry : unsealed_) size += encodedSize(entry);
-    std::string batch;
-    batch.reserve(size);
-    for (const JournalEntry& entry : unsealed_) encode(action_, entry, batch);
-    encode(action_, sealing, batch);
+    // Should the batch not reach the disk, the seal comes off again, and the entries wait for the next try.
+    const std::size_t entries = unsealed_.size();
+    encode(action_, JournalEntry::Kind::Seal, {}, unsealedCount_, {}, unsealed_);
 
     // A journal that nothing was ever sealed in may be new, and its name is on the disk only once its folder is.
     const bool mayBeNew = first && file_.size().value_or(0) == 0;
     Header header{.action = action_, .live = 1, .certainEnd = certain};
     header.checksum = checksumOf(header);
-    if (!file_.write(certain, batch) || !file_.write(0, bytesOfValue(header)) || !file_.flush() ||
-        (mayBeNew && !platform::flushFolder(folder_)))
+    if (!file_.write(certain, unsealed_) || !file_.write(0, bytesOfValue(header)) || !file_.flush() ||
+        (mayBeNew && !platform::flushFolder(folder_))) {
+        unsealed_.resize(entries);
         return false;
+    }
     std::memcpy(lastHeader_.data(), &header, sizeof header);
-    sealedSize_ = certain + std::ssize(batch);
+    sealedSize_ = certain + std::ssize(unsealed_);
     unsealed_.clear();
+    unsealedCount_ = 0;
     return true;
 }
 
 bool Journal::voidAction(bool evenUnsealed) {
     unsealed_.clear();
+    unsealedCount_ = 0;
     if (sealedSize_ == 0 && !evenUnsealed) return true;
     Header header{.action = action_, .live = 0};
     header.checksum = checksumOf(header);

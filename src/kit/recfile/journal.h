@@ -82,8 +82,11 @@ public:
     [[nodiscard]] std::string nameOf(std::string_view path) const;
     [[nodiscard]] std::string pathOf(std::string_view name) const;
 
-    void note(JournalEntry entry);
-    [[nodiscard]] bool hasUnsealed() const { return !unsealed_.empty(); }
+    // Encoded at once, so that the bytes need no keeping of their own until the seal.
+    void note(JournalEntry::Kind kind, std::string_view file, std::int64_t offset, std::string_view bytes = {});
+    [[nodiscard]] bool hasUnsealed() const { return unsealedCount_ > 0; }
+    // Makes room for that many more bytes of entries.
+    void expect(std::size_t bytes) { unsealed_.reserve(unsealed_.size() + bytes); }
 
     // Appends what was noted since the last seal, and a seal, and puts it on the disk. The first seal of an action
     // also writes the header that names it.
@@ -100,7 +103,8 @@ private:
     platform::File file_;
     std::uint64_t action_ = 0;
     std::int64_t sealedSize_ = 0;  // 0 until the first seal of the action
-    std::vector<JournalEntry> unsealed_;
+    std::string unsealed_;         // the entries noted since the last seal, as they are stored
+    std::int64_t unsealedCount_ = 0;
     std::array<char, 40> lastHeader_{};  // as the last seal wrote it
     bool holdsWriterLock_ = false;
 };

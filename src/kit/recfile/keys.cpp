@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "kit/recfile/rollback.h"
+#include "kit/recfile/undo_log.h"
 #include "platform/base/text.h"
 
 namespace recfile {
@@ -38,15 +39,22 @@ public:
     // Makes `entries` entries from `first` available to the functions below.
     [[nodiscard]] bool load(RecordNo first, RecordNo entries) {
         if (first >= first_ && first + entries <= first_ + loaded_) return true;
-        // Every byte is read over, so the buffer is never cleared first, and a search's few entries need no other.
+        first_ = first;
         const std::size_t size = static_cast<std::size_t>(entries) * length();
+        // Within an action the entries are most often where it keeps what it read or wrote, and need no copy.
+        if (UndoLog* const action = file_.undoLog; action && handle_) {
+            bytes_ = action->view(file_, handle_, std::int64_t{first - 1} * file_.recordLength, size);
+            loaded_ = bytes_ ? entries : 0;
+            if (bytes_) return true;
+        }
+        // Every byte is read over, so the buffer is never cleared first, and a search's few entries need no other.
         if (size > capacity_) {
             allocated_ = std::make_unique_for_overwrite<char[]>(size);
-            bytes_ = allocated_.get();
+            buffer_ = allocated_.get();
             capacity_ = size;
         }
-        first_ = first;
-        loaded_ = readRecords(file_, first, entries, bytes_) ? entries : 0;
+        bytes_ = buffer_;
+        loaded_ = readRecords(file_, first, entries, buffer_) ? entries : 0;
         return loaded_ == entries;
     }
 
@@ -80,6 +88,7 @@ public:
     }
 
     [[nodiscard]] bool write(RecordNo first, std::string_view entries) {
+        loaded_ = 0;  // what was loaded may be gone, or changed
         Savepoint savepoint(file_);
         return savepoint &&
                writeRecords(file_, first, static_cast<RecordNo>(entries.size() / length()), entries.data()) &&
@@ -94,7 +103,8 @@ private:
     std::optional<RecordNo> count_;
     std::array<char, kLoadedInPlace> inPlace_;
     std::unique_ptr<char[]> allocated_;
-    char* bytes_ = inPlace_.data();
+    char* buffer_ = inPlace_.data();
+    const char* bytes_ = buffer_;  // the entries loaded: in the buffer, or where the action keeps them
     std::size_t capacity_ = inPlace_.size();
     RecordNo first_ = 1;
     RecordNo loaded_ = 0;
@@ -110,7 +120,8 @@ RecordNo _bsrch(KeyFile& file, std::string_view key) {
         const RecordNo middle = low + (end - low) / 2;
         if (!(end - low <= kEntriesReadAtOnce ? file.load(low, end - low) : file.load(middle, 1))) return 0;
         const std::string_view probed = file.key(middle);
-        if (!file.isFreeKey(probed) && platform::lstrcmp(probed, key) < 0)
+        // Few keys are less than a free one, so it is looked for only among them.
+        if (platform::lstrcmp(probed, key) < 0 && !file.isFreeKey(probed))
             low = middle + 1;
         else
             end = middle;

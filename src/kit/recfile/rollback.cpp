@@ -25,9 +25,10 @@ PlayBack recoverBooks(std::string_view folder) {
 }
 
 Action::Action(std::span<FileControlBlock> files) : files_(files) {
+    const std::string folder = files.front().undoLog ? std::string() : booksFolderOf(files.front());
     if (files.front().undoLog) {
         joined_ = files.front().undoLog;
-    } else if ((joined_ = UndoLog::current(booksFolderOf(files.front())))) {
+    } else if ((joined_ = UndoLog::current(folder))) {
         joined_->watch(files_);
         watching_ = true;
     }
@@ -35,7 +36,7 @@ Action::Action(std::span<FileControlBlock> files) : files_(files) {
         mark_ = joined_->openSavepoint();
         return;
     }
-    log_ = std::make_unique<UndoLog>(booksFolderOf(files.front()));
+    log_ = std::make_unique<UndoLog>(folder);
     switch (log_->start()) {
         case UndoLog::Start::Ready: log_->watch(files_); return;
         case UndoLog::Start::Busy: refusal_ = Refusal::Busy; break;

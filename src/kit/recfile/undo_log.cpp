@@ -21,6 +21,10 @@ constexpr std::int64_t kPage = 4096;
 constexpr std::int64_t kLongRead = 4 * kPage;
 // Pages are had a block at a time, small enough to come from the heap and not each from the system.
 constexpr std::int64_t kPagesToABlock = 15;
+// What an entry of the journal takes beyond its bytes, about, with the usual name of a file in the data folder.
+constexpr std::size_t kRoomForAnEntry = 48;
+// Savepoints keep what writes overwrite whole up to this many bytes, and then only the stretches that differ.
+constexpr std::size_t kKeptWhole = 256 << 10;
 
 // How long an action waits for another copy's action to end before it gives up.
 constexpr auto kBusyWait = std::chrono::seconds(2);
@@ -84,22 +88,29 @@ struct UndoLog::Page {
     std::int64_t length = 0;
 };
 
-struct UndoLog::Touched {
+// What an action knows of one file that it reached.
+struct TouchedFile {
     FileControlBlock* file;
     FileHandle handle;
-    std::string path;                              // of the file when the action first touched it
-    std::string name;                              // in the journal, once it is needed
-    std::int64_t originalSize = 0;                 // when the action first touched it
-    std::int64_t diskSize = 0;                     // now
-    std::int64_t size = 0;                         // as the action sees it
-    Stretches heldBack;                            // written, and not yet in place
-    std::unordered_map<std::int64_t, Page> cache;  // pages as on the disk, by number
-    Page* lastPage = nullptr;                      // the one read last, which the next read most often wants
+    std::string path;                                       // of the file when the action first touched it
+    std::string name;                                       // in the journal, once it is needed
+    std::int64_t originalSize = 0;                          // when the action first touched it
+    std::int64_t diskSize = 0;                              // now
+    std::int64_t size = 0;                                  // as the action sees it
+    Stretches heldBack;                                     // written, and not yet in place
+    std::unordered_map<std::int64_t, UndoLog::Page> cache;  // pages as on the disk, by number
+    UndoLog::Page* lastPage = nullptr;                      // the one read last, which the next read most often wants
     std::int64_t lastPageNumber = -1;
     std::map<std::int64_t, std::int64_t> journaled;  // stretches, start to end, whose old bytes are in the journal
     bool lengthJournaled = false;
     bool changedOnDisk = false;
 };
+
+// Every read and write of the action comes here first, and nearly always finds the block's own entry.
+inline UndoLog::Touched& UndoLog::touch(FileControlBlock& file, const FileHandle& handle) {
+    if (file.touched && file.touched->handle == handle) return *file.touched;
+    return touchAfresh(file, handle);
+}
 
 UndoLog::UndoLog(std::string_view folder) : journal_(folder) {
     if (!journal_) {
@@ -148,19 +159,42 @@ void UndoLog::letGo(std::span<FileControlBlock> files) {
         if (file.undoLog == this) file.undoLog = nullptr;
 }
 
-UndoLog::Touched& UndoLog::touch(FileControlBlock& file, const FileHandle& handle) {
-    if (lastTouched_ && lastTouched_->handle == handle) return *lastTouched_;
-    for (const auto& touched : touched_)
-        if (touched->handle == handle) return *(lastTouched_ = touched.get());
-    // Most files an action touches it only reads, so their names in the journal are found only when needed.
-    auto& made = touched_.emplace_back(std::make_unique<Touched>(&file, handle, file.path));
-    made->originalSize = made->diskSize = made->size = handle->size().value_or(-1);
-    return *(lastTouched_ = made.get());
+UndoLog::Touched& UndoLog::touchAfresh(FileControlBlock& file, const FileHandle& handle) {
+    Touched* found = lastTouched_ && lastTouched_->handle == handle ? lastTouched_ : nullptr;
+    for (auto touched = touched_.begin(); !found && touched != touched_.end(); ++touched)
+        if ((*touched)->handle == handle) found = touched->get();
+    if (!found) {
+        // Most files an action touches it only reads, so their names in the journal are found only when needed.
+        auto& made = touched_.emplace_back(std::make_unique<Touched>(&file, handle, file.path));
+        made->originalSize = made->diskSize = made->size = handle->size().value_or(-1);
+        found = made.get();
+    }
+    lastTouched_ = found;
+    // A block keeps only its own file's entry, so that the entry can take itself back from it when it goes.
+    if (found->file == &file) file.touched = found;
+    return *found;
 }
 
+const FileHandle* UndoLog::heldHandle(const FileControlBlock& file) const {
+    const Touched* const known = file.touched;
+    if (!known || !known->handle) return nullptr;
+    // Of one owner: the writer is that very handle, which cannot have expired while the entry holds it.
+    const bool isWriter = !file.writer.owner_before(known->handle) && !known->handle.owner_before(file.writer);
+    return isWriter ? &known->handle : nullptr;
+}
+
+void UndoLog::unlink(Touched& touched) {
+    if (touched.file->touched == &touched) touched.file->touched = nullptr;
+}
+
+// Finding a file's name resolves its path on the disk, which costs more than the rest of an action's work on a
+// file; a company's files keep their names, so each path is resolved once in the program's life.
 const std::string& UndoLog::journalName(Touched& touched) const {
-    if (touched.name.empty()) touched.name = journal_.nameOf(touched.path);
-    return touched.name;
+    static auto* const known = new std::map<std::string, std::string>;  // by folder and path; never destroyed
+    if (!touched.name.empty()) return touched.name;
+    auto& name = (*known)[journal_.folder() + '\0' + touched.path];
+    if (name.empty()) name = journal_.nameOf(touched.path);
+    return touched.name = name;
 }
 
 std::optional<std::int64_t> UndoLog::size(FileControlBlock& file, const FileHandle& handle) {
@@ -256,6 +290,33 @@ bool UndoLog::read(FileControlBlock& file, const FileHandle& handle, std::int64_
     return readSeen(touch(file, handle), offset, static_cast<char*>(bytes), count);
 }
 
+const char* UndoLog::view(FileControlBlock& file, const FileHandle& handle, std::int64_t offset, std::size_t count) {
+    return seenInPlace(touch(file, handle), offset, count);
+}
+
+// Bytes as on the disk that lie whole in one page, in the page kept; null otherwise.
+const char* UndoLog::onDiskInPlace(Touched& touched, std::int64_t offset, std::size_t count) {
+    const std::int64_t end = offset + static_cast<std::int64_t>(count);
+    const std::int64_t page = offset / kPage;
+    if (count == 0 || offset < 0 || end > touched.diskSize || (end - 1) / kPage != page) return nullptr;
+    const Page* cached = cachedPage(touched, page);
+    return cached && end <= page * kPage + cached->length ? cached->bytes + (offset - page * kPage) : nullptr;
+}
+
+const char* UndoLog::seenInPlace(Touched& touched, std::int64_t offset, std::size_t count) {
+    const std::int64_t end = offset + static_cast<std::int64_t>(count);
+    if (count == 0 || offset < 0 || end > touched.size) return nullptr;
+
+    auto held = touched.heldBack.upper_bound(offset);
+    if (held != touched.heldBack.begin()) {
+        const auto& before = *std::prev(held);
+        if (endOf(before) >= end) return before.second.data() + (offset - before.first);
+        if (endOf(before) > offset) return nullptr;
+    }
+    if (held != touched.heldBack.end() && held->first < end) return nullptr;
+    return onDiskInPlace(touched, offset, count);
+}
+
 // Joins the new bytes to the stretches held back that they overlap or meet.
 void UndoLog::lay(Touched& touched, std::int64_t offset, std::string_view bytes) {
     if (bytes.empty()) return;
@@ -297,24 +358,40 @@ void UndoLog::lay(Touched& touched, std::int64_t offset, std::string_view bytes)
 bool UndoLog::write(FileControlBlock& file, const FileHandle& handle, std::int64_t offset, std::string_view bytes) {
     Touched& touched = touch(file, handle);
     if (touched.size < 0 || offset < 0 || offset > touched.size) return false;
-
-    if (savepoints_ > 0) {
-        std::string& old = seen_;
-        old.resize(static_cast<std::size_t>(std::min(touched.size - offset, std::ssize(bytes))));
-        if (!readSeen(touched, offset, old.data(), old.size())) return false;
-        if (old.size() < bytes.size()) steps_.push_back({touched.size, 0, &touched, Step::Kind::Grew});
-
-        // Only the stretch that differs is kept, so that marking a million postings costs little memory.
-        const std::size_t begin = sameAtStart(old.data(), bytes.data(), old.size());
-        const std::size_t end = old.size() - sameAtEnd(old.data() + begin, bytes.data() + begin, old.size() - begin);
-        if (begin < end) {
-            overwritten_.append(old, begin, end - begin);
-            steps_.push_back({offset + static_cast<std::int64_t>(begin), static_cast<std::uint32_t>(end - begin),
-                              &touched, Step::Kind::Overwrote});
-        }
-    }
+    if (savepoints_ > 0 && !keepOverwritten(touched, offset, bytes)) return false;
     lay(touched, offset, bytes);
     return heldBack_ < kMostHeldBack || spill();
+}
+
+// The old bytes are read straight into the savepoints' store. Most savepoints keep a record or two, whose bytes cost
+// less to keep whole than to compare; past kKeptWhole only the stretch that differs is kept, so that marking a million
+// postings costs little memory.
+bool UndoLog::keepOverwritten(Touched& touched, std::int64_t offset, std::string_view bytes) {
+    const auto count = static_cast<std::size_t>(std::min(touched.size - offset, std::ssize(bytes)));
+    const std::size_t start = overwritten_.size();
+    if (const char* inPlace = seenInPlace(touched, offset, count)) {
+        overwritten_.append(inPlace, count);
+    } else {
+        overwritten_.resize(start + count);
+        if (!readSeen(touched, offset, overwritten_.data() + start, count)) {
+            overwritten_.resize(start);
+            return false;
+        }
+    }
+    char* const old = overwritten_.data() + start;
+    if (count < bytes.size()) steps_.push_back({touched.size, 0, &touched, Step::Kind::Grew});
+
+    std::size_t begin = 0, end = count;
+    if (start >= kKeptWhole) {
+        begin = sameAtStart(old, bytes.data(), count);
+        end = count - sameAtEnd(old + begin, bytes.data() + begin, count - begin);
+        std::memmove(old, old + begin, end - begin);
+        overwritten_.resize(start + (end - begin));
+    }
+    if (begin < end)
+        steps_.push_back({offset + static_cast<std::int64_t>(begin), static_cast<std::uint32_t>(end - begin), &touched,
+                          Step::Kind::Overwrote});
+    return true;
 }
 
 // Notes the old bytes of what lies between offset and end and is not in the journal yet.
@@ -325,10 +402,17 @@ bool UndoLog::noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t e
     while (offset < end) {
         const std::int64_t gapEnd = next == done.end() ? end : std::min(end, next->first);
         if (offset < gapEnd) {
-            std::string old(static_cast<std::size_t>(gapEnd - offset), '\0');
-            if (!readDisk(touched, offset, old.data(), old.size())) return false;
-            journal_.note({JournalEntry::Kind::Bytes, journalName(touched), offset, std::move(old)});
-            done[offset] = gapEnd;
+            const auto count = static_cast<std::size_t>(gapEnd - offset);
+            std::string_view old;
+            if (const char* inPlace = onDiskInPlace(touched, offset, count)) {
+                old = {inPlace, count};
+            } else {
+                oldBytes_.resize(count);
+                if (!readDisk(touched, offset, oldBytes_.data(), count)) return false;
+                old = oldBytes_;
+            }
+            journal_.note(JournalEntry::Kind::Bytes, journalName(touched), offset, old);
+            done.emplace_hint(next, offset, gapEnd);
         }
         if (next == done.end()) break;
         offset = std::max(offset, next->second);
@@ -339,12 +423,17 @@ bool UndoLog::noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t e
 
 // Rule 1: the journal is sealed before anything held back is put in place.
 bool UndoLog::spill() {
+    // Room for the old bytes of everything held back, and for each file's old length and the seal, so that the batch
+    // is not moved as it grows.
+    std::size_t entries = touched_.size() + 1;
+    for (const auto& touched : touched_) entries += touched->heldBack.size();
+    journal_.expect(static_cast<std::size_t>(heldBack_) + entries * kRoomForAnEntry);
     for (const auto& touched : touched_) {
         for (const auto& stretch : touched->heldBack) {
             const std::int64_t end = endOf(stretch);
             if (!noteOldBytes(*touched, stretch.first, std::min(end, touched->originalSize))) return false;
             if (end > touched->originalSize && !touched->lengthJournaled) {
-                journal_.note({JournalEntry::Kind::Length, journalName(*touched), touched->originalSize, {}});
+                journal_.note(JournalEntry::Kind::Length, journalName(*touched), touched->originalSize);
                 touched->lengthJournaled = true;
             }
         }
@@ -414,9 +503,9 @@ bool UndoLog::journalReplacing(const std::string& path, bool exists) {
             platform::removeFile(former.path);
             return false;
         }
-        journal_.note({JournalEntry::Kind::Replaced, journal_.nameOf(path), 0, journal_.nameOf(former.path)});
+        journal_.note(JournalEntry::Kind::Replaced, journal_.nameOf(path), 0, journal_.nameOf(former.path));
     } else {
-        journal_.note({JournalEntry::Kind::Created, journal_.nameOf(path), 0, {}});
+        journal_.note(JournalEntry::Kind::Created, journal_.nameOf(path), 0);
     }
     if (!journal_.seal()) {
         if (!former.path.empty()) platform::removeFile(former.path);
@@ -488,6 +577,7 @@ void UndoLog::retire(const FileHandle& handle) {
     if (!handle) return;
     const auto found = std::ranges::find(touched_, handle, &Touched::handle);
     if (found == touched_.end()) return;
+    unlink(**found);
     retired_.push_back(std::move(*found));
     touched_.erase(found);
     lastTouched_ = nullptr;
@@ -584,6 +674,8 @@ void UndoLog::abandon() {
 
 void UndoLog::forget() {
     over_ = true;
+    for (const auto& touched : touched_) unlink(*touched);
+    for (const auto& touched : retired_) unlink(*touched);
     touched_.clear();
     lastTouched_ = nullptr;
     retired_.clear();

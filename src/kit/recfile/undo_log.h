@@ -39,6 +39,14 @@ public:
                             std::size_t count);
     [[nodiscard]] bool write(FileControlBlock& file, const FileHandle& handle, std::int64_t offset,
                              std::string_view bytes);
+    // The same bytes as read() gives, where they lie whole in a stretch the action holds back or a page it keeps, in
+    // place; null otherwise. Good until the action next reads or writes.
+    [[nodiscard]] const char* view(FileControlBlock& file, const FileHandle& handle, std::int64_t offset,
+                                   std::size_t count);
+
+    // The handle through which the action last reached the block's file, while it is still the block's writer: the
+    // one that holdForReading and holdForWriting would give, found without taking a hold. Null otherwise.
+    [[nodiscard]] const FileHandle* heldHandle(const FileControlBlock& file) const;
 
     // Before the file at the block's path is replaced whole or removed, which must not happen if this fails. The
     // handle is null when there is no file yet.
@@ -63,8 +71,9 @@ public:
     void letGo(std::span<FileControlBlock> files);
 
 private:
+    friend struct TouchedFile;
     struct Page;
-    struct Touched;
+    using Touched = TouchedFile;
     struct Step {
         enum class Kind : std::uint8_t { Overwrote, Grew, ReplacedFile };
 
@@ -84,6 +93,10 @@ private:
 
     [[nodiscard]] bool journalReplacing(const std::string& path, bool exists);
     Touched& touch(FileControlBlock& file, const FileHandle& handle);
+    Touched& touchAfresh(FileControlBlock& file, const FileHandle& handle);
+    [[nodiscard]] const char* seenInPlace(Touched& touched, std::int64_t offset, std::size_t count);
+    [[nodiscard]] const char* onDiskInPlace(Touched& touched, std::int64_t offset, std::size_t count);
+    static void unlink(Touched& touched);
     [[nodiscard]] const std::string& journalName(Touched& touched) const;
     [[nodiscard]] bool readDisk(Touched& touched, std::int64_t offset, char* bytes, std::size_t count);
     [[nodiscard]] const Page* cachedPage(Touched& touched, std::int64_t page);
@@ -91,6 +104,7 @@ private:
     void forgetPages(Touched& touched);
     [[nodiscard]] bool readSeen(Touched& touched, std::int64_t offset, char* bytes, std::size_t count);
     void lay(Touched& touched, std::int64_t offset, std::string_view bytes);
+    [[nodiscard]] bool keepOverwritten(Touched& touched, std::int64_t offset, std::string_view bytes);
     [[nodiscard]] bool noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t end);
     [[nodiscard]] bool spill();
     void undoTo(std::size_t mark);
@@ -113,7 +127,7 @@ private:
     int savepoints_ = 0;
     std::vector<Step> steps_;
     std::string overwritten_;  // the bytes of every Overwrote step, in order
-    std::string seen_;         // what a write overwrites, kept to save allocating it each time
+    std::string oldBytes_;     // what the journal is to keep of a stretch, kept to save allocating it each time
     std::vector<FormerFile> formerFiles_;
 };
 

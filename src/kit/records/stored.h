@@ -2,6 +2,7 @@
 // read from and written to a file as it is.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -55,7 +56,7 @@ struct Text {
 
     // For the few texts, such as paths, that are stored without blanks after them.
     constexpr void setUnpadded(std::string_view text) { fill(text, '\0'); }
-    constexpr void pad() { *this = view(); }
+    constexpr void pad() { fillFrom(view().size(), ' '); }
 
     // As stored, with its blanks.
     constexpr std::string_view view() const {
@@ -81,7 +82,13 @@ private:
     }
 
     constexpr Text& fill(std::string_view text, char filler) {
-        for (std::size_t i = 0; i < kWidth; ++i) bytes[i] = i < text.size() ? text[i] : filler;
+        const std::size_t kept = std::min(text.size(), kWidth);
+        std::copy_n(text.data(), kept, bytes);
+        return fillFrom(kept, filler);
+    }
+
+    constexpr Text& fillFrom(std::size_t kept, char filler) {
+        std::fill(bytes + kept, bytes + kWidth, filler);
         bytes[kWidth] = '\0';
         return *this;
     }
