@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <random>
 
+#include "kit/recfile/chains_in_turn.h"
 #include "kit/recfile/replacement.h"
 #include "kit/recfile/rollback.h"
 #include "kit/recfile/walks.h"
@@ -177,6 +179,141 @@ TEST_F(RecordFiles, AChainWalkSeesWhatItChangesFurtherOn) {
               WalkEnd::Complete);
     EXPECT_EQ(visited.size(), std::size_t{kLength - kCutAt});
     EXPECT_EQ(visited.back(), kLength);
+}
+
+// Chains of postings laid through one another, as customers' postings lie in the audit trail, and some damaged.
+class ChainsInTurnTest : public RecordFiles {
+protected:
+    static constexpr RecordNo kPostings = 2000;  // a few of the stretches that are read at once
+    static constexpr int kSoundChains = 12;
+
+    struct Walked {
+        WalkEnd end;
+        std::vector<RecordNo> visited;
+        double total = 0;
+        bool operator==(const Walked&) const = default;
+    };
+
+    ChainsInTurnTest() {
+        std::mt19937 random(7);
+        std::vector<std::vector<RecordNo>> chains(kSoundChains);
+        for (RecordNo number = 1; number <= kPostings; ++number) chains[random() % kSoundChains].push_back(number);
+        all.resize(kPostings);
+        for (const std::vector<RecordNo>& chain : chains) {
+            firsts.push_back(chain.front());
+            for (std::size_t at = 0; at < chain.size(); ++at) {
+                PostingRecord& posting = at_(chain[at]);
+                posting.net = chain[at];
+                posting.nextOfAccount = at + 1 < chain.size() ? chain[at + 1] : 0;
+            }
+        }
+        // Cut in two, so that each part may be damaged on its own.
+        const auto split = [&](int chain) {
+            std::vector<RecordNo>& whole = chains[chain];
+            const RecordNo middle = whole[whole.size() / 2];
+            at_(whole[whole.size() / 2 - 1]).nextOfAccount = 0;
+            firsts.push_back(middle);
+            return std::vector<RecordNo>(whole.begin() + std::ssize(whole) / 2, whole.end());
+        };
+        const std::vector<RecordNo> looped = split(0), merged = split(1), beyond = split(2);
+        at_(looped.back()).nextOfAccount = looped.front();
+        at_(merged.back()).nextOfAccount = chains[3].front();  // back into another chain, which it then follows
+        at_(beyond.back()).nextOfAccount = kPostings + 5;
+        firsts.push_back(0);
+        firsts.push_back(-3);
+        EXPECT_TRUE(replaceAll(postings, all));
+    }
+
+    PostingRecord& at_(RecordNo number) { return all[static_cast<std::size_t>(number - 1)]; }
+
+    ChainsInTurn<PostingRecord> inTurn(std::size_t mostHeld = ChainsInTurn<PostingRecord>::kMostHeld) {
+        return {postings, &PostingRecord::nextOfAccount, firsts.size(),
+                [this](std::size_t turn) { return firsts[turn]; }, mostHeld};
+    }
+
+    // Stops after `most` records.
+    static auto collector(Walked& walked, std::size_t most = kPostings) {
+        return [&walked, most](RecordNo number, PostingRecord& posting) {
+            walked.visited.push_back(number);
+            walked.total += posting.net;
+            return walked.visited.size() < most;
+        };
+    }
+
+    Walked alone(RecordNo first, std::size_t most = kPostings) {
+        Walked walked;
+        walked.end = walkChain(postings, first, &PostingRecord::nextOfAccount, collector(walked, most));
+        return walked;
+    }
+
+    std::vector<PostingRecord> all;
+    std::vector<RecordNo> firsts;
+};
+
+TEST_F(ChainsInTurnTest, EachChainIsWalkedAsItWouldBeAloneHoweverLittleIsHeld) {
+    for (const std::size_t mostHeld : {std::size_t{1}, std::size_t{150}, ChainsInTurn<PostingRecord>::kMostHeld}) {
+        ChainsInTurn<PostingRecord> chains = inTurn(mostHeld);
+        for (std::size_t turn = 0; turn < firsts.size(); ++turn) {
+            const std::size_t most = turn == 4 ? 3 : kPostings;
+            Walked walked;
+            walked.end = chains.walk(turn, firsts[turn], collector(walked, most));
+            EXPECT_EQ(walked, alone(firsts[turn], most)) << "turn " << turn << ", holding " << mostHeld;
+        }
+        Walked other;  // a chain that begins elsewhere than it was thought to
+        other.end = chains.walk(1, firsts[2], collector(other));
+        EXPECT_EQ(other, alone(firsts[2]));
+    }
+    EXPECT_EQ(alone(firsts[kSoundChains]).end, WalkEnd::Looped);
+    EXPECT_EQ(alone(firsts[kSoundChains + 1]).end, WalkEnd::Complete);
+    EXPECT_EQ(alone(firsts[kSoundChains + 2]).end, WalkEnd::Unreadable);
+}
+
+// The first chain is changed further on while it is walked; another program posts to the second after both were
+// gathered; and this one changes the third before its turn.
+TEST_F(ChainsInTurnTest, AChainIsWalkedAsTheFileIsWhenItsTurnComes) {
+    const auto change = [&](FileControlBlock& file, RecordNo number, double net) {
+        at_(number).net = net;
+        ASSERT_TRUE(WRITEREC(file, number, at_(number)));
+    };
+    const auto walkInTurn = [&](std::size_t turn, auto&& visit) {
+        ChainsInTurn<PostingRecord> chains = inTurn();
+        for (std::size_t before = 0; before < turn; ++before) {
+            Walked ignored;
+            EXPECT_EQ(chains.walk(before, firsts[before], collector(ignored)), WalkEnd::Complete);
+        }
+        visit(chains);
+    };
+
+    Walked first;
+    const RecordNo further = at_(at_(firsts[0]).nextOfAccount).nextOfAccount;
+    walkInTurn(0, [&](ChainsInTurn<PostingRecord>& chains) {
+        first.end = chains.walk(0, firsts[0], [&](RecordNo number, PostingRecord& posting) {
+            if (number == firsts[0]) change(postings, further, 0.5);
+            return collector(first)(number, posting);
+        });
+    });
+    EXPECT_EQ(first, alone(firsts[0]));
+
+    Walked second;
+    walkInTurn(1, [&](ChainsInTurn<PostingRecord>& chains) {
+        RecordNo last = firsts[1];
+        while (at_(last).nextOfAccount != 0) last = at_(last).nextOfAccount;
+        FileControlBlock otherProgram = recordFile(postings.path, sizeof(PostingRecord));
+        ASSERT_TRUE(WRITEREC(otherProgram, kPostings + 1, PostingRecord{.net = 1000}));
+        at_(last).nextOfAccount = kPostings + 1;
+        ASSERT_TRUE(WRITEREC(otherProgram, last, at_(last)));
+        second.end = chains.walk(1, firsts[1], collector(second));
+    });
+    EXPECT_EQ(second.visited.back(), kPostings + 1);
+    EXPECT_EQ(second, alone(firsts[1]));
+
+    Walked third;
+    walkInTurn(2, [&](ChainsInTurn<PostingRecord>& chains) {
+        change(postings, firsts[2], 0.25);
+        third.end = chains.walk(2, firsts[2], collector(third));
+    });
+    EXPECT_EQ(third, alone(firsts[2]));
+    EXPECT_EQ(third.total - std::floor(third.total), 0.25);
 }
 
 }  // namespace

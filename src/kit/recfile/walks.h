@@ -92,23 +92,30 @@ private:
     std::vector<Record> window_;
 };
 
-// Follows `link` from record `first` until it is 0. It ends whatever the file holds.
+// Follows `link` on from record `number` until it is 0, beyond the records already passed on the way there.
 template <StoredRecord Record, class Visitor>
-[[nodiscard]] WalkEnd walkChain(FileControlBlock& file, RecordNo first, records::Link Record::*link, Visitor&& visit) {
-    if (first == 0) return WalkEnd::Complete;
+[[nodiscard]] WalkEnd walkOn(FileControlBlock& file, RecordNo number, records::Link Record::*link, Visitor& visit,
+                             PassedRecords& passed) {
+    if (number == 0) return WalkEnd::Complete;
     const FileHandle open = holdForReading(file);
     if (!open) return WalkEnd::Unreadable;
 
-    PassedRecords passed;
     ChainReader<Record> reader(file);
     Record record;
-    for (RecordNo number = first, next = 0; number != 0; number = next) {
+    for (RecordNo next = 0; number != 0; number = next) {
         if (!passed.pass(number)) return WalkEnd::Looped;
         if (!reader.read(number, record)) return WalkEnd::Unreadable;
         next = record.*link;
         if (!visitRecord(visit, number, record)) return WalkEnd::Stopped;
     }
     return WalkEnd::Complete;
+}
+
+// Follows `link` from record `first` until it is 0. It ends whatever the file holds.
+template <StoredRecord Record, class Visitor>
+[[nodiscard]] WalkEnd walkChain(FileControlBlock& file, RecordNo first, records::Link Record::*link, Visitor&& visit) {
+    PassedRecords passed;
+    return walkOn(file, first, link, visit, passed);
 }
 
 // Visits the records from `first` to `last`, reading many at a time: the visitor does not see what it has just

@@ -128,6 +128,13 @@ std::optional<std::int64_t> File::size() const {
     return status.st_size;
 }
 
+std::optional<FileStamp> File::stamp() const {
+    constexpr std::int64_t kNanoseconds = 1'000'000'000;
+    struct stat status {};
+    if (!allowed(FileCall::Read) || fstat(descriptor_, &status) != 0) return std::nullopt;
+    return FileStamp{status.st_size, status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec};
+}
+
 std::optional<std::size_t> File::read(std::int64_t offset, void* bytes, std::size_t count) const {
     if (!allowed({FileCall::Read, descriptor_, offset, static_cast<std::int64_t>(count)})) return std::nullopt;
 

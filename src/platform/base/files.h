@@ -21,6 +21,14 @@ enum class Access {
 
 enum class LockKind { Shared, Exclusive };
 
+// What any write to a file changes: its size, or the time of its last change, in nanoseconds.
+struct FileStamp {
+    std::int64_t size = 0;
+    std::int64_t modified = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 // An open file, closed when it goes out of scope. It has no current position: every transfer names its offset.
 class File {
 public:
@@ -33,6 +41,7 @@ public:
     explicit operator bool() const { return descriptor_ >= 0; }
 
     [[nodiscard]] std::optional<std::int64_t> size() const;
+    [[nodiscard]] std::optional<FileStamp> stamp() const;
 
     // How many bytes were read: fewer than asked for only at the end of the file.
     [[nodiscard]] std::optional<std::size_t> read(std::int64_t offset, void* bytes, std::size_t count) const;

@@ -155,7 +155,8 @@ Status ReportFile::open(std::string_view path) {
 
     if (!take(bodyStart_, header_)) return readFailed(path_);
     const bool terminated = header_.magic.bytes[header_.magic.kWidth] == '\0';
-    if (!terminated || (paging() == Paging::ByHeight && !platform::equalIgnoringCase(header_.magic, kPlainMagic))) {
+    paging_ = platform::equalIgnoringCase(header_.magic, kKeepTogetherMagic) ? Paging::KeepTogether : Paging::ByHeight;
+    if (!terminated || (paging_ == Paging::ByHeight && !platform::equalIgnoringCase(header_.magic, kPlainMagic))) {
         return invalid();
     }
     Word columnWord;
@@ -166,10 +167,6 @@ Status ReportFile::open(std::string_view path) {
         if (!take(bodyStart_, column)) return readFailed(path_);
     }
     return {};
-}
-
-Paging ReportFile::paging() const {
-    return platform::equalIgnoringCase(header_.magic, kKeepTogetherMagic) ? Paging::KeepTogether : Paging::ByHeight;
 }
 
 bool ReportFile::atEnd(Offset at) const {

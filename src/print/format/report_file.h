@@ -53,7 +53,7 @@ public:
     const std::string& path() const { return path_; }
     std::string name() const { return std::string(header_.name.view()); }
     std::string savePath() const { return std::string(header_.savePath.view()); }
-    Paging paging() const;
+    Paging paging() const { return paging_; }
     const std::vector<ReportColumn>& columns() const { return columns_; }
     bool columnsInMm() const { return columnsInMm_; }
 
@@ -79,6 +79,7 @@ private:
     platform::File file_;
     Offset size_ = 0;
     ReportHeader header_;
+    Paging paging_ = Paging::ByHeight;  // from the header, which every record of a page asks
     std::vector<ReportColumn> columns_;
     bool columnsInMm_ = false;
     Offset bodyStart_ = 0;

@@ -57,18 +57,39 @@ private:
 
         const std::vector<IndexEntry> entries = check_.entriesOf(keys);
         const std::string free = freeKey(books_[keys]);
+        std::optional<post::AccountChains> together;
+        if constexpr (std::is_same_v<Record, CustomerSupplierRecord>) together.emplace(chainsOf(ledger, entries, free));
+        together_ = together ? &*together : nullptr;
+        checkEntries<Record>(ledger, entries, free);
+        together_ = nullptr;
+        if (cancelled_) return;
+        if (ledger == LedgerType::Nominal) CheckControlAccounts();
+        checkReferences(GETDATAFILENUMBER(ledger), entries);
+        check_.compareSizes(ledger, LedgerFilesDamaged, "Index & record cFile size mismatch");
+    }
+
+    template <class Record>
+    void checkEntries(LedgerType ledger, const std::vector<IndexEntry>& entries, const std::string& free) {
         std::string previous(Code::kWidth, ' ');
         entryCount_ = std::ssize(entries);
-        for (const IndexEntry& entry : entries) {
+        for (turn_ = 0; turn_ < entries.size(); ++turn_) {
+            const IndexEntry& entry = entries[turn_];
             position_ = entry.position;
             if (!keepGoing()) return;
             if (entry.key != free) checkEntry<Record>(ledger, entry, previous == free ? nullptr : &previous);
             previous = entry.key;
         }
-        if (cancelled_) return;
-        if (ledger == LedgerType::Nominal) CheckControlAccounts();
-        checkReferences(GETDATAFILENUMBER(ledger), entries);
-        check_.compareSizes(ledger, LedgerFilesDamaged, "Index & record cFile size mismatch");
+    }
+
+    // The chains of the accounts' postings, walked in the order of their keys.
+    post::AccountChains chainsOf(LedgerType ledger, const std::vector<IndexEntry>& entries, const std::string& free) {
+        recfile::FileControlBlock& data = books_[GETDATAFILENUMBER(ledger)];
+        const auto firstOf = [&data, &entries, &free](std::size_t turn) {
+            CustomerSupplierRecord account;
+            const IndexEntry& entry = entries[turn];
+            return entry.key != free && READREC(data, entry.record, account) ? account.firstPosting.get() : 0;
+        };
+        return {books_[DataFile::Postings], &PostingRecord::nextOfAccount, entries.size(), firstOf};
     }
 
     // `previous` is null after a free entry, which only other free entries may follow.
@@ -114,7 +135,8 @@ private:
         utils::accumulate(isCustomer ? debtors_ : creditors_, isCustomer ? +account.balance : -account.balance);
 
         const ChainTotals totals = chains_.CheckPostingChain(
-            about, {side, account.reference, account.firstPosting, account.lastPosting}, [&] { return keepGoing(); });
+            about, {side, account.reference, account.firstPosting, account.lastPosting, together_, turn_},
+            [&] { return keepGoing(); });
         if (cancelled_) return;
         if (differs(totals.sinceClear, account.balance, utils::kTolerance))
             about.comment("DR and CR since reconfiguring disagree with bal. by %.2f",
@@ -224,6 +246,8 @@ private:
 
     std::int64_t position_ = 0;
     std::int64_t entryCount_ = 0;
+    post::AccountChains* together_ = nullptr;  // while a customer or supplier ledger is checked
+    std::size_t turn_ = 0;                     // of the entry among them
     bool cancelled_ = false;
     bool bankTableAlerted_ = false;
 };

@@ -62,8 +62,9 @@ ChainTotals ChainChecker::CheckPostingChain(const Subject& account, const Chain&
         next = posting.*link;
         return !beyondTheLast() && keepGoing();
     };
-    const auto end = beyondTheLast() ? recfile::WalkEnd::Stopped
-                                     : walkChain(check_.books[DataFile::Postings], chain.first, link, visit);
+    const auto end = beyondTheLast()  ? recfile::WalkEnd::Stopped
+                     : chain.together ? chain.together->walk(chain.turn, chain.first, visit)
+                                      : walkChain(check_.books[DataFile::Postings], chain.first, link, visit);
 
     if (beyondTheLast())
         account.error(PostingLinksDamaged, "transaction %d greater than the maximum", next);

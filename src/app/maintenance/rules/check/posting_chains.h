@@ -3,6 +3,7 @@
 
 #include "app/maintenance/rules/check/balances.h"
 #include "app/maintenance/rules/check/check.h"
+#include "kit/post/chains.h"
 
 namespace app::medic {
 
@@ -13,6 +14,8 @@ public:
         std::string_view code;
         records::RecordNo first;
         records::RecordNo last;
+        post::AccountChains* together = nullptr;  // when the ledger's chains are walked in turn, for this one's
+        std::size_t turn = 0;
     };
 
     ChainChecker(Check& check, ComputedBalances& balances);

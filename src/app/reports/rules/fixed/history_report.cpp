@@ -7,6 +7,7 @@
 #include "app/ledgers/rules/history.h"
 #include "app/res/texts/ledgers.h"
 #include "app/res/texts/report_pages.h"
+#include "kit/post/chains.h"
 #include "kit/records/effects.h"
 
 using namespace records;
@@ -62,12 +63,14 @@ std::string_view unpaidMark(const PostingRecord& posting) {
 
 class HistoryWriter {
 public:
-    HistoryWriter(const ReportJob& job, ReportWriter& report, LedgerType ledger)
+    // A customer or supplier ledger's accounts have their chains walked in turn.
+    HistoryWriter(const ReportJob& job, ReportWriter& report, LedgerType ledger, post::AccountChains* chains = nullptr)
         : books_(job.books),
           progress_(job.progress),
           report_(report),
           ledger_(ledger),
-          lastColumn_(std::ssize(columnsOf(ledger, 0)) - 1) {}
+          lastColumn_(std::ssize(columnsOf(ledger, 0)) - 1),
+          chains_(chains) {}
 
     Outcome operator()(const CustomerSupplierRecord& account) {
         // Each label and its value make one field, so that a blank always parts them, and neither a long contact
@@ -81,12 +84,14 @@ public:
 
         std::optional<Item> last;
         double paid = 0;
-        const auto end = post::walkPostings(books_.files, account, [&](RecordNo number, const PostingRecord& posting) {
+        const auto write = [&](RecordNo number, const PostingRecord& posting) {
             if (last)
                 WriteHistoryLine(*last, last->posting.type != posting.type || !belongTogether(last->posting, posting));
             last = {number, posting, grossOf(posting)};
             accumulate(paid, paymentIn(posting));
-        });
+        };
+        const auto end = chains_ ? post::walkPostings(*chains_, turn_++, account, write)
+                                 : post::walkPostings(books_.files, account, write);
         if (last) WriteHistoryLine(*last, true);
         endPostings(last.has_value());
 
@@ -169,6 +174,8 @@ private:
     int lastColumn_;
     bool begun_ = false;
     double groupTotal_ = 0;
+    post::AccountChains* chains_;
+    std::size_t turn_ = 0;  // of the account among the chains
 };
 
 std::string_view titleOf(LedgerType ledger) {
@@ -188,10 +195,16 @@ Outcome WriteHistoryReport(const ReportJob& job, LedgerType ledger, const Chosen
     if (!report) return report.finish();
     beginReport(job, report, titleOf(ledger));
 
-    HistoryWriter writer(job, report, ledger);
-    return finishReport(report, ledger == LedgerType::Nominal
-                                    ? forEachChosen<NominalRecord>(job, ledger, accounts, writer)
-                                    : forEachChosen<CustomerSupplierRecord>(job, ledger, accounts, writer));
+    if (ledger == LedgerType::Nominal) {
+        HistoryWriter writer(job, report, ledger);
+        return finishReport(report, forEachChosen<NominalRecord>(job, ledger, accounts, writer));
+    }
+    const ChosenRecords chosen = accounts ? accounts : recordsInKeyOrder(job.books, ledger);
+    const std::vector<RecordNo> none;
+    post::AccountChains chains = post::chainsInTurn<CustomerSupplierRecord>(
+        job.books.files, job.books[recfile::GETDATAFILENUMBER(ledger)], chosen ? *chosen : none);
+    HistoryWriter writer(job, report, ledger, &chains);
+    return finishReport(report, forEachChosen<CustomerSupplierRecord>(job, ledger, chosen, writer));
 }
 
 }  // namespace app

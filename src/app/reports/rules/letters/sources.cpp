@@ -42,15 +42,18 @@ Result readAccount(LayoutJobBlock& job, int record, DateNumber agedAt, std::vect
     LayoutMergeState& state = job.state;
     const LedgerSide side = state.kind == DocumentKind::Purchase ? LedgerSide::Supplier : LedgerSide::Customer;
     CustomerSupplierRecord& account = state.account(side);
-    if (!READREC(state.books[recfile::GETDATAFILENUMBER(traitsOf(side).ledger)], job.accounts[record], account))
-        return unreadable(job, {});
+    recfile::FileControlBlock& ledger = state.books[recfile::GETDATAFILENUMBER(traitsOf(side).ledger)];
+    if (!READREC(ledger, job.accounts[record], account)) return unreadable(job, {});
+    if (!job.chains)
+        job.chains = std::make_unique<post::AccountChains>(
+            post::chainsInTurn<CustomerSupplierRecord>(state.books.files, ledger, job.accounts));
 
     AgedBalance aged;
-    const post::WalkEnd end =
-        post::walkPostings(state.books.files, account, [&](RecordNo, const PostingRecord& posting) {
-            postings.push_back(posting);
-            aged.add(posting, side, agedAt);
-        });
+    const post::WalkEnd end = post::walkPostings(*job.chains, static_cast<std::size_t>(record), account,
+                                                 [&](RecordNo, const PostingRecord& posting) {
+                                                     postings.push_back(posting);
+                                                     aged.add(posting, side, agedAt);
+                                                 });
     if (isBroken(end)) return unreadable(job, account.reference.str());
 
     state.cells.aged[0] = aged.total;

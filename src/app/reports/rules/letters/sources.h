@@ -1,10 +1,12 @@
 // The data sources that answer a merge: letters and labels, statements, and a remittance advice.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/reports/rules/letters/merge_state.h"
+#include "kit/post/chains.h"
 #include "layout/format/job.h"
 
 namespace app::letters {
@@ -15,7 +17,8 @@ enum class SourceId { Ledger = 1, Statement = 2, Document = 3 };
 struct LayoutJobBlock {
     SourceId source;
     LayoutMergeState state;
-    std::vector<records::RecordNo> accounts;  // their numbers in the data file, in the order of printing
+    std::vector<records::RecordNo> accounts;      // their numbers in the data file, in the order of printing
+    std::unique_ptr<post::AccountChains> chains;  // of their postings, once the first is read
     StatementOptions statement;
     RemittanceAdvice remittance;
 
