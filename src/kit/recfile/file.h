@@ -51,6 +51,7 @@ struct FileControlBlock {
 
     UndoLog* undoLog = nullptr;        // set while an Action watches the file
     TouchedFile* touched = nullptr;    // what that action knows of the file, for it to find at once
+    std::uint64_t touchedIn = 0;       // the action that `touched` is of: a copy of the block may outlive it
     std::function<void()> onRestored;  // told when an Action has put the file back
     bool unflushed = false;
     std::uint64_t changes = 0;  // by this program through the block, for whoever keeps some of its records in memory

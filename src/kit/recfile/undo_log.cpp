@@ -1,6 +1,7 @@
 #include "kit/recfile/undo_log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -30,6 +31,9 @@ constexpr std::size_t kKeptWhole = 256 << 10;
 constexpr auto kBusyWait = std::chrono::seconds(2);
 // Short, since the other copy lets go of the lock only for the moment between two of its actions.
 constexpr auto kBusyPause = std::chrono::milliseconds(1);
+
+// Numbers every action this program starts, so that a block can tell its own action's entry from one of the past.
+std::atomic<std::uint64_t> lastSerial = 0;
 
 // Never destroyed, since an action in a static may end after it would have been. A copy of the program made by
 // fork() is another writer, and joins no action of the program it was made from.
@@ -108,11 +112,11 @@ struct TouchedFile {
 
 // Every read and write of the action comes here first, and nearly always finds the block's own entry.
 inline UndoLog::Touched& UndoLog::touch(FileControlBlock& file, const FileHandle& handle) {
-    if (file.touched && file.touched->handle == handle) return *file.touched;
+    if (file.touchedIn == serial_ && file.touched->handle == handle) return *file.touched;
     return touchAfresh(file, handle);
 }
 
-UndoLog::UndoLog(std::string_view folder) : journal_(folder) {
+UndoLog::UndoLog(std::string_view folder) : journal_(folder), serial_(++lastSerial) {
     if (!journal_) {
         start_ = Start::NoJournal;
         return;
@@ -171,11 +175,15 @@ UndoLog::Touched& UndoLog::touchAfresh(FileControlBlock& file, const FileHandle&
     }
     lastTouched_ = found;
     // A block keeps only its own file's entry, so that the entry can take itself back from it when it goes.
-    if (found->file == &file) file.touched = found;
+    if (found->file == &file) {
+        file.touched = found;
+        file.touchedIn = serial_;
+    }
     return *found;
 }
 
 const FileHandle* UndoLog::heldHandle(const FileControlBlock& file) const {
+    if (file.touchedIn != serial_) return nullptr;
     const Touched* const known = file.touched;
     if (!known || !known->handle) return nullptr;
     // Of one owner: the writer is that very handle, which cannot have expired while the entry holds it.
@@ -184,7 +192,10 @@ const FileHandle* UndoLog::heldHandle(const FileControlBlock& file) const {
 }
 
 void UndoLog::unlink(Touched& touched) {
-    if (touched.file->touched == &touched) touched.file->touched = nullptr;
+    if (touched.file->touched == &touched) {
+        touched.file->touched = nullptr;
+        touched.file->touchedIn = 0;
+    }
 }
 
 // Finding a file's name resolves its path on the disk, which costs more than the rest of an action's work on a

@@ -113,6 +113,7 @@ private:
     void forget();
 
     Journal journal_;
+    std::uint64_t serial_;  // of this action, among all this program started
     Start start_ = Start::Ready;
     bool playedBack_ = false;
     bool over_ = false;
