@@ -9,18 +9,21 @@
 namespace bench {
 namespace {
 
-constexpr int kTurns = 3;
+// Opening a window or starting takes a moment, and a moment on a shared machine is often a busy one: many turns make
+// sure that each size has some quiet ones. Typing a batch takes long enough to need few.
+constexpr int kTurnsOfAMoment = 9;
+constexpr int kTurnsOfTyping = 3;
 constexpr int kRuns = 10;
 constexpr int kBatchLines = 10;
 
-double largeAgainstSmall(double (*measure)(Program&)) {
+double largeAgainstSmall(double (*measure)(Program&), int turns = kTurnsOfAMoment) {
     const auto timeOn = [&](BookSize size) {
         Program program(size);
         return measure(program);
     };
     // By turns, so that a busy moment of the machine does not fall on one size alone.
     double small = HUGE_VAL, large = HUGE_VAL;
-    for (int turn = 0; turn < kTurns; ++turn) {
+    for (int turn = 0; turn < turns; ++turn) {
         small = std::min(small, timeOn(kSmallCompany));
         large = std::min(large, timeOn(kLargeCompany));
     }
@@ -60,7 +63,7 @@ double openingAHistory(Program& program) {
 }
 
 const Figure kStart("large-start", 1.5, [] { return largeAgainstSmall(starting); });
-const Figure kBatch("large-batch", 2, [] { return largeAgainstSmall(savingABatch); });
+const Figure kBatch("large-batch", 2, [] { return largeAgainstSmall(savingABatch, kTurnsOfTyping); });
 const Figure kHistory("large-history", 1.5, [] { return largeAgainstSmall(openingAHistory); });
 
 }  // namespace

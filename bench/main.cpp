@@ -33,12 +33,12 @@ std::vector<std::string> runsTaken;
 
 // A steady ratio takes at least the fewest turns, and then goes on until the middle of the turns' ratios has moved by
 // less than a fiftieth in some turns. Work that takes long stops sooner, but not before a few turns.
-constexpr int kFewestTurns = 7;
+constexpr int kFewestTurns = 11;
 constexpr int kFewestClockTurns = 15;  // the clock's time moves the most, with the waits for a disk that others share
-constexpr int kFewestLongTurns = 3;
+constexpr int kFewestLongTurns = 5;
 constexpr std::size_t kTurnsThatHold = 4;
 constexpr double kHeld = 0.02;
-constexpr double kMostSeconds = 30;
+constexpr double kMostSeconds = 60;
 constexpr int kMostTurns = 100;
 constexpr double kShortest = 1e-6;     // seconds
 constexpr double kShortestTurn = 0.2;  // seconds of each piece of work, so that a turn is more than a moment
@@ -126,15 +126,35 @@ double middleOf(std::vector<double> values) {
     return values.size() % 2 != 0 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
-// The seconds that a run of the work takes, found from several; `least` keeps the least of any one run.
-double secondsOfRuns(const Timed& timed, int runs, Clock clock, double& least) {
+// One side of a steady ratio: the work, how many times it runs a turn, and the least time of any one run.
+struct Side {
+    const Timed& timed;
+    int runs;
+    double least = HUGE_VAL;
+};
+
+// The seconds that all the runs of `runs` of the side take.
+double secondsOfRuns(Side& side, int runs, Clock clock) {
     double time = 0;
     for (int run = 0; run < runs; ++run) {
-        const double once = secondsOf(timed, clock);
-        least = std::min(least, once);
+        const double once = secondsOf(side.timed, clock);
+        side.least = std::min(side.least, once);
         time += once;
     }
-    return time / runs;
+    return time;
+}
+
+// The seconds that a run of each side takes in one turn, the longer's first. The side that runs more often runs half
+// before the other and half after, so that a machine that grows busier or quieter during the turn weighs on both.
+std::pair<double, double> secondsOfTurn(Side& longer, Side& shorter, Clock clock) {
+    const bool shorterOutside = shorter.runs >= longer.runs;
+    Side& outside = shorterOutside ? shorter : longer;
+    Side& inside = shorterOutside ? longer : shorter;
+    const int before = (outside.runs + 1) / 2;
+    double outsideTime = secondsOfRuns(outside, before, clock);
+    const double insideTime = secondsOfRuns(inside, inside.runs, clock) / inside.runs;
+    outsideTime = (outsideTime + secondsOfRuns(outside, outside.runs - before, clock)) / outside.runs;
+    return shorterOutside ? std::pair{insideTime, outsideTime} : std::pair{outsideTime, insideTime};
 }
 
 double steadyRatio(const Timed& longer, const Timed& shorter, Clock clock) {
@@ -144,10 +164,10 @@ double steadyRatio(const Timed& longer, const Timed& shorter, Clock clock) {
     const auto runsIn = [&](double first) {
         return std::max(1, static_cast<int>(std::lround(turn / std::max(first, kShortest))));
     };
-    const int longerRuns = runsIn(firstOfLonger), shorterRuns = runsIn(firstOfShorter);
+    Side longerSide{longer, runsIn(firstOfLonger)}, shorterSide{shorter, runsIn(firstOfShorter)};
 
     std::vector<double> ratios, middles;
-    double spent = 0, leastOfLonger = HUGE_VAL, leastOfShorter = HUGE_VAL;
+    double spent = 0;
     const auto held = [&] {
         const auto recent = std::span(middles).last(std::min<std::size_t>(middles.size(), kTurnsThatHold));
         return std::ranges::all_of(recent,
@@ -160,20 +180,20 @@ double steadyRatio(const Timed& longer, const Timed& shorter, Clock clock) {
                (held() || longWork || std::ssize(ratios) >= kMostTurns);
     };
     while (!enough()) {
-        const double timeOfShorter = secondsOfRuns(shorter, shorterRuns, clock, leastOfShorter);
-        const double timeOfLonger = secondsOfRuns(longer, longerRuns, clock, leastOfLonger);
-        spent += timeOfShorter * shorterRuns + timeOfLonger * longerRuns;
+        const auto [timeOfLonger, timeOfShorter] = secondsOfTurn(longerSide, shorterSide, clock);
+        spent += timeOfShorter * shorterSide.runs + timeOfLonger * longerSide.runs;
         ratios.push_back(timeOfLonger / std::max(timeOfShorter, kShortest));
         middles.push_back(middleOf(ratios));
     }
     const std::string turns = std::to_string(ratios.size());
+    const int longerRuns = longerSide.runs, shorterRuns = shorterSide.runs;
     if (std::min(longerRuns, shorterRuns) < kManyRuns) {
         runsTaken.push_back(turns);
         return middles.back();
     }
     const auto repeats = [&](int runs) { return std::to_string(runs * std::ssize(ratios)); };
     runsTaken.push_back(turns + " (least of " + repeats(longerRuns) + " and " + repeats(shorterRuns) + ")");
-    return leastOfLonger / std::max(leastOfShorter, kShortest);
+    return longerSide.least / std::max(shorterSide.least, kShortest);
 }
 
 void require(bool holds, std::string_view what) {

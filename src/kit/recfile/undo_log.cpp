@@ -371,7 +371,13 @@ bool UndoLog::write(FileControlBlock& file, const FileHandle& handle, std::int64
     if (touched.size < 0 || offset < 0 || offset > touched.size) return false;
     if (savepoints_ > 0 && !keepOverwritten(touched, offset, bytes)) return false;
     lay(touched, offset, bytes);
-    return heldBack_ < kMostHeldBack || spill();
+    if (heldBack_ < kMostHeldBack) return true;
+    if (!spill()) return false;
+    // What is put in place now starts on its way to the disk, so that the commit's flushes, which nobody can attend
+    // to, wait for little more than the last of it.
+    for (const auto& kept : touched_)
+        if (kept->changedOnDisk) kept->handle->startFlush(0, 0);
+    return true;
 }
 
 // The old bytes are read straight into the savepoints' store. Most savepoints keep a record or two, whose bytes cost

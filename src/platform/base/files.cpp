@@ -182,6 +182,10 @@ bool File::flush() {
     return fdatasync(descriptor_) == 0 || failedWrite(false);
 }
 
+void File::startFlush(std::int64_t offset, std::int64_t length) {
+    sync_file_range(descriptor_, offset, length, SYNC_FILE_RANGE_WRITE);
+}
+
 bool File::lockByte(std::int64_t offset, LockKind kind) {
     return setLock(descriptor_, kind == LockKind::Shared ? F_RDLCK : F_WRLCK, offset, 1) == 0;
 }
@@ -229,9 +233,14 @@ ReplacementFile::~ReplacementFile() {
     if (!committed_ && !temporary_.empty()) unlink(temporary_.c_str());
 }
 
+// Each full chunk starts on its way to the disk at once, so that the flush at the end, which nobody can attend to,
+// waits for the last few alone.
 bool ReplacementFile::append(std::string_view bytes) {
     if (ok_) pending_ += bytes;
-    return pending_.size() < kChunkSize ? ok_ : writePending();
+    if (pending_.size() < kChunkSize) return ok_;
+    const std::int64_t from = written_;
+    if (writePending()) file_.startFlush(from, written_ - from);
+    return ok_;
 }
 
 bool ReplacementFile::overwrite(std::int64_t offset, std::string_view bytes) {
