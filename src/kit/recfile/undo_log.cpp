@@ -376,7 +376,7 @@ bool UndoLog::write(FileControlBlock& file, const FileHandle& handle, std::int64
     // What is put in place now starts on its way to the disk, so that the commit's flushes, which nobody can attend
     // to, wait for little more than the last of it.
     for (const auto& kept : touched_)
-        if (kept->changedOnDisk) kept->handle->startFlush(0, 0);
+        if (kept->changedOnDisk) kept->handle->startFlush(0, platform::File::kToTheEnd);
     return true;
 }
 

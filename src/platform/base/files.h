@@ -53,8 +53,8 @@ public:
     // Returns once what was written is on the disk.
     [[nodiscard]] bool flush();
     // Starts putting what was written in that stretch on the disk, and returns without waiting for it. Only flush()
-    // promises that it is there, but a long file written so leaves little for its flush to wait for. A length of 0
-    // means "to the end".
+    // promises that it is there, but a long file written so leaves little for its flush to wait for.
+    static constexpr std::int64_t kToTheEnd = 0;  // a length
     void startFlush(std::int64_t offset, std::int64_t length);
 
     // Takes, changes or gives up a lock on one byte, which may lie beyond the end. True when it is held; it is never
