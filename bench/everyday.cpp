@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "bench/figure.h"
 #include "bench/program.h"
@@ -27,6 +28,7 @@ double largeAgainstSmall(double (*measure)(Program&), int turns = kTurnsOfAMomen
         small = std::min(small, timeOn(kSmallCompany));
         large = std::min(large, timeOn(kLargeCompany));
     }
+    noteRuns(std::to_string(turns) + " turns of " + std::to_string(kRuns) + " runs");
     return large / small;
 }
 

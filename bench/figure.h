@@ -45,6 +45,9 @@ enum class Clock { Processor, Run };
 // then how many runs of each.
 double steadyRatio(const Timed& longer, const Timed& shorter, Clock clock = Clock::Processor);
 
+// Tells how many runs or turns the figure took, in its line, in place of those of each timing that went into it.
+void noteRuns(std::string text);
+
 // Ends the run: a figure for work that failed would mean nothing.
 void require(bool holds, std::string_view what);
 

@@ -196,6 +196,10 @@ double steadyRatio(const Timed& longer, const Timed& shorter, Clock clock) {
     return longerSide.least / std::max(shorterSide.least, kShortest);
 }
 
+void noteRuns(std::string text) {
+    runsTaken = {std::move(text)};
+}
+
 void require(bool holds, std::string_view what) {
     if (holds) return;
     std::fprintf(stderr, "Failed: %s\n", std::string(what).c_str());

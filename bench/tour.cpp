@@ -4,6 +4,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -153,12 +155,23 @@ void closeEverything(User& user) {
     for (int closed = 0; closed < kMostWindows && user.front() != app::frame(); ++closed) user.closeWindow();
 }
 
-struct Worst {
-    double freeze = 0;
-    double megabytes = 0;
+// What a stop cost at best over the tours: a busy moment of the machine only ever lengthens it.
+struct Cost {
+    double seconds = HUGE_VAL;
+    double unattended = HUGE_VAL;
+    double peakMegabytes = HUGE_VAL;  // so far in the tour
+
+    void lower(const Cost& other) {
+        seconds = std::min(seconds, other.seconds);
+        unattended = std::min(unattended, other.unattended);
+        peakMegabytes = std::min(peakMegabytes, other.peakMegabytes);
+    }
 };
 
-Worst takeTour() {
+constexpr std::size_t kStopCount = std::size(kStops);
+using Costs = std::array<Cost, kStopCount>;
+
+Costs takeTour() {
     constexpr UINT kMillisecondsBetweenBeats = 10;
     Program program(kLargeCompany);
     require(copyFile(shippedFolder() + "/layouts/STATMENT.LYT",
@@ -167,25 +180,51 @@ Worst takeTour() {
     User& user = program.start();
     const UINT timer = SetTimer({}, 0, kMillisecondsBetweenBeats, [](HWND, UINT, UINT, DWORD) { pulse.beat(); });
 
-    Worst worst;
+    Costs costs;
     forgetPeakMemory();
-    for (const Stop& stop : kStops) {
+    for (std::size_t index = 0; index < kStopCount; ++index) {
+        const Stop& stop = kStops[index];
         pulse = {};
         const double start = now();
         stop.visit(user);
         pulse.beat();
-        worst = {std::max(worst.freeze, pulse.longestGap), peakMegabytes()};
-        std::fprintf(stderr, "  %-20s %6.2f s, unattended for %.2f s, peak so far %.0f MB\n", stop.name, now() - start,
-                     pulse.longestGap, worst.megabytes);
+        costs[index] = {now() - start, pulse.longestGap, peakMegabytes()};
         closeEverything(user);
         require(!testing::UnitTest::GetInstance()->Failed(), stop.name);
     }
     KillTimer({}, timer);
+    return costs;
+}
+
+struct Worst {
+    double freeze = 0;
+    double megabytes = 0;
+};
+
+// Each stop's cost is the least of some tours, each on a fresh copy of the books, so that the figures hold from one run
+// of the bench to the next.
+constexpr int kTours = 3;
+
+Worst takeTours() {
+    Costs least;
+    for (int tour = 0; tour < kTours; ++tour) {
+        const Costs costs = takeTour();
+        for (std::size_t index = 0; index < kStopCount; ++index) least[index].lower(costs[index]);
+    }
+    Worst worst;
+    std::fprintf(stderr, "  the least of %d tours:\n", kTours);
+    for (std::size_t index = 0; index < kStopCount; ++index) {
+        const Cost& cost = least[index];
+        worst = {std::max(worst.freeze, cost.unattended), std::max(worst.megabytes, cost.peakMegabytes)};
+        std::fprintf(stderr, "  %-20s %6.2f s, unattended for %.2f s, peak so far %.0f MB\n", kStops[index].name,
+                     cost.seconds, cost.unattended, cost.peakMegabytes);
+    }
     return worst;
 }
 
 const Worst& tour() {
-    static const Worst worst = takeTour();
+    static const Worst worst = takeTours();
+    noteRuns(std::to_string(kTours) + " tours");
     return worst;
 }
 

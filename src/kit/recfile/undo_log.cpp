@@ -20,6 +20,9 @@ constexpr std::int64_t kMostHeldBack = 4 << 20;
 constexpr std::int64_t kMostCached = 16 << 20;
 constexpr std::int64_t kPage = 4096;
 constexpr std::int64_t kLongRead = 4 * kPage;
+// Stretches held back this close together are written as one, up to this length.
+constexpr std::int64_t kMostGapWrittenOver = kPage;
+constexpr std::int64_t kLongestJoinedWrite = 1 << 20;
 // Pages are had a block at a time, small enough to come from the heap and not each from the system.
 constexpr std::int64_t kPagesToABlock = 15;
 // What an entry of the journal takes beyond its bytes, about, with the usual name of a file in the data folder.
@@ -438,6 +441,51 @@ bool UndoLog::noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t e
     return true;
 }
 
+// Writes what is held back of a file, stretches that lie close together in one write, with what lies between them as
+// it is on the disk: that changes the same pages, in one call in place of one a record.
+bool UndoLog::putHeldInPlace(Touched& touched) {
+    const auto& held = touched.heldBack;
+    const auto joins = [&](Stretches::const_iterator first, Stretches::const_iterator next) {
+        const std::int64_t gapFrom = endOf(*std::prev(next));
+        const bool betweenOnDisk = next->first == gapFrom || next->first <= touched.diskSize;
+        return next->first - gapFrom <= kMostGapWrittenOver && betweenOnDisk &&
+               endOf(*next) - first->first <= kLongestJoinedWrite;
+    };
+    for (auto first = held.begin(); first != held.end();) {
+        auto end = std::next(first);
+        while (end != held.end() && joins(first, end)) ++end;
+        std::string_view bytes = first->second;
+        if (std::next(first) != end) {
+            const std::int64_t length = endOf(*std::prev(end)) - first->first;
+            const std::int64_t onDisk = std::clamp<std::int64_t>(touched.diskSize - first->first, 0, length);
+            joined_.resize(static_cast<std::size_t>(length));
+            if (!touched.handle->readExactly(first->first, joined_.data(), static_cast<std::size_t>(onDisk)))
+                return false;
+            for (auto stretch = first; stretch != end; ++stretch)
+                std::ranges::copy(stretch->second, joined_.begin() + (stretch->first - first->first));
+            bytes = joined_;
+        }
+        if (!touched.handle->write(first->first, bytes)) return false;
+        followDisk(touched, first->first, bytes);
+        first = end;
+    }
+    return true;
+}
+
+// The pages kept follow what was written to the disk, and a last page grows with the file.
+void UndoLog::followDisk(Touched& touched, std::int64_t offset, std::string_view bytes) {
+    const std::int64_t end = offset + std::ssize(bytes);
+    touched.diskSize = std::max(touched.diskSize, end);
+    for (std::int64_t page = offset / kPage; page * kPage < end; ++page) {
+        const auto cached = touched.cache.find(page);
+        if (cached == touched.cache.end()) continue;
+        Page& kept = cached->second;
+        const std::int64_t from = std::max(offset, page * kPage), to = std::min(end, (page + 1) * kPage);
+        kept.length = std::max(kept.length, to - page * kPage);
+        std::memcpy(kept.bytes + (from - page * kPage), bytes.data() + (from - offset), to - from);
+    }
+}
+
 // Rule 1: the journal is sealed before anything held back is put in place.
 bool UndoLog::spill() {
     // Room for the old bytes of everything held back, and for each file's old length and the seal, so that the batch
@@ -459,20 +507,7 @@ bool UndoLog::spill() {
 
     for (const auto& touched : touched_) {
         if (touched->heldBack.empty() && touched->size >= touched->diskSize) continue;
-        for (const auto& [offset, bytes] : touched->heldBack) {
-            if (!touched->handle->write(offset, bytes)) return false;
-            const std::int64_t end = offset + std::ssize(bytes);
-            touched->diskSize = std::max(touched->diskSize, end);
-            // The pages kept follow the disk, and a last page grows with the file.
-            for (std::int64_t page = offset / kPage; page * kPage < end; ++page) {
-                const auto cached = touched->cache.find(page);
-                if (cached == touched->cache.end()) continue;
-                Page& kept = cached->second;
-                const std::int64_t from = std::max(offset, page * kPage), to = std::min(end, (page + 1) * kPage);
-                kept.length = std::max(kept.length, to - page * kPage);
-                std::memcpy(kept.bytes + (from - page * kPage), bytes.data() + (from - offset), to - from);
-            }
-        }
+        if (!putHeldInPlace(*touched)) return false;
         if (touched->size < touched->diskSize) {
             if (!touched->handle->resize(touched->size)) return false;
             touched->diskSize = touched->size;

@@ -106,6 +106,8 @@ private:
     void lay(Touched& touched, std::int64_t offset, std::string_view bytes);
     [[nodiscard]] bool keepOverwritten(Touched& touched, std::int64_t offset, std::string_view bytes);
     [[nodiscard]] bool noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t end);
+    [[nodiscard]] bool putHeldInPlace(Touched& touched);
+    void followDisk(Touched& touched, std::int64_t offset, std::string_view bytes);
     [[nodiscard]] bool spill();
     void undoTo(std::size_t mark);
     void putBack(FormerFile& former, bool onDisk);
@@ -129,6 +131,7 @@ private:
     std::vector<Step> steps_;
     std::string overwritten_;  // the bytes of every Overwrote step, in order
     std::string oldBytes_;     // what the journal is to keep of a stretch, kept to save allocating it each time
+    std::string joined_;       // stretches written as one, with what lies between them
     std::vector<FormerFile> formerFiles_;
 };
 

@@ -150,7 +150,7 @@ TEST_F(Import, OnADiskThatFillsUpPostsNothingAndSaysSo) {
                   "this is put right.");
         EXPECT_EQ(report().back(), "Nothing in the file was posted or saved. Import it again once this is put right.");
     }
-    EXPECT_GT(toldFull, 10);
+    EXPECT_GT(toldFull, 5);  // the disk filled at many points of the import
     EXPECT_EQ(result.complaint, "");
     EXPECT_EQ(books.auditTrail(), (Lines{"SI ACME 4000 100.00 20.00", "BP 1200 7100 50.00", "SA ACME 1200 30.00"}));
     EXPECT_EQ(report().size(), 4U);
