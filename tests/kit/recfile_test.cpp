@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <random>
 
@@ -121,6 +122,34 @@ TEST_F(RecordFiles, AnActionUndoesWritesAroundAReplacementAndWhatItsSavepointsKe
         return action.commit();
     };
     EXPECT_TRUE(support::isWholeOrNothing(books.folder(), work));
+}
+
+TEST_F(RecordFiles, WritesPutInPlaceAsOneLeaveWhatLiesBetweenThemAsItIs) {
+    for (const double amount : {1, 2, 3, 4}) books.journal("7100", "1200", amount);
+    const auto mark = [&](RecordNo number) {
+        PostingRecord posting;
+        if (!READREC(postings, number, posting)) return false;
+        posting.bankReconciled = true;
+        return WRITEREC(postings, number, posting);
+    };
+    const auto work = [&] {
+        Action action(books.files);
+        // A replacement puts what is held back in place, so that the later writes lie around one already on the disk.
+        return action && mark(1) && mark(4) &&
+               replaceAll(books[DataFile::Categories], std::vector<CategoryRecord>(2)) && mark(3) && mark(6) &&
+               action.commit();
+    };
+    std::string expected = platform::readFile(postings.path).value();
+    const std::size_t firstRecord = expected.size() - RECCOUNT(postings) * sizeof(PostingRecord);
+    for (const std::size_t number : {1, 3, 4, 6}) {
+        char* const record = expected.data() + firstRecord + (number - 1) * sizeof(PostingRecord);
+        PostingRecord posting;
+        std::memcpy(&posting, record, sizeof posting);
+        posting.bankReconciled = true;
+        std::memcpy(record, &posting, sizeof posting);
+    }
+    ASSERT_TRUE(support::isWholeOrNothing(books.folder(), work));
+    EXPECT_EQ(platform::readFile(postings.path).value(), expected);
 }
 
 TEST_F(RecordFiles, AFileStaysLockedUntilItsChangesStandOrFall) {

@@ -56,6 +56,20 @@ std::int64_t endOf(const Stretches::value_type& stretch) {
     return stretch.first + std::ssize(stretch.second);
 }
 
+// The end of the run of stretches from `first` that lie close enough together to go to the disk as one write, with
+// what lies between them as it is on the disk.
+Stretches::const_iterator endOfRun(const Stretches& held, Stretches::const_iterator first, std::int64_t diskSize) {
+    auto end = std::next(first);
+    for (; end != held.end(); ++end) {
+        const std::int64_t gapFrom = endOf(*std::prev(end));
+        const bool betweenOnDisk = end->first == gapFrom || end->first <= diskSize;
+        if (end->first - gapFrom > kMostGapWrittenOver || !betweenOnDisk ||
+            endOf(*end) - first->first > kLongestJoinedWrite)
+            break;
+    }
+    return end;
+}
+
 // How many bytes two stretches of `count` agree in from the start, and from the end; a block, then eight, at a time,
 // since a record written back mostly differs from what it was in a few bytes.
 constexpr std::size_t kComparedAtOnce = 64;
@@ -414,8 +428,9 @@ bool UndoLog::keepOverwritten(Touched& touched, std::int64_t offset, std::string
     return true;
 }
 
-// Notes the old bytes of what lies between offset and end and is not in the journal yet.
-bool UndoLog::noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t end) {
+// Notes the old bytes of what lies between offset and end and is not in the journal yet: as on the disk, and as `read`
+// has them where it can.
+bool UndoLog::noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t end, const OnDisk& read) {
     auto& done = touched.journaled;
     auto next = done.upper_bound(offset);
     if (next != done.begin() && std::prev(next)->second >= offset) offset = std::max(offset, std::prev(next)->second);
@@ -424,7 +439,9 @@ bool UndoLog::noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t e
         if (offset < gapEnd) {
             const auto count = static_cast<std::size_t>(gapEnd - offset);
             std::string_view old;
-            if (const char* inPlace = onDiskInPlace(touched, offset, count)) {
+            if (const char* wasRead = read.at(offset, count)) {
+                old = {wasRead, count};
+            } else if (const char* inPlace = onDiskInPlace(touched, offset, count)) {
                 old = {inPlace, count};
             } else {
                 oldBytes_.resize(count);
@@ -441,29 +458,26 @@ bool UndoLog::noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t e
     return true;
 }
 
-// Writes what is held back of a file, stretches that lie close together in one write, with what lies between them as
-// it is on the disk: that changes the same pages, in one call in place of one a record.
+// Reads into run_ what lies on the disk under a run of held stretches, and gives the part that the disk has.
+std::optional<std::string_view> UndoLog::readRun(Touched& touched, std::int64_t offset, std::int64_t length) {
+    const auto onDisk = static_cast<std::size_t>(std::clamp<std::int64_t>(touched.diskSize - offset, 0, length));
+    run_.resize(static_cast<std::size_t>(length));
+    if (!touched.handle->readExactly(offset, run_.data(), onDisk)) return std::nullopt;
+    return std::string_view(run_).substr(0, onDisk);
+}
+
+// Writes what is held back of a file, a run of stretches that lie close together as one: that changes the same pages,
+// in one call in place of one a record.
 bool UndoLog::putHeldInPlace(Touched& touched) {
     const auto& held = touched.heldBack;
-    const auto joins = [&](Stretches::const_iterator first, Stretches::const_iterator next) {
-        const std::int64_t gapFrom = endOf(*std::prev(next));
-        const bool betweenOnDisk = next->first == gapFrom || next->first <= touched.diskSize;
-        return next->first - gapFrom <= kMostGapWrittenOver && betweenOnDisk &&
-               endOf(*next) - first->first <= kLongestJoinedWrite;
-    };
     for (auto first = held.begin(); first != held.end();) {
-        auto end = std::next(first);
-        while (end != held.end() && joins(first, end)) ++end;
+        const auto end = endOfRun(held, first, touched.diskSize);
         std::string_view bytes = first->second;
         if (std::next(first) != end) {
-            const std::int64_t length = endOf(*std::prev(end)) - first->first;
-            const std::int64_t onDisk = std::clamp<std::int64_t>(touched.diskSize - first->first, 0, length);
-            joined_.resize(static_cast<std::size_t>(length));
-            if (!touched.handle->readExactly(first->first, joined_.data(), static_cast<std::size_t>(onDisk)))
-                return false;
+            if (!readRun(touched, first->first, endOf(*std::prev(end)) - first->first)) return false;
             for (auto stretch = first; stretch != end; ++stretch)
-                std::ranges::copy(stretch->second, joined_.begin() + (stretch->first - first->first));
-            bytes = joined_;
+                std::ranges::copy(stretch->second, run_.begin() + (stretch->first - first->first));
+            bytes = run_;
         }
         if (!touched.handle->write(first->first, bytes)) return false;
         followDisk(touched, first->first, bytes);
@@ -494,12 +508,23 @@ bool UndoLog::spill() {
     for (const auto& touched : touched_) entries += touched->heldBack.size();
     journal_.expect(static_cast<std::size_t>(heldBack_) + entries * kRoomForAnEntry);
     for (const auto& touched : touched_) {
-        for (const auto& stretch : touched->heldBack) {
-            const std::int64_t end = endOf(stretch);
-            if (!noteOldBytes(*touched, stretch.first, std::min(end, touched->originalSize))) return false;
-            if (end > touched->originalSize && !touched->lengthJournaled) {
-                journal_.note(JournalEntry::Kind::Length, journalName(*touched), touched->originalSize);
-                touched->lengthJournaled = true;
+        const auto& held = touched->heldBack;
+        for (auto first = held.begin(); first != held.end();) {
+            // The old bytes of a run come from one read.
+            const auto end = endOfRun(held, first, touched->diskSize);
+            OnDisk read;
+            if (std::next(first) != end) {
+                const auto onDisk = readRun(*touched, first->first, endOf(*std::prev(end)) - first->first);
+                if (!onDisk) return false;
+                read = {first->first, *onDisk};
+            }
+            for (; first != end; ++first) {
+                const std::int64_t last = endOf(*first);
+                if (!noteOldBytes(*touched, first->first, std::min(last, touched->originalSize), read)) return false;
+                if (last > touched->originalSize && !touched->lengthJournaled) {
+                    journal_.note(JournalEntry::Kind::Length, journalName(*touched), touched->originalSize);
+                    touched->lengthJournaled = true;
+                }
             }
         }
     }

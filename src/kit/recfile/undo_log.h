@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "kit/recfile/file.h"
@@ -105,7 +106,18 @@ private:
     [[nodiscard]] bool readSeen(Touched& touched, std::int64_t offset, char* bytes, std::size_t count);
     void lay(Touched& touched, std::int64_t offset, std::string_view bytes);
     [[nodiscard]] bool keepOverwritten(Touched& touched, std::int64_t offset, std::string_view bytes);
-    [[nodiscard]] bool noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t end);
+    // Bytes as they are on the disk from an offset, read for several stretches at once.
+    struct OnDisk {
+        std::int64_t offset = 0;
+        std::string_view bytes;
+
+        [[nodiscard]] const char* at(std::int64_t from, std::size_t count) const {
+            const bool within = from >= offset && from + static_cast<std::int64_t>(count) <= offset + std::ssize(bytes);
+            return within ? bytes.data() + (from - offset) : nullptr;
+        }
+    };
+    [[nodiscard]] bool noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t end, const OnDisk& read);
+    [[nodiscard]] std::optional<std::string_view> readRun(Touched& touched, std::int64_t offset, std::int64_t length);
     [[nodiscard]] bool putHeldInPlace(Touched& touched);
     void followDisk(Touched& touched, std::int64_t offset, std::string_view bytes);
     [[nodiscard]] bool spill();
@@ -131,7 +143,7 @@ private:
     std::vector<Step> steps_;
     std::string overwritten_;  // the bytes of every Overwrote step, in order
     std::string oldBytes_;     // what the journal is to keep of a stretch, kept to save allocating it each time
-    std::string joined_;       // stretches written as one, with what lies between them
+    std::string run_;          // held stretches that go to the disk as one, with what lies between them
     std::vector<FormerFile> formerFiles_;
 };
 
