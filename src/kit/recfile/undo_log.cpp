@@ -20,8 +20,7 @@ constexpr std::int64_t kMostHeldBack = 4 << 20;
 constexpr std::int64_t kMostCached = 16 << 20;
 constexpr std::int64_t kPage = 4096;
 constexpr std::int64_t kLongRead = 4 * kPage;
-// Stretches held back this close together are written as one, up to this length.
-constexpr std::int64_t kMostGapWrittenOver = kPage;
+// Held stretches whose pages meet are written as one, up to this length.
 constexpr std::int64_t kLongestJoinedWrite = 1 << 20;
 // Pages are had a block at a time, small enough to come from the heap and not each from the system.
 constexpr std::int64_t kPagesToABlock = 15;
@@ -56,16 +55,15 @@ std::int64_t endOf(const Stretches::value_type& stretch) {
     return stretch.first + std::ssize(stretch.second);
 }
 
-// The end of the run of stretches from `first` that lie close enough together to go to the disk as one write, with
-// what lies between them as it is on the disk.
+// The end of the run of stretches from `first` that go to the disk as one write, with what lies between them as it is
+// on the disk: stretches whose pages are the same or next to each other, so that the write changes no page more.
 Stretches::const_iterator endOfRun(const Stretches& held, Stretches::const_iterator first, std::int64_t diskSize) {
     auto end = std::next(first);
     for (; end != held.end(); ++end) {
         const std::int64_t gapFrom = endOf(*std::prev(end));
+        const bool pagesMeet = end->first / kPage <= (gapFrom - 1) / kPage + 1;
         const bool betweenOnDisk = end->first == gapFrom || end->first <= diskSize;
-        if (end->first - gapFrom > kMostGapWrittenOver || !betweenOnDisk ||
-            endOf(*end) - first->first > kLongestJoinedWrite)
-            break;
+        if (!pagesMeet || !betweenOnDisk || endOf(*end) - first->first > kLongestJoinedWrite) break;
     }
     return end;
 }
@@ -476,7 +474,8 @@ bool UndoLog::putHeldInPlace(Touched& touched) {
         if (std::next(first) != end) {
             if (!readRun(touched, first->first, endOf(*std::prev(end)) - first->first)) return false;
             for (auto stretch = first; stretch != end; ++stretch)
-                std::ranges::copy(stretch->second, run_.begin() + (stretch->first - first->first));
+                std::memcpy(run_.data() + (stretch->first - first->first), stretch->second.data(),
+                            stretch->second.size());
             bytes = run_;
         }
         if (!touched.handle->write(first->first, bytes)) return false;
