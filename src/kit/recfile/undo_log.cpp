@@ -245,6 +245,13 @@ bool UndoLog::readDisk(Touched& touched, std::int64_t offset, char* bytes, std::
     return true;
 }
 
+// The page as on the disk if it is kept; null otherwise.
+const UndoLog::Page* UndoLog::keptPage(Touched& touched, std::int64_t page) {
+    if (page == touched.lastPageNumber) return touched.lastPage;
+    const auto cached = touched.cache.find(page);
+    return cached == touched.cache.end() ? nullptr : &cached->second;
+}
+
 // The page as on the disk, read if it is not kept yet; null when it could not be read.
 const UndoLog::Page* UndoLog::cachedPage(Touched& touched, std::int64_t page) {
     if (page == touched.lastPageNumber) return touched.lastPage;
@@ -320,13 +327,32 @@ const char* UndoLog::view(FileControlBlock& file, const FileHandle& handle, std:
     return seenInPlace(touch(file, handle), offset, count);
 }
 
-// Bytes as on the disk that lie whole in one page, in the page kept; null otherwise.
+namespace {
+
+// Bytes of a file that lie whole in one page, in that page; null when they do not, or it has not got them all.
+template <class Page>
+const char* inPage(const Page* page, std::int64_t number, std::int64_t offset, std::int64_t end) {
+    return page && end <= number * kPage + page->length ? page->bytes + (offset - number * kPage) : nullptr;
+}
+
+bool liesInOnePage(std::int64_t offset, std::int64_t end, std::int64_t diskSize) {
+    return offset >= 0 && offset < end && end <= diskSize && (end - 1) / kPage == offset / kPage;
+}
+
+}  // namespace
+
+// Bytes as on the disk that lie whole in one page, in the page kept, read if need be; null otherwise.
 const char* UndoLog::onDiskInPlace(Touched& touched, std::int64_t offset, std::size_t count) {
-    const std::int64_t end = offset + static_cast<std::int64_t>(count);
-    const std::int64_t page = offset / kPage;
-    if (count == 0 || offset < 0 || end > touched.diskSize || (end - 1) / kPage != page) return nullptr;
-    const Page* cached = cachedPage(touched, page);
-    return cached && end <= page * kPage + cached->length ? cached->bytes + (offset - page * kPage) : nullptr;
+    const std::int64_t end = offset + static_cast<std::int64_t>(count), page = offset / kPage;
+    if (!liesInOnePage(offset, end, touched.diskSize)) return nullptr;
+    return inPage(cachedPage(touched, page), page, offset, end);
+}
+
+// The same, only from a page already kept.
+const char* UndoLog::keptInPlace(Touched& touched, std::int64_t offset, std::size_t count) {
+    const std::int64_t end = offset + static_cast<std::int64_t>(count), page = offset / kPage;
+    if (!liesInOnePage(offset, end, touched.diskSize)) return nullptr;
+    return inPage(keptPage(touched, page), page, offset, end);
 }
 
 const char* UndoLog::seenInPlace(Touched& touched, std::int64_t offset, std::size_t count) {
@@ -426,9 +452,9 @@ bool UndoLog::keepOverwritten(Touched& touched, std::int64_t offset, std::string
     return true;
 }
 
-// Notes the old bytes of what lies between offset and end and is not in the journal yet: as on the disk, and as `read`
-// has them where it can.
-bool UndoLog::noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t end, const OnDisk& read) {
+// Notes the old bytes of what lies between offset and end and is not in the journal yet, as they are on the disk: from
+// a page kept, or else from the run read at once, or else a page at a time.
+bool UndoLog::noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t end, Run& run) {
     auto& done = touched.journaled;
     auto next = done.upper_bound(offset);
     if (next != done.begin() && std::prev(next)->second >= offset) offset = std::max(offset, std::prev(next)->second);
@@ -437,8 +463,10 @@ bool UndoLog::noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t e
         if (offset < gapEnd) {
             const auto count = static_cast<std::size_t>(gapEnd - offset);
             std::string_view old;
-            if (const char* wasRead = read.at(offset, count)) {
-                old = {wasRead, count};
+            if (const char* kept = keptInPlace(touched, offset, count)) {
+                old = {kept, count};
+            } else if (const char* read = inRun(touched, run, offset, count)) {
+                old = {read, count};
             } else if (const char* inPlace = onDiskInPlace(touched, offset, count)) {
                 old = {inPlace, count};
             } else {
@@ -456,12 +484,30 @@ bool UndoLog::noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t e
     return true;
 }
 
-// Reads into run_ what lies on the disk under a run of held stretches, and gives the part that the disk has.
-std::optional<std::string_view> UndoLog::readRun(Touched& touched, std::int64_t offset, std::int64_t length) {
-    const auto onDisk = static_cast<std::size_t>(std::clamp<std::int64_t>(touched.diskSize - offset, 0, length));
-    run_.resize(static_cast<std::size_t>(length));
-    if (!touched.handle->readExactly(offset, run_.data(), onDisk)) return std::nullopt;
-    return std::string_view(run_).substr(0, onDisk);
+// Reads into run_ what lies on the disk under a run, from the pages kept when they have all of it.
+bool UndoLog::readRun(Touched& touched, Run& run) {
+    run.read = true;
+    run.onDisk = std::clamp<std::int64_t>(touched.diskSize - run.offset, 0, run.length);
+    run_.resize(static_cast<std::size_t>(run.length));
+    const std::int64_t end = run.offset + run.onDisk;
+    bool allKept = true;
+    for (std::int64_t page = run.offset / kPage; allKept && page * kPage < end; ++page) {
+        const std::int64_t from = std::max(run.offset, page * kPage), to = std::min(end, (page + 1) * kPage);
+        const char* kept = inPage(keptPage(touched, page), page, from, to);
+        if (kept) std::memcpy(run_.data() + (from - run.offset), kept, static_cast<std::size_t>(to - from));
+        allKept = kept != nullptr;
+    }
+    if (allKept || touched.handle->readExactly(run.offset, run_.data(), static_cast<std::size_t>(run.onDisk)))
+        return true;
+    run.onDisk = 0;
+    return false;
+}
+
+// Bytes as on the disk within a run, which is read the first time that it is asked; null when they are not in it.
+const char* UndoLog::inRun(Touched& touched, Run& run, std::int64_t offset, std::size_t count) {
+    if (run.length == 0 || (!run.read && !readRun(touched, run))) return nullptr;
+    const bool within = offset >= run.offset && offset + static_cast<std::int64_t>(count) <= run.offset + run.onDisk;
+    return within ? run_.data() + (offset - run.offset) : nullptr;
 }
 
 // Writes what is held back of a file, a run of stretches that lie close together as one: that changes the same pages,
@@ -472,7 +518,8 @@ bool UndoLog::putHeldInPlace(Touched& touched) {
         const auto end = endOfRun(held, first, touched.diskSize);
         std::string_view bytes = first->second;
         if (std::next(first) != end) {
-            if (!readRun(touched, first->first, endOf(*std::prev(end)) - first->first)) return false;
+            Run run{.offset = first->first, .length = endOf(*std::prev(end)) - first->first};
+            if (!readRun(touched, run)) return false;
             for (auto stretch = first; stretch != end; ++stretch)
                 std::memcpy(run_.data() + (stretch->first - first->first), stretch->second.data(),
                             stretch->second.size());
@@ -509,17 +556,14 @@ bool UndoLog::spill() {
     for (const auto& touched : touched_) {
         const auto& held = touched->heldBack;
         for (auto first = held.begin(); first != held.end();) {
-            // The old bytes of a run come from one read.
+            // The old bytes of a run that the pages kept have not got come from one read.
             const auto end = endOfRun(held, first, touched->diskSize);
-            OnDisk read;
-            if (std::next(first) != end) {
-                const auto onDisk = readRun(*touched, first->first, endOf(*std::prev(end)) - first->first);
-                if (!onDisk) return false;
-                read = {first->first, *onDisk};
-            }
+            Run run;
+            if (std::next(first) != end)
+                run = {.offset = first->first, .length = endOf(*std::prev(end)) - first->first};
             for (; first != end; ++first) {
                 const std::int64_t last = endOf(*first);
-                if (!noteOldBytes(*touched, first->first, std::min(last, touched->originalSize), read)) return false;
+                if (!noteOldBytes(*touched, first->first, std::min(last, touched->originalSize), run)) return false;
                 if (last > touched->originalSize && !touched->lengthJournaled) {
                     journal_.note(JournalEntry::Kind::Length, journalName(*touched), touched->originalSize);
                     touched->lengthJournaled = true;

@@ -106,18 +106,18 @@ private:
     [[nodiscard]] bool readSeen(Touched& touched, std::int64_t offset, char* bytes, std::size_t count);
     void lay(Touched& touched, std::int64_t offset, std::string_view bytes);
     [[nodiscard]] bool keepOverwritten(Touched& touched, std::int64_t offset, std::string_view bytes);
-    // Bytes as they are on the disk from an offset, read for several stretches at once.
-    struct OnDisk {
+    // Held stretches that go to the disk as one write, and what lies on the disk under them: in run_, once read.
+    struct Run {
         std::int64_t offset = 0;
-        std::string_view bytes;
-
-        [[nodiscard]] const char* at(std::int64_t from, std::size_t count) const {
-            const bool within = from >= offset && from + static_cast<std::int64_t>(count) <= offset + std::ssize(bytes);
-            return within ? bytes.data() + (from - offset) : nullptr;
-        }
+        std::int64_t length = 0;  // none for a stretch alone
+        bool read = false;
+        std::int64_t onDisk = 0;  // of run_, the part that the disk has
     };
-    [[nodiscard]] bool noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t end, const OnDisk& read);
-    [[nodiscard]] std::optional<std::string_view> readRun(Touched& touched, std::int64_t offset, std::int64_t length);
+    [[nodiscard]] bool noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t end, Run& run);
+    [[nodiscard]] const Page* keptPage(Touched& touched, std::int64_t page);
+    [[nodiscard]] const char* keptInPlace(Touched& touched, std::int64_t offset, std::size_t count);
+    [[nodiscard]] bool readRun(Touched& touched, Run& run);
+    [[nodiscard]] const char* inRun(Touched& touched, Run& run, std::int64_t offset, std::size_t count);
     [[nodiscard]] bool putHeldInPlace(Touched& touched);
     void followDisk(Touched& touched, std::int64_t offset, std::string_view bytes);
     [[nodiscard]] bool spill();
