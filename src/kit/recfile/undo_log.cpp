@@ -556,7 +556,7 @@ bool UndoLog::spill() {
     for (const auto& touched : touched_) {
         const auto& held = touched->heldBack;
         for (auto first = held.begin(); first != held.end();) {
-            // The old bytes of a run that the pages kept have not got come from one read.
+            // Old bytes that no kept page holds come from one read of the whole run.
             const auto end = endOfRun(held, first, touched->diskSize);
             Run run;
             if (std::next(first) != end)
