@@ -68,6 +68,16 @@ Stretches::const_iterator endOfRun(const Stretches& held, Stretches::const_itera
     return end;
 }
 
+// Bytes of a file that lie whole in one page, in that page; null when they do not, or it has not got them all.
+template <class Page>
+const char* inPage(const Page* page, std::int64_t number, std::int64_t offset, std::int64_t end) {
+    return page && end <= number * kPage + page->length ? page->bytes + (offset - number * kPage) : nullptr;
+}
+
+bool liesInOnePage(std::int64_t offset, std::int64_t end, std::int64_t diskSize) {
+    return offset >= 0 && offset < end && end <= diskSize && (end - 1) / kPage == offset / kPage;
+}
+
 // How many bytes two stretches of `count` agree in from the start, and from the end; a block, then eight, at a time,
 // since a record written back mostly differs from what it was in a few bytes.
 constexpr std::size_t kComparedAtOnce = 64;
@@ -231,16 +241,21 @@ std::optional<std::int64_t> UndoLog::size(FileControlBlock& file, const FileHand
 
 // Records are read a page at a time, and the pages kept. A long read goes straight to the disk.
 bool UndoLog::readDisk(Touched& touched, std::int64_t offset, char* bytes, std::size_t count) {
-    const std::int64_t end = offset + static_cast<std::int64_t>(count);
     if (count == 0) return true;
     if (static_cast<std::int64_t>(count) > kLongRead) return touched.handle->readExactly(offset, bytes, count);
+    return copyFromPages(touched, offset, bytes, count, IfMissing::Read);
+}
+
+// Copies bytes as on the disk from the pages kept, and reads the pages missing or gives up, as `missing` says. False
+// when a page could not be had, or has not got them all.
+bool UndoLog::copyFromPages(Touched& touched, std::int64_t offset, char* bytes, std::size_t count, IfMissing missing) {
+    const std::int64_t end = offset + static_cast<std::int64_t>(count);
     for (std::int64_t page = offset / kPage; page * kPage < end; ++page) {
-        const Page* cached = cachedPage(touched, page);
-        if (!cached) return false;
-        const std::int64_t from = std::max(offset, page * kPage);
-        const std::int64_t to = std::min(end, page * kPage + cached->length);
-        if (to < std::min(end, (page + 1) * kPage)) return false;
-        std::memcpy(bytes + (from - offset), cached->bytes + (from - page * kPage), to - from);
+        const std::int64_t from = std::max(offset, page * kPage), to = std::min(end, (page + 1) * kPage);
+        const Page* had = missing == IfMissing::Read ? cachedPage(touched, page) : keptPage(touched, page);
+        const char* kept = inPage(had, page, from, to);
+        if (!kept) return false;
+        std::memcpy(bytes + (from - offset), kept, static_cast<std::size_t>(to - from));
     }
     return true;
 }
@@ -326,20 +341,6 @@ bool UndoLog::read(FileControlBlock& file, const FileHandle& handle, std::int64_
 const char* UndoLog::view(FileControlBlock& file, const FileHandle& handle, std::int64_t offset, std::size_t count) {
     return seenInPlace(touch(file, handle), offset, count);
 }
-
-namespace {
-
-// Bytes of a file that lie whole in one page, in that page; null when they do not, or it has not got them all.
-template <class Page>
-const char* inPage(const Page* page, std::int64_t number, std::int64_t offset, std::int64_t end) {
-    return page && end <= number * kPage + page->length ? page->bytes + (offset - number * kPage) : nullptr;
-}
-
-bool liesInOnePage(std::int64_t offset, std::int64_t end, std::int64_t diskSize) {
-    return offset >= 0 && offset < end && end <= diskSize && (end - 1) / kPage == offset / kPage;
-}
-
-}  // namespace
 
 // Bytes as on the disk that lie whole in one page, in the page kept, read if need be; null otherwise.
 const char* UndoLog::onDiskInPlace(Touched& touched, std::int64_t offset, std::size_t count) {
@@ -489,15 +490,9 @@ bool UndoLog::readRun(Touched& touched, Run& run) {
     run.read = true;
     run.onDisk = std::clamp<std::int64_t>(touched.diskSize - run.offset, 0, run.length);
     run_.resize(static_cast<std::size_t>(run.length));
-    const std::int64_t end = run.offset + run.onDisk;
-    bool allKept = true;
-    for (std::int64_t page = run.offset / kPage; allKept && page * kPage < end; ++page) {
-        const std::int64_t from = std::max(run.offset, page * kPage), to = std::min(end, (page + 1) * kPage);
-        const char* kept = inPage(keptPage(touched, page), page, from, to);
-        if (kept) std::memcpy(run_.data() + (from - run.offset), kept, static_cast<std::size_t>(to - from));
-        allKept = kept != nullptr;
-    }
-    if (allKept || touched.handle->readExactly(run.offset, run_.data(), static_cast<std::size_t>(run.onDisk)))
+    const auto onDisk = static_cast<std::size_t>(run.onDisk);
+    if (copyFromPages(touched, run.offset, run_.data(), onDisk, IfMissing::GiveUp) ||
+        touched.handle->readExactly(run.offset, run_.data(), onDisk))
         return true;
     run.onDisk = 0;
     return false;

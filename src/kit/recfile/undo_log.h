@@ -100,6 +100,9 @@ private:
     static void unlink(Touched& touched);
     [[nodiscard]] const std::string& journalName(Touched& touched) const;
     [[nodiscard]] bool readDisk(Touched& touched, std::int64_t offset, char* bytes, std::size_t count);
+    enum class IfMissing { Read, GiveUp };
+    [[nodiscard]] bool copyFromPages(Touched& touched, std::int64_t offset, char* bytes, std::size_t count,
+                                     IfMissing missing);
     [[nodiscard]] const Page* cachedPage(Touched& touched, std::int64_t page);
     [[nodiscard]] char* takePage();
     void forgetPages(Touched& touched);
