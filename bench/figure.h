@@ -7,9 +7,11 @@
 
 namespace bench {
 
-// Defined at namespace scope, one for each figure.
+// Defined at namespace scope, one for each figure. Each figure is measured in a process of its own, but those that
+// name the same `sharedWork` are measured together, in one, since they come from one piece of work.
 struct Figure {
     Figure(std::string_view name, double limit, std::function<double()> measure);
+    Figure(std::string_view name, double limit, std::string_view sharedWork, std::function<double()> measure);
 };
 
 struct Options {

@@ -21,11 +21,7 @@ using platform::joinPath;
 // Where the books of each size wait to be copied.
 class Shelf {
 public:
-    Shelf() : folder_(options().booksFolder) {
-        if (!folder_.empty()) return;
-        folder_ = joinPath(platform::temporaryFolder(), "tolbane-bench-XXXXXX");
-        require(mkdtemp(folder_.data()) != nullptr, "making a folder for the books");
-    }
+    Shelf() : folder_(options().booksFolder.empty() ? temporaryFolderForBooks() : options().booksFolder) {}
     ~Shelf() {
         if (options().booksFolder.empty()) platform::removeTree(folder_);
     }
@@ -77,6 +73,12 @@ void postYear(app::Books& books, BookSize size) {
 }
 
 }  // namespace
+
+std::string temporaryFolderForBooks() {
+    std::string folder = joinPath(platform::temporaryFolder(), "tolbane-bench-XXXXXX");
+    require(mkdtemp(folder.data()) != nullptr, "making a folder for the books");
+    return folder;
+}
 
 std::string customerCode(int number) {
     return platform::format("C%05d", number);

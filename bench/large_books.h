@@ -9,6 +9,9 @@
 
 namespace bench {
 
+// A new folder for the large books, for this run alone.
+std::string temporaryFolderForBooks();
+
 // "C00042"
 std::string customerCode(int number);
 

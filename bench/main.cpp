@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,8 @@
 #include <string>
 
 #include "bench/figure.h"
+#include "bench/large_books.h"
+#include "platform/base/files.h"
 
 namespace bench {
 namespace {
@@ -19,6 +23,7 @@ namespace {
 struct Measure {
     double limit;
     std::function<double()> take;
+    std::string sharedWork;
 };
 
 std::map<std::string, Measure>& figures() {
@@ -27,6 +32,7 @@ std::map<std::string, Measure>& figures() {
 }
 
 Options givenOptions;
+bool inOneProcess = false;
 
 // How many runs, or turns, each timing of the figure being measured took, for the figure's line.
 std::vector<std::string> runsTaken;
@@ -54,8 +60,9 @@ std::string runsText() {
 
 constexpr const char* kUsage =
     "bench/run [--cpu] [--books FOLDER] [FIGURE...]: measures the figures named, or all, and fails when one is over\n"
-    "  --cpu           counts the processor's time in the figures that count the clock's\n"
-    "  --books FOLDER  keeps the large books there for the next run, instead of posting them afresh\n"
+    "  --cpu             counts the processor's time in the figures that count the clock's\n"
+    "  --books FOLDER    keeps the large books there for the next run, instead of posting them afresh\n"
+    "  --in-one-process  measures them one after another in this process, not each in a process of its own\n"
     "The figures:\n";
 
 // Gives the names of the figures that are asked for.
@@ -72,6 +79,8 @@ std::set<std::string> readArguments(int count, char** arguments) {
             givenOptions.processorTime = true;
         } else if (argument == "--books" && index + 1 < count) {
             givenOptions.booksFolder = arguments[++index];
+        } else if (argument == "--in-one-process") {
+            inOneProcess = true;
         } else {
             require(figures().contains(argument), "finding the figure " + argument);
             names.insert(argument);
@@ -82,8 +91,11 @@ std::set<std::string> readArguments(int count, char** arguments) {
 
 }  // namespace
 
-Figure::Figure(std::string_view name, double limit, std::function<double()> measure) {
-    figures().emplace(name, Measure{limit, std::move(measure)});
+Figure::Figure(std::string_view name, double limit, std::function<double()> measure)
+    : Figure(name, limit, name, std::move(measure)) {}
+
+Figure::Figure(std::string_view name, double limit, std::string_view sharedWork, std::function<double()> measure) {
+    figures().emplace(name, Measure{limit, std::move(measure), std::string(sharedWork)});
 }
 
 const Options& options() {
@@ -206,19 +218,72 @@ void require(bool holds, std::string_view what) {
     std::exit(EXIT_FAILURE);
 }
 
+namespace {
+
+// Measures the figures, one after another, and gives whether each met its limit.
+bool measureHere(const std::set<std::string>& wanted) {
+    bool allMet = true;
+    for (const auto& [name, measure] : figures()) {
+        if (!wanted.empty() && !wanted.contains(name)) continue;
+        runsTaken.clear();
+        const double measured = measure.take();
+        require(!testing::UnitTest::GetInstance()->Failed(), "working the program for " + name);
+        std::printf("%s %.2f %g%s\n", name.c_str(), measured, measure.limit, runsText().c_str());
+        std::fflush(stdout);
+        allMet = allMet && measured <= measure.limit;
+    }
+    return allMet;
+}
+
+// The wanted figures, those that share a piece of work together, in the order of the first of each.
+std::vector<std::vector<std::string>> groupsOf(const std::set<std::string>& wanted) {
+    std::vector<std::vector<std::string>> groups;
+    std::map<std::string, std::size_t> groupOfWork;
+    for (const auto& [name, measure] : figures()) {
+        if (!wanted.empty() && !wanted.contains(name)) continue;
+        const auto [found, isNew] = groupOfWork.try_emplace(measure.sharedWork, groups.size());
+        if (isNew) groups.emplace_back();
+        groups[found->second].push_back(name);
+    }
+    return groups;
+}
+
+// Runs this program again to measure the figures in a process of its own, and gives whether each met its limit.
+bool measureInAProcess(const std::vector<std::string>& names, const std::string& books) {
+    std::vector<std::string> words = {"tolbane_bench", "--in-one-process", "--books", books};
+    if (givenOptions.processorTime) words.emplace_back("--cpu");
+    words.insert(words.end(), names.begin(), names.end());
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    std::fflush(stdout);
+    pid_t child = 0;
+    require(posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments.data(), environ) == 0,
+            "starting a process for " + names.front());
+    int status = 0;
+    require(waitpid(child, &status, 0) == child, "waiting for the process of " + names.front());
+    require(WIFEXITED(status), "measuring " + names.front() + ": its process was stopped");
+    return WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+// Each figure is measured in a process of its own, so that what one leaves behind in memory weighs on no other:
+// posting, measured after the large books' figures in the same process, came out slower by about a twentieth. The
+// processes share the large books, which take long to post.
+bool measureApart(const std::set<std::string>& wanted) {
+    const bool keepsBooks = !givenOptions.booksFolder.empty();
+    const std::string books = keepsBooks ? givenOptions.booksFolder : temporaryFolderForBooks();
+    bool allMet = true;
+    for (const std::vector<std::string>& group : groupsOf(wanted)) allMet = measureInAProcess(group, books) && allMet;
+    if (!keepsBooks) platform::removeTree(books);
+    return allMet;
+}
+
+}  // namespace
 }  // namespace bench
 
 int main(int argc, char** argv) {
     const std::set<std::string> wanted = bench::readArguments(argc, argv);
-    bool allMet = true;
-    for (const auto& [name, measure] : bench::figures()) {
-        if (!wanted.empty() && !wanted.contains(name)) continue;
-        bench::runsTaken.clear();
-        const double measured = measure.take();
-        bench::require(!testing::UnitTest::GetInstance()->Failed(), "working the program for " + name);
-        std::printf("%s %.2f %g%s\n", name.c_str(), measured, measure.limit, bench::runsText().c_str());
-        std::fflush(stdout);
-        allMet = allMet && measured <= measure.limit;
-    }
+    const bool allMet = bench::inOneProcess ? bench::measureHere(wanted) : bench::measureApart(wanted);
     return allMet ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -228,8 +228,8 @@ const Worst& tour() {
     return worst;
 }
 
-const Figure kFreeze("large-freeze-seconds", 0.5, [] { return tour().freeze; });
-const Figure kMemory("large-peak-megabytes", 250, [] { return tour().megabytes; });
+const Figure kFreeze("large-freeze-seconds", 0.5, "tour", [] { return tour().freeze; });
+const Figure kMemory("large-peak-megabytes", 250, "tour", [] { return tour().megabytes; });
 
 }  // namespace
 }  // namespace bench
