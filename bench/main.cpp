@@ -38,10 +38,10 @@ bool inOneProcess = false;
 std::vector<std::string> runsTaken;
 
 // A steady ratio takes at least the fewest turns, and then goes on until the middle of the turns' ratios has moved by
-// less than a fiftieth in some turns. Work that takes long stops sooner, but not before a few turns.
+// less than a fiftieth in some turns. Work that takes long stops at the fewest, without waiting for that; but even
+// work of ten seconds can take a third longer in one run than in the next on a shared machine, so it needs as many.
 constexpr int kFewestTurns = 11;
 constexpr int kFewestClockTurns = 15;  // the clock's time moves the most, with the waits for a disk that others share
-constexpr int kFewestLongTurns = 5;
 constexpr std::size_t kTurnsThatHold = 4;
 constexpr double kHeld = 0.02;
 constexpr double kMostSeconds = 60;
@@ -188,8 +188,7 @@ double steadyRatio(const Timed& longer, const Timed& shorter, Clock clock) {
     const auto enough = [&] {
         const bool longWork = spent >= kMostSeconds;
         const int fewest = clock == Clock::Run ? kFewestClockTurns : kFewestTurns;
-        return std::ssize(ratios) >= (longWork ? kFewestLongTurns : fewest) &&
-               (held() || longWork || std::ssize(ratios) >= kMostTurns);
+        return std::ssize(ratios) >= fewest && (held() || longWork || std::ssize(ratios) >= kMostTurns);
     };
     while (!enough()) {
         const auto [timeOfLonger, timeOfShorter] = secondsOfTurn(longerSide, shorterSide, clock);
