@@ -11,24 +11,23 @@ namespace bench {
 namespace {
 
 // Opening a window or starting takes a moment, and a moment on a shared machine is often a busy one: many turns make
-// sure that each size has some quiet ones. Typing a batch takes long enough to need few.
-constexpr int kTurnsOfAMoment = 9;
-constexpr int kTurnsOfTyping = 3;
+// sure that each size has some quiet ones. Saving a batch waits for the disk, which others share, and needs as many.
+constexpr int kTurns = 15;
 constexpr int kRuns = 10;
 constexpr int kBatchLines = 10;
 
-double largeAgainstSmall(double (*measure)(Program&), int turns = kTurnsOfAMoment) {
+double largeAgainstSmall(double (*measure)(Program&)) {
     const auto timeOn = [&](BookSize size) {
         Program program(size);
         return measure(program);
     };
     // By turns, so that a busy moment of the machine does not fall on one size alone.
     double small = HUGE_VAL, large = HUGE_VAL;
-    for (int turn = 0; turn < turns; ++turn) {
+    for (int turn = 0; turn < kTurns; ++turn) {
         small = std::min(small, timeOn(kSmallCompany));
         large = std::min(large, timeOn(kLargeCompany));
     }
-    noteRuns(std::to_string(turns) + " turns of " + std::to_string(kRuns) + " runs");
+    noteRuns(std::to_string(kTurns) + " turns of " + std::to_string(kRuns) + " runs");
     return large / small;
 }
 
@@ -65,7 +64,7 @@ double openingAHistory(Program& program) {
 }
 
 const Figure kStart("large-start", 1.5, [] { return largeAgainstSmall(starting); });
-const Figure kBatch("large-batch", 2, [] { return largeAgainstSmall(savingABatch, kTurnsOfTyping); });
+const Figure kBatch("large-batch", 2, [] { return largeAgainstSmall(savingABatch); });
 const Figure kHistory("large-history", 1.5, [] { return largeAgainstSmall(openingAHistory); });
 
 }  // namespace

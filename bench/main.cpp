@@ -9,6 +9,7 @@
 #include <ctime>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <set>
 #include <span>
 #include <string>
@@ -37,10 +38,11 @@ bool inOneProcess = false;
 // How many runs, or turns, each timing of the figure being measured took, for the figure's line.
 std::vector<std::string> runsTaken;
 
-// A steady ratio takes at least the fewest turns, and then goes on until the middle of the turns' ratios has moved by
-// less than a fiftieth in some turns. Work that takes long stops at the fewest, without waiting for that; but even
-// work of ten seconds can take a third longer in one run than in the next on a shared machine, so it needs as many.
-constexpr int kFewestTurns = 11;
+// A steady ratio takes at least the fewest turns, and then goes on until the mean of the middle half of the turns'
+// ratios has moved by less than a fiftieth in some turns. Work that takes long stops at the fewest, without waiting for
+// that. On a shared machine the same work can take a third longer from one turn to the next, even work of ten seconds;
+// with the middle of eleven turns, five runs of the bench disagreed by up to 31%, and with this by 15% at most.
+constexpr int kFewestTurns = 21;
 constexpr int kFewestClockTurns = 15;  // the clock's time moves the most, with the waits for a disk that others share
 constexpr std::size_t kTurnsThatHold = 4;
 constexpr double kHeld = 0.02;
@@ -49,7 +51,7 @@ constexpr int kMostTurns = 100;
 constexpr double kShortest = 1e-6;     // seconds
 constexpr double kShortestTurn = 0.2;  // seconds of each piece of work, so that a turn is more than a moment
 // Work that runs this many times a turn takes a moment, which a busy machine only ever lengthens: its figure is the
-// least of its runs, which holds from one run of the bench to the next better than the middle of the turns.
+// least of its runs, which holds from one run of the bench to the next better than the turns' ratios.
 constexpr int kManyRuns = 20;
 
 std::string runsText() {
@@ -132,10 +134,13 @@ double secondsOf(const Timed& timed, Clock clock) {
     return time() - start;
 }
 
-double middleOf(std::vector<double> values) {
+// The mean of the middle half: a busy moment of the machine that falls on few turns counts for nothing, as with the
+// middle value alone, and the turns around the middle all count, so that it moves less from one run to the next.
+double meanOfMiddleHalf(std::vector<double> values) {
     std::ranges::sort(values);
-    const std::size_t half = values.size() / 2;
-    return values.size() % 2 != 0 ? values[half] : (values[half - 1] + values[half]) / 2;
+    const auto quarter = std::ssize(values) / 4;
+    const auto middle = std::span(values).subspan(quarter, values.size() - 2 * quarter);
+    return std::accumulate(middle.begin(), middle.end(), 0.0) / static_cast<double>(middle.size());
 }
 
 // One side of a steady ratio: the work, how many times it runs a turn, and the least time of any one run.
@@ -178,12 +183,11 @@ double steadyRatio(const Timed& longer, const Timed& shorter, Clock clock) {
     };
     Side longerSide{longer, runsIn(firstOfLonger)}, shorterSide{shorter, runsIn(firstOfShorter)};
 
-    std::vector<double> ratios, middles;
+    std::vector<double> ratios, means;
     double spent = 0;
     const auto held = [&] {
-        const auto recent = std::span(middles).last(std::min<std::size_t>(middles.size(), kTurnsThatHold));
-        return std::ranges::all_of(recent,
-                                   [&](double middle) { return std::abs(middle / middles.back() - 1) < kHeld; });
+        const auto recent = std::span(means).last(std::min<std::size_t>(means.size(), kTurnsThatHold));
+        return std::ranges::all_of(recent, [&](double mean) { return std::abs(mean / means.back() - 1) < kHeld; });
     };
     const auto enough = [&] {
         const bool longWork = spent >= kMostSeconds;
@@ -194,13 +198,13 @@ double steadyRatio(const Timed& longer, const Timed& shorter, Clock clock) {
         const auto [timeOfLonger, timeOfShorter] = secondsOfTurn(longerSide, shorterSide, clock);
         spent += timeOfShorter * shorterSide.runs + timeOfLonger * longerSide.runs;
         ratios.push_back(timeOfLonger / std::max(timeOfShorter, kShortest));
-        middles.push_back(middleOf(ratios));
+        means.push_back(meanOfMiddleHalf(ratios));
     }
     const std::string turns = std::to_string(ratios.size());
     const int longerRuns = longerSide.runs, shorterRuns = shorterSide.runs;
     if (std::min(longerRuns, shorterRuns) < kManyRuns) {
         runsTaken.push_back(turns);
-        return middles.back();
+        return means.back();
     }
     const auto repeats = [&](int runs) { return std::to_string(runs * std::ssize(ratios)); };
     runsTaken.push_back(turns + " (least of " + repeats(longerRuns) + " and " + repeats(shorterRuns) + ")");

@@ -203,7 +203,7 @@ struct Worst {
 
 // Each stop's cost is the least of some tours, each on a fresh copy of the books, so that the figures hold from one run
 // of the bench to the next.
-constexpr int kTours = 3;
+constexpr int kTours = 5;
 
 Worst takeTours() {
     Costs least;
