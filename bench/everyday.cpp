@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "bench/figure.h"
@@ -28,6 +29,7 @@ double largeAgainstSmall(double (*measure)(Program&)) {
         large = std::min(large, timeOn(kLargeCompany));
     }
     noteRuns(std::to_string(kTurns) + " turns of " + std::to_string(kRuns) + " runs");
+    std::fprintf(stderr, "  at least %.4f s in the small company and %.4f s in the large\n", small, large);
     return large / small;
 }
 
