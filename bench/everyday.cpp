@@ -1,18 +1,22 @@
 // What a bookkeeper does all day should cost no more in a large company than in a small one.
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bench/figure.h"
 #include "bench/program.h"
+#include "platform/base/text.h"
 
 namespace bench {
 namespace {
 
-// Opening a window or starting takes a moment, and a moment on a shared machine is often a busy one: many turns make
-// sure that each size has some quiet ones. Saving a batch waits for the disk, which others share, and needs as many.
+// Opening a window or starting takes a moment, and a moment on a shared machine is often a busy one: each turn takes
+// the least of some runs in each size. The machine's speed moves from one turn to the next by more than the sizes
+// differ, so the figure is the mean of the middle half of the turns' ratios, as with the growths: the least run of
+// each size over all the turns came from different turns, and a large company whose turns read 0.88 to 1.28 of the
+// small one's, 0.96 in the middle, read 1.21 that way. Saving a batch waits for the disk, which others share, and
+// needs as many turns.
 constexpr int kTurns = 15;
 constexpr int kRuns = 10;
 constexpr int kBatchLines = 10;
@@ -23,14 +27,16 @@ double largeAgainstSmall(double (*measure)(Program&)) {
         return measure(program);
     };
     // By turns, so that a busy moment of the machine does not fall on one size alone.
-    double small = HUGE_VAL, large = HUGE_VAL;
+    std::vector<double> ratios;
+    std::string shown;
     for (int turn = 0; turn < kTurns; ++turn) {
-        small = std::min(small, timeOn(kSmallCompany));
-        large = std::min(large, timeOn(kLargeCompany));
+        const double small = timeOn(kSmallCompany), large = timeOn(kLargeCompany);
+        ratios.push_back(large / small);
+        shown += platform::format(" %.2f", ratios.back());
     }
     noteRuns(std::to_string(kTurns) + " turns of " + std::to_string(kRuns) + " runs");
-    std::fprintf(stderr, "  at least %.4f s in the small company and %.4f s in the large\n", small, large);
-    return large / small;
+    std::fprintf(stderr, "  the turns' ratios:%s\n", shown.c_str());
+    return meanOfMiddleHalf(ratios);
 }
 
 double starting(Program& program) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bench {
 
@@ -46,6 +47,9 @@ enum class Clock { Processor, Run };
 // many times a turn, and its figure is the ratio of the least runs of each instead. The figure's line shows how many
 // turns it took, and then how many runs of each.
 double steadyRatio(const Timed& longer, const Timed& shorter, Clock clock = Clock::Processor);
+
+// The mean of the middle half of the values: a quarter at each end counts for nothing.
+double meanOfMiddleHalf(std::vector<double> values);
 
 // Tells how many runs or turns the figure took, in its line, in place of those of each timing that went into it.
 void noteRuns(std::string text);
