@@ -186,6 +186,15 @@ void File::startFlush(std::int64_t offset, std::int64_t length) {
     sync_file_range(descriptor_, offset, length, SYNC_FILE_RANGE_WRITE);
 }
 
+bool WriteBehind::wrote(File& file, std::int64_t end) {
+    if (end - started_ < kStretch) return true;
+    file.startFlush(started_, end - started_);
+    started_ = end;
+    if (end - flushed_ < kFlushedStretch) return true;
+    flushed_ = end;
+    return file.flush();
+}
+
 bool File::lockByte(std::int64_t offset, LockKind kind) {
     return setLock(descriptor_, kind == LockKind::Shared ? F_RDLCK : F_WRLCK, offset, 1) == 0;
 }
@@ -233,13 +242,10 @@ ReplacementFile::~ReplacementFile() {
     if (!committed_ && !temporary_.empty()) unlink(temporary_.c_str());
 }
 
-// Each full chunk starts on its way to the disk at once, so that the flush at the end, which nobody can attend to,
-// waits for the last few alone.
 bool ReplacementFile::append(std::string_view bytes) {
     if (ok_) pending_ += bytes;
     if (pending_.size() < kChunkSize) return ok_;
-    const std::int64_t from = written_;
-    if (writePending()) file_.startFlush(from, written_ - from);
+    if (writePending()) ok_ = behind_.wrote(file_, written_);
     return ok_;
 }
 

@@ -73,6 +73,23 @@ private:
     bool soleWriter_ = false;  // nobody else can change the size, so it need be asked only once
 };
 
+// Keeps the disk close behind a file written from its start to its end. Each stretch written starts on its way to the
+// disk at once; and as a disk may hold what it is given in a cache of its own until it is told to flush, the file is
+// flushed every few megabytes too. The flush at the end, which nobody can attend to, then waits for the last few alone,
+// and the rest of the waiting falls between writes, where the writer can attend to the user.
+class WriteBehind {
+public:
+    static constexpr std::int64_t kStretch = 256 * 1024;
+    static constexpr std::int64_t kFlushedStretch = 8 * 1024 * 1024;
+
+    // Everything before end has been written. False when a flush failed.
+    [[nodiscard]] bool wrote(File& file, std::int64_t end);
+
+private:
+    std::int64_t started_ = 0;  // what lies before is on its way to the disk
+    std::int64_t flushed_ = 0;  // and what lies before this is on it
+};
+
 // A file written beside the one it will replace, so that the path names either the old contents or all of the new.
 // Unless it is committed it is removed again.
 class ReplacementFile {
@@ -102,6 +119,7 @@ private:
     File file_;
     std::string pending_;
     std::int64_t written_ = 0;
+    WriteBehind behind_;
     bool ok_ = false;
     bool committed_ = false;
 };

@@ -52,7 +52,12 @@ bool StagedFiles::begin(const std::string& target) {
 
     files_.push_back({target, *temporary});
     current_ = File(*temporary, Access::Update);
+    behind_ = {};
     return static_cast<bool>(current_);
+}
+
+bool StagedFiles::write(std::int64_t offset, std::string_view bytes) {
+    return current_.write(offset, bytes) && behind_.wrote(current_, offset + std::ssize(bytes));
 }
 
 bool StagedFiles::finish(std::optional<LocalTime> modified, bool readOnly) {

@@ -28,7 +28,8 @@ public:
 
     // One file is written at a time.
     [[nodiscard]] bool begin(const std::string& target);
-    [[nodiscard]] bool write(std::int64_t offset, std::string_view bytes) { return current_.write(offset, bytes); }
+    // From the start of the file to its end.
+    [[nodiscard]] bool write(std::int64_t offset, std::string_view bytes);
     [[nodiscard]] bool finish(std::optional<platform::LocalTime> modified = {}, bool readOnly = false);
 
     bool holds(std::string_view target) const;
@@ -51,6 +52,7 @@ private:
     std::vector<std::string> madeFolders_;
     std::string booksFolder_;
     platform::File current_;
+    platform::WriteBehind behind_;
 };
 
 }  // namespace app::backup
