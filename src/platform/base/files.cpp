@@ -186,15 +186,6 @@ void File::startFlush(std::int64_t offset, std::int64_t length) {
     sync_file_range(descriptor_, offset, length, SYNC_FILE_RANGE_WRITE);
 }
 
-bool WriteBehind::wrote(File& file, std::int64_t end) {
-    if (end - started_ < kStretch) return true;
-    file.startFlush(started_, end - started_);
-    started_ = end;
-    if (end - flushed_ < kFlushedStretch) return true;
-    flushed_ = end;
-    return file.flush();
-}
-
 bool File::lockByte(std::int64_t offset, LockKind kind) {
     return setLock(descriptor_, kind == LockKind::Shared ? F_RDLCK : F_WRLCK, offset, 1) == 0;
 }
@@ -224,6 +215,15 @@ mode_t fileModeMask() {
 }
 
 }  // namespace
+
+bool WriteBehind::wrote(File& file, std::int64_t end) {
+    if (end - started_ < kStretch) return true;
+    file.startFlush(started_, end - started_);
+    started_ = end;
+    if (end - flushed_ < kFlushedStretch) return true;
+    flushed_ = end;
+    return file.flush();
+}
 
 // A file that is new gets the mode that any other new file would, as the user's mask allows; one that is replaced
 // keeps its own.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "platform/base/files.h"
 #include "platform/base/invariant.h"
 #include "platform/base/paths.h"
@@ -72,6 +75,14 @@ TEST(Files, AreReplacedWholeOrNotAtAll) {
     const support::TempHome home;
     ASSERT_TRUE(replaceFile(home.path("f"), "old"));
     EXPECT_TRUE(support::isWholeOrNothing(home.folder(), [&] { return replaceFile(home.path("f"), "new"); }));
+
+    // A long file is flushed on the way too, and a flush that fails there fails the whole, though the last succeeds.
+    bool flushedOnce = false;
+    setFileCallGate([&](FileCall call) { return call != FileCall::Flush || std::exchange(flushedOnce, true); });
+    EXPECT_FALSE(replaceFile(home.path("f"), std::string(WriteBehind::kFlushedStretch * 2, 'x')));
+    setFileCallGate({});
+    EXPECT_TRUE(flushedOnce);
+    EXPECT_EQ(readFile(home.path("f")), "new");
 }
 
 TEST(Settings, KeepWhatTheyDoNotChange) {
