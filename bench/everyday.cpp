@@ -1,5 +1,7 @@
 // What a bookkeeper does all day should cost no more in a large company than in a small one.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,8 +13,8 @@
 namespace bench {
 namespace {
 
-// Opening a window or starting takes a moment, and a moment on a shared machine is often a busy one: each turn takes
-// the least of some runs in each size. The machine's speed moves from one turn to the next by more than the sizes
+// Opening a window or saving a batch takes a moment, and a moment on a shared machine is often a busy one: each turn
+// takes the least of some runs in each size. The machine's speed moves from one turn to the next by more than the sizes
 // differ, so the figure is the mean of the middle half of the turns' ratios, as with the growths: the least run of
 // each size over all the turns came from different turns, and a large company whose turns read 0.88 to 1.28 of the
 // small one's, 0.96 in the middle, read 1.21 that way. Saving a batch waits for the disk, which others share, and
@@ -37,13 +39,6 @@ double largeAgainstSmall(double (*measure)(Program&)) {
     noteRuns(std::to_string(kTurns) + " turns of " + std::to_string(kRuns) + " runs");
     std::fprintf(stderr, "  the turns' ratios:%s\n", shown.c_str());
     return meanOfMiddleHalf(ratios);
-}
-
-double starting(Program& program) {
-    const auto leave = [&] {
-        if (program.user.running()) program.exit();
-    };
-    return seconds([&] { require(program.start().menuEnabled("Options", "Customers"), "starting"); }, kRuns, leave);
 }
 
 double savingABatch(Program& program) {
@@ -71,7 +66,38 @@ double openingAHistory(Program& program) {
     return time;
 }
 
-const Figure kStart("large-start", 1.5, [] { return largeAgainstSmall(starting); });
+// Starting takes a few hundredths of a second, all of it in the processor, and this machine's speed drifts by as much
+// as half from one second to the next, steadily enough that ten starts in a row agree: ten starts of one company and
+// then ten of the other would measure the drift. So the two companies start by turns, one after the other, and each
+// turn's ratio is of the least start of each in it.
+double startingLargeAgainstSmall() {
+    Program program(kSmallCompany);
+    support::TempCompany large("larger");
+    fill(large, kLargeCompany);
+    const auto startOn = [&](const std::string& folder) {
+        const double begun = now();
+        require(program.start(folder).menuEnabled("Options", "Customers"), "starting");
+        const double time = now() - begun;
+        program.exit();
+        return time;
+    };
+    std::vector<double> ratios;
+    std::string shown;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        double small = HUGE_VAL, larger = HUGE_VAL;
+        for (int run = 0; run < kRuns; ++run) {
+            small = std::min(small, startOn(std::string(program.company.folder())));
+            larger = std::min(larger, startOn(std::string(large.folder())));
+        }
+        ratios.push_back(larger / small);
+        shown += platform::format(" %.2f", ratios.back());
+    }
+    noteRuns(std::to_string(kTurns) + " turns of " + std::to_string(kRuns) + " starts of each, by turns");
+    std::fprintf(stderr, "  the turns' ratios:%s\n", shown.c_str());
+    return meanOfMiddleHalf(ratios);
+}
+
+const Figure kStart("large-start", 1.5, [] { return startingLargeAgainstSmall(); });
 const Figure kBatch("large-batch", 2, [] { return largeAgainstSmall(savingABatch); });
 const Figure kHistory("large-history", 1.5, [] { return largeAgainstSmall(openingAHistory); });
 
