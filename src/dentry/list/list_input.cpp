@@ -1,5 +1,6 @@
 // What the keyboard and the mouse do in a list view.
 #include <algorithm>
+#include <optional>
 
 #include "dentry/list/list_window.h"
 #include "platform/controls/list_box.h"
@@ -20,15 +21,20 @@ void ListWindow::goTo(int row) {
     if (selects) notify(LBN_SELCHANGE);
 }
 
-// Dialogs keep running totals, so each row that changes is announced as it does.
+// Dialogs keep running totals, so each row that changes is announced as it does. A run of many thousands, which a
+// right double-click in a long list changes, would keep the window from the user for a moment as it was announced row
+// by row: a long run is announced once.
 void ListWindow::userSelect(int first, int last, bool selected) {
-    bool any = false;
+    constexpr int kMostRowsAnnounced = 256;
+    const bool oneByOne = last - first < kMostRowsAnnounced;
+    std::optional<int> firstChanged;
     for (int row = first; row <= last; ++row) {
         if (!rows_.select(row, selected)) continue;
-        any = true;
-        notify(kListRowToggled, row);
+        if (!firstChanged) firstChanged = row;
+        if (oneByOne) notify(kListRowToggled, row);
     }
-    if (!any) return;
+    if (!firstChanged) return;
+    if (!oneByOne) notify(kListRowsToggled, *firstChanged);
     changed();
     notify(LBN_SELCHANGE);
 }

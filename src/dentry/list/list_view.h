@@ -30,7 +30,14 @@ constexpr platform::DWORD kListDescending = 0x0400;
 
 // Besides LBN_SELCHANGE, LBN_DBLCLK, LBN_SETFOCUS and LBN_KILLFOCUS, in the high word of WM_COMMAND's lParam.
 constexpr int kListRowToggled = 15;  // once for each row the user selected or deselected; the low word is the row
+// Once for a run of rows too long to announce one by one, which one click can change; the low word is its first row
+// that changed, and the dialog reads the selection from the list afresh.
+constexpr int kListRowsToggled = 16;
 constexpr int kListResorted = 100;
+
+constexpr bool isRowToggle(int notification) {
+    return notification == kListRowToggled || notification == kListRowsToggled;
+}
 
 // Besides the list box messages, it takes kListFindItem and kListAddItem (common/messages.h).
 

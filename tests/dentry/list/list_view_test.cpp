@@ -1,5 +1,7 @@
 #include "dentry/list/list_view.h"
 
+#include <algorithm>
+
 #include "platform/base/text.h"
 #include "platform/controls/list_box.h"
 #include "support/forms/test_client.h"
@@ -33,6 +35,10 @@ public:
         if (event.notification() == kListRowToggled) {
             const int row = LOWORD(event.lParam);
             test().total += list.cell(row, Balance).amount() * (list.isSelected(row) ? 1 : -1);
+        }
+        if (event.notification() == kListRowsToggled) {
+            test().total = 0;
+            for (const int row : list.selectedRows()) test().total += list.cell(row, Balance).amount();
         }
         test().heard.push_back(event.notification());
         return 1;
@@ -88,6 +94,15 @@ TEST_F(ListViewTest, EndReachesTheLastOfFortyThousandRowsAndTheListGrowsWithItsW
     EXPECT_EQ(list.selectedItems(), std::vector<ListItem>{40'000});
     EXPECT_EQ(total, 1);
     EXPECT_LE(list.cellRect(39'999, Name).bottom, GetClientRect(list.window()).bottom);
+
+    // Leaving one row of them all selected is told in one notice, not in one for each row.
+    list.selectAll(true);
+    heard.clear();
+    user.key(VK_HOME).doubleClick(list.window(), pointOn(list, 0), MouseButton::Right);
+    EXPECT_EQ(list.selectedRows(), std::vector{0});
+    EXPECT_EQ(total, 900);
+    EXPECT_EQ(std::ranges::count(heard, kListRowsToggled), 1);
+    EXPECT_LE(std::ranges::count(heard, kListRowToggled), 1);
 
     const RECT before = GetClientRect(list.window());
     ShowWindow(GetParent(form), SW_SHOWMAXIMIZED);

@@ -96,7 +96,8 @@ public:
     // cells, in the list of that id or else in any list of the front window. Lines of a grid count from 0.
     Operator& select(std::string_view cellText, int list = 0);  // clicks the row unless it is selected already
     Operator& deselect(std::string_view cellText, int list = 0);
-    Operator& open(std::string_view cellText, int list = 0);  // double-clicks it
+    Operator& open(std::string_view cellText, int list = 0);         // double-clicks it
+    Operator& selectAlone(std::string_view cellText, int list = 0);  // double-clicks it with the right button
     Operator& sortBy(std::string_view heading, unsigned held = kNone);
     ListRow row(std::string_view cellText, int list = 0) const;
     bool hasRow(std::string_view cellText, int list = 0) const;

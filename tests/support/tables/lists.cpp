@@ -102,6 +102,12 @@ Operator& Operator::open(std::string_view cellText, int list) {
     return found.list ? doubleClick(found.list, pointAt(found)) : *this;
 }
 
+Operator& Operator::selectAlone(std::string_view cellText, int list) {
+    if (!ready("select alone")) return *this;
+    const ListRow found = row(cellText, list);
+    return found.list ? doubleClick(found.list, pointAt(found), MouseButton::Right) : *this;
+}
+
 Operator& Operator::sortBy(std::string_view heading, unsigned held) {
     const std::vector<HWND> lists = listsOf(*this, 0);
     const auto index = lists.empty() ? std::nullopt : headingIndex(lists.front(), heading);

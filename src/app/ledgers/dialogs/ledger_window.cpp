@@ -188,7 +188,7 @@ int LEDGER_COMMAND(const Event& event) {
         close(event);
     else if (event.id() == id::ChangeNotified)
         followChange(event.dialog, changeOf(event));
-    else if (event.id() == id::List && event.notification() == dentry::kListRowToggled)
+    else if (event.id() == id::List && dentry::isRowToggle(event.notification()))
         dropSuggestedBank(event.dialog, LOWORD(event.lParam));
     else
         press(event.dialog, event.id());

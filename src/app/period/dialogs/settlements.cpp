@@ -41,6 +41,7 @@ RowKind getItem(HWND, ListItem item, std::string& text, ListOperation operation,
 
 struct Toggled {
     std::vector<int> rows;  // since the total was last shown
+    bool many = false;      // a run too long to be told row by row
 };
 
 // A list of one ledger's items, with the account that they belong to and the total under them.
@@ -90,16 +91,17 @@ struct PickList {
     // One click can toggle a great many rows. What is then left selected is quicker to add up afresh.
     void countToggledRows(const Event& event) const {
         if (event.id() != list || kind == ItemKind::WholeDebt) return;
-        std::vector<int>& toggled = dialog.state<Toggled>().rows;
-        if (event.notification() == kListRowToggled) toggled.push_back(LOWORD(event.lParam));
-        if (event.notification() != LBN_SELCHANGE || toggled.empty()) return;
+        Toggled& toggled = dialog.state<Toggled>();
+        if (event.notification() == kListRowToggled) toggled.rows.push_back(LOWORD(event.lParam));
+        if (event.notification() == kListRowsToggled) toggled.many = true;
+        if (event.notification() != LBN_SELCHANGE || (toggled.rows.empty() && !toggled.many)) return;
 
-        const bool afresh = view().selectedCount() < std::ssize(toggled);
+        const bool afresh = toggled.many || view().selectedCount() < std::ssize(toggled.rows);
         double total = afresh ? 0 : dialog.amount(totalField);
-        for (const int row : afresh ? view().selectedRows() : toggled)
+        for (const int row : afresh ? view().selectedRows() : toggled.rows)
             utils::accumulate(total, (view().isSelected(row) ? 1 : -1) * view().cell(row, ItemAmount).amount());
         dialog.set(totalField, total);
-        toggled.clear();
+        toggled = {};
     }
 
     bool balanceMoved(const Change& change) const {
@@ -234,7 +236,7 @@ int WRITEOFFTRANS_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
     const PickList items = pickListOf(dialog, ItemKind::SmallDebt);
     items.countToggledRows(event);
-    if (event.id() == id::List && event.notification() == kListRowToggled) return 1;
+    if (event.id() == id::List && isRowToggle(event.notification())) return 1;
     switch (event.id()) {
         case id::SwapSelection:
             items.view().invertSelection();

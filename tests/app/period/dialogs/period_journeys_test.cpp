@@ -213,6 +213,19 @@ TEST_F(PeriodJourney, SmallInvoicesAndThenAWholeAccountAreWrittenOff) {
     EXPECT_EQ(company.nominalPence("8100"), 2500);
 }
 
+// Far more invoices than are told to the dialog one by one.
+TEST_F(PeriodJourney, ARightDoubleClickLeavesOneInvoiceOfManyToWriteOff) {
+    constexpr int kInvoices = 600;
+    for (int invoice = 1; invoice <= kInvoices; ++invoice)
+        company.enter({SI, "ACME", "4000", invoice == 1 ? 9.99 : 1.0});
+
+    start().menu("Features", "Customer Features", "Write off transactions").fill("List invoices owing up to", "10");
+    user.tab().press("Swap").selectAlone("9.99");
+    EXPECT_EQ(user.text(app::id::period::ChosenTotal), "9.99");
+    user.press("Write off").answer("Write off Transactions?", "Yes");
+    EXPECT_EQ(company.customerPence("ACME"), (kInvoices - 1) * 100);
+}
+
 TEST_F(PeriodJourney, ConsolidationAddsUpTheChosenCompanies) {
     start().menu("Period End", "Consolidation").answer("No other companies could be found");
 

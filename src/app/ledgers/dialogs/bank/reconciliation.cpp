@@ -57,9 +57,20 @@ void UpdateReconTotals(Form dialog) {
     dialog.enable(id::Post, anyLines && ListView(dialog, id::List).selectedCount() > 0);
 }
 
+// Each line is ticked as its row is selected, and no other.
+void tickSelectedRows(Form dialog) {
+    const std::vector<int> selected = ListView(dialog, id::List).selectedRows();  // in order
+    Reconciliation& reconciliation = dialog.state<Reconciliation>();
+    auto next = selected.begin();
+    for (std::size_t line = 0; line < reconciliation.lines().size(); ++line) {
+        const bool ticked = next != selected.end() && *next == static_cast<int>(line);
+        if (ticked) ++next;
+        reconciliation.tick(line, ticked);
+    }
+}
+
 void takeTicks(Form dialog) {
-    const ListView list(dialog, id::List);
-    for (int row = 0; row < list.count(); ++row) dialog.state<Reconciliation>().tick(row, list.isSelected(row));
+    tickSelectedRows(dialog);
     UpdateReconTotals(dialog);
 }
 
@@ -110,6 +121,7 @@ int BANKRECON_COMMAND(const Event& event) {
         case id::List:
             if (const int row = LOWORD(event.lParam); event.notification() == kListRowToggled)
                 dialog.state<Reconciliation>().tick(row, list.isSelected(row));
+            if (event.notification() == kListRowsToggled) tickSelectedRows(dialog);
             if (event.notification() == LBN_SELCHANGE) UpdateReconTotals(dialog);  // once, however many rows changed
             break;
         case id::ClearSelection:

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/res/ids/vat.h"
 #include "app/shell/dialogs/application.h"
 #include "app/shell/rules/folders.h"
@@ -85,6 +87,21 @@ TEST_F(Money, AReceiptIsAllocatedAndThenReconciled) {
     user.select("234567").press("Save").activate("Bank Accounts").press("Reconcile");
     EXPECT_FALSE(enabled("Swap"));
     EXPECT_TRUE(booksAreSound(reload()));
+}
+
+// Far more lines than are told to the dialog one by one.
+TEST_F(Money, ARightDoubleClickLeavesOneLineOfManyTicked) {
+    constexpr int kPayments = 300;
+    for (int payment = 1; payment <= kPayments; ++payment)
+        company.enter(
+            {.type = BP, .account = "1200", .nominal = "7100", .net = 1, .reference = "P" + std::to_string(payment)});
+    bank("Reconcile").press("Swap").selectAlone("P7");
+    EXPECT_EQ(user.text("Statement Balance"), "-1.00");
+    user.press("Save").activate("Bank Accounts").press("Reconcile");
+    const Texts left = user.rows();
+    EXPECT_EQ(left.size(), kPayments - 1u);
+    EXPECT_EQ(std::ranges::count(left, "BP|7|26/12/26|P7|||1.00"), 0);
+    EXPECT_EQ(std::ranges::count(left, "BP|8|26/12/26|P8|||1.00"), 1);
 }
 
 TEST_F(Money, ChoosingTheSameAccountAgainKeepsTheAllocation) {
