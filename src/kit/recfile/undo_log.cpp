@@ -16,7 +16,7 @@ namespace {
 
 // Writes held back beyond this are put in place, after one flush of the journal for all of them. Nobody can attend to
 // the user while they are, so there are never so many that it takes longer than a blink.
-constexpr std::int64_t kMostHeldBack = 2 << 20;
+constexpr std::int64_t kMostHeldBack = 1 << 20;
 // Bytes read are kept for the journal and for reading again, up to this, in pages.
 constexpr std::int64_t kMostCached = 16 << 20;
 constexpr std::int64_t kPage = 4096;
