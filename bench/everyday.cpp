@@ -97,7 +97,7 @@ double startingLargeAgainstSmall() {
     return meanOfMiddleHalf(ratios);
 }
 
-const Figure kStart("large-start", 1.5, [] { return startingLargeAgainstSmall(); });
+const Figure kStart("large-start", 1.5, startingLargeAgainstSmall);
 const Figure kBatch("large-batch", 2, [] { return largeAgainstSmall(savingABatch); });
 const Figure kHistory("large-history", 1.5, [] { return largeAgainstSmall(openingAHistory); });
 
