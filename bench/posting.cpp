@@ -38,8 +38,6 @@ public:
     void read(int n) { require(pread(descriptor_, record_.data(), record_.size(), offset(n % count_)) > 0, "pread"); }
     void write(int n) { require(pwrite(descriptor_, record_.data(), record_.size(), offset(n)) > 0, "pwrite"); }
     void flush() { require(fdatasync(descriptor_) == 0, "fdatasync"); }
-    // Gives the file back the length it had when opened.
-    void cut() { require(ftruncate(descriptor_, length_) == 0, "ftruncate"); }
 
     void amend(int n) {
         read(n);
@@ -54,7 +52,6 @@ private:
     off_t offset(int n) const { return off_t{n} * std::ssize(record_); }
 
     int descriptor_;
-    off_t length_ = lseek(descriptor_, 0, SEEK_END);
     int count_;
     std::string record_;
 };
@@ -71,23 +68,31 @@ Timed postingInto(int count) {
 }
 
 // The reads and writes that posting an invoice cannot do without, and the flushes that an action of
-// kPostingsToAnAction of them needs: the journal, the four files that an invoice changes, and the journal's void.
+// kPostingsToAnAction of them needs: the journal, the four files that an invoice changes, and the journal's void. Like
+// the posting, they write into fresh books made before each run, so that both sides find the disk alike.
 Timed bareCalls() {
     struct Bare {
-        support::TempCompany company;
         std::optional<BareFile> control, postings, customerKeys, customers, nominalKeys, nominals, journal;
+        std::unique_ptr<support::TempCompany> company;
     };
     const auto bare = std::make_shared<Bare>();
-    fill(bare->company, {kUsualCustomers, kInvoices});
-    app::Books& books = bare->company;
-    bare->control.emplace(books[DataFile::Control]);
-    bare->postings.emplace(books[DataFile::Postings]);
-    bare->customerKeys.emplace(books[DataFile::SalesIndex]);
-    bare->customers.emplace(books[DataFile::Sales]);
-    bare->nominalKeys.emplace(books[DataFile::NominalIndex]);
-    bare->nominals.emplace(books[DataFile::Nominal]);
-    constexpr int kJournalBatch = 64 * 1024;
-    bare->journal.emplace(platform::joinPath(books.dataFolder(), "BARE.JNL"), kJournalBatch);
+    const auto fresh = [bare] {
+        for (auto* file : {&bare->control, &bare->postings, &bare->customerKeys, &bare->customers, &bare->nominalKeys,
+                           &bare->nominals, &bare->journal})
+            file->reset();
+        bare->company.reset();
+        bare->company = std::make_unique<support::TempCompany>();
+        fill(*bare->company, {kUsualCustomers, kInvoices});
+        app::Books& books = *bare->company;
+        bare->control.emplace(books[DataFile::Control]);
+        bare->postings.emplace(books[DataFile::Postings]);
+        bare->customerKeys.emplace(books[DataFile::SalesIndex]);
+        bare->customers.emplace(books[DataFile::Sales]);
+        bare->nominalKeys.emplace(books[DataFile::NominalIndex]);
+        bare->nominals.emplace(books[DataFile::Nominal]);
+        constexpr int kJournalBatch = 64 * 1024;
+        bare->journal.emplace(platform::joinPath(books.dataFolder(), "BARE.JNL"), kJournalBatch);
+    };
     const auto calls = [bare] {
         for (int n = 0; n < kInvoices; ++n) {
             bare->customerKeys->search(n);
@@ -106,8 +111,7 @@ Timed bareCalls() {
             bare->journal->flush();
         }
     };
-    // Posting lengthens the audit trail in every run, and so does each run of the bare calls.
-    return {calls, [bare] { bare->postings->cut(); }};
+    return {calls, fresh};
 }
 
 // Both make flushes, and the waits for them are the point, so the clock counts.
