@@ -114,10 +114,8 @@ Timed bareCalls() {
     return {calls, fresh};
 }
 
-// The processor's time counts. Both make as many flushes, but the bare calls spend more of their time on the
-// processor, so a disk that flushes faster or slower from one minute to the next would move a ratio of the clock's;
-// posting-floor weighs the waits for the flushes, against the very same flushes.
-const Figure kPosting("posting", 2, [] { return steadyRatio(postingInto(kInvoices), bareCalls(), Clock::Processor); });
+// Both make flushes, and the waits for them are the point, so the clock counts.
+const Figure kPosting("posting", 2, [] { return steadyRatio(postingInto(kInvoices), bareCalls(), Clock::Run); });
 
 // Every flush costs the disk a turn. An invoice costs one for the journal, one for each file it changes (the audit
 // trail, the customer, the nominal accounts and the control record) and one for the void: six, since each of those
