@@ -56,14 +56,18 @@ private:
     std::string record_;
 };
 
+// Puts fresh books of that size in place of the ones held, removing those first.
+support::TempCompany& freshBooks(std::unique_ptr<support::TempCompany>& company, BookSize size) {
+    company.reset();
+    company = std::make_unique<support::TempCompany>();
+    fill(*company, size);
+    return *company;
+}
+
 // Posts that many invoices into fresh books of no postings, made before each run.
 Timed postingInto(int count) {
     const auto company = std::make_shared<std::unique_ptr<support::TempCompany>>();
-    const auto fresh = [company] {
-        company->reset();
-        *company = std::make_unique<support::TempCompany>();
-        fill(**company, {kUsualCustomers, 0});
-    };
+    const auto fresh = [company] { freshBooks(*company, {kUsualCustomers, 0}); };
     return {[company, all = invoices(count, kUsualCustomers)] { post(**company, all); }, fresh};
 }
 
@@ -80,10 +84,7 @@ Timed bareCalls() {
         for (auto* file : {&bare->control, &bare->postings, &bare->customerKeys, &bare->customers, &bare->nominalKeys,
                            &bare->nominals, &bare->journal})
             file->reset();
-        bare->company.reset();
-        bare->company = std::make_unique<support::TempCompany>();
-        fill(*bare->company, {kUsualCustomers, kInvoices});
-        app::Books& books = *bare->company;
+        app::Books& books = freshBooks(bare->company, {kUsualCustomers, kInvoices});
         bare->control.emplace(books[DataFile::Control]);
         bare->postings.emplace(books[DataFile::Postings]);
         bare->customerKeys.emplace(books[DataFile::SalesIndex]);
@@ -186,10 +187,7 @@ Timed replaying(std::vector<FileCall> recorded) {
 
     const auto fresh = [replay] {
         replay->closeAll();
-        replay->company.reset();
-        replay->company = std::make_unique<support::TempCompany>();
-        fill(*replay->company, {kUsualCustomers, 0});
-        const std::string folder(replay->company->dataFolder());
+        const std::string folder(freshBooks(replay->company, {kUsualCustomers, 0}).dataFolder());
         for (const FileCall& call : replay->calls) {
             if (replay->open.contains(call.name)) continue;
             const std::string path = call.name.starts_with('/') && !platform::fileExists(folder + call.name)
