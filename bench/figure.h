@@ -42,10 +42,10 @@ enum class Clock { Processor, Run };
 // turns, each as many times a turn as it takes to last as long as the longer, and a fifth of a second at least, the
 // one that runs more often half before the other and half after; the figure is the mean of the middle half of the
 // turns' ratios: a busy moment of the machine falls on both pieces of one turn, or on few turns, and counts for
-// nothing. Turns go on until that mean holds. The processor's time leaves out the waits for a disk that others share,
-// which vary the most; work whose flushes are the point counts the clock's instead. Work that takes only a moment runs
-// many times a turn, and its figure is the ratio of the least runs of each instead. The figure's line shows how many
-// turns it took, and then how many runs of each.
+// nothing. Turns go on until that mean holds, or, on the clock, until its standard error is small. The processor's time
+// leaves out the waits for a disk that others share, which vary the most; work whose flushes are the point counts the
+// clock's instead. Work that takes only a moment runs many times a turn, and its figure is the ratio of the least runs
+// of each instead. The figure's line shows how many turns it took, and then how many runs of each.
 double steadyRatio(const Timed& longer, const Timed& shorter, Clock clock = Clock::Processor);
 
 // The mean of the middle half of the values: a quarter at each end counts for nothing.

@@ -43,10 +43,16 @@ std::vector<std::string> runsTaken;
 // that. On a shared machine the same work can take a third longer from one turn to the next, even work of ten seconds;
 // with the middle of eleven turns, five runs of the bench disagreed by up to 31%, and with this by 15% at most.
 constexpr int kFewestTurns = 21;
-constexpr int kFewestClockTurns = 15;  // the clock's time moves the most, with the waits for a disk that others share
 constexpr std::size_t kTurnsThatHold = 4;
 constexpr double kHeld = 0.02;
 constexpr double kMostSeconds = 60;
+// The clock's time moves the most, with the waits for a disk that others share: one turn's ratio of posting can be a
+// third from the next, so the mean of fifteen turns' middle half moved by a tenth from one run of the bench to the
+// next, where the mean stopped moving long before it was known. The clock's figures go on instead until the standard
+// error of that mean, from the turns' own spread, is under 1.5% of it, or until they have taken long.
+constexpr int kFewestClockTurns = 15;
+constexpr double kClockError = 0.015;
+constexpr double kMostClockSeconds = 150;
 constexpr int kMostTurns = 100;
 constexpr double kShortest = 1e-6;     // seconds
 constexpr double kShortestTurn = 0.2;  // seconds of each piece of work, so that a turn is more than a moment
@@ -143,6 +149,23 @@ double meanOfMiddleHalf(std::vector<double> values) {
     return std::accumulate(middle.begin(), middle.end(), 0.0) / static_cast<double>(middle.size());
 }
 
+// The standard error of the mean of the middle half: the spread of the values with each end's quarter set to the last
+// value inside it, over the share of them kept and the root of their count.
+double standardErrorOfMiddleHalf(std::vector<double> values) {
+    const auto count = std::ssize(values);
+    if (count < 2) return HUGE_VAL;
+    std::ranges::sort(values);
+    const auto quarter = count / 4;
+    std::ranges::fill(std::span(values).first(quarter), values[quarter]);
+    std::ranges::fill(std::span(values).last(quarter), values[count - 1 - quarter]);
+    const double mean = std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(count);
+    double squares = 0;
+    for (const double value : values) squares += (value - mean) * (value - mean);
+    const double spread = std::sqrt(squares / static_cast<double>(count - 1));
+    const double kept = static_cast<double>(count - 2 * quarter) / static_cast<double>(count);
+    return spread / (kept * std::sqrt(static_cast<double>(count)));
+}
+
 // One side of a steady ratio: the work, how many times it runs a turn, and the least time of any one run.
 struct Side {
     const Timed& timed;
@@ -189,10 +212,12 @@ double steadyRatio(const Timed& longer, const Timed& shorter, Clock clock) {
         const auto recent = std::span(means).last(std::min<std::size_t>(means.size(), kTurnsThatHold));
         return std::ranges::all_of(recent, [&](double mean) { return std::abs(mean / means.back() - 1) < kHeld; });
     };
+    const auto known = [&] { return standardErrorOfMiddleHalf(ratios) < kClockError * means.back(); };
     const auto enough = [&] {
-        const bool longWork = spent >= kMostSeconds;
-        const int fewest = clock == Clock::Run ? kFewestClockTurns : kFewestTurns;
-        return std::ssize(ratios) >= fewest && (held() || longWork || std::ssize(ratios) >= kMostTurns);
+        const bool byClock = clock == Clock::Run;
+        const bool longWork = spent >= (byClock ? kMostClockSeconds : kMostSeconds);
+        if (std::ssize(ratios) < (byClock ? kFewestClockTurns : kFewestTurns)) return false;
+        return (byClock ? known() : held()) || longWork || std::ssize(ratios) >= kMostTurns;
     };
     while (!enough()) {
         const auto [timeOfLonger, timeOfShorter] = secondsOfTurn(longerSide, shorterSide, clock);
