@@ -187,6 +187,24 @@ TEST_F(Posting, RandomTradeAgreesWithAModelInWholePence) {
     EXPECT_TRUE(booksAreSound(books));
 }
 
+// What one posting read of the files is kept for the next, which must still see what another copy posted meanwhile,
+// and what was changed outside any posting.
+TEST_F(Posting, EachPostingSeesWhatWasChangedSinceTheLast) {
+    app::Books other;
+    ASSERT_TRUE(other.open(books.folder()));
+    const auto invoice = [](app::Books& into) { return bool(into.PostInYear(scaled(kExamples[0], 2000))); };
+    ASSERT_TRUE(invoice(books) && invoice(other) && invoice(books));
+    for (const auto& [code, pounds] : {std::pair{"4000", -7}, {"7100", 7}})
+        ASSERT_TRUE(SETNOMINALBALANCE(other.files, recfile::FINDACCOUNT(other.files, LedgerType::Nominal, code).record,
+                                      pounds, 1));
+    ASSERT_TRUE(invoice(books));
+
+    EXPECT_EQ(books.auditTrail().size(), 4U);
+    EXPECT_EQ(books.nominalPence("4000"), -4 * 100'00 - 7'00);
+    EXPECT_EQ(books.customerPence("ACME"), 4 * 120'00);
+    EXPECT_TRUE(booksAreSound(books));
+}
+
 // The second program opens the books for itself, as another copy of Tolbane would, and shares nothing with the first.
 // Each waits its turn at the writer lock, which refuses a posting only after a long wait, so refusals are rare; one
 // refused at once whenever the other copy was writing would be refused thousands of times.

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -161,6 +163,68 @@ TEST_F(RecordFiles, AFileStaysLockedUntilItsChangesStandOrFall) {
     }
     EXPECT_TRUE(otherCanWrite());
     EXPECT_EQ(books.control.lastPosting, 0);
+}
+
+// What an action put in place and then undid is read afresh by the next action, not as the undone one saw it.
+TEST_F(RecordFiles, TheActionAfterOneUndoneSeesTheBooksAsBeforeIt) {
+    books.journal("7100", "1200", 10);
+    {
+        const Action action(books.files);
+        books.journal("7100", "1200", 5);
+        // A replacement puts in place what the action holds back.
+        ASSERT_TRUE(FILETRUNCATE(books[DataFile::Categories]));
+    }
+    books.journal("7100", "1200", 1);
+    EXPECT_EQ(books.nominalPence("7100"), 11'00);
+    EXPECT_EQ(RECCOUNT(postings), 4);
+}
+
+// A file stays open from one action to the next, given up to other writers meanwhile.
+TEST_F(RecordFiles, TheNextActionWritesToTheFileThatIsAtThePathByThen) {
+    const auto post = [&] {
+        Action action(books.files);
+        books.journal("7100", "1200", 10);
+        return action.commit();
+    };
+    const RecordNo before = RECCOUNT(postings);
+    ASSERT_TRUE(post());
+    {
+        const FileHandle held = holdForWriting(postings);
+        ASSERT_TRUE(LOCKREC(postings, 1));
+    }
+    platform::File other(postings.path, platform::Access::Update);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other.lock(0, 0), 0);
+    other = platform::File();
+
+    // As another copy compacting the books puts a new file in place of the old.
+    const std::string compacted = postings.path + ".new";
+    ASSERT_TRUE(platform::copyFile(postings.path, compacted));
+    ASSERT_TRUE(platform::renameFile(compacted, postings.path));
+    ASSERT_TRUE(post());
+    EXPECT_EQ(RECCOUNT(postings), before + 4);
+    EXPECT_EQ(books.nominalPence("7100"), 2 * 1000);
+}
+
+// A copy made by fork() shares the files its parent left open, and with them their locks: it opens its own.
+TEST_F(RecordFiles, ACopyMadeByForkIsAnotherWriterOfTheFilesLeftOpen) {
+    books.journal("7100", "1200", 10);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        char held = 0;
+        const bool told = read(ready[0], &held, 1) == 1;
+        _exit(told && !holdForWriting(postings) ? 0 : 1);
+    }
+    const FileHandle held = holdForWriting(postings);
+    ASSERT_TRUE(held);
+    ASSERT_EQ(write(ready[1], "!", 1), 1);
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    close(ready[0]);
+    close(ready[1]);
 }
 
 TEST_F(RecordFiles, AChainWalkEndsWhateverTheLinksSay) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "kit/recfile/page_memory.h"
 #include "kit/recfile/replacement.h"
 #include "kit/recfile/undo_log.h"
 #include "platform/base/files.h"
@@ -22,11 +23,40 @@ FileHandle openAs(std::weak_ptr<platform::File>& shared, const std::string& path
     return handle;
 }
 
+// Gives the writer's file back to its block when the last hold on it is dropped, or closes it when the block has
+// one already or is gone.
+FileHandle parkedWhenDropped(std::unique_ptr<platform::File> opened, const std::shared_ptr<ParkedWriter>& slot) {
+    return {opened.release(), [slot = std::weak_ptr(slot)](platform::File* writer) {
+                std::unique_ptr<platform::File> dropped(writer);
+                const auto parked = slot.lock();
+                if (!parked || parked->file) return;
+                dropped->yieldWriting();
+                parked->file = std::move(dropped);
+                parked->owner = platform::processId();
+            }};
+}
+
+FileHandle openWriter(FileControlBlock& file) {
+    if (!file.parked) file.parked = std::make_shared<ParkedWriter>();
+    std::unique_ptr<platform::File> opened = std::move(file.parked->file);
+    // A copy of the program made by fork() shares the file with its parent, locks and all, and needs its own.
+    if (opened && file.parked->owner != platform::processId()) opened.reset();
+    if (!opened || !opened->resumeWriting(file.path)) {
+        file.parked->pages.reset();
+        opened = std::make_unique<platform::File>(file.path, Access::Update);
+        if (!*opened) return nullptr;
+    }
+    FileHandle handle = parkedWhenDropped(std::move(opened), file.parked);
+    file.writer = handle;
+    return handle;
+}
+
 // Afterwards nothing reaches the file that was at the path through this block.
 void detach(FileControlBlock& file) {
     FILECLOSE(file);
     file.reader.reset();
     file.writer.reset();
+    file.parked.reset();
 }
 
 std::int64_t lengthOf(const FileControlBlock& file, RecordNo count) {
@@ -40,6 +70,7 @@ std::int64_t offsetOf(const FileControlBlock& file, RecordNo number) {
 bool writeBytes(FileControlBlock& file, const FileHandle& handle, std::int64_t offset, std::string_view bytes) {
     ++file.changes;
     if (file.undoLog) return file.undoLog->write(file, handle, offset, bytes);
+    noteUnjournaledChange();
     file.unflushed = true;
     return handle->write(offset, bytes);
 }
@@ -141,6 +172,7 @@ bool FILEDELETE(FileControlBlock& file) {
     FILECLOSE(file);
     if (!soleWriter || (file.undoLog && !file.undoLog->replacing(file, soleWriter))) return false;
     if (!platform::removeFile(file.path)) return false;
+    if (!file.undoLog) noteUnjournaledChange();
     ++file.changes;
     detach(file);
     file.unflushed = false;
@@ -160,7 +192,7 @@ FileHandle holdForReading(FileControlBlock& file) {
 
 FileHandle holdForWriting(FileControlBlock& file) {
     if (FileHandle writer = file.writer.lock()) return writer;
-    return openAs(file.writer, file.path, Access::Update);
+    return openWriter(file);
 }
 
 std::optional<RecordNo> countRecords(FileControlBlock& file) {

@@ -27,6 +27,15 @@ using records::StoredRecord;
 
 class UndoLog;
 struct TouchedFile;
+class PageMemory;
+
+// The writer's file once nobody holds it, still open for the next writer here (see holdForWriting), and what the last
+// action knew of its pages.
+struct ParkedWriter {
+    std::unique_ptr<platform::File> file;
+    int owner = 0;  // the process that parked it
+    std::shared_ptr<PageMemory> pages;
+};
 
 enum class OpenMode { Read = 0, Write = 1, ReadWrite = 2, Delete = 0x200, Create = 0x1000, Exist = 0x4000 };
 
@@ -48,6 +57,8 @@ struct FileControlBlock {
     // The file as others have it open, so that this program never locks itself out.
     std::weak_ptr<platform::File> reader;
     std::weak_ptr<platform::File> writer;
+    // The writer's file once nobody holds it, still open, for the next writer here: see holdForWriting.
+    std::shared_ptr<ParkedWriter> parked;
 
     UndoLog* undoLog = nullptr;        // set while an Action watches the file
     TouchedFile* touched = nullptr;    // what that action knows of the file, for it to find at once
@@ -79,6 +90,11 @@ void FILECLOSE(FileControlBlock& file);
 [[nodiscard]] bool FILETRUNCATE(FileControlBlock& file);
 
 // Keeps the file open until the handle is dropped, whatever FILEOPEN and FILECLOSE do meanwhile. Null on failure.
+//
+// When the last hold for writing is dropped, the file is given up to other writers but stays open for the next hold
+// here, which takes it back as opening it afresh would, or opens it afresh when the path names another file by then.
+// Each action holds its files anew, and the system lets go of the room it set aside for a file's growth when the last
+// writer closes it: closing and opening every file of an action made each action's flushes write more.
 [[nodiscard]] FileHandle holdForReading(FileControlBlock& file);
 [[nodiscard]] FileHandle holdForWriting(FileControlBlock& file);
 

@@ -172,6 +172,7 @@ bool Journal::isLive() const {
 void Journal::begin() {
     const auto last = readHeader(file_);
     action_ = last ? last->action + 1 : std::random_device()();
+    actionOnDisk_ = last ? std::optional(last->action) : std::nullopt;
     sealedSize_ = 0;
     unsealed_.clear();
     unsealedCount_ = 0;
@@ -205,11 +206,13 @@ bool Journal::seal() {
     const bool mayBeNew = first && file_.size().value_or(0) == 0;
     Header header{.action = action_, .live = 1, .certainEnd = certain};
     header.checksum = checksumOf(header);
+    actionOnDisk_.reset();
     if (!file_.write(certain, unsealed_) || !file_.write(0, bytesOfValue(header)) || !file_.flush() ||
         (mayBeNew && !platform::flushFolder(folder_))) {
         unsealed_.resize(entries);
         return false;
     }
+    actionOnDisk_ = action_;
     std::memcpy(lastHeader_.data(), &header, sizeof header);
     sealedSize_ = certain + std::ssize(unsealed_);
     unsealed_.clear();
@@ -223,7 +226,9 @@ bool Journal::voidAction(bool evenUnsealed) {
     if (sealedSize_ == 0 && !evenUnsealed) return true;
     Header header{.action = action_, .live = 0};
     header.checksum = checksumOf(header);
+    actionOnDisk_.reset();
     if (file_.write(0, bytesOfValue(header)) && file_.flush()) {
+        actionOnDisk_ = action_;
         // What a long action left is of no more use; should this not reach the disk, the header still says void.
         if (sealedSize_ > kLongestKept) (void)file_.resize(kHeaderSize);
         sealedSize_ = 0;

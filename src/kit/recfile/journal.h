@@ -96,12 +96,17 @@ public:
     // Marks the action over, on the disk. Nothing to do when nothing was sealed, unless asked.
     [[nodiscard]] bool voidAction(bool evenUnsealed = false);
 
+    // The number of the action that the header on the disk bears, as this program last read or wrote it: every action
+    // that changes the books moves it on. None when the header could not be read or its writing failed.
+    [[nodiscard]] std::optional<std::uint64_t> actionOnDisk() const { return actionOnDisk_; }
+
     platform::File& file() { return file_; }
 
 private:
     std::string folder_;
     platform::File file_;
     std::uint64_t action_ = 0;
+    std::optional<std::uint64_t> actionOnDisk_;
     std::int64_t sealedSize_ = 0;  // 0 until the first seal of the action
     std::string unsealed_;         // the entries noted since the last seal, as they are stored
     std::int64_t unsealedCount_ = 0;

@@ -1,5 +1,6 @@
 #include "kit/recfile/replacement.h"
 
+#include "kit/recfile/page_memory.h"
 #include "kit/recfile/undo_log.h"
 
 namespace recfile {
@@ -19,6 +20,8 @@ bool Replacement::commit() {
     if (file_.undoLog) file_.undoLog->keepReplaced(handle, std::move(fresh));
     file_.writer = handle;
     file_.reader.reset();
+    if (file_.parked) file_.parked->pages.reset();
+    if (!file_.undoLog) noteUnjournaledChange();
     file_.unflushed = false;
     ++file_.changes;
     return true;

@@ -19,12 +19,12 @@ namespace {
 constexpr std::int64_t kMostHeldBack = 1 << 20;
 // Bytes read are kept for the journal and for reading again, up to this, in pages.
 constexpr std::int64_t kMostCached = 16 << 20;
-constexpr std::int64_t kPage = 4096;
+constexpr std::int64_t kPage = PageMemory::kPage;
 constexpr std::int64_t kLongRead = 4 * kPage;
 // Held stretches whose pages meet are written as one, up to this length.
 constexpr std::int64_t kLongestJoinedWrite = 1 << 20;
-// Pages are had a block at a time, small enough to come from the heap and not each from the system.
-constexpr std::int64_t kPagesToABlock = 15;
+// What a file's pages may take, kept from one action to the next, beyond which they are let go of.
+constexpr std::int64_t kMostKeptBetween = 4 << 20;
 // What an entry of the journal takes beyond its bytes, about, with the usual name of a file in the data folder.
 constexpr std::size_t kRoomForAnEntry = 48;
 // Savepoints keep what writes overwrite whole up to this many bytes, and then only the stretches that differ.
@@ -79,6 +79,11 @@ bool liesInOnePage(std::int64_t offset, std::int64_t end, std::int64_t diskSize)
     return offset >= 0 && offset < end && end <= diskSize && (end - 1) / kPage == offset / kPage;
 }
 
+// Of one owner: the writer is that very handle, which cannot have expired while the handle is held.
+bool isWriterOf(const FileControlBlock& file, const FileHandle& handle) {
+    return handle && !file.writer.owner_before(handle) && !handle.owner_before(file.writer);
+}
+
 // How many bytes two stretches of `count` agree in from the start, and from the end; a block, then eight, at a time,
 // since a record written back mostly differs from what it was in a few bytes.
 constexpr std::size_t kComparedAtOnce = 64;
@@ -112,25 +117,17 @@ std::size_t sameAtEnd(const char* one, const char* other, std::size_t count) {
 
 }  // namespace
 
-// A page as on the disk: kPage bytes, of which the last page of a file fills only `length`.
-struct UndoLog::Page {
-    char* bytes;  // in a block of the action's
-    std::int64_t length = 0;
-};
-
 // What an action knows of one file that it reached.
 struct TouchedFile {
     FileControlBlock* file;
     FileHandle handle;
-    std::string path;                                       // of the file when the action first touched it
-    std::string name;                                       // in the journal, once it is needed
-    std::int64_t originalSize = 0;                          // when the action first touched it
-    std::int64_t diskSize = 0;                              // now
-    std::int64_t size = 0;                                  // as the action sees it
-    Stretches heldBack;                                     // written, and not yet in place
-    std::unordered_map<std::int64_t, UndoLog::Page> cache;  // pages as on the disk, by number
-    UndoLog::Page* lastPage = nullptr;                      // the one read last, which the next read most often wants
-    std::int64_t lastPageNumber = -1;
+    std::string path;                                // of the file when the action first touched it
+    std::string name;                                // in the journal, once it is needed
+    std::int64_t originalSize = 0;                   // when the action first touched it
+    std::int64_t diskSize = 0;                       // now
+    std::int64_t size = 0;                           // as the action sees it
+    Stretches heldBack;                              // written, and not yet in place
+    std::shared_ptr<PageMemory> pages;               // as on the disk
     std::map<std::int64_t, std::int64_t> journaled;  // stretches, start to end, whose old bytes are in the journal
     bool lengthJournaled = false;
     bool changedOnDisk = false;
@@ -166,6 +163,7 @@ UndoLog::UndoLog(std::string_view folder) : journal_(folder), serial_(++lastSeri
         removeLeftovers(journal_.folder());
     }
     journal_.begin();
+    if (const auto onDisk = journal_.actionOnDisk()) startedAt_ = BooksMoment{*onDisk, unjournaledChanges()};
     actions()[journal_.folder()] = {this, platform::processId()};
 }
 
@@ -197,6 +195,7 @@ UndoLog::Touched& UndoLog::touchAfresh(FileControlBlock& file, const FileHandle&
         // Most files an action touches it only reads, so their names in the journal are found only when needed.
         auto& made = touched_.emplace_back(std::make_unique<Touched>(&file, handle, file.path));
         made->originalSize = made->diskSize = made->size = handle->size().value_or(-1);
+        made->pages = pagesKeptFor(file, handle);
         found = made.get();
     }
     lastTouched_ = found;
@@ -211,10 +210,36 @@ UndoLog::Touched& UndoLog::touchAfresh(FileControlBlock& file, const FileHandle&
 const FileHandle* UndoLog::heldHandle(const FileControlBlock& file) const {
     if (file.touchedIn != serial_) return nullptr;
     const Touched* const known = file.touched;
-    if (!known || !known->handle) return nullptr;
-    // Of one owner: the writer is that very handle, which cannot have expired while the entry holds it.
-    const bool isWriter = !file.writer.owner_before(known->handle) && !known->handle.owner_before(file.writer);
-    return isWriter ? &known->handle : nullptr;
+    return known && isWriterOf(file, known->handle) ? &known->handle : nullptr;
+}
+
+// The pages that the last action here kept of the file, when this one reaches it through the same open file as its
+// writer, and nobody can have changed the books since; fresh ones otherwise.
+std::shared_ptr<PageMemory> UndoLog::pagesKeptFor(FileControlBlock& file, const FileHandle& handle) {
+    ParkedWriter* const parked = file.parked.get();
+    if (parked && parked->pages && isWriterOf(file, handle)) {
+        const auto stamp = handle->stamp();
+        if (startedAt_ && stamp && parked->pages->keptAt(*stamp, *startedAt_)) return parked->pages;
+        parked->pages.reset();
+    }
+    return std::make_shared<PageMemory>();
+}
+
+// After the commit: what the action knows of its files in the data folder is as they are on the disk, and stays
+// known for the next action, unless this program changed a file meanwhile that the journal did not see.
+void UndoLog::keepPages() {
+    const auto onDisk = journal_.actionOnDisk();
+    if (!startedAt_ || !onDisk || unjournaledChanges() != startedAt_->unjournaled) return;
+    for (const auto& touched : touched_) {
+        FileControlBlock& file = *touched->file;
+        if (!file.parked || !isWriterOf(file, touched->handle) || touched->pages->bytesKept() > kMostKeptBetween ||
+            platform::isAbsolutePath(journalName(*touched)))
+            continue;
+        const auto stamp = touched->handle->stamp();
+        if (!stamp) continue;
+        touched->pages->keep(*stamp, {*onDisk, startedAt_->unjournaled});
+        file.parked->pages = touched->pages;
+    }
 }
 
 void UndoLog::unlink(Touched& touched) {
@@ -263,50 +288,23 @@ bool UndoLog::copyFromPages(Touched& touched, std::int64_t offset, char* bytes, 
 
 // The page as on the disk if it is kept; null otherwise.
 const UndoLog::Page* UndoLog::keptPage(Touched& touched, std::int64_t page) {
-    if (page == touched.lastPageNumber) return touched.lastPage;
-    const auto cached = touched.cache.find(page);
-    return cached == touched.cache.end() ? nullptr : &cached->second;
+    return touched.pages->find(page);
 }
 
 // The page as on the disk, read if it is not kept yet; null when it could not be read.
 const UndoLog::Page* UndoLog::cachedPage(Touched& touched, std::int64_t page) {
-    if (page == touched.lastPageNumber) return touched.lastPage;
-    auto cached = touched.cache.find(page);
-    if (cached == touched.cache.end()) {
-        if (cached_ > kMostCached) {
-            for (const auto& other : touched_) forgetPages(*other);
-            cached_ = 0;
-        }
-        const Page read{takePage(), std::min(kPage, touched.diskSize - page * kPage)};
-        if (!touched.handle->readExactly(page * kPage, read.bytes, static_cast<std::size_t>(read.length))) {
-            sparePages_.push_back(read.bytes);
-            return nullptr;
-        }
-        cached_ += kPage;
-        cached = touched.cache.emplace(page, read).first;
+    if (const Page* kept = touched.pages->find(page)) return kept;
+    if (cached_ > kMostCached) {
+        for (const auto& other : touched_) other->pages->clear();
+        cached_ = 0;
     }
-    touched.lastPageNumber = page;
-    return touched.lastPage = &cached->second;
-}
-
-char* UndoLog::takePage() {
-    if (!sparePages_.empty()) {
-        char* const spare = sparePages_.back();
-        sparePages_.pop_back();
-        return spare;
+    const Page& read = touched.pages->add(page, std::min(kPage, touched.diskSize - page * kPage));
+    if (!touched.handle->readExactly(page * kPage, read.bytes, static_cast<std::size_t>(read.length))) {
+        touched.pages->drop(page);
+        return nullptr;
     }
-    if (pagesLeftInBlock_ == 0) {
-        pageBlocks_.push_back(std::make_unique_for_overwrite<char[]>(kPagesToABlock * kPage));
-        pagesLeftInBlock_ = kPagesToABlock;
-    }
-    return pageBlocks_.back().get() + (kPagesToABlock - pagesLeftInBlock_--) * kPage;
-}
-
-void UndoLog::forgetPages(Touched& touched) {
-    for (const auto& [number, page] : touched.cache) sparePages_.push_back(page.bytes);
-    touched.cache.clear();
-    touched.lastPage = nullptr;
-    touched.lastPageNumber = -1;
+    cached_ += kPage;
+    return &read;
 }
 
 bool UndoLog::readSeen(Touched& touched, std::int64_t offset, char* bytes, std::size_t count) {
@@ -530,16 +528,8 @@ bool UndoLog::putHeldInPlace(Touched& touched) {
 
 // The pages kept follow what was written to the disk, and a last page grows with the file.
 void UndoLog::followDisk(Touched& touched, std::int64_t offset, std::string_view bytes) {
-    const std::int64_t end = offset + std::ssize(bytes);
-    touched.diskSize = std::max(touched.diskSize, end);
-    for (std::int64_t page = offset / kPage; page * kPage < end; ++page) {
-        const auto cached = touched.cache.find(page);
-        if (cached == touched.cache.end()) continue;
-        Page& kept = cached->second;
-        const std::int64_t from = std::max(offset, page * kPage), to = std::min(end, (page + 1) * kPage);
-        kept.length = std::max(kept.length, to - page * kPage);
-        std::memcpy(kept.bytes + (from - page * kPage), bytes.data() + (from - offset), to - from);
-    }
+    touched.diskSize = std::max(touched.diskSize, offset + std::ssize(bytes));
+    touched.pages->follow(offset, bytes);
 }
 
 // Rule 1: the journal is sealed before anything held back is put in place.
@@ -575,13 +565,7 @@ bool UndoLog::spill() {
         if (touched->size < touched->diskSize) {
             if (!touched->handle->resize(touched->size)) return false;
             touched->diskSize = touched->size;
-            std::erase_if(touched->cache, [&](const auto& cached) {
-                const bool beyond = (cached.first + 1) * kPage > touched->size;
-                if (beyond) sparePages_.push_back(cached.second.bytes);
-                return beyond;
-            });
-            touched->lastPage = nullptr;
-            touched->lastPageNumber = -1;
+            touched->pages->cutTo(touched->size);
         }
         touched->heldBack.clear();
         touched->changedOnDisk = true;
@@ -745,6 +729,7 @@ bool UndoLog::commit() {
     for (const auto& touched : touched_) touched->file->unflushed = false;
     for (const FormerFile& former : formerFiles_)
         if (!former.path.empty()) platform::removeFile(former.path);
+    keepPages();
     forget();
     return true;
 }
@@ -754,6 +739,9 @@ void UndoLog::abandon() {
     std::vector<FileControlBlock*> restored;
     for (const auto& touched : touched_)
         if (touched->changedOnDisk || !touched->heldBack.empty()) restored.push_back(touched->file);
+    // Pages that followed what the action wrote no longer match the disk once it is put back.
+    for (const auto* all : {&touched_, &retired_})
+        for (const auto& touched : *all) touched->pages->clear();
     for (const FormerFile& former : formerFiles_)
         if (former.file) restored.push_back(former.file);
 
@@ -798,9 +786,6 @@ void UndoLog::forget() {
     steps_.clear();
     overwritten_.clear();
     formerFiles_.clear();
-    sparePages_.clear();
-    pageBlocks_.clear();
-    pagesLeftInBlock_ = 0;
     heldBack_ = cached_ = 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include "kit/recfile/file.h"
 #include "kit/recfile/journal.h"
+#include "kit/recfile/page_memory.h"
 #include "platform/base/files.h"
 
 namespace recfile {
@@ -73,7 +74,7 @@ public:
 
 private:
     friend struct TouchedFile;
-    struct Page;
+    using Page = PageMemory::Page;
     using Touched = TouchedFile;
     struct Step {
         enum class Kind : std::uint8_t { Overwrote, Grew, ReplacedFile };
@@ -104,8 +105,8 @@ private:
     [[nodiscard]] bool copyFromPages(Touched& touched, std::int64_t offset, char* bytes, std::size_t count,
                                      IfMissing missing);
     [[nodiscard]] const Page* cachedPage(Touched& touched, std::int64_t page);
-    [[nodiscard]] char* takePage();
-    void forgetPages(Touched& touched);
+    [[nodiscard]] std::shared_ptr<PageMemory> pagesKeptFor(FileControlBlock& file, const FileHandle& handle);
+    void keepPages();
     [[nodiscard]] bool readSeen(Touched& touched, std::int64_t offset, char* bytes, std::size_t count);
     void lay(Touched& touched, std::int64_t offset, std::string_view bytes);
     [[nodiscard]] bool keepOverwritten(Touched& touched, std::int64_t offset, std::string_view bytes);
@@ -130,7 +131,8 @@ private:
     void forget();
 
     Journal journal_;
-    std::uint64_t serial_;  // of this action, among all this program started
+    std::uint64_t serial_;                  // of this action, among all this program started
+    std::optional<BooksMoment> startedAt_;  // unknown when the journal's header could not be read
     Start start_ = Start::Ready;
     bool playedBack_ = false;
     bool over_ = false;
@@ -139,9 +141,6 @@ private:
     std::vector<std::unique_ptr<Touched>> retired_;  // files since replaced, which savepoints may bring back
     std::int64_t heldBack_ = 0;
     std::int64_t cached_ = 0;
-    std::vector<std::unique_ptr<char[]>> pageBlocks_;  // the memory of the pages kept
-    std::vector<char*> sparePages_;                    // pages let go of, to be used again
-    std::int64_t pagesLeftInBlock_ = 0;
     int savepoints_ = 0;
     std::vector<Step> steps_;
     std::string overwritten_;  // the bytes of every Overwrote step, in order

@@ -132,7 +132,8 @@ std::optional<FileStamp> File::stamp() const {
     constexpr std::int64_t kNanoseconds = 1'000'000'000;
     struct stat status {};
     if (!allowed(FileCall::Read) || fstat(descriptor_, &status) != 0) return std::nullopt;
-    return FileStamp{status.st_size, status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec};
+    return FileStamp{status.st_size, status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec, status.st_dev,
+                     status.st_ino};
 }
 
 std::optional<std::size_t> File::read(std::int64_t offset, void* bytes, std::size_t count) const {
@@ -200,6 +201,31 @@ int File::lock(std::int64_t offset, std::int64_t length) {
 
 int File::unlock(std::int64_t offset, std::int64_t length) {
     return setLock(descriptor_, F_UNLCK, offset, length);
+}
+
+void File::yieldWriting() {
+    if (descriptor_ < 0 || !soleWriter_) return;
+    constexpr std::int64_t kWholeFile = 0;
+    setLock(descriptor_, F_UNLCK, 0, kWholeFile);
+    flock(descriptor_, LOCK_UN);
+    soleWriter_ = false;
+    knownSize_.reset();
+}
+
+// The path is taken as it stands, to save resolving it: one that names the file only when resolved is refused, and
+// the file opened afresh.
+bool File::resumeWriting(std::string_view path) {
+    const std::string named(path);
+    struct stat status {};
+    if (descriptor_ < 0 || soleWriter_ || !allowed({.call = FileCall::Open, .path = named}) ||
+        fstat(descriptor_, &status) != 0)
+        return false;
+    if (!becomeSoleWriter(descriptor_, status, named)) {
+        flock(descriptor_, LOCK_UN);
+        return false;
+    }
+    soleWriter_ = true;
+    return true;
 }
 
 namespace {

@@ -25,6 +25,8 @@ enum class LockKind { Shared, Exclusive };
 struct FileStamp {
     std::int64_t size = 0;
     std::int64_t modified = 0;
+    std::uint64_t device = 0;  // with the next, which file of all it is
+    std::uint64_t node = 0;
 
     bool operator==(const FileStamp&) const = default;
 };
@@ -66,6 +68,12 @@ public:
     // They give 0, or at once the system's code for the refusal.
     [[nodiscard]] int lock(std::int64_t offset, std::int64_t length);
     int unlock(std::int64_t offset, std::int64_t length);
+
+    // A file opened for Update can stay open between pieces of work without keeping others out: yieldWriting gives
+    // up being its sole writer and every lock taken through it, and resumeWriting takes them back as opening it would,
+    // false when another writer has it or when the path now names another file. Meanwhile it must not be used.
+    void yieldWriting();
+    [[nodiscard]] bool resumeWriting(std::string_view path);
 
 private:
     int descriptor_ = -1;
