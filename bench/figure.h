@@ -44,8 +44,8 @@ enum class Clock { Processor, Run };
 // turns' ratios: a busy moment of the machine falls on both pieces of one turn, or on few turns, and counts for
 // nothing. Turns go on until that mean holds, or, on the clock, until its standard error is small. The processor's time
 // leaves out the waits for a disk that others share, which vary the most; work whose flushes are the point counts the
-// clock's instead. Work that takes only a moment runs many times a turn, and its figure is the ratio of the least runs
-// of each instead. The figure's line shows how many turns it took, and then how many runs of each.
+// clock's instead. The figure's line shows how many turns it took, and how many runs of each where a turn held more
+// than one.
 double steadyRatio(const Timed& longer, const Timed& shorter, Clock clock = Clock::Processor);
 
 // The mean of the middle half of the values: a quarter at each end counts for nothing.

@@ -54,11 +54,12 @@ constexpr int kFewestClockTurns = 15;
 constexpr double kClockError = 0.015;
 constexpr double kMostClockSeconds = 150;
 constexpr int kMostTurns = 100;
-constexpr double kShortest = 1e-6;     // seconds
-constexpr double kShortestTurn = 0.2;  // seconds of each piece of work, so that a turn is more than a moment
-// Work that runs this many times a turn takes a moment, which a busy machine only ever lengthens: its figure is the
-// least of its runs, which holds from one run of the bench to the next better than the turns' ratios.
-constexpr int kManyRuns = 20;
+constexpr double kShortest = 1e-6;  // seconds
+// Seconds of each piece of work in a turn, so that a turn is more than a moment. Work of a moment runs many times a
+// turn and is timed by turns like any other: the least of its thousands of runs, which a busy machine only ever
+// lengthens, was still a rare run's luck, and moved by up to a sixth between runs of the bench where the turns' ratios
+// moved by a thirtieth.
+constexpr double kShortestTurn = 0.2;
 
 std::string runsText() {
     std::string text;
@@ -166,21 +167,16 @@ double standardErrorOfMiddleHalf(std::vector<double> values) {
     return spread / (kept * std::sqrt(static_cast<double>(count)));
 }
 
-// One side of a steady ratio: the work, how many times it runs a turn, and the least time of any one run.
+// One side of a steady ratio: the work, and how many times it runs a turn.
 struct Side {
     const Timed& timed;
     int runs;
-    double least = HUGE_VAL;
 };
 
 // The seconds that all the runs of `runs` of the side take.
 double secondsOfRuns(Side& side, int runs, Clock clock) {
     double time = 0;
-    for (int run = 0; run < runs; ++run) {
-        const double once = secondsOf(side.timed, clock);
-        side.least = std::min(side.least, once);
-        time += once;
-    }
+    for (int run = 0; run < runs; ++run) time += secondsOf(side.timed, clock);
     return time;
 }
 
@@ -225,15 +221,13 @@ double steadyRatio(const Timed& longer, const Timed& shorter, Clock clock) {
         ratios.push_back(timeOfLonger / std::max(timeOfShorter, kShortest));
         means.push_back(meanOfMiddleHalf(ratios));
     }
-    const std::string turns = std::to_string(ratios.size());
+    const auto turns = std::ssize(ratios);
     const int longerRuns = longerSide.runs, shorterRuns = shorterSide.runs;
-    if (std::min(longerRuns, shorterRuns) < kManyRuns) {
-        runsTaken.push_back(turns);
-        return means.back();
-    }
-    const auto repeats = [&](int runs) { return std::to_string(runs * std::ssize(ratios)); };
-    runsTaken.push_back(turns + " (least of " + repeats(longerRuns) + " and " + repeats(shorterRuns) + ")");
-    return longerSide.least / std::max(shorterSide.least, kShortest);
+    std::string taken = std::to_string(turns);
+    if (std::max(longerRuns, shorterRuns) > 1)
+        taken += " (" + std::to_string(longerRuns * turns) + " and " + std::to_string(shorterRuns * turns) + " runs)";
+    runsTaken.push_back(taken);
+    return means.back();
 }
 
 void noteRuns(std::string text) {
