@@ -24,13 +24,13 @@ FileHandle openAs(std::weak_ptr<platform::File>& shared, const std::string& path
 }
 
 // Gives the writer's file back to its block when the last hold on it is dropped, or closes it when the block has
-// one already or is gone.
+// one already or is gone, or when its locks would not let go, as closing lets go of them all.
 FileHandle parkedWhenDropped(std::unique_ptr<platform::File> opened, const std::shared_ptr<ParkedWriter>& slot) {
     return {opened.release(), [slot = std::weak_ptr(slot)](platform::File* writer) {
                 std::unique_ptr<platform::File> dropped(writer);
                 const auto parked = slot.lock();
                 if (!parked || parked->file) return;
-                dropped->yieldWriting();
+                if (!dropped->yieldWriting()) return;
                 parked->file = std::move(dropped);
                 parked->owner = platform::processId();
             }};

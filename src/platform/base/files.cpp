@@ -203,13 +203,14 @@ int File::unlock(std::int64_t offset, std::int64_t length) {
     return setLock(descriptor_, F_UNLCK, offset, length);
 }
 
-void File::yieldWriting() {
-    if (descriptor_ < 0 || !soleWriter_) return;
+bool File::yieldWriting() {
+    if (descriptor_ < 0 || !soleWriter_) return false;
     constexpr std::int64_t kWholeFile = 0;
-    setLock(descriptor_, F_UNLCK, 0, kWholeFile);
-    flock(descriptor_, LOCK_UN);
+    const bool unlocked = setLock(descriptor_, F_UNLCK, 0, kWholeFile) == 0;
+    const bool yielded = flock(descriptor_, LOCK_UN) == 0 && unlocked;
     soleWriter_ = false;
     knownSize_.reset();
+    return yielded;
 }
 
 // The path is taken as it stands, to save resolving it: one that names the file only when resolved is refused, and

@@ -70,9 +70,10 @@ public:
     int unlock(std::int64_t offset, std::int64_t length);
 
     // A file opened for Update can stay open between pieces of work without keeping others out: yieldWriting gives
-    // up being its sole writer and every lock taken through it, and resumeWriting takes them back as opening it would,
-    // false when another writer has it or when the path now names another file. Meanwhile it must not be used.
-    void yieldWriting();
+    // up being its sole writer and every lock taken through it, false when the system would not let go of one (then
+    // only closing the file lets others in), and resumeWriting takes them back as opening it would, false when another
+    // writer has it or when the path now names another file. Meanwhile it must not be used.
+    [[nodiscard]] bool yieldWriting();
     [[nodiscard]] bool resumeWriting(std::string_view path);
 
 private:
