@@ -91,6 +91,20 @@ TEST(DataCheck, ReportsFaultsInTheLedgersAndPostings) {
         {edit<PostingRecord>(Postings, 4, [](auto& posting) { posting.nextOfAccount = 1; }),
          {"E POSTING.DTA: Account 'ACME  ' transaction 4 is self referencing"},
          Flag::PostingLinksDamaged},
+        {[](Patient& books) {
+             books.change<PostingRecord>(Postings, 1, [](auto& posting) { posting.nextOfAccount = 2; });
+             books.change<PostingRecord>(Postings, 2, [](auto& posting) { posting.date = 0; });
+         },
+         // Transaction 2 is checked where a walk first comes to it: on ACME's chain, before its own account's.
+         {"W POSTING.DTA: Transaction 2 date field is blank",
+          "E SALES.DTA: Account 'ACME  ' has a transaction mismatch at 2",
+          "E SALES.DTA: Account 'ACME  ' has last transaction mismatch",
+          "C SALES.DTA: Account 'ACME  ' DR and CR since reconfiguring disagree with bal. by 102.00",
+          "W SALES.DTA: Account 'ACME  ' balance out by 102.00", "W NOMINAL.DTA: Debtors Control balance out by 102.00",
+          "W NOMINAL.DTA: Sales Tax balance out by 12.00", "W NOMINAL.DTA: Bank Current Account balance out by 30.00",
+          "E POSTING.DTA: No account references to transaction 3",
+          "E POSTING.DTA: No Customer/Supplier reference to transaction 4"},
+         Flag::PostingLinksDamaged},
         {edit<PostingRecord>(Postings, 2, [](auto& posting) { posting.nextOfNominal = 999; }),
          {"E NOMINAL.DTA: Account '4000  ' transaction 999 greater than the maximum"},
          Flag::PostingLinksDamaged},

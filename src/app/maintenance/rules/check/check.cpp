@@ -23,6 +23,7 @@ Check::Check(Books& checked, ProblemSink& problems, CheckProgress& watcher, Find
 }
 
 void Check::LogProblem(DataFile file, Severity severity, Flag flag, std::string_view message) {
+    if (kept_) return kept_->push_back({file, severity, flag, std::string(message)});
     findings.flags.set(flag);
     ++findings.counts[static_cast<std::size_t>(severity)];
     problems_.add(severity, file, message);

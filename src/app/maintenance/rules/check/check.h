@@ -8,6 +8,13 @@
 
 namespace app::medic {
 
+struct Problem {
+    DataFile file;
+    Severity severity;
+    Flag flag;
+    std::string message;
+};
+
 // One run. It keeps every data file that exists open for reading.
 class Check {
 public:
@@ -19,6 +26,11 @@ public:
     const records::DateNumber today;
 
     void LogProblem(DataFile file, Severity severity, Flag flag, std::string_view message);
+    void LogProblem(const Problem& problem) {
+        LogProblem(problem.file, problem.severity, problem.flag, problem.message);
+    }
+    // While kept, problems go into `kept` instead, to be logged later; null logs them again.
+    void keepProblems(std::vector<Problem>* kept) { kept_ = kept; }
 
     // Reports a file that cannot be opened.
     bool exists(DataFile file, Flag ifMissing = Flag::None);
@@ -36,6 +48,7 @@ private:
     const recfile::FileHandle& handle(DataFile file) const { return open_[static_cast<std::size_t>(file)]; }
 
     ProblemSink& problems_;
+    std::vector<Problem>* kept_ = nullptr;
     std::vector<recfile::FileHandle> open_;
     std::set<DataFile> announcedMissing_;
 };

@@ -57,11 +57,14 @@ private:
 
         const std::vector<IndexEntry> entries = check_.entriesOf(keys);
         const std::string free = freeKey(books_[keys]);
-        std::optional<post::AccountChains> together;
-        if constexpr (std::is_same_v<Record, CustomerSupplierRecord>) together.emplace(chainsOf(ledger, entries, free));
-        together_ = together ? &*together : nullptr;
+        if constexpr (!std::is_same_v<Record, BankRecord>)
+            if (!chains_.checkChains(chainsOf<Record>(ledger, entries, free), [&](std::int64_t done, std::int64_t of) {
+                    position_ = done;
+                    entryCount_ = of;
+                    return keepGoing();
+                }))
+                return;
         checkEntries<Record>(ledger, entries, free);
-        together_ = nullptr;
         if (cancelled_) return;
         if (ledger == LedgerType::Nominal) CheckControlAccounts();
         checkReferences(GETDATAFILENUMBER(ledger), entries);
@@ -81,15 +84,24 @@ private:
         }
     }
 
-    // The chains of the accounts' postings, walked in the order of their keys.
-    post::AccountChains chainsOf(LedgerType ledger, const std::vector<IndexEntry>& entries, const std::string& free) {
-        recfile::FileControlBlock& data = books_[GETDATAFILENUMBER(ledger)];
-        const auto firstOf = [&data, &entries, &free](std::size_t turn) {
-            CustomerSupplierRecord account;
+    // The chains of the accounts' postings, by the turns of their keys.
+    template <class Record>
+    std::vector<std::optional<ChainChecker::Chain>> chainsOf(LedgerType ledger, const std::vector<IndexEntry>& entries,
+                                                             const std::string& free) {
+        const DataFile data = GETDATAFILENUMBER(ledger);
+        std::vector<std::optional<ChainChecker::Chain>> chains(entries.size());
+        for (std::size_t turn = 0; turn < entries.size(); ++turn) {
             const IndexEntry& entry = entries[turn];
-            return entry.key != free && READREC(data, entry.record, account) ? account.firstPosting.get() : 0;
-        };
-        return {books_[DataFile::Postings], &PostingRecord::nextOfAccount, entries.size(), firstOf};
+            Record account;
+            if (entry.key == free || !READREC(books_[data], entry.record, account)) continue;
+            const Subject about(check_, data, quoted("Account", entry.key));
+            if constexpr (std::is_same_v<Record, NominalRecord>)
+                chains[turn].emplace(about, std::nullopt, account.code, account.firstPosting, account.lastPosting);
+            else
+                chains[turn].emplace(about, sideOf(ledger), account.reference, account.firstPosting,
+                                     account.lastPosting);
+        }
+        return chains;
     }
 
     // `previous` is null after a free entry, which only other free entries may follow.
@@ -130,14 +142,10 @@ private:
 
     void checkTradingAccount(Subject about, LedgerType ledger, CustomerSupplierRecord& account) {
         const bool isCustomer = ledger == LedgerType::Customers;
-        const LedgerSide side = isCustomer ? LedgerSide::Customer : LedgerSide::Supplier;
-        CheckCustomerSupplierFields(about, side, account);
+        CheckCustomerSupplierFields(about, sideOf(ledger), account);
         utils::accumulate(isCustomer ? debtors_ : creditors_, isCustomer ? +account.balance : -account.balance);
 
-        const ChainTotals totals = chains_.CheckPostingChain(
-            about, {side, account.reference, account.firstPosting, account.lastPosting, together_, turn_},
-            [&] { return keepGoing(); });
-        if (cancelled_) return;
+        const ChainTotals totals = chains_.CheckPostingChain(turn_);
         if (differs(totals.sinceClear, account.balance, utils::kTolerance))
             about.comment("DR and CR since reconfiguring disagree with bal. by %.2f",
                           std::fabs(totals.sinceClear - account.balance));
@@ -147,10 +155,7 @@ private:
     void checkNominalAccount(Subject about, const IndexEntry& entry, NominalRecord& account) {
         visitFields(about, account);
         utils::accumulate(trialBalance_, account.balance);
-        const ChainTotals totals =
-            chains_.CheckPostingChain(about, {std::nullopt, account.code, account.firstPosting, account.lastPosting},
-                                      [&] { return keepGoing(); });
-        if (cancelled_) return;
+        const ChainTotals totals = chains_.CheckPostingChain(turn_);
 
         if (balances_.isBank(account.code)) {
             if (balances_.isControl(entry.record))
@@ -232,6 +237,10 @@ private:
             check_.progress.alert(msg::BankTableError);
     }
 
+    static LedgerSide sideOf(LedgerType ledger) {
+        return ledger == LedgerType::Customers ? LedgerSide::Customer : LedgerSide::Supplier;
+    }
+
     static std::string nameOf(ControlSlot slot) { return std::string(kControlSlotNames[static_cast<int>(slot)]); }
 
     Check& check_;
@@ -246,8 +255,7 @@ private:
 
     std::int64_t position_ = 0;
     std::int64_t entryCount_ = 0;
-    post::AccountChains* together_ = nullptr;  // while a customer or supplier ledger is checked
-    std::size_t turn_ = 0;                     // of the entry among them
+    std::size_t turn_ = 0;  // of the entry being checked, among its ledger's
     bool cancelled_ = false;
     bool bankTableAlerted_ = false;
 };

@@ -1,5 +1,7 @@
 #include "app/maintenance/rules/check/posting_chains.h"
 
+#include <ranges>
+
 #include "app/shell/rules/posting_value.h"
 #include "kit/records/effects.h"
 
@@ -42,43 +44,145 @@ void checkAmounts(const Subject& about, const PostingRecord& posting) {
 
 }  // namespace
 
-ChainChecker::ChainChecker(Check& check, ComputedBalances& balances) : check_(check), balances_(balances) {
+ChainChecker::ChainChecker(Check& check, ComputedBalances& balances)
+    : check_(check), balances_(balances), lastPosted_(check.books.control.lastPosting) {
     const RecordNo onFile = RECCOUNT(check.books[DataFile::Postings]);
-    reached_.resize(static_cast<std::size_t>(std::clamp<RecordNo>(check.books.control.lastPosting, 0, onFile)) + 1);
+    reached_.resize(static_cast<std::size_t>(std::clamp<RecordNo>(lastPosted_, 0, onFile)) + 1);
 }
 
-ChainTotals ChainChecker::CheckPostingChain(const Subject& account, const Chain& chain,
-                                            const std::function<bool()>& keepGoing) {
-    const auto link = chain.side ? &PostingRecord::nextOfAccount : &PostingRecord::nextOfNominal;
-    ChainTotals totals;
-    RecordNo latest = 0;
-    RecordNo next = chain.first;
-    const auto beyondTheLast = [&] { return next != 0 && next > check_.books.control.lastPosting; };
+bool ChainChecker::checkChains(std::vector<std::optional<Chain>> chains, const KeepGoing& keepGoing) {
+    if (!std::exchange(linksRead_, true)) readLinks();
+    chains_ = std::move(chains);
+    walks_.assign(chains_.size(), {});
+    firstVisits_.assign(reached_.size(), {kNoTurn, 0});
+    laterVisits_.clear();
+    told_.clear();
+    nextTold_ = 0;
+    for (std::size_t turn = 0; turn < chains_.size(); ++turn)
+        if (chains_[turn]) planWalk(turn, *chains_[turn]);
 
-    const auto visit = [&](RecordNo number, PostingRecord& posting) {
-        if (number >= std::ssize(reached_)) return false;  // posted by another program since the check began
-        checkPosting(account, chain, number, posting, totals);
-        latest = number;
-        next = posting.*link;
-        return !beyondTheLast() && keepGoing();
+    std::ranges::sort(laterVisits_);
+    std::vector<Problem> found;
+    check_.keepProblems(&found);
+    const bool finished = passOverPostings(found, keepGoing);
+    check_.keepProblems(nullptr);
+    std::ranges::stable_sort(told_, {}, &Told::visit);
+    return finished;
+}
+
+// Every ledger's chains follow the same links, read once.
+void ChainChecker::readLinks() {
+    links_.assign(1, {0, 0});
+    recfile::FileControlBlock& postings = check_.books[DataFile::Postings];
+    // A failed read leaves the postings after it out, and a link to one of those ends a walk as unreadable.
+    (void)recfile::scanRecords<PostingRecord>(postings, 1, RECCOUNT(postings),
+                                              [&](RecordNo, const PostingRecord& posting) {
+                                                  links_.emplace_back(posting.nextOfAccount, posting.nextOfNominal);
+                                              });
+}
+
+// Where a walk of the chain would go, and how it would end, as the links lead.
+void ChainChecker::planWalk(std::size_t turn, const Chain& chain) {
+    Walk& walk = walks_[turn];
+    const auto beyondTheLast = [&](RecordNo next) {
+        if (next == 0 || next <= lastPosted_) return false;
+        walk.beyondLast = next;
+        walk.end = recfile::WalkEnd::Stopped;
+        return true;
     };
-    const auto end = beyondTheLast()  ? recfile::WalkEnd::Stopped
-                     : chain.together ? chain.together->walk(chain.turn, chain.first, visit)
-                                      : walkChain(check_.books[DataFile::Postings], chain.first, link, visit);
+    if (beyondTheLast(chain.first)) return;
 
-    if (beyondTheLast())
-        account.error(PostingLinksDamaged, "transaction %d greater than the maximum", next);
-    else if (end == recfile::WalkEnd::Unreadable)
-        account.error(PostingLinksDamaged, "has a bad transaction pointer");
-    else if (end == recfile::WalkEnd::Looped)
-        account.on(DataFile::Postings).error(PostingLinksDamaged, "transaction %d is self referencing", latest);
-    else if (end == recfile::WalkEnd::Complete && latest != 0 && latest != chain.last)
-        account.error(PostingLinksDamaged, "has last transaction mismatch");
-    return totals;
+    recfile::PassedRecords passed;
+    std::uint32_t position = 0;
+    for (RecordNo number = chain.first; number != 0;) {
+        if (!passed.pass(number)) {
+            walk.end = recfile::WalkEnd::Looped;
+            return;
+        }
+        if (number < 1 || number >= std::ssize(links_)) {
+            walk.end = recfile::WalkEnd::Unreadable;
+            return;
+        }
+        if (number >= std::ssize(reached_)) {  // posted by another program since the check began
+            walk.end = recfile::WalkEnd::Stopped;
+            return;
+        }
+        const Visit at{static_cast<std::uint32_t>(turn), position++};
+        Visit& first = firstVisits_[static_cast<std::size_t>(number)];
+        if (first.turn == kNoTurn)
+            first = at;
+        else
+            laterVisits_.emplace_back(number, at);
+        walk.latest = number;
+        const auto& [nextOfAccount, nextOfNominal] = links_[static_cast<std::size_t>(number)];
+        number = chain.side ? nextOfAccount : nextOfNominal;
+        if (beyondTheLast(number)) return;
+    }
 }
 
-void ChainChecker::checkPosting(const Subject& account, const Chain& chain, RecordNo number, PostingRecord& posting,
-                                ChainTotals& totals) {
+// Reads the postings that the walks come to in the file's order, a stretch at a time, skipping stretches they miss.
+bool ChainChecker::passOverPostings(std::vector<Problem>& found, const KeepGoing& keepGoing) {
+    constexpr RecordNo kAtOnce = 1 + 64 * 1024 / sizeof(PostingRecord);
+    recfile::FileControlBlock& file = check_.books[DataFile::Postings];
+    const auto visited = [&](RecordNo number) {
+        return firstVisits_[static_cast<std::size_t>(number)].turn != kNoTurn;
+    };
+    const RecordNo last = std::ssize(firstVisits_) - 1;
+    auto later = laterVisits_.begin();
+    std::vector<PostingRecord> stretch;
+    for (RecordNo from = 1; from <= last; from += kAtOnce) {
+        if (!keepGoing(from - 1, last)) return false;
+        const RecordNo count = std::min(kAtOnce, last - from + 1);
+        const auto numbers = std::views::iota(from, from + count);
+        if (std::ranges::none_of(numbers, visited)) continue;
+
+        stretch.resize(static_cast<std::size_t>(count));
+        const bool read = recfile::readRecords(file, from, count, stretch.data());
+        for (const RecordNo number : numbers) {
+            if (!visited(number)) continue;
+            PostingRecord& posting = stretch[static_cast<std::size_t>(number - from)];
+            const auto visitAt = [&](Visit at) {
+                if (read) return visit(at, number, posting, found);
+                Walk& walk = walks_[at.turn];
+                walk.unreadFrom = std::min(walk.unreadFrom, at.position);
+            };
+            visitAt(firstVisits_[static_cast<std::size_t>(number)]);
+            for (; later != laterVisits_.end() && later->first == number; ++later) visitAt(later->second);
+        }
+    }
+    return true;
+}
+
+void ChainChecker::visit(Visit at, RecordNo number, PostingRecord& posting, std::vector<Problem>& found) {
+    Walk& walk = walks_[at.turn];
+    if (at.position >= walk.unreadFrom) return;
+    checkPosting(*chains_[at.turn], number, posting, walk.totals);
+    for (Problem& problem : found) told_.push_back({at, std::move(problem)});
+    found.clear();
+}
+
+ChainTotals ChainChecker::CheckPostingChain(std::size_t turn) {
+    if (turn >= chains_.size() || !chains_[turn]) return {};  // its account could not be read when the pass began
+    const Chain& chain = *chains_[turn];
+    const Walk& walk = walks_[turn];
+    for (; nextTold_ < told_.size() && told_[nextTold_].visit.turn <= turn; ++nextTold_) {
+        const Told& told = told_[nextTold_];
+        if (told.visit.turn == turn && told.visit.position < walk.unreadFrom) check_.LogProblem(told.problem);
+    }
+
+    const Subject& account = chain.account;
+    if (walk.unreadFrom != UINT32_MAX || walk.end == recfile::WalkEnd::Unreadable)
+        account.error(PostingLinksDamaged, "has a bad transaction pointer");
+    else if (walk.beyondLast != 0)
+        account.error(PostingLinksDamaged, "transaction %d greater than the maximum", walk.beyondLast);
+    else if (walk.end == recfile::WalkEnd::Looped)
+        account.on(DataFile::Postings).error(PostingLinksDamaged, "transaction %d is self referencing", walk.latest);
+    else if (walk.end == recfile::WalkEnd::Complete && walk.latest != 0 && walk.latest != chain.last)
+        account.error(PostingLinksDamaged, "has last transaction mismatch");
+    return walk.totals;
+}
+
+void ChainChecker::checkPosting(const Chain& chain, RecordNo number, PostingRecord& posting, ChainTotals& totals) {
     const bool firstVisit = reached_[static_cast<std::size_t>(number)] == ByNone;
     Subject about = transaction(check_, number);
     if (firstVisit) checkFields(about, posting);
@@ -98,7 +202,7 @@ void ChainChecker::checkPosting(const Subject& account, const Chain& chain, Reco
 
     mark(chain, number, posting);
     if ((chain.side ? posting.account : posting.nominal) != chain.code)
-        account.error(PostingLinksDamaged, "has a transaction mismatch at %d", number);
+        chain.account.error(PostingLinksDamaged, "has a transaction mismatch at %d", number);
 }
 
 void ChainChecker::checkFields(Subject& about, PostingRecord& posting) const {
@@ -130,7 +234,7 @@ void ChainChecker::reportUnreached() {
             about.error(PostingLinksDamaged, "No %s to transaction %zu", kMissing[reached_[number]], number);
 
     // Nothing can be posted like this. A control record that is damaged has been reported already.
-    const RecordNo last = check_.books.control.lastPosting;
+    const RecordNo last = lastPosted_;
     const auto onFile = countRecords(check_.books[DataFile::Postings]);
     if (onFile && (last < 0 || last > *onFile) && !check_.findings.flags[ControlFileDamaged])
         about.error(PostingLinksDamaged, "Last transaction number is %d, but the file holds %d", last, *onFile);
