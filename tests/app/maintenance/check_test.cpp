@@ -127,6 +127,33 @@ TEST(DataCheck, ReportsFaultsInTheLedgersAndPostings) {
     });
 }
 
+// The check reads the postings' links first, then the postings themselves; here the second read fails.
+TEST(DataCheck, APostingThatCannotBeReadEndsTheWalksThatComeToIt) {
+    Patient books;
+    books.trade();
+    const auto everyPosting = static_cast<std::int64_t>(books.control.lastPosting * sizeof(PostingRecord));
+    int reads = 0;
+    platform::setFileCallWatch([&](const platform::FileCallDetail& call) {
+        return call.call != platform::FileCall::Read || call.offset != 0 || call.length != everyPosting || ++reads != 2;
+    });
+    const Lines found = books.check();
+    platform::setFileCallWatch({});
+    EXPECT_EQ(found, (Lines{"E SALES.DTA: Account '_CASH ' has a bad transaction pointer",
+                            "C SALES.DTA: Account '_CASH ' DR and CR since reconfiguring disagree with bal. by 60.00",
+                            "W SALES.DTA: Account '_CASH ' balance out by 60.00",
+                            "E SALES.DTA: Account 'ACME  ' has a bad transaction pointer",
+                            "C SALES.DTA: Account 'ACME  ' DR and CR since reconfiguring disagree with bal. by 78.00",
+                            "W SALES.DTA: Account 'ACME  ' balance out by 78.00",
+                            "W NOMINAL.DTA: Debtors Control balance out by 138.00",
+                            "W NOMINAL.DTA: Sales Tax balance out by 28.00",
+                            "W NOMINAL.DTA: Bank Current Account balance out by 30.00",
+                            "E POSTING.DTA: No Customer/Supplier reference to transaction 1",
+                            "E POSTING.DTA: No Customer/Supplier reference to transaction 2",
+                            "E POSTING.DTA: No account references to transaction 3",
+                            "E POSTING.DTA: No Customer/Supplier reference to transaction 4"}));
+    EXPECT_TRUE(books.findings.flags[Flag::PostingLinksDamaged]);
+}
+
 TEST(DataCheck, ReportsFaultsInTheStockAndDocuments) {
     expectFindings({
         {edit<ProductRecord>(Stock, 1, [](auto& product) { product.inStock = 9, product.allocated = 2; }),
