@@ -118,11 +118,15 @@ template <StoredRecord Record, class Visitor>
     return walkOn(file, first, link, visit, passed);
 }
 
+// How many records a read in the file's order takes at once: some 64 KB of them.
+template <StoredRecord Record>
+constexpr RecordNo kRecordsAtOnce = 1 + 64 * 1024 / sizeof(Record);
+
 // Visits the records from `first` to `last`, reading many at a time: the visitor does not see what it has just
 // written to a record further on.
 template <StoredRecord Record, class Visitor>
 [[nodiscard]] WalkEnd scanRecords(FileControlBlock& file, RecordNo first, RecordNo last, Visitor&& visit) {
-    constexpr RecordNo kAtOnce = 1 + 64 * 1024 / sizeof(Record);
+    constexpr RecordNo kAtOnce = kRecordsAtOnce<Record>;
     if (first > last) return WalkEnd::Complete;
     const FileHandle open = holdForReading(file);
     if (!open || first < 1 || file.recordLength != sizeof(Record)) return WalkEnd::Unreadable;

@@ -122,7 +122,7 @@ void ChainChecker::planWalk(std::size_t turn, const Chain& chain) {
 
 // Reads the postings that the walks come to in the file's order, a stretch at a time, skipping stretches they miss.
 bool ChainChecker::passOverPostings(std::vector<Problem>& found, const KeepGoing& keepGoing) {
-    constexpr RecordNo kAtOnce = 1 + 64 * 1024 / sizeof(PostingRecord);
+    constexpr RecordNo kAtOnce = recfile::kRecordsAtOnce<PostingRecord>;
     recfile::FileControlBlock& file = check_.books[DataFile::Postings];
     const auto visited = [&](RecordNo number) {
         return firstVisits_[static_cast<std::size_t>(number)].turn != kNoTurn;
@@ -171,7 +171,7 @@ ChainTotals ChainChecker::CheckPostingChain(std::size_t turn) {
     }
 
     const Subject& account = chain.account;
-    if (walk.unreadFrom != UINT32_MAX || walk.end == recfile::WalkEnd::Unreadable)
+    if (walk.unreadFrom != kAllRead || walk.end == recfile::WalkEnd::Unreadable)
         account.error(PostingLinksDamaged, "has a bad transaction pointer");
     else if (walk.beyondLast != 0)
         account.error(PostingLinksDamaged, "transaction %d greater than the maximum", walk.beyondLast);

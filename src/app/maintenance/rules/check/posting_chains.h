@@ -48,14 +48,15 @@ private:
         auto operator<=>(const Visit&) const = default;
     };
     static constexpr std::uint32_t kNoTurn = UINT32_MAX;
+    static constexpr std::uint32_t kAllRead = UINT32_MAX;  // of a walk whose every posting the pass could read
 
     // How far a chain's walk gets, worked out from the links alone.
     struct Walk {
         ChainTotals totals;
         recfile::WalkEnd end = recfile::WalkEnd::Complete;
-        records::RecordNo latest = 0;           // the last posting it reaches
-        records::RecordNo beyondLast = 0;       // a link to a posting later than the last one posted
-        std::uint32_t unreadFrom = UINT32_MAX;  // the first position whose posting could not be read in the pass
+        records::RecordNo latest = 0;         // the last posting it reaches
+        records::RecordNo beyondLast = 0;     // a link to a posting later than the last one posted
+        std::uint32_t unreadFrom = kAllRead;  // the first position whose posting could not be read in the pass
     };
     struct Told {
         Visit visit;
