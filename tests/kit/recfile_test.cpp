@@ -126,6 +126,21 @@ TEST_F(RecordFiles, AnActionUndoesWritesAroundAReplacementAndWhatItsSavepointsKe
     EXPECT_TRUE(support::isWholeOrNothing(books.folder(), work));
 }
 
+// A write after its action's commit would be held back for a commit that never comes, and lost without a word.
+TEST_F(RecordFiles, AWriteAfterItsActionIsOverStopsTheProgram) {
+#if !TOLBANE_CHECK_INVARIANTS
+    GTEST_SKIP() << "built with TOLBANE_CHECK_INVARIANTS=OFF";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const PostingRecord posting{.net = 1};
+    const auto writeAfterCommit = [&] {
+        Action action(books.files);
+        if (!action || !WRITEREC(postings, 1, posting) || !action.commit()) return;
+        (void)WRITEREC(postings, 2, posting);
+    };
+    EXPECT_DEATH(writeAfterCommit(), "undo_log.cpp:[0-9]+: invariant broken: isOpen\\(\\)");
+}
+
 TEST_F(RecordFiles, WritesPutInPlaceAsOneLeaveWhatLiesBetweenThemAsItIs) {
     for (const double amount : {1, 2, 3, 4}) books.journal("7100", "1200", amount);
     const auto mark = [&](RecordNo number) {

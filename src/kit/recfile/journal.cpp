@@ -9,6 +9,7 @@
 #include <random>
 #include <utility>
 
+#include "platform/base/invariant.h"
 #include "platform/base/paths.h"
 
 namespace recfile {
@@ -170,6 +171,8 @@ bool Journal::isLive() const {
 }
 
 void Journal::begin() {
+    INVARIANT(holdsWriterLock_);
+    begun_ = true;
     const auto last = readHeader(file_);
     action_ = last ? last->action + 1 : std::random_device()();
     actionOnDisk_ = last ? std::optional(last->action) : std::nullopt;
@@ -187,14 +190,16 @@ std::string Journal::pathOf(std::string_view name) const {
     return platform::isAbsolutePath(name) ? std::string(name) : platform::joinPath(folder_, name);
 }
 
+// Rule 2: every entry carries a checksum that names the action, so it is noted only once the action is begun.
 void Journal::note(JournalEntry::Kind kind, std::string_view file, std::int64_t offset, std::string_view bytes) {
+    INVARIANT(holdsWriterLock_ && begun_ && kind != JournalEntry::Kind::Seal);
     encode(action_, kind, file, offset, bytes, unsealed_);
     ++unsealedCount_;
 }
 
 // For rules 1 and 2: one flush puts the batch, its seal and the header on the disk together.
 bool Journal::seal() {
-    if (unsealedCount_ == 0) return true;
+    INVARIANT(holdsWriterLock_ && begun_ && unsealedCount_ > 0);
     const bool first = sealedSize_ == 0;
     const std::int64_t certain = first ? kHeaderSize : sealedSize_;
 
@@ -221,6 +226,7 @@ bool Journal::seal() {
 }
 
 bool Journal::voidAction(bool evenUnsealed) {
+    INVARIANT(holdsWriterLock_ && begun_ && (evenUnsealed || unsealedCount_ == 0));
     unsealed_.clear();
     unsealedCount_ = 0;
     if (sealedSize_ == 0 && !evenUnsealed) return true;
@@ -272,6 +278,7 @@ std::optional<std::vector<JournalEntry>> readSealedEntries(const Journal& journa
 
 // Rule 6.
 PlayBack playBack(Journal& journal, const FileOpener& opened) {
+    INVARIANT(journal.holdsWriterLock());
     bool damaged = false;
     const auto read = readSealedEntries(journal, damaged);
     if (!read) return PlayBack::Failed;

@@ -71,11 +71,13 @@ public:
 
     // Gives false at once when another writer holds it.
     [[nodiscard]] bool takeWriterLock();
+    [[nodiscard]] bool holdsWriterLock() const { return holdsWriterLock_; }
 
     // Whether the journal holds an action that was never voided.
     [[nodiscard]] bool isLive() const;
 
-    // Starts a new action. Nothing is written until the first seal.
+    // Starts a new action. Nothing is written until the first seal. Every entry below is for the holder of the writer
+    // lock alone, after begin().
     void begin();
 
     // The name under which an entry knows a file.
@@ -89,11 +91,12 @@ public:
     void expect(std::size_t bytes) { unsealed_.reserve(unsealed_.size() + bytes); }
 
     // Appends what was noted since the last seal, and a seal, and puts it on the disk. The first seal of an action
-    // also writes the header that names it.
+    // also writes the header that names it. Only with something noted: a seal of nothing would be a batch of none.
     [[nodiscard]] bool seal();
     [[nodiscard]] bool hasSealed() const { return sealedSize_ > 0; }
 
-    // Marks the action over, on the disk. Nothing to do when nothing was sealed, unless asked.
+    // Marks the action over, on the disk. Nothing to do when nothing was sealed, unless asked. Nothing may be noted and
+    // left unsealed, unless asked: it would be lost with the void.
     [[nodiscard]] bool voidAction(bool evenUnsealed = false);
 
     // The number of the action that the header on the disk bears, as this program last read or wrote it: every action
@@ -112,6 +115,7 @@ private:
     std::int64_t unsealedCount_ = 0;
     std::array<char, 40> lastHeader_{};  // as the last seal wrote it
     bool holdsWriterLock_ = false;
+    bool begun_ = false;
 };
 
 // Gives the open file to undo a named one with, or null to have play-back open it.

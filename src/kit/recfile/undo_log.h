@@ -1,8 +1,8 @@
-// The memory of one action on a company's files: the writes it holds back until the journal covers them, the bytes
-// it has read, and what its savepoints need to undo their part.
+// One action on a company's files, and how it is made durable: the writer lock, the journal that covers what it puts in
+// place (the rules in journal.h), its savepoints, the files it replaces whole, and its commit. What the action sees of
+// the files, and holds back, is in seen_files.h.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -10,6 +10,7 @@
 #include "kit/recfile/file.h"
 #include "kit/recfile/journal.h"
 #include "kit/recfile/page_memory.h"
+#include "kit/recfile/seen_files.h"
 #include "platform/base/files.h"
 
 namespace recfile {
@@ -23,6 +24,16 @@ public:
         Damaged,    // a journal left behind is damaged and was not played back
     };
 
+    // Where an action is in its life. Each public entry says, by an invariant, in which it may be called.
+    enum class State : std::uint8_t {
+        Refused,    // it never began: see start()
+        Ready,      // begun, with nothing written
+        Writing,    // writes are held back, and nothing is in the journal yet
+        Sealed,     // the journal on the disk can undo what the action put in place
+        Done,       // committed: its changes stand
+        Abandoned,  // all it changed was put back
+    };
+
     // Takes the writer lock of the folder's books, waiting a moment for it, and first plays back any journal left.
     explicit UndoLog(std::string_view folder);
     UndoLog(const UndoLog&) = delete;
@@ -34,6 +45,7 @@ public:
 
     [[nodiscard]] Start start() const { return start_; }
     [[nodiscard]] bool playedBack() const { return playedBack_; }
+    [[nodiscard]] State state() const { return state_; }
 
     // What the action sees of a file: the disk with its own writes laid over.
     [[nodiscard]] std::optional<std::int64_t> size(FileControlBlock& file, const FileHandle& handle);
@@ -73,8 +85,6 @@ public:
     void letGo(std::span<FileControlBlock> files);
 
 private:
-    friend struct TouchedFile;
-    using Page = PageMemory::Page;
     using Touched = TouchedFile;
     struct Step {
         enum class Kind : std::uint8_t { Overwrote, Grew, ReplacedFile };
@@ -93,59 +103,26 @@ private:
         Touched* before = nullptr;  // what was known of the file, kept among the retired
     };
 
+    [[nodiscard]] bool isOpen() const;
+    void wrote();
     [[nodiscard]] bool journalReplacing(const std::string& path, bool exists);
-    Touched& touch(FileControlBlock& file, const FileHandle& handle);
-    Touched& touchAfresh(FileControlBlock& file, const FileHandle& handle);
-    [[nodiscard]] const char* seenInPlace(Touched& touched, std::int64_t offset, std::size_t count);
-    [[nodiscard]] const char* onDiskInPlace(Touched& touched, std::int64_t offset, std::size_t count);
-    static void unlink(Touched& touched);
     [[nodiscard]] const std::string& journalName(Touched& touched) const;
-    [[nodiscard]] bool readDisk(Touched& touched, std::int64_t offset, char* bytes, std::size_t count);
-    enum class IfMissing { Read, GiveUp };
-    [[nodiscard]] bool copyFromPages(Touched& touched, std::int64_t offset, char* bytes, std::size_t count,
-                                     IfMissing missing);
-    [[nodiscard]] const Page* cachedPage(Touched& touched, std::int64_t page);
-    [[nodiscard]] std::shared_ptr<PageMemory> pagesKeptFor(FileControlBlock& file, const FileHandle& handle);
-    void keepPages();
-    [[nodiscard]] bool readSeen(Touched& touched, std::int64_t offset, char* bytes, std::size_t count);
-    void lay(Touched& touched, std::int64_t offset, std::string_view bytes);
     [[nodiscard]] bool keepOverwritten(Touched& touched, std::int64_t offset, std::string_view bytes);
-    // Held stretches that go to the disk as one write, and what lies on the disk under them: in run_, once read.
-    struct Run {
-        std::int64_t offset = 0;
-        std::int64_t length = 0;  // none for a stretch alone
-        bool read = false;
-        std::int64_t onDisk = 0;  // of run_, the part that the disk has
-    };
-    [[nodiscard]] bool noteOldBytes(Touched& touched, std::int64_t offset, std::int64_t end, Run& run);
-    [[nodiscard]] const Page* keptPage(Touched& touched, std::int64_t page);
-    [[nodiscard]] const char* keptInPlace(Touched& touched, std::int64_t offset, std::size_t count);
-    [[nodiscard]] bool readRun(Touched& touched, Run& run);
-    [[nodiscard]] const char* inRun(Touched& touched, Run& run, std::int64_t offset, std::size_t count);
-    [[nodiscard]] bool putHeldInPlace(Touched& touched);
-    void followDisk(Touched& touched, std::int64_t offset, std::string_view bytes);
     [[nodiscard]] bool spill();
+    [[nodiscard]] bool flushChanged();
     void undoTo(std::size_t mark);
     void putBack(FormerFile& former, bool onDisk);
-    void retire(const FileHandle& handle);
-    void forget();
+    void forget(State state);
 
     Journal journal_;
-    std::uint64_t serial_;                  // of this action, among all this program started
-    std::optional<BooksMoment> startedAt_;  // unknown when the journal's header could not be read
+    std::uint64_t serial_;  // of this action, among all this program started
+    SeenFiles seen_;
     Start start_ = Start::Ready;
+    State state_ = State::Ready;
     bool playedBack_ = false;
-    bool over_ = false;
-    std::vector<std::unique_ptr<Touched>> touched_;
-    Touched* lastTouched_ = nullptr;                 // of touched_, the one found last
-    std::vector<std::unique_ptr<Touched>> retired_;  // files since replaced, which savepoints may bring back
-    std::int64_t heldBack_ = 0;
-    std::int64_t cached_ = 0;
     int savepoints_ = 0;
     std::vector<Step> steps_;
     std::string overwritten_;  // the bytes of every Overwrote step, in order
-    std::string oldBytes_;     // what the journal is to keep of a stretch, kept to save allocating it each time
-    std::string run_;          // held stretches that go to the disk as one, with what lies between them
     std::vector<FormerFile> formerFiles_;
 };
 
