@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/reports/letters/merged.h"
+#include "app/reports/rules/letters/merged.h"
 #include "layout/format/layout_files.h"
 #include "platform/base/paths.h"
 #include "support/temp_company.h"
