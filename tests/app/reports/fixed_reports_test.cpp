@@ -276,7 +276,7 @@ TEST_F(FixedReports, ASelectionHasAColumnForEachChoiceAndTheAddressBelowItsOwn) 
 
     EXPECT_EQ(lines(), (Lines{"A/C|    Current|Department|Address", "ACME|100.00|0 ***  Not Applicable ***|1 High St",
                               "|||Leeds"}));
-    company.company.output.file = 1;
+    job.output.file = 1;
     EXPECT_EQ(lines().size(), 2u);
 }
 

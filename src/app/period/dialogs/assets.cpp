@@ -115,7 +115,7 @@ int ASSETREPORT_COMMAND(const Event& event) {
     if (isCancel(event.id())) dialog.cancel();
     if (event.id() != id::Ok) return 1;
 
-    printReport(dialog, [&](const std::string& path) {
+    printReport(dialog, [&](const std::string& path, const OutputDefaults&) {
         MeterProgress meter(dialog, msg::AssetValuation.text, MeterProgress::Cancel::Yes);
         return writeAssetReport(books(), path, meter);
     });

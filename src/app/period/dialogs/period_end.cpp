@@ -95,7 +95,7 @@ void runYearEnd(Form dialog) {
                       .actualsToBudgets = dialog.checked(ActualsToBudgets),
                       .budgetIncrease = dialog.amount(Increase)};
     Remarks remarks;
-    const bool closed = printReport(dialog, [&](const std::string& path) {
+    const bool closed = printReport(dialog, [&](const std::string& path, const OutputDefaults&) {
         MeterProgress meter(dialog, "");
         return closeYear(books(), run, path, meter, remarks);
     });

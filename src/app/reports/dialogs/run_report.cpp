@@ -12,11 +12,11 @@ using namespace records;
 namespace app {
 
 bool runReport(Form dialog, const std::function<Outcome(const ReportJob&)>& write) {
-    return printReport(dialog, [&](const std::string& path) {
+    return printReport(dialog, [&](const std::string& path, const OutputDefaults& output) {
         // Another station may have posted since the control record was last read.
         if (!books().loadControl()) return readFailure(books(), DataFile::Control);
         MeterProgress meter(dialog, "", MeterProgress::Cancel::Yes);
-        return write({books(), path, meter});
+        return write({books(), path, meter, output});
     });
 }
 

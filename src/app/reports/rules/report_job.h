@@ -5,6 +5,7 @@
 #include "app/res/texts/report_pages.h"
 #include "app/shell/rules/progress.h"
 #include "kit/recfile/walks.h"
+#include "kit/records/company.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ struct ReportJob {
     Books& books;
     std::string path;  // of the file to write
     Progress& progress;
+    records::OutputDefaults output{};  // where the report goes, as the user chose
 };
 
 // The records of a ledger's data file to report on, in that order. Without a list: all, in the order of their keys.

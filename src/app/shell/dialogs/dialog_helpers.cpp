@@ -103,9 +103,9 @@ void SetOutputButtons(Form dialog, unsigned mask) {
     }
 }
 
-void SaveOutputButtons(Form dialog, unsigned mask) {
+void SaveOutputButtons(Form dialog, OutputDefaults& output, unsigned mask) {
     for (const OutputButton& button : kOutputButtons) {
-        if (mask & button.bit) books().company.output.*button.stored = IsDlgButtonChecked(dialog, button.control);
+        if (mask & button.bit) output.*button.stored = IsDlgButtonChecked(dialog, button.control);
     }
 }
 

@@ -11,10 +11,11 @@ namespace app {
 // Gives the dialog the title that belongs to its number, if there is one.
 int HEADER_INIT(const dentry::Event& event);
 
-// Between the buttons of outputChoice() and the company record in memory.
+// Between the buttons of outputChoice() and a choice of output: the buttons show the company's, and a job takes what
+// they say as a value of its own, which the company record stores only when it has been remembered.
 constexpr unsigned kOutputPreview = 1, kOutputPrinter = 2, kOutputDisplay = 4, kOutputFile = 8, kAllOutputs = 15;
 void SetOutputButtons(dentry::Form dialog, unsigned mask = kAllOutputs);
-void SaveOutputButtons(dentry::Form dialog, unsigned mask = kAllOutputs);
+void SaveOutputButtons(dentry::Form dialog, records::OutputDefaults& output, unsigned mask = kAllOutputs);
 
 // Names the months of the financial year in the twelve labels from id::FirstPeriodLabel.
 void SetPeriodLabels(dentry::Form dialog);

@@ -2,6 +2,7 @@
 
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/dialog_helpers.h"
+#include "app/shell/dialogs/user_settings.h"
 #include "app/shell/rules/whole_or_nothing.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
@@ -16,39 +17,42 @@ using namespace records;
 namespace app {
 namespace {
 
-print::OutputMode modeOf(const OutputDefaults& output) {
-    using enum print::OutputMode;
-    return output.printer ? Printer : output.file ? SaveToFile : output.display ? FileView : Preview;
+// The dialog's choice, as a value for this report and remembered for the next.
+OutputDefaults rememberOutput(Form dialog) {
+    OutputDefaults output = books().company.output;
+    SaveOutputButtons(dialog, output);
+    SAVEPRINTHISTORY(output);
+    return output;
 }
 
-print::OutputMode rememberOutput(Form dialog) {
-    SaveOutputButtons(dialog);
-    const print::OutputMode mode = modeOf(books().company.output);
-    SAVEPRINTHISTORY();
-    return mode;
-}
-
-bool sendReport(Form dialog, print::OutputMode mode, const ReportMaker& write) {
+bool sendReport(Form dialog, const OutputDefaults& output, const ReportMaker& write) {
     const auto path = makeTemporaryFile(temporaryFolder(), "KES");
     const auto written = [&] {
         const WaitCursor wait;
-        return path ? write(*path) : failed(msg::UnableToOpenFile, textFromPath(temporaryFolder()));
+        return path ? write(*path, output) : failed(msg::UnableToOpenFile, textFromPath(temporaryFolder()));
     };
     if (!showOutcome(dialog, written())) {
         if (path) removeFile(*path);
         return false;
     }
-    print::PRINTREPORT(frame(), *path, mode, kSettingsSection);
+    print::PRINTREPORT(frame(), *path, modeOf(output), kSettingsSection);
     return true;
 }
 
 }  // namespace
 
-void SAVEPRINTHISTORY() {
-    const OutputDefaults chosen = books().company.output;
-    if (!books().loadCompany() || bytesOf(books().company.output) == bytesOf(chosen)) return;
+print::OutputMode modeOf(const OutputDefaults& output) {
+    using enum print::OutputMode;
+    return output.printer ? Printer : output.file ? SaveToFile : output.display ? FileView : Preview;
+}
+
+void SAVEPRINTHISTORY(const OutputDefaults& chosen) {
+    const std::optional<bool> stored = storedAlready([&](CompanyRecord& company) { company.output = chosen; });
+    books().company.output = chosen;
+    if (stored.value_or(true)) return;
 
     // A choice that cannot be remembered, as in a read-only company, must not stand in the way of the report.
+    // The action reads the company record afresh as it takes the books.
     const Outcome saved = asOneAction(books(), [&] {
         books().company.output = chosen;
         return books().saveCompany() ? done() : cancelled();
@@ -62,11 +66,11 @@ bool printReport(Form dialog, const ReportMaker& write) {
 }
 
 bool sendToPrinter(Form dialog, const ReportMaker& write) {
-    return sendReport(dialog, print::OutputMode::Printer, write);
+    return sendReport(dialog, {.printer = 1}, write);
 }
 
 void printReportFile(Form dialog, const std::string& path) {
-    print::PRINTREPORT(frame(), path, rememberOutput(dialog), kSettingsSection);
+    print::PRINTREPORT(frame(), path, modeOf(rememberOutput(dialog)), kSettingsSection);
 }
 
 void closeBehindReport(Form dialog) {

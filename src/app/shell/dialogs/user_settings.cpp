@@ -104,6 +104,13 @@ Outcome changeSettings(const std::function<void()>& change) {
     return outcome;
 }
 
+std::optional<bool> storedAlready(const std::function<void(CompanyRecord&)>& change) {
+    if (!books().loadCompany()) return std::nullopt;
+    CompanyRecord changed = books().company;
+    change(changed);
+    return bytesOf(changed) == bytesOf(books().company);
+}
+
 Outcome SaveUserSettings() {
     return saveSettingsOf(books(), LoggedOnUser());
 }

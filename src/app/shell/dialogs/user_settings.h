@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "app/shell/rules/books.h"
@@ -15,6 +16,9 @@ bool hasOwnSettings();
 
 // Reads the company record again, lets `change` alter it and the user's settings, and stores both.
 Outcome changeSettings(const std::function<void()>& change);
+// Whether the stored company record, read again, holds `change` already, so that remembering it writes nothing; as it
+// reads the record into memory, a change made next is made to the stored one. Nothing when it cannot be read.
+[[nodiscard]] std::optional<bool> storedAlready(const std::function<void(records::CompanyRecord&)>& change);
 // Stores both as they are in memory, or neither.
 Outcome storeSettings();
 // Stores only a named user's own.

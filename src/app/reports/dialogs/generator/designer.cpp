@@ -185,7 +185,9 @@ private:
     void PrintDefinitionTemplate() const {
         ReportDefinition design = definition();
         while (!design.lines.empty() && design.lines.back().name.empty()) design.lines.pop_back();
-        sendToPrinter(dialog_, [&](const std::string& path) { return writeDefinitionTemplate(books(), design, path); });
+        sendToPrinter(dialog_, [&](const std::string& path, const OutputDefaults&) {
+            return writeDefinitionTemplate(books(), design, path);
+        });
     }
 
     void save() const {

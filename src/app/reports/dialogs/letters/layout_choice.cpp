@@ -68,15 +68,17 @@ std::optional<std::string> chosenLayout(Form dialog) {
     return std::nullopt;
 }
 
-void rememberLayoutChoice(Form dialog, std::string_view layout) {
-    showOutcome(dialog, changeSettings([&] {
-                    CompanyRecord& company = books().company;
-                    if (StoredPath* slot = LayoutSlotOf(company, dialog.dialogNumber()); slot && !layout.empty())
-                        slot->setUnpadded(layout);
-                    if (outputsOf(dialog) == 0) return;
-                    company.output = {};
-                    SaveOutputButtons(dialog, outputsOf(dialog));
-                }));
+OutputDefaults rememberLayoutChoice(Form dialog, std::string_view layout) {
+    const unsigned outputs = outputsOf(dialog);
+    OutputDefaults output{};  // the display byte is not for layouts
+    SaveOutputButtons(dialog, output, outputs);
+    const auto choose = [&](CompanyRecord& company) {
+        if (StoredPath* slot = LayoutSlotOf(company, dialog.dialogNumber()); slot && !layout.empty())
+            slot->setUnpadded(layout);
+        if (outputs != 0) company.output = output;
+    };
+    if (storedAlready(choose) != true) showOutcome(dialog, changeSettings([&] { choose(books().company); }));
+    return output;
 }
 
 int layoutCommand(const Event& event, Msg deleteCaption) {

@@ -15,8 +15,9 @@ void showLayoutChoice(Form dialog);
 // after a warning, when the name could lead out of the LETTER folder.
 std::optional<std::string> chosenLayout(Form dialog);
 
-// Stores the layout and the output in the company record, for this job and the next.
-void rememberLayoutChoice(Form dialog, std::string_view layout);
+// The output that the dialog chose for this job. With the layout, it is stored in the company record for the next,
+// unless it is there already.
+records::OutputDefaults rememberLayoutChoice(Form dialog, std::string_view layout);
 
 // Handles Browse, Edit, New, Delete and closing, and answers as a command handler does.
 int layoutCommand(const Event& event, Msg deleteCaption);

@@ -30,14 +30,14 @@ layout::Result LAYOUTCALLBACKPROC(const layout::Request& request, std::string& v
     return answerRequest(request, value);
 }
 
-OutputMode outputOf(Form dialog) {
-    const OutputDefaults& output = books().company.output;
+OutputMode outputOf(Form dialog, const OutputDefaults& output) {
     if (!dialog.has(id::ToPreview)) return OutputMode::SaveToFile;
     if (output.printer) return OutputMode::Printer;
     return output.preview ? OutputMode::Preview : OutputMode::SaveToFile;
 }
 
-void run(Form dialog, std::optional<LayoutJobBlock> job, std::string_view layout, bool asLabels = false) {
+void run(Form dialog, std::optional<LayoutJobBlock> job, std::string_view layout, const OutputDefaults& output,
+         bool asLabels = false) {
     if (!job) return;
     if (job->recordCount() > layout::kMaxSpoolCount) return WarningBox(dialog, msg::TooManyAccountsToPrint);
     const print::LayoutRequest request{
@@ -46,7 +46,7 @@ void run(Form dialog, std::optional<LayoutJobBlock> job, std::string_view layout
         .layoutPath = CompanyFolderPath(books(), platform::pathFromText(layout), FolderKind::Letter),
         .recordCount = job->recordCount(),
         .callerData = platform::toParam(&*job),
-        .output = outputOf(dialog),
+        .output = outputOf(dialog, output),
         .application = kSettingsSection};
     if (asLabels)
         PRINTLABEL(request, layout);
@@ -89,22 +89,22 @@ RemittanceAdvice adviceFor(Form payment) {
 
 }  // namespace
 
-void PrintLedgerLayout(Form dialog, std::string_view layout, bool asLabels) {
+void PrintLedgerLayout(Form dialog, std::string_view layout, const OutputDefaults& output, bool asLabels) {
     const auto ledger = static_cast<LedgerType>(dialog.type());
     if (ledger != LedgerType::Customers && ledger != LedgerType::Suppliers) return dentry::JUX();
     const LedgerSide side = ledger == LedgerType::Customers ? LedgerSide::Customer : LedgerSide::Supplier;
-    run(dialog, ledgerJob(books(), side, accountsToPrint(dialog, side)), layout, asLabels);
+    run(dialog, ledgerJob(books(), side, accountsToPrint(dialog, side)), layout, output, asLabels);
 }
 
-void PrintStatements(Form dialog, std::string_view layout) {
+void PrintStatements(Form dialog, std::string_view layout, const OutputDefaults& output) {
     run(dialog,
         statementJob(books(), accountsToPrint(dialog, LedgerSide::Customer), dateIn(dialog, id::StatementFrom),
                      dateIn(dialog, id::StatementTo), groupDetails()),
-        layout);
+        layout, output);
 }
 
-void PrintRemittance(Form dialog, std::string_view layout) {
-    run(dialog, remittanceJob(books(), adviceFor(dialog.owner())), layout);
+void PrintRemittance(Form dialog, std::string_view layout, const OutputDefaults& output) {
+    run(dialog, remittanceJob(books(), adviceFor(dialog.owner())), layout, output);
 }
 
 }  // namespace app::letters

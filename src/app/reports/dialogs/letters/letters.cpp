@@ -19,8 +19,9 @@ int LETTERS_COMMAND(const Event& event) {
     if (event.id() != id::Ok) return layoutCommand(event, msg::LettersCaption);
     if (const std::optional<std::string> layout = chosenLayout(event.dialog)) {
         const int number = event.dialog.dialogNumber();
-        rememberLayoutChoice(event.dialog, *layout);
-        PrintLedgerLayout(event.dialog, *layout, number == dlg::CustomerLabels || number == dlg::SupplierLabels);
+        const OutputDefaults output = rememberLayoutChoice(event.dialog, *layout);
+        const bool labels = number == dlg::CustomerLabels || number == dlg::SupplierLabels;
+        PrintLedgerLayout(event.dialog, *layout, output, labels);
     }
     return 1;
 }

@@ -29,9 +29,9 @@ void run(Form dialog) {
     const bool prints = number == dlg::CustomerStatement || number == dlg::Remittance;
     const std::optional<std::string> layout = prints ? chosenLayout(dialog) : "";
     if (!layout) return;
-    rememberLayoutChoice(dialog, *layout);
-    if (number == dlg::CustomerStatement) PrintStatements(dialog, *layout);
-    if (number == dlg::Remittance) PrintRemittance(dialog, *layout);
+    const OutputDefaults output = rememberLayoutChoice(dialog, *layout);
+    if (number == dlg::CustomerStatement) PrintStatements(dialog, *layout, output);
+    if (number == dlg::Remittance) PrintRemittance(dialog, *layout, output);
     if (prints)
         closeBehindReport(dialog);
     else

@@ -165,7 +165,7 @@ Outcome listAccounts(const ReportJob& job, ReportWriter& report, LedgerType ledg
     bool ages = false;
     for (int n = 0; n < kAgedPeriods; ++n) ages = ages || columns.chosen(account_choice::Aged + n);
     // A file for another program to read has one line for each account.
-    const bool addressBlock = columns.chosen(account_choice::WholeAddress) && !job.books.company.output.file;
+    const bool addressBlock = columns.chosen(account_choice::WholeAddress) && !job.output.file;
 
     return forEachChosen<CustomerSupplierRecord>(job, ledger, accounts, [&](const CustomerSupplierRecord& record) {
         Account account{record};
