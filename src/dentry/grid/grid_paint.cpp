@@ -22,14 +22,10 @@ void drawRightRule(HDC dc, const RECT& cell, COLORREF colour) {
 }  // namespace
 
 void GridWindow::paint() {
-    const PaintScope scope(window_);
-    const HDC dc = scope.dc();
-    const SavedDC saved(dc);
-    SelectObject(dc, HFIELDFONT);
-
-    const TableAreas areas = tableAreas(window_);
-    const TableColours colours = tableColours(window_);
-    drawTableFrame(dc, areas, colours);
+    const TablePaint painting(window_);
+    const HDC dc = painting.dc();
+    const TableAreas& areas = painting.areas();
+    const TableColours& colours = painting.colours();
     if (!data.bound()) {
         drawCellText(dc, areas.headings, "*** FEF cell struct not initialised ***", Align::Centre, colours.text);
         return;

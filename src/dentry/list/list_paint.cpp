@@ -55,14 +55,10 @@ void ListWindow::paint() {
     if (hasStyle(kListHideScrollBar)) ShowWindow(scrollBar_, lastTop > 0 ? SW_SHOWNA : SW_HIDE);
     if (hasStyle(kListScrollSideways)) SetScrollPos(window_, SB_HORZ, sideways_);
 
-    const PaintScope scope(window_);
-    const HDC dc = scope.dc();
-    const SavedDC saved(dc);
-    SelectObject(dc, HFIELDFONT);
-
-    const TableAreas areas = tableAreas(window_);
-    const TableColours colours = tableColours(window_);
-    drawTableFrame(dc, areas, colours);
+    const TablePaint painting(window_);
+    const HDC dc = painting.dc();
+    const TableAreas& areas = painting.areas();
+    const TableColours& colours = painting.colours();
     if (GetFocus() == window_) FrameRect(dc, areas.frame, blend(colours.border, colours.accent, 70));
 
     IntersectClipRect(dc, areas.frame.inflated(-kTableBorder, -kTableBorder));

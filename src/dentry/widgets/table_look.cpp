@@ -67,6 +67,13 @@ void drawTableFrame(HDC dc, const TableAreas& areas, const TableColours& colours
     FrameRect(dc, areas.frame, colours.border);
 }
 
+TablePaint::TablePaint(HWND control) : scope_(control), saved_(scope_.dc()) {
+    SelectObject(dc(), HFIELDFONT);
+    areas_ = tableAreas(control);
+    colours_ = tableColours(control);
+    drawTableFrame(dc(), areas_, colours_);
+}
+
 HeadingFont::HeadingFont() {
     LOGFONT description = GetObject(HFIELDFONT);
     description.lfWeight = FW_BOLD;

@@ -5,7 +5,9 @@
 
 #include "dentry/widgets/column_fit.h"
 #include "dentry/widgets/table_metrics.h"
+#include "platform/draw/dc.h"
 #include "platform/draw/objects.h"
+#include "platform/window/paint.h"
 
 namespace dentry {
 
@@ -37,6 +39,23 @@ TableAreas tableAreas(platform::HWND control);
 
 // Fills the paper and the band of headings, and draws the border.
 void drawTableFrame(platform::HDC dc, const TableAreas& areas, const TableColours& colours);
+
+// How the grid and the list begin to paint: in the paint scope, with the field font in a state of the device context
+// that is put back at the end, the frame drawn, and the areas and colours by which the rest is painted.
+class TablePaint {
+public:
+    explicit TablePaint(platform::HWND control);
+
+    platform::HDC dc() const { return scope_.dc(); }
+    const TableAreas& areas() const { return areas_; }
+    const TableColours& colours() const { return colours_; }
+
+private:
+    platform::PaintScope scope_;
+    platform::SavedDC saved_;
+    TableAreas areas_;
+    TableColours colours_;
+};
 
 class HeadingFont {
 public:

@@ -25,6 +25,10 @@ std::optional<DebitsAndCredits> nominalTotals(Books& books, std::span<const Reco
     return totals;
 }
 
+bool hasBalance(const NominalRecord& account) {
+    return !isZero(account.balance);
+}
+
 std::optional<std::vector<RecordNo>> accountsWithBalances(Books& books) {
     const recfile::FileHandle open = holdForReading(books[DataFile::Nominal]);
     const auto keys = readLiveKeys(books[DataFile::NominalIndex]);
@@ -34,7 +38,7 @@ std::optional<std::vector<RecordNo>> accountsWithBalances(Books& books) {
     NominalRecord account;
     for (const recfile::IndexEntry& entry : *keys) {
         if (!READREC(books[DataFile::Nominal], entry.record, account)) return std::nullopt;
-        if (!isZero(account.balance)) records.push_back(entry.record);
+        if (hasBalance(account)) records.push_back(entry.record);
     }
     return records;
 }

@@ -18,6 +18,10 @@ struct AccountTotals {
                                                          std::span<const records::RecordNo> records);
 [[nodiscard]] std::optional<DebitsAndCredits> nominalTotals(Books& books, std::span<const records::RecordNo> records);
 
+// Whether a nominal account is one with a balance, which is what earns it a line of the trial balance, in the window
+// and in the report alike.
+[[nodiscard]] bool hasBalance(const records::NominalRecord& account);
+
 // The nominal accounts of a trial balance, in the order of their codes.
 [[nodiscard]] std::optional<std::vector<records::RecordNo>> accountsWithBalances(Books& books);
 

@@ -1,6 +1,7 @@
 #include "app/reports/rules/fixed/account_lists.h"
 
 #include "app/ledgers/rules/ageing.h"
+#include "app/ledgers/rules/balances.h"
 #include "app/res/texts/report_pages.h"
 #include "app/shell/rules/folders.h"
 
@@ -147,7 +148,7 @@ Outcome WriteTrialBalanceReport(const ReportJob& job, DebitsAndCredits& totals) 
     totals = {};
     const Outcome walked =
         forEachChosen<NominalRecord>(job, LedgerType::Nominal, {}, [&](const NominalRecord& account) {
-            if (utils::isZero(account.balance)) return;
+            if (!hasBalance(account)) return;
             report.detail(ReportLine().text(account.code).text(account.name).debitOrCredit(account.balance));
             totals.add(account.balance);
         });
