@@ -28,8 +28,9 @@ int showBox(HWND owner, std::string_view text, Msg caption = msg::ApplicationTit
 // A text with its "%s" and "%d" filled in.
 std::string formatted(Msg pattern, ...);
 
-// Ends every action that may have written: flushes the books to disk, announces the changes that the rule noted, and
-// warns of a refusal or failure. True when the rule was done:
+// Ends every action that may have written: announces the changes that the rule noted, and warns of a refusal or
+// failure. An action's commit has put its bytes on the disk already; the flush made here catches only what was written
+// outside an action. True when the rule was done:
 //
 //     if (showOutcome(dialog, transfer(books(), entered))) dialog.accept();
 bool showOutcome(HWND owner, const Outcome& outcome);
