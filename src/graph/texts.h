@@ -19,7 +19,7 @@ struct TextStyle {
     // Draws nothing, but leaves the style selected.
     platform::SIZE measure(platform::HDC dc, std::string_view text) const;
     int lineHeight(platform::HDC dc) const;
-    // `alignment` is TA_LEFT, platform::TA_CENTER or TA_RIGHT; `at` lies on the text's top edge.
+    // `alignment` is TA_LEFT, TA_CENTER or TA_RIGHT; `at` lies on the text's top edge.
     void draw(platform::HDC dc, platform::POINT at, platform::UINT alignment, std::string_view text) const;
     // The same with `at` half way down the text.
     void drawAround(platform::HDC dc, platform::POINT at, platform::UINT alignment, std::string_view text) const;

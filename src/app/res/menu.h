@@ -27,14 +27,14 @@ inline std::vector<platform::MenuItem> frameMenu() {
             {"&Bank", cmd::Bank}, {"C&ash", cmd::Cash}, {"&Financials", cmd::Financials}, {"&Reports", cmd::Reports}}},
         {"Fea&tures", 0, {
             {"&Customer Features", 0, {
-                {"Invoice Refunds", cmd::CustomerRefunds}, {"Cheque Returns", cmd::CustomerReturns},
-                {"Write off Account", cmd::CustomerWriteOffAccount},
-                {"Write off transactions", cmd::CustomerWriteOffItems}, {"Contra Entries", cmd::ContraEntries}}},
+                {"&Invoice Refunds", cmd::CustomerRefunds}, {"&Cheque Returns", cmd::CustomerReturns},
+                {"Write off &Account", cmd::CustomerWriteOffAccount},
+                {"&Write off transactions", cmd::CustomerWriteOffItems}, {"C&ontra Entries", cmd::ContraEntries}}},
             {"&Supplier Features", 0, {
-                {"Invoice Refunds", cmd::SupplierRefunds}, {"Cheque Returns", cmd::SupplierReturns},
-                {"Write off Account", cmd::SupplierWriteOffAccount},
-                {"Write off transactions", cmd::SupplierWriteOffItems}}},
-            {"Log Off", cmd::LogOff}}},
+                {"&Invoice Refunds", cmd::SupplierRefunds}, {"&Cheque Returns", cmd::SupplierReturns},
+                {"Write off &Account", cmd::SupplierWriteOffAccount},
+                {"&Write off transactions", cmd::SupplierWriteOffItems}}},
+            {"&Log Off", cmd::LogOff}}},
         {"Defa&ults", 0, {
             {"&Company Preferences", cmd::CompanyPreferences}, {"&Financial Year", cmd::FinancialYear}, separator,
             {"C&ustomer Defaults", cmd::CustomerDefaults}, {"&Supplier Defaults", cmd::SupplierDefaults},

@@ -27,18 +27,17 @@ inline dentry::builder::Item deleteButton() {
     return dentry::builder::button(id::Delete, "&Delete");
 }
 
-// An account's dentry::builder::code, with the dentry::builder::button that opens its finder. Add
-// .check(Fn::ACCOUNTCHECK), or a check of your own.
+// An account's code, with the button that opens its finder. Add .check(Fn::ACCOUNTCHECK), or a check of your own.
 inline dentry::builder::Item accountCode(int id, records::LedgerType ledger, int finderButton = 0) {
     return dentry::builder::code(id)
         .lookup(ledger, finderButton)
-        .card("Type the dentry::builder::code, or press F4 to choose it from the list.");
+        .card("Type the code, or press F4 to choose it from the list.");
 }
 
 // Dates, each with the check that completes its short forms.
 inline dentry::builder::Item checkedDate(int id, Fn check) {
     return dentry::builder::date(id).check(check).card(
-        "Type a day, a day and month, or a whole dentry::builder::date as DDMMYY. F5 gives today.");
+        "Type a day, a day and month, or a whole date as DDMMYY. F5 gives today.");
 }
 inline dentry::builder::Item dateField() {
     return checkedDate(id::Date, Fn::CHECKDATE);
@@ -50,8 +49,7 @@ inline dentry::builder::Item toDateField() {
     return checkedDate(id::ToDate, Fn::CHECKTODATE);
 }
 
-// Choices from the company's lists. Each stores the dentry::builder::row: the dentry::builder::code, the department, or
-// the currency less one.
+// Choices from the company's lists. Each stores the row: the code, the department, or the currency less one.
 inline dentry::builder::Item taxCodeChoice(int id = id::TaxCode) {
     return dentry::builder::combo(id, 12).sixteenBit().onChange(Fn::TAXCBLIST);
 }

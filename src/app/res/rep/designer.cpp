@@ -101,7 +101,7 @@ Dialog variablePicker() {
               group("Sign", column({radio(AsStored, "As stored"), radio(Signed, "&Signed"),
                                     radio(DebitsOnly, "De&bits only"), radio(CreditsOnly, "C&redits only")}))
                   .grows()})
-        .buttons({button(ApplyOptionsOnly, "Options").hidden()}, {button(Apply, "OK").isDefault(), cancel()});
+        .buttons({button(ApplyOptionsOnly, "Opt&ions").hidden()}, {button(Apply, "OK").isDefault(), cancel()});
 }
 
 const Describe kDialogs{newDefinition, editDefinition, variablePicker};

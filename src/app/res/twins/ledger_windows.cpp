@@ -46,7 +46,7 @@ Items accountActions(Side side) {
                    {pictureButton(id::OpenLetters, "L&etter", "letters").card("Prints a letter to " + accounts + "."),
                     pictureButton(id::OpenLabels, "La&bels", "labels").card("Prints labels for " + accounts + "."),
                     pictureButton(id::OpenFacsimile, "Fa&x", "fax").card("Prints a facsimile to " + accounts + "."),
-                    pictureButton(id::OpenDialler, "Phone", "phone").card("Dials the selected " + side.noun() + ".")});
+                    pictureButton(id::OpenDialler, "Rin&g", "phone").card("Dials the selected " + side.noun() + ".")});
     return actions;
 }
 

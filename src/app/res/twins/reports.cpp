@@ -15,6 +15,7 @@ Item reportList(std::vector<Column> columns, int lines) {
                     listBox(id::List, 1).lines(1).hidden()});
 }
 
+// In the reports window the menu bar and the ranges leave none of the letters of Delete.
 Dialog reportsDialog(int number, std::string_view title, LedgerType ledger, Kind kind) {
     constexpr int kNameLimit = 248;
     return Dialog(number, title, kind)
@@ -23,7 +24,7 @@ Dialog reportsDialog(int number, std::string_view title, LedgerType ledger, Kind
         .keeps({storedText(id::FileName, kNameLimit)})
         .buttons({button(id::New, "N&ew").card("Makes a report of your own."),
                   button(id::Edit, "Ed&it").card("Changes a report of your own."),
-                  button(id::Delete, "Delete").card("Deletes a report of your own.")},
+                  button(id::Delete, kind == Kind::Mdi ? "Delete" : "&Delete").card("Deletes a report of your own.")},
                  {ok("&Run"), close()});
 }
 

@@ -89,7 +89,7 @@ dentry::builder::Dialog writeOffItems() {
         .row({"List &invoices owing up to",
               dentry::builder::amount(app::id::period::Limit)
                   .check(Fn::WRITEOFFVALUECHECK)
-                  .card("Type an dentry::builder::amount and press Enter."),
+                  .card("Type an amount and press Enter."),
               dentry::builder::spring(), "Total Listed",
               dentry::builder::amount(app::id::period::ListedTotal).readOnly()})
         .add(dentry::builder::listView(

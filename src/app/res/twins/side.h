@@ -33,7 +33,7 @@ public:
                                        sizeof(records::CustomerSupplierRecord));
     }
 
-    // The reference of the account in the dentry::builder::buffer, which may hold any characters, and its name.
+    // The reference of the account in the buffer, which may hold any characters, and its name.
     dentry::builder::Item reference() const {
         return dentry::builder::text(codeId(), records::Code::kWidth)
             .upperCase()

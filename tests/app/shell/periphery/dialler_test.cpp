@@ -33,7 +33,7 @@ protected:
         company.addCustomer("ACME");
         company.addSupplier("ACME");
         start().menu("Options", ledger).select("ACME").press("Record");
-        user.fill("Telephone", number).press("Save").closeWindow().select("ACME").press("Phone");
+        user.fill("Telephone", number).press("Save").closeWindow().select("ACME").press("Ring");
     }
 
     // The next command that the modem gets.
@@ -81,9 +81,9 @@ TEST_F(Dialler, SendsOnlyTheNumberAndHangsUpOnceTheUserHasTheLine) {
 
 TEST_F(Dialler, DialsNothingWithoutARecordOrADigit) {
     company.addCustomer("ACME");
-    start().menu("Options", "Customers").press("Phone").answer("You must select an Account first");
+    start().menu("Options", "Customers").press("Ring").answer("You must select an Account first");
     user.select("ACME").press("Record").fill("Telephone", "ATZ").press("Save").closeWindow();
-    user.select("ACME").press("Phone").answer("Account has no Telephone Number");
+    user.select("ACME").press("Ring").answer("Account has no Telephone Number");
     EXPECT_EQ(user.title(), "Customers");
     EXPECT_TRUE(heardNothing());
 }
