@@ -43,7 +43,8 @@ struct StartOptions {
     std::string dataFolder;
     platform::HWND hostClient;  // given when a host program's window takes the place of the MDI client
     std::string hintCardFile;
-    std::string notANumber;  // the warning when a money field's text is not a number; without it, only a beep
+    std::string notANumber;      // the warning when a money field's text is not a number; without it, only a beep
+    std::string negativeAmount;  // the same for a number below nought where none may be; without it, notANumber
 };
 
 // Answers with the MDI client, or none on failure.

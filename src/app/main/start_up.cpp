@@ -118,6 +118,7 @@ bool startFramework(HWND hostClient) {
         .hostClient = hostClient,
         .hintCardFile = hosted ? "" : joinPath(shippedFolder(), "TOLBCARD.HLP"),
         .notANumber = msg::NotAnAmount.text,
+        .negativeAmount = msg::NegativeNotAllowed.text,
     });
     return static_cast<bool>(application().client);
 }

@@ -53,13 +53,14 @@ bool checkIfDue(DialogSlot& slot, const ControlEntry& field, const Event& event)
 bool refusesText(DialogSlot& slot, const ControlEntry& field) {
     if (!isMoneyKind(field.kind()) || slot.checking || slot.lookupOpen) return false;
     const HWND control = GetDlgItem(slot.window, field.id);
-    if (!SendMessage(control, EM_GETMODIFY) || readsAsNumber(field.kind(), GetWindowText(control))) return false;
+    const std::string text = GetWindowText(control);
+    if (!SendMessage(control, EM_GETMODIFY) || readsAsNumber(field.kind(), text)) return false;
 
     // The box gives the focus back to where it was as it opened, which is to be the field and not the next control:
     // the next one's handlers would otherwise run, on a value that is not there.
     const Raised checking(slot.checking);
     focusAndSelect(control);
-    warnNotANumber(slot.window);
+    warnNotANumber(slot.window, readsAsNegative(field.kind(), text));
     if (!slot.closing) focusAndSelect(control);
     return true;
 }
@@ -107,11 +108,13 @@ void readCheckMarks(const DialogSlot& slot, const ControlEntry& clicked) {
 
 }  // namespace
 
-void warnNotANumber(HWND owner) {
+void warnNotANumber(HWND owner, bool negative) {
     MessageBeep();
     const DEntryState* state = stateOf(owner);
     if (!state || state->options.notANumber.empty()) return;
-    DENTRYMESSAGEBOX(owner, state->options.notANumber, kWarningCaption, MB_ICONSTOP, state->options.frame);
+    const std::string& text =
+        negative && !state->options.negativeAmount.empty() ? state->options.negativeAmount : state->options.notANumber;
+    DENTRYMESSAGEBOX(owner, text, kWarningCaption, MB_ICONSTOP, state->options.frame);
 }
 
 bool checkFocusedField(DialogSlot& slot) {

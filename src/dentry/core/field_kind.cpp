@@ -264,6 +264,10 @@ bool readsAsNumber(FieldKind kind, std::string_view text) {
     return digits > 0 && points <= 1 && digits + points == std::ssize(text);
 }
 
+bool readsAsNegative(FieldKind kind, std::string_view text) {
+    return kind == Amount && trimmed(text).starts_with('-') && readsAsNumber(SignedAmount, text);
+}
+
 char filterCharacter(FieldKind kind, bool inGrid, const Typing& typing, char character) {
     if (isEditingKey(character)) return character;
     if (!accepts(kind, inGrid, typing, character)) return 0;

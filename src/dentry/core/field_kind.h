@@ -111,5 +111,7 @@ bool isMoneyKind(FieldKind kind);
 // Whether a money field's text says a number: figures with one decimal point at most, with a minus sign before them
 // where the kind may be negative, and DR or CR after a balance. Blanks around it are allowed, and so is no text.
 bool readsAsNumber(FieldKind kind, std::string_view text);
+// Whether the text says a number, but one below nought where the field takes none: a case of its own for the user.
+bool readsAsNegative(FieldKind kind, std::string_view text);
 
 }  // namespace dentry

@@ -42,7 +42,7 @@ void HandleFieldNotification(DialogSlot& slot, const Event& event);
 // Runs the check of the edit field that has the focus, as leaving it would. False when its value is refused.
 bool checkFocusedField(DialogSlot& slot);
 // Tells the user, as a check tells of a refusal, that what a money field or cell holds is not a number.
-void warnNotANumber(platform::HWND owner);
+void warnNotANumber(platform::HWND owner, bool negative = false);
 
 // lookups.cpp
 // A field is an edit field, or a grid together with one of its columns.

@@ -205,9 +205,9 @@ void GridWindow::reportFull() {
     });
 }
 
-void GridWindow::reportNotANumber() {
-    runCheck([this] {
-        warnNotANumber(dialog());
+void GridWindow::reportNotANumber(bool negative) {
+    runCheck([this, negative] {
+        warnNotANumber(dialog(), negative);
         return false;
     });
 }

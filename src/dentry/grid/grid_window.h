@@ -40,7 +40,7 @@ public:
     void announceCell() override;
     void announceDroppedLines() override;
     void reportFull() override;
-    void reportNotANumber() override;
+    void reportNotANumber(bool negative) override;
 
     GridData data;
     LineEntry entry{data, *this};

@@ -121,7 +121,7 @@ bool LineEntry::isCellAcceptable() {
     const GridColumn& column = data_.currentColumn();
     std::string text(trimmedRight(currentText()));
     if (!checkingCell_ && !isNumberWhereOneIsWanted(text)) {
-        view_.reportNotANumber();
+        view_.reportNotANumber(readsAsNegative(static_cast<FieldKind>(column.kind()), text));
         return false;
     }
     if (column.kind() == CellKind::Amount && std::abs(leadingNumber(text)) > kLargestAmount) return false;

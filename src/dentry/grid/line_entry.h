@@ -28,7 +28,7 @@ public:
     virtual void announceDroppedLines() = 0;
     virtual void reportFull() = 0;
     // Tells the user that the text of a money cell is not a number.
-    virtual void reportNotANumber() = 0;
+    virtual void reportNotANumber(bool negative) = 0;
 };
 
 class LineEntry {

@@ -67,7 +67,7 @@ private:
     void announceCell() override {}
     void announceDroppedLines() override { log.push_back("dropped"); }
     void reportFull() override { log.push_back("full"); }
-    void reportNotANumber() override { log.push_back("not a number"); }
+    void reportNotANumber(bool) override { log.push_back("not a number"); }
 };
 
 TEST_F(LineEntryTest, TabWalksTheEditableCellsAndLeavesOnAnEmptyLine) {

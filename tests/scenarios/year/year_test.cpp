@@ -46,6 +46,7 @@ protected:
         bank("Recurring").press("Save and Post");
         closeAll().menu("Period End", "Month End");
         user.tick("Post Prepayments").tick("Post Accruals").tick("Post Depreciation").press("OK");
+        user.answer("The month has been closed");
     }
 
     // The boxes, from 1 to 9.

@@ -98,7 +98,7 @@ const AccountDefaults& defaultsFor(const CompanyRecord& company, TransactionType
 }
 
 Outcome checkPostingDate(const Books& books, DateNumber date) {
-    if (date <= 0) return refused(msg::DateIncorrect);
+    if (date <= 0) return refused(msg::DateIncorrect, msg::DateWantedInYear.text);
     return ISDATEBEYONDFYEAR(books.company, date) ? refused(msg::DateOutsideYear) : done();
 }
 

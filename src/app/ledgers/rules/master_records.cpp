@@ -69,7 +69,6 @@ template <class Record, class Prepare>
 Outcome save(Books& books, LedgerType ledger, std::string_view key, Record& record, const SaveRequest& request,
              Prepare&& prepare) {
     if (platform::trimmedRight(key).empty()) return refused(msg::AccountNotEntered);
-    if (Outcome allowed = checkNewKey(books, ledger, key); !allowed) return allowed;
     BooksAction action(books);
     if (!action) return action.begun();
     const HeldFiles held = holdFilesOf(books, ledger);
@@ -81,6 +80,9 @@ Outcome save(Books& books, LedgerType ledger, std::string_view key, Record& reco
     if (onFile && stored.updateCounter != record.updateCounter && !(request.mayOverwrite && request.mayOverwrite()))
         return cancelled();
     if (const auto clash = createdByAnother(ledger); clash && onFile && request.isNew) return refused(*clash);
+    // One already on file keeps its code, so that what was saved before can still be changed.
+    if (!onFile)
+        if (Outcome allowed = checkNewKey(books, ledger, key); !allowed) return allowed;
 
     Record written = record;
     if (Outcome prepared = prepare(written, onFile ? &stored : nullptr); !prepared) return prepared;
@@ -142,6 +144,7 @@ CustomerSupplierRecord newAccount(const CompanyRecord& company, LedgerSide side)
 }
 
 Outcome checkNewKey(Books& books, LedgerType ledger, std::string_view key) {
+    if (key.starts_with(' ')) return refused(msg::CodeStartsWithSpace);
     const std::string reserved = freeKey(books[GETINDEXFILENUMBER(ledger)]);
     return platform::trimmedRight(key) == platform::trimmedRight(reserved) ? refused(msg::CodeReserved) : done();
 }

@@ -17,7 +17,7 @@ constexpr std::size_t kShortestNominalCode = 4;
 [[nodiscard]] records::CustomerSupplierRecord newAccount(const records::CompanyRecord& company,
                                                          records::LedgerSide side);
 
-// The key that marks a free place in the ledger's key file is no account's.
+// The key that marks a free place in the ledger's key file is no account's, nor is one that begins with a blank.
 Outcome checkNewKey(Books& books, records::LedgerType ledger, std::string_view key);
 
 // Nominal and bank codes are four to six digits.

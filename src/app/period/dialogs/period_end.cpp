@@ -43,6 +43,9 @@ int MONTHEND_INIT(const Event& event) {
     if (!mayClose(event.dialog, Closing::Month)) return 0;
     const utils::DateComponents today = utils::DATENUMBERTOCOMPONENTS(GETSYSTEMDATE());
     setDate(event.dialog, id::Date, utils::dateNumber({1, today.month, today.year}));
+    // The journals carry the computer's date, which is seen here before OK, in case it is not the day meant.
+    SetDlgItemText(event.dialog, JournalsDate,
+                   formatted(msg::JournalsDateIs, utils::DATENUMBERTOFULLSTRING(GETSYSTEMDATE()).c_str()));
     return 1;
 }
 
@@ -54,6 +57,19 @@ int CHECKMONTHENDDATE(const Event& event) {
     return 0;
 }
 
+std::string whatMonthEndDid(const MonthEnd& run, RecordNo journals) {
+    std::string lines = msg::MonthClosed.text;
+    const auto add = [&](const std::string& line) { lines += "\n" + line; };
+    if (run.accruals || run.prepayments || run.depreciation) {
+        add(journals == 0 ? std::string(msg::MonthEndNoJournals.text)
+                          : formatted(msg::MonthEndJournals, static_cast<int>(journals),
+                                      utils::DATENUMBERTOFULLSTRING(run.today).c_str()));
+    }
+    if (run.clearAuditTrail) add(formatted(msg::MonthEndCleared, utils::DATENUMBERTOFULLSTRING(run.clearDate).c_str()));
+    add(msg::MonthEndMovedOn.text);
+    return lines;
+}
+
 void runMonthEnd(Form dialog) {
     const MonthEnd run{.today = GETSYSTEMDATE(),
                        .clearDate = dateIn(dialog, id::Date),
@@ -62,12 +78,14 @@ void runMonthEnd(Form dialog) {
                        .prepayments = dialog.checked(Prepayments),
                        .depreciation = dialog.checked(Depreciation)};
     Remarks remarks;
+    RecordNo journals = 0;
     const auto close = [&] {
         MeterProgress meter(dialog, "");
-        return closeMonth(books(), run, meter, remarks);
+        return closeMonth(books(), run, meter, remarks, &journals);
     };
     if (!showOutcome(dialog, close())) return dialog.focus(id::Date);
     showRemarks(dialog, remarks);
+    showBox(dialog, whatMonthEndDid(run, journals));
     dialog.accept();
 }
 

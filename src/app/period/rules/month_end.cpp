@@ -159,10 +159,10 @@ Outcome checkRecurringEntries(Books& books, DateNumber today, Closing closing) {
     return std::ranges::any_of(*entries, holdsUp) ? refused(msg::RecurringOutstanding) : done();
 }
 
-Outcome closeMonth(Books& books, const MonthEnd& run, Progress& progress, Remarks& remarks) {
+Outcome closeMonth(Books& books, const MonthEnd& run, Progress& progress, Remarks& remarks, RecordNo* journals) {
     if (!checkInYear(books, run.today) || ISDATEOUTSIDEFYEAR(books.company, run.clearDate))
         return refused(msg::SystemDateOutsideYear);
-    if (run.clearAuditTrail && run.clearDate <= 0) return refused(msg::DateIncorrect);
+    if (run.clearAuditTrail && run.clearDate <= 0) return refused(msg::DateIncorrect, msg::DateWanted.text);
 
     const std::pair<bool, Outcome (MonthEndRun::*)()> steps[] = {
         {run.accruals, &MonthEndRun::PostAccruals},         {run.prepayments, &MonthEndRun::PostPrepayments},
@@ -174,11 +174,13 @@ Outcome closeMonth(Books& books, const MonthEnd& run, Progress& progress, Remark
             if (Outcome cleared = ClearAuditTrail(books, run.clearDate, progress, remarks); !cleared) return cleared;
 
         MonthEndRun month(books, run.today, progress);
+        const RecordNo lastBefore = books.control.lastPosting;
         for (const auto& [wanted, step] : steps) {
             Outcome outcome = wanted ? (month.*step)() : done();
             if (outcome.kind == Outcome::Kind::Failed) return outcome;
             if (!outcome) remarks.push_back(outcome);
         }
+        if (journals) *journals = books.control.lastPosting - lastBefore;
         return done();
     });
 }

@@ -21,7 +21,9 @@ struct MonthEnd {
 };
 
 // Runs the chosen steps, moves the recurring entries on and starts the month's turnovers afresh. A step that lacks a
-// nominal account is left out and remarked on; any other failure undoes the whole run.
-Outcome closeMonth(Books& books, const MonthEnd& run, Progress& progress, Remarks& remarks);
+// nominal account is left out and remarked on; any other failure undoes the whole run. `journals` counts the
+// postings of the steps.
+Outcome closeMonth(Books& books, const MonthEnd& run, Progress& progress, Remarks& remarks,
+                   records::RecordNo* journals = nullptr);
 
 }  // namespace app::period

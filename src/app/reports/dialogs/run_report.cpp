@@ -27,8 +27,9 @@ void offerAllDates(Form dialog) {
 
 bool hasDateRange(Form dialog) {
     const DateNumber from = dateIn(dialog, id::FromDate);
-    if (from != 0 && dateIn(dialog, id::ToDate) >= from) return true;
-    WarningBox(dialog, msg::DateIncorrect);
+    const DateNumber to = dateIn(dialog, id::ToDate);
+    if (from != 0 && to >= from) return true;
+    WarningBox(dialog, msg::DateIncorrect, (from != 0 && to != 0 ? msg::DateRangeBackwards : msg::DateWanted).text);
     dialog.focus(from == 0 ? id::FromDate : id::ToDate);
     return false;
 }

@@ -10,6 +10,7 @@ constexpr int Accruals = 1142;
 constexpr int Prepayments = 1143;
 constexpr int Depreciation = 1144;
 constexpr int ClearTrail = 1145;
+constexpr int JournalsDate = 1146;  // what today's date is, for the journals to carry
 constexpr int ActualsToBudgets = 794;
 constexpr int Increase = 310;
 

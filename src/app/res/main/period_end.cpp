@@ -24,9 +24,10 @@ Dialog monthEnd() {
         .name("monthend")
         .handlers(Fn::MONTHEND_INIT, Fn::MONTHEND_COMMAND)
         .card("Closes the month: posts what falls due, moves recurring entries on and restarts the month's turnover.")
-        .add(group("Journals dated today",
-                   column({checkBox(Prepayments, "Post &Prepayments"), checkBox(Accruals, "Post &Accruals"),
-                           checkBox(Depreciation, "Post &Depreciation")})))
+        .add(group(
+            "Journals dated today",
+            column({label(JournalsDate, "Today is 00/00/00.").width(24), checkBox(Prepayments, "Post &Prepayments"),
+                    checkBox(Accruals, "Post &Accruals"), checkBox(Depreciation, "Post &Depreciation")})))
         .add(group("Audit trail", column({clearBox(), row({"Clear all transactions from audit trail prior &to",
                                                            checkedDate(id::Date, Fn::CHECKMONTHENDDATE)})})))
         .add(backupWarning())

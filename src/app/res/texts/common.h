@@ -8,6 +8,13 @@ namespace app::msg {
 constexpr Msg ApplicationTitle{9007, "Tolbane"};
 constexpr Msg ErrorCaption{2, "ERROR"};
 constexpr Msg DateIncorrect{8, "Date Incorrect"};
+// Each below Date Incorrect, where it says what was wrong.
+constexpr Msg DateWanted{9452,
+                         "Type it as DDMMYY, such as 280226, with a day that the month has. A day alone, or a day "
+                         "and month, take the rest from today."};
+constexpr Msg DateWantedInYear{
+    9453, "Type it as DDMMYY, such as 280226, with a day that the month has, within the current financial year."};
+constexpr Msg DateRangeBackwards{9454, "The second date must not be before the first."};
 constexpr Msg InsufficientMemory{9, "Insufficient memory"};
 constexpr Msg InvalidTransactionType{17, "Invalid transaction type"};
 constexpr Msg AccountNotEntered{20, "Account not entered"};
@@ -33,6 +40,10 @@ constexpr Msg UnableToWriteFile{9000, "Unable to write file"};
 constexpr Msg DiskIsFull{9400, "The disk is full."};
 constexpr Msg CompanyIsReadOnly{9401, "The company's folder or one of its files is read-only."};
 constexpr Msg NotAnAmount{9450, "This is not an amount. Type it in figures, such as 1250.00."};
+constexpr Msg NegativeNotAllowed{
+    9451,
+    "An amount cannot be negative here. For money going the other way, enter a credit note "
+    "in place of an invoice, or a receipt in place of a payment."};
 constexpr Msg NotSafelyStored{
     9004, "The disk did not confirm that your changes are stored.\nCheck the disk, and take a backup."};
 

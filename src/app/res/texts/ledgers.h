@@ -53,6 +53,9 @@ constexpr Msg CodeReserved{9202,
                            "This code is reserved: the list of accounts uses it to mark a free place.\n"
                            "Choose another code."};
 constexpr Msg RecordNotSaved{9203, "The record has not been saved."};
+constexpr Msg CodeStartsWithSpace{9461,
+                                  "A code cannot begin with a space, which would make it a second account beside the "
+                                  "one without.\nType it from its first letter or figure."};
 constexpr Msg LedgerFilesHeld{9204,
                               "Another window or program is using the ledger's files. Try again when it has "
                               "finished."};

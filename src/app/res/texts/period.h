@@ -19,6 +19,15 @@ constexpr Msg PostingPrepayments{3202, "Posting Prepayments"};
 constexpr Msg PostingAccruals{3203, "Posting Accruals"};
 constexpr Msg PostingDepreciation{3204, "Posting Depreciation"};
 constexpr Msg ResettingRecurring{3205, "Resetting Recurring Entries"};
+constexpr Msg JournalsDateIs{9455, "Today is %s."};
+// What a month end has done, so that nobody runs it again to be sure: each line that applies, below the first.
+constexpr Msg MonthClosed{9456,
+                          "The month has been closed. Running Month End again would post its journals a second time."};
+constexpr Msg MonthEndJournals{9457, "%d journals were posted, dated %s."};
+constexpr Msg MonthEndNoJournals{9458, "No journals were due."};
+constexpr Msg MonthEndCleared{9459, "The audit trail was cleared of the transactions before %s."};
+constexpr Msg MonthEndMovedOn{9460,
+                              "Recurring entries were moved on a month, and the month's turnovers set to nought."};
 
 // Clearing the audit trail.
 constexpr Msg ReconfiguringTransactions{391, "Reconfiguring Transactions"};

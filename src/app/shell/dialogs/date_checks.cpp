@@ -63,7 +63,7 @@ bool CHECKACTUALDATE(Form dialog, int field) {
     if (trimmed(dialog.text(field)).empty()) return true;
     const DateNumber date = dateIn(dialog, field);
     if (date == 0) {
-        DeferredWarningBox(dialog, msg::DateIncorrect);
+        DeferredWarningBox(dialog, msg::DateIncorrect, msg::DateWanted.text);
         return false;
     }
     setDate(dialog, field, date);
@@ -81,12 +81,13 @@ void setDate(Form dialog, int field, DateNumber date) {
 bool CHECKFEFDATE(HWND dialog, HWND grid, int column, dentry::TypedText text) {
     const DateNumber date =
         utils::DATESTRINGTONUMBER(text ? std::string(*text) : dentry::FEFGETPTR(grid, column).text());
+    const bool recurring = dentry::GETDLGENTRY(dialog) == dlg::Recurring;
     if (date == 0) {
-        WarningBox(dialog, msg::DateIncorrect);
+        WarningBox(dialog, msg::DateIncorrect, (recurring ? msg::DateWantedInYear : msg::DateWanted).text);
         return false;
     }
     if (text) dentry::FEFSETEDITTEXT(grid, utils::DATENUMBERTOFULLSTRING(date));
-    return dentry::GETDLGENTRY(dialog) != dlg::Recurring || checkRecurringDate(dialog, grid, date);
+    return !recurring || checkRecurringDate(dialog, grid, date);
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/shell/dialogs/late_meter.h"
 #include "app/shell/dialogs/log_on.h"
 #include "app/shell/dialogs/user_settings.h"
+#include "app/shell/rules/company_name.h"
 #include "app/shell/rules/passwords.h"
 #include "app/shell/rules/statement_texts.h"
 #include "app/shell/rules/vat_mark.h"
@@ -66,8 +67,17 @@ Outcome savePreferences(Form dialog) {
         LateMeter meter(dialog);
         if (const Outcome prepared = PrepareVatModeChange(books(), meter); !prepared) return prepared;
     }
+    const CompanyRecord companyBefore = books().company;
+    const User userBefore = LoggedOnUser();
     const Outcome saved = changeSettings([dialog] { adoptDraft(dialog); });
-    if (saved && !action.commit()) return failed(msg::ChangeNotStored);
+    if (!saved) return saved;
+    // Undone with the rest by the action, which is not committed.
+    if (const Outcome carried = carryCompanyName(books(), companyBefore.name, books().company.name); !carried) {
+        books().company = companyBefore;
+        LoggedOnUser() = userBefore;
+        return carried;
+    }
+    if (!action.commit()) return failed(msg::ChangeNotStored);
     return saved;
 }
 

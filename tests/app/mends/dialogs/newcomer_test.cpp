@@ -54,7 +54,7 @@ std::string focusedText() {
 
 constexpr std::string_view kNotAnAmount = "This is not an amount";
 // The digits of any of these would have been kept, or none at all.
-constexpr std::string_view kNotAmounts[] = {"32 x 13kg", "-5", "1.2.3", "1,000", "12.50p", "abc"};
+constexpr std::string_view kNotAmounts[] = {"32 x 13kg", "1.2.3", "1,000", "12.50p", "abc"};
 
 // A money cell or field that cannot read its text as a number says so, and keeps the text, the focus and the caret
 // where it was typed, for the user to put right.

@@ -74,7 +74,7 @@ TEST_F(PeriodJourney, MonthEndPostsAccrualsPrepaymentsAndDepreciation) {
     user.press("Save").activate("Nominal Ledger").closeWindow();
 
     user.menu("Period End", "Month End").tick("Post Prepayments").tick("Post Accruals").tick("Post Depreciation");
-    user.press("OK");
+    user.press("OK").answer("8 journals were posted, dated 26/12/26.");
     EXPECT_EQ(company.auditTrail(), (Lines{"JD 7200 33.33", "JC 2109 33.33", "JC 7100 100.00", "JD 1103 100.00",
                                            "JD 7100 33.33", "JC 1103 33.33", "JC 0021 8.33", "JD 8000 8.33"}));
     const RecurringEntryRecord entry = recfile::readAll<RecurringEntryRecord>(company[DataFile::Recurring])->front();
@@ -98,7 +98,7 @@ TEST_F(PeriodJourney, MonthEndClearsWhatIsSettledAndKeepsWhatTheBankHasNotSeen) 
 
     start().menu("Period End", "Month End").tick("Clear Audit Trail");
     EXPECT_EQ(user.text(id::Date), "01/12/26");
-    user.press("OK");
+    user.press("OK").answer("The month has been closed");
     EXPECT_EQ(reload().auditTrail(), (Lines{"SI ACME XXXXXX 200.00", "JD 1100 200.00", "JD 1200 100.00",
                                             "JC 4000 300.00", "SR ACME 1200 50.00"}));
     EXPECT_EQ(pence(company.posting(1)->amountPaid), 5000);

@@ -4,6 +4,7 @@
 #include "app/ledgers/rules/amount_words.h"
 #include "app/res/ids/batches.h"
 #include "app/res/texts/batches.h"
+#include "app/res/texts/labels.h"
 #include "app/shell/dialogs/boxes.h"
 #include "kit/records/effects.h"
 #include "kit/utils/money.h"
@@ -17,11 +18,22 @@ namespace app {
 
 using namespace utils;
 
+namespace {
+
+// A bank of books renamed before a new name reached their banks still bears the first company's name, which nobody
+// means to sign a cheque with.
+std::string chequeName(const BankRecord& bank) {
+    if (bank.accountName == msg::FirstCompanyName.text) return books().company.name.str();
+    return bank.accountName.str();
+}
+
+}  // namespace
+
 void BankHeading::takeSelectedBank() const {
     if (!loadSelectedRecord(dialog_, *ledgerOf(LedgerType::Bank))) return;
     const auto& bank = dialog_.record<BankRecord>(id::BankBuffer);
     dialog_.store(id::BankCode, bank.code.str());
-    dialog_.store(id::BankAccountName, bank.accountName.str());
+    dialog_.store(id::BankAccountName, chequeName(bank));
     start();
 }
 
