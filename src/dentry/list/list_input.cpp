@@ -71,12 +71,9 @@ void ListWindow::press(POINT at, bool twice) {
     if (GetFocus() != window_) return;
     // The first click may have brought a half-hidden row into view, and another one under the mouse.
     if (!twice || !pressedRow_) pressedRow_ = rowAt(at);
-    if (!pressedRow_) {
-        // A click on a title sorts by it, as lists everywhere else do; the right double-click, which nobody would
-        // guess, sorts as well.
-        if (!twice) sortByHeadingAt(at);
-        return;
-    }
+    // A click on a title does nothing: only the right double-click sorts, so that no slip of the mouse reorders a
+    // list that the user is working down.
+    if (!pressedRow_) return;
 
     const int row = *pressedRow_;
     if (!twice) SetCapture(window_);
@@ -114,7 +111,6 @@ void ListWindow::sortByHeadingAt(POINT at) {
     if (!hasStyle(kListSorted | kListUserSort)) return;
     for (int index = 0; index < std::ssize(columns_); ++index) {
         if (!cellRect(-1, index).contains(at)) continue;
-        if (!single()) userSelect(0, rows_.count() - 1, false);
         endItemOrder();
         sortBy(columns_[index].id, isKeyDown(VK_SHIFT));
         notify(kListResorted, 0);

@@ -1,5 +1,7 @@
 #include "dentry/list/rows.h"
 
+#include <algorithm>
+
 #include "platform/base/text.h"
 
 namespace dentry {
@@ -92,8 +94,18 @@ void ListRows::assign(std::span<const ListItem> items) {
 
 void ListRows::sort() {
     std::vector<ListItem> items(count());
-    for (int row = 0; row < count(); ++row) items[row] = rows_[row].item;
+    std::vector<ListItem> marked;
+    for (int row = 0; row < count(); ++row) {
+        items[row] = rows_[row].item;
+        if (rows_[row].selected) marked.push_back(items[row]);
+    }
     replaceRows(items, true);
+    // The marks go with their rows: in a list where several rows are ticked, they are the user's work.
+    std::ranges::sort(marked);
+    for (int row = 0; row < count() && !marked.empty(); ++row) {
+        const auto mark = std::ranges::lower_bound(marked, rows_[row].item);
+        if (mark != marked.end() && *mark == rows_[row].item) select(row, true);
+    }
 }
 
 void ListRows::replaceRows(std::span<const ListItem> items, bool placed) {

@@ -39,7 +39,7 @@ public:
     void setItem(int row, ListItem item);
     void erase(int row);
     void assign(std::span<const ListItem> items);
-    // Reads each row once, and loses the selection.
+    // Reads each row once. A selected row stays selected.
     void sort();
 
     bool isSelected(int row) const { return has(row) && rows_[row].selected; }

@@ -76,8 +76,8 @@ TEST_F(ListViewTest, BalancesSortByValueBothWays) {
     EXPECT_EQ(user.column("Balance"), (Texts{"20.00", "100.00", "900.00"}));
     EXPECT_EQ(heard.back(), kListResorted);
     EXPECT_EQ(LVSORTID(list.window()), Balance);
-    EXPECT_EQ(list.selectedCount(), 0);
-    EXPECT_EQ(total, 0);
+    EXPECT_EQ(list.selectedItems(), std::vector<ListItem>{2});  // BOLT's mark stays with it
+    EXPECT_EQ(total, 20);
 
     user.sortBy("Balance", support::kShift);
     list.add(4);

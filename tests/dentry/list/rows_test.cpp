@@ -68,7 +68,8 @@ TEST_F(RowsTest, FillingAndSortingALongListReadEachRowOnce) {
     rows.setOrder(Order::Descending);
     rows.sort();
     EXPECT_EQ(reads, 2 * kCount);
-    EXPECT_EQ(rows.selectedCount(), 0);
+    EXPECT_EQ(rows.selectedCount(), 1);
+    EXPECT_TRUE(rows.isSelected(kCount - 1 - 3));  // the mark stays with its row
 
     for (int row = 0; row < kCount - 2; ++row) rows.erase(1);
     EXPECT_EQ(texts[rows.item(0) - 1] + ' ' + texts[rows.item(1) - 1], "4999 0");

@@ -98,7 +98,8 @@ public:
     Operator& deselect(std::string_view cellText, int list = 0);
     Operator& open(std::string_view cellText, int list = 0);         // double-clicks it
     Operator& selectAlone(std::string_view cellText, int list = 0);  // double-clicks it with the right button
-    Operator& sortBy(std::string_view heading, unsigned held = kNone);
+    Operator& sortBy(std::string_view heading,
+                     unsigned held = kNone);  // double-clicks its heading with the right button
     ListRow row(std::string_view cellText, int list = 0) const;
     bool hasRow(std::string_view cellText, int list = 0) const;
     std::vector<std::string> rows(int list = 0) const;  // each with '|' between its cells

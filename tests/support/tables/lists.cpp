@@ -113,7 +113,7 @@ Operator& Operator::sortBy(std::string_view heading, unsigned held) {
     const auto index = lists.empty() ? std::nullopt : headingIndex(lists.front(), heading);
     if (!index) return *this;
     const ListView list(lists.front());
-    return click(list.window(), middle(list.cellRect(-1, list.columns()[*index].id)), MouseButton::Left, held);
+    return doubleClick(list.window(), middle(list.cellRect(-1, list.columns()[*index].id)), MouseButton::Right, held);
 }
 
 std::vector<std::string> Operator::rows(int list) const {
