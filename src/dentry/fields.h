@@ -49,5 +49,8 @@ bool ISCONTROLENABLED(platform::HWND dialog, int id);
 bool HASTHEREBEENAMODIFY(platform::HWND dialog, bool ask);
 bool ABANDONCHANGES(platform::HWND dialog, bool ask);
 void RESETMODIFYFLAGS(platform::HWND dialog);
+// Counts the field as changed by the user, for work that its control does not show as an edit: rows ticked in a list,
+// or choices made in a dialog that the window opened.
+void markModified(platform::HWND dialog, int id);
 
 }  // namespace dentry

@@ -269,6 +269,10 @@ bool ABANDONCHANGES(HWND dialog, bool ask) {
     return staysWithEdits(dialog, ask, "Do You want to abandon these changes?");
 }
 
+void markModified(HWND dialog, int id) {
+    if (ControlEntry* field = findField(dialog, id)) field->changedByUser = true;
+}
+
 void RESETMODIFYFLAGS(HWND dialog) {
     DialogSlot* slot = requireSlot(dialog);
     if (!slot) return;

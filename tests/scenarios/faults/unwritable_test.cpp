@@ -93,7 +93,7 @@ TEST_P(Unwritable, AnInvoiceStaysInItsWindowUntilItCanBePosted) {
 TEST_P(Unwritable, RecordsAndPreferencesAreNotSaved) {
     user.menu("Defaults", "Company Preferences").fill("Name", "Renamed").press("Save");
     expectRefusal();
-    user.closeWindow();
+    user.closeWindow().answer("Are you sure you wish to Exit", "Yes");  // what was typed is still unsaved
     user.menu("Options", "Customers").press("Record").fill("A/C", "NEWCO").fill("Name", "New").press("Save");
     expectRefusal();
 }

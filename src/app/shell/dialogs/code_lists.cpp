@@ -42,8 +42,8 @@ int SETTAXCODE_INIT(const Event& event) {
 
 int SETTAXCODE_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
-    if (isCancel(event.id())) dialog.cancel();
-    if (wantsEdit(event)) openDialog(Module::Main, dlg::TaxCodeEdit, dialog);
+    if (isCancel(event.id()) && !staysWithUnsavedWork(dialog, event.id())) dialog.cancel();
+    if (wantsEdit(event)) editListRow(dialog, id::List, {Module::Main, dlg::TaxCodeEdit});
     if (event.id() == id::Ok && showOutcome(dialog, saveTaxCodes(books(), dialog.state<TaxCodes>()))) {
         refreshTaxCodeChoices();
         dialog.accept();
@@ -120,9 +120,9 @@ void COMMONPOST(Form dialog) {
 int COMMON_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
     const DialogPlace editDialog = dialog.state<EditedList>().editDialog;
-    if (wantsEdit(event)) openDialog(editDialog.module, editDialog.dialog, dialog);
+    if (wantsEdit(event)) editListRow(dialog, id::List, editDialog);
     if (event.id() == id::Ok) COMMONPOST(dialog);
-    if (isCancel(event.id())) {
+    if (isCancel(event.id()) && !staysWithUnsavedWork(dialog, event.id())) {
         LoadCriteriaRecords();
         dialog.cancel();
     }

@@ -10,6 +10,7 @@
 #include "app/shell/rules/companies.h"
 #include "app/shell/rules/passwords.h"
 #include "app/shell/rules/vat_mark.h"
+#include "dentry/fields.h"
 #include "dentry/services.h"
 #include "dentry/widgets/colours.h"
 #include "platform/base/settings.h"
@@ -126,9 +127,13 @@ int COMPANYDEFAULTS_COMMAND(const Event& event) {
         case id::CashAccounting: checkVatMode(dialog); break;
         case id::Ok:
             keepDefaults(dialog);
+            // What was chosen is the owner's unsaved work until the owner saves.
+            dentry::markModified(dialog.owner(), id::Name);
             dialog.accept();
             break;
         case id::Cancel:
+            if (staysWithUnsavedWork(dialog, event.id())) break;
+            [[fallthrough]];
         case id::CloseAll:
             useOwnColours(dialog.state<ColoursAtOpening>().own);
             dialog.cancel();

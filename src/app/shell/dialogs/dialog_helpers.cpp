@@ -3,6 +3,7 @@
 #include "app/shell/dialogs/application.h"
 #include "app/shell/dialogs/handlers.h"
 #include "app/shell/rules/labels.h"
+#include "dentry/fields.h"
 #include "platform/controls/list_box.h"
 #include "platform/window/dialog.h"
 
@@ -140,6 +141,15 @@ void ApplyScreenRights(Form dialog, RightsModule module, std::initializer_list<i
 
 bool isDoubleClick(const Event& event, int list) {
     return event.id() == list && event.notification() == LBN_DBLCLK;
+}
+
+bool staysWithUnsavedWork(Form dialog, int command) {
+    return command == id::Cancel && dentry::HASTHEREBEENAMODIFY(dialog, true);
+}
+
+void editListRow(Form dialog, int list, DialogPlace editor) {
+    if (openDialog(editor.module, editor.dialog, dialog) == DialogResult::Accepted) dentry::markModified(dialog, list);
+    dialog.focus(list);
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "app/shell/dialogs/application.h"
 #include "app/shell/rules/rights.h"
 #include "dentry/callbacks.h"
 
@@ -32,5 +33,13 @@ void ApplyScreenRights(dentry::Form dialog, RightsModule module, std::initialize
 
 // Whether a command is a double click in a list.
 bool isDoubleClick(const dentry::Event& event, int list);
+
+// Whether Cancel, Esc or the close box found unsaved work in the dialog and the user, asked, chose to stay with it.
+// Close All is never asked here: it has asked already, or closes the dialog with its owner.
+bool staysWithUnsavedWork(dentry::Form dialog, int command);
+
+// Opens a dialog that edits a row of the dialog's list. What it changes is unsaved work of the dialog's, and the
+// focus goes back to the list, so that the next Enter does not open the same row again.
+void editListRow(dentry::Form dialog, int list, DialogPlace editor);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "app/res/texts/company.h"
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/company_form.h"
+#include "app/shell/dialogs/dialog_helpers.h"
 #include "app/shell/dialogs/handlers.h"
 #include "app/shell/dialogs/late_meter.h"
 #include "app/shell/dialogs/log_on.h"
@@ -93,7 +94,7 @@ void followPreferences() {
 
 int COMPANYSETUP_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
-    if (isCancel(event.id())) abandonDraft(dialog);
+    if (isCancel(event.id()) && !staysWithUnsavedWork(dialog, event.id())) abandonDraft(dialog);
     if (event.id() == id::Defaults) openDialog(Module::Main, dlg::CompanyDefaults, dialog);
     if (event.id() == id::Name && event.notification() == EN_CHANGE) {
         dialog.enable(id::Save, !dialog.text(id::Name).empty() || debugSwitchOn());
@@ -119,7 +120,7 @@ int UPDATEDEFAULTS_COMMAND(const Event& event) {
             SetUpdateOption(option, dialog.checked(id::FirstOption + option));
         }
     };
-    if (isCancel(event.id())) dialog.cancel();
+    if (isCancel(event.id()) && !staysWithUnsavedWork(dialog, event.id())) dialog.cancel();
     if (event.id() == id::Ok && showOutcome(dialog, changeSettings(takeOptions))) dialog.accept();
     return 0;
 }
@@ -161,6 +162,7 @@ Outcome saveAccountDefaults(Form dialog) {
 int DEF_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
     if (isCancel(event.id())) {
+        if (staysWithUnsavedWork(dialog, event.id())) return 0;
         dialog.cancel();
         LoadCriteriaRecords();
     } else if (event.id() == id::Ok) {

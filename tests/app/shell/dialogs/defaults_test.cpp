@@ -34,12 +34,12 @@ TEST_F(Defaults, TaxRatesAreStoredAsTheListShowsThem) {
     user.menu("Defaults", "Tax Codes");
     EXPECT_EQ(user.row("1").cell("Rate"), "20.00");
     EXPECT_EQ(user.row("2").cell("Rate"), "17.56");
-    user.open("2").fill("Rate", "5").press("OK").press("Cancel");
+    user.open("2").fill("Rate", "5").press("OK").press("Cancel").answer("Are you sure you wish to Exit", "Yes");
     EXPECT_EQ(reload().control.taxCodes[2].rate, 17.56);
 
     user.menu("Defaults", "Tax Codes").open("2").fill("Rate", "5").press("OK");
     failWrites();
-    user.press("OK").answer("could not be stored").press("Cancel");
+    user.press("OK").answer("could not be stored").press("Cancel").answer("Are you sure you wish to Exit", "Yes");
     EXPECT_EQ(reload().control.taxCodes[2].rate, 17.56);
     EXPECT_EQ(books().control.taxCodes[2].rate, 17.56);
 }
@@ -48,7 +48,7 @@ TEST_F(Defaults, PreferencesChangeNothingUntilTheyAreSaved) {
     start().menu("Defaults", "Company Preferences").fill("Name", "Other");
     user.press("Defaults").tick("VAT Cash Accounting").fill("Address lines", "House").press("OK");
     EXPECT_TRUE(user.shows("House"));
-    user.press("Cancel");
+    user.press("Cancel").answer("Are you sure you wish to Exit", "Yes");
     EXPECT_EQ(bytesOf(books().company), bytesOf(company.company));
 
     user.menu("Defaults", "Company Preferences").fill("Name", "Acme & Co").fill("Town", "Leeds");
@@ -89,6 +89,7 @@ TEST_F(Defaults, TheVatSchemeStaysWhileTransactionsWaitForAReturn) {
 
 TEST_F(Defaults, AccountDefaultsAreCheckedAndKeptForEachSide) {
     start().menu("Defaults", "Supplier Defaults").fill("Terms", "Never").press("Cancel");
+    user.answer("Are you sure you wish to Exit", "Yes");
     EXPECT_EQ(bytesOf(books().company), bytesOf(company.company));
 
     user.menu("Defaults", "Customer Defaults").fill("Settlement Discount", "100").tab().answer("may not exceed 99.99");
@@ -103,6 +104,7 @@ TEST_F(Defaults, AccountDefaultsAreCheckedAndKeptForEachSide) {
 
 TEST_F(Defaults, CodeListsAreWrittenOnlyByTheirOwnOk) {
     start().menu("Defaults", "Currency").open("Lira").fill("Name", "Euro").press("OK").press("Cancel");
+    user.answer("Are you sure you wish to Exit", "Yes");
     EXPECT_EQ(readCodeList(company, CodeList::Currencies)->at(7).name, "Lira");
 
     user.press("Customers").press("Record").choose(id::Department, "1");

@@ -57,16 +57,20 @@ void UpdateReconTotals(Form dialog) {
     dialog.enable(id::Post, anyLines && ListView(dialog, id::List).selectedCount() > 0);
 }
 
+// A row's item is the number of its line, which stays with it whatever order the list is sorted in.
+std::optional<std::size_t> lineOf(const Reconciliation& reconciliation, ListItem item) {
+    if (item < 1 || item > reconciliation.lines().size()) return std::nullopt;
+    return item - 1;
+}
+
 // Each line is ticked as its row is selected, and no other.
 void tickSelectedRows(Form dialog) {
-    const std::vector<int> selected = ListView(dialog, id::List).selectedRows();  // in order
+    const ListView list(dialog, id::List);
     Reconciliation& reconciliation = dialog.state<Reconciliation>();
-    auto next = selected.begin();
-    for (std::size_t line = 0; line < reconciliation.lines().size(); ++line) {
-        const bool ticked = next != selected.end() && *next == static_cast<int>(line);
-        if (ticked) ++next;
-        reconciliation.tick(line, ticked);
-    }
+    std::vector<bool> ticked(reconciliation.lines().size());
+    for (const ListItem item : list.selectedItems())
+        if (const auto line = lineOf(reconciliation, item)) ticked[*line] = true;
+    for (std::size_t line = 0; line < ticked.size(); ++line) reconciliation.tick(line, ticked[line]);
 }
 
 void takeTicks(Form dialog) {
@@ -119,9 +123,14 @@ int BANKRECON_COMMAND(const Event& event) {
     const ListView list(dialog, id::List);
     switch (event.id()) {
         case id::List:
-            if (const int row = LOWORD(event.lParam); event.notification() == kListRowToggled)
-                dialog.state<Reconciliation>().tick(row, list.isSelected(row));
+            if (const int row = LOWORD(event.lParam); event.notification() == kListRowToggled) {
+                Reconciliation& reconciliation = dialog.state<Reconciliation>();
+                if (const auto line = lineOf(reconciliation, list.item(row)))
+                    reconciliation.tick(*line, list.isSelected(row));
+            }
             if (event.notification() == kListRowsToggled) tickSelectedRows(dialog);
+            // Ticks are work, which Esc or a close must not throw away unasked.
+            if (isRowToggle(event.notification())) markModified(dialog, id::List);
             if (event.notification() == LBN_SELCHANGE) UpdateReconTotals(dialog);  // once, however many rows changed
             break;
         case id::ClearSelection:
@@ -129,10 +138,13 @@ int BANKRECON_COMMAND(const Event& event) {
             event.id() == id::SwapSelection ? list.invertSelection() : list.selectAll(false);
             list.scrollTo(0);
             takeTicks(dialog);
+            markModified(dialog, id::List);
             break;
         case id::Post: saveTicks(dialog); break;
         case OpenAdjustment: openDialog(Module::Bank, dlg::BankAdjustment, dialog); break;
         case id::Cancel:
+            if (!HASTHEREBEENAMODIFY(dialog, true)) ENDENTRY(event);
+            break;
         case id::CloseAll: ENDENTRY(event); break;
     }
     return 1;
