@@ -218,6 +218,10 @@ void showWallpaper() {
     InvalidateRect(application().client);
 }
 
+bool UpdateOptionOn(int option) {
+    return option >= 0 && option < kUpdateOptionCount && screenOptions().updateOptions[option] != 0;
+}
+
 void SetUpdateOption(int option, bool on) {
     if (option >= 0 && option < kUpdateOptionCount) screenOptions().updateOptions[option] = on;
 }

@@ -58,10 +58,15 @@ void SetWallpaperPath(std::string_view path);
 // Puts the user's wallpaper behind the windows.
 void showWallpaper();
 
-// Open lists follow every change, whatever the user has chosen in Update Defaults.
-constexpr bool UpdateOptionOn(int /*option*/) {
-    return true;
-}
+// The choices of Update Defaults: whether the enquiry windows follow a kind of change. Off for an unknown option.
+enum UpdateOption {
+    kBalancesFollowChanges = 6,
+    kBalancesFollowPostings = 7,
+    kAgedFollowChanges = 8,
+    kAgedFollowPostings = 9,
+    kHistoryFollowsPostings = 10,
+};
+bool UpdateOptionOn(int option);
 void SetUpdateOption(int option, bool on);
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/res/texts/ledgers.h"
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/late_meter.h"
+#include "app/shell/dialogs/user_settings.h"
 #include "app/shell/rules/folders.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
@@ -67,7 +68,7 @@ int AGED_LIST(const Event& event) {
 constexpr dentry::FieldHandler AGED_INIT = AGED_LIST;
 
 int AGED_COMMAND(const Event& event) {
-    return enquiryCommand(event, listAged);
+    return enquiryCommand(event, listAged, {kAgedFollowChanges, kAgedFollowPostings});
 }
 
 RowKind GETAGEDITEM(HWND window, ListItem item, std::string& text, ListOperation operation, int) {

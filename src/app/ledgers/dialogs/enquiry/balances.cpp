@@ -5,6 +5,7 @@
 #include "app/res/texts/ledgers.h"
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/dialog_helpers.h"
+#include "app/shell/dialogs/user_settings.h"
 
 using namespace platform;
 using namespace records;
@@ -63,7 +64,7 @@ int BALANCE_COMMAND(const Event& event) {
         window.focus(id::PrintTrialBalance);
     else if (const Form aged = isCancel(event.id()) && ledger->aged ? findDialog(ledger->aged) : Form())
         aged.command(id::CloseAll);
-    return enquiryCommand(event, CalcLedgerTotals);
+    return enquiryCommand(event, CalcLedgerTotals, {kBalancesFollowChanges, kBalancesFollowPostings});
 }
 
 const Handlers kHandlers{{Fn::BALANCE_INIT, BALANCE_INIT}, {Fn::BALANCE_COMMAND, BALANCE_COMMAND}};

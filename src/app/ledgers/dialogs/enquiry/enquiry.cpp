@@ -4,6 +4,7 @@
 
 #include "app/shell/dialogs/notices.h"
 #include "app/shell/dialogs/selection.h"
+#include "app/shell/dialogs/user_settings.h"
 #include "platform/window/input.h"
 
 using namespace platform;
@@ -21,9 +22,12 @@ struct Accounts {
 
 // A row is read afresh whenever it is drawn, so only what moves totals, or takes an account away, needs a refill.
 // An edit can move a total too: that of the credit limits.
-void followChange(Form enquiry, const Change& change) {
+void followChange(Form enquiry, const Change& change, const FollowedChanges& followed) {
     const LedgerType kind = change.kind == LedgerType::Bank ? LedgerType::Nominal : change.kind;
     if (kind != NormaliseDialogType(enquiry)) return;
+    const auto chosen = [](std::optional<int> option) { return !option || UpdateOptionOn(*option); };
+    if (change.action == ChangeAction::Changed && !chosen(followed.changes)) return;
+    if (change.action == ChangeAction::BalanceChanged && !chosen(followed.postings)) return;
     if (change.action != ChangeAction::Added && change.action != ChangeAction::DeletionBegins)
         refillSoon(enquiry);
     else
@@ -48,12 +52,12 @@ void refillList(Form enquiry, std::span<const ListItem> items) {
     list.setCurrent(std::min(row, list.count() - 1));
 }
 
-int enquiryCommand(const Event& event, void (*refill)(Form enquiry)) {
+int enquiryCommand(const Event& event, void (*refill)(Form enquiry), const FollowedChanges& followed) {
     switch (event.id()) {
         case id::Cancel:
         case id::CloseAll: ENDENTRY(event); break;
         case id::Repaint: ListView(event.dialog, id::List).refresh(); break;
-        case id::ChangeNotified: followChange(event.dialog, changeOf(event)); break;
+        case id::ChangeNotified: followChange(event.dialog, changeOf(event), followed); break;
         case id::Refill: {
             const WaitCursor wait;
             noteRefilled(event.dialog);

@@ -1,6 +1,7 @@
 // What the balances, history and aged analysis windows have in common.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/ledgers/dialogs/ledger.h"
@@ -19,7 +20,14 @@ const std::vector<records::RecordNo>& accountsOnEnquiry(Form enquiry, const Ledg
 // Keeps the highlight on its row as far as possible, so that a posting does not lose the user's place.
 void refillList(Form enquiry, std::span<const ListItem> items);
 
+// The options of Update Defaults by which the window follows changes to accounts and postings to them; without one,
+// it always follows them.
+struct FollowedChanges {
+    std::optional<int> changes;
+    std::optional<int> postings;
+};
+
 // Handles closing, repainting and change notices, and calls `refill` when that is wanted. Answers as a handler does.
-int enquiryCommand(const Event& event, void (*refill)(Form enquiry));
+int enquiryCommand(const Event& event, void (*refill)(Form enquiry), const FollowedChanges& followed);
 
 }  // namespace app

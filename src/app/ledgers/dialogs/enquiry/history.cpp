@@ -11,6 +11,7 @@
 #include "app/shell/dialogs/late_meter.h"
 #include "app/shell/dialogs/record_rows.h"
 #include "app/shell/dialogs/selection.h"
+#include "app/shell/dialogs/user_settings.h"
 #include "dentry/fields.h"
 #include "platform/controls/combo_box.h"
 
@@ -137,7 +138,7 @@ int ACCOUNTLBLIST(const Event& event) {
 }
 
 int HISTORY_COMMAND(const Event& event) {
-    return enquiryCommand(event, listHistory);
+    return enquiryCommand(event, listHistory, {std::nullopt, kHistoryFollowsPostings});
 }
 
 int GETTRANSACTIONS(const Event& event) {
