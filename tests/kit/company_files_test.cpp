@@ -48,10 +48,6 @@ TEST(Passwords, AreNotStoredAsTyped) {
     const StoredPassword stored = storedPassword("Secret1");
     EXPECT_EQ(std::string(stored.data()), "\xD2\xE4\xE2\xF3\xE4\xF5\xB0\xA1\xA1\xA1");
     EXPECT_EQ(plainPassword(stored), "Secret1");
-
-    ASSERT_TRUE(platform::WritePrivateProfileString("Tolbane", "ScrambleByte", "85"));
-    EXPECT_EQ(storedPassword("Secret1")[0], 'S' ^ 85);
-    EXPECT_EQ(plainPassword(storedPassword("Secret1")), "Secret1");
 }
 
 }  // namespace

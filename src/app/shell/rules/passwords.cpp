@@ -1,6 +1,5 @@
 #include "app/shell/rules/passwords.h"
 
-#include "platform/base/settings.h"
 #include "platform/base/text.h"
 
 namespace app {
@@ -8,19 +7,15 @@ namespace {
 
 constexpr std::size_t kPasswordLength = sizeof(records::StoredPassword) - 1;
 
-// The byte that passwords are scrambled with is a setting (ScrambleByte in the Tolbane section of KEST.INI), not a
-// key built into the program; its default reads the passwords that companies already hold.
-char scrambleByte() {
-    constexpr int kDefault = 0x81;
-    const char chosen = static_cast<char>(platform::GetPrivateProfileInt("Tolbane", "ScrambleByte", kDefault));
-    return chosen != 0 ? chosen : static_cast<char>(kDefault);  // 0 would leave passwords in the clear
-}
+// The byte that passwords are scrambled with. It is fixed, not a setting: the passwords live in the company's files,
+// which every station and every user shares, so a value that one of them could change would leave the others unable
+// to read any password, the supervisor's too. It is the value that the stored passwords have always been written with.
+constexpr char kScrambleByte = static_cast<char>(0x81);
 
 }  // namespace
 
 void ScramblePassword(std::span<char> text) {
-    const char key = scrambleByte();
-    for (char& c : text) c ^= key;
+    for (char& c : text) c ^= kScrambleByte;
 }
 
 records::StoredPassword storedPassword(std::string_view password) {

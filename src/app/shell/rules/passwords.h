@@ -9,7 +9,7 @@
 
 namespace app {
 
-// Its own inverse. The byte that it scrambles with is the setting "ScrambleByte".
+// Its own inverse, and the same for every company, station and user.
 void ScramblePassword(std::span<char> text);
 
 // Padded or cut to ten characters, and scrambled.
