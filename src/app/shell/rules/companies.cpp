@@ -153,14 +153,13 @@ Outcome checkNewCompanyFolder(std::string_view folder) {
     return entries->empty() ? done() : refused(msg::FolderNotEmpty, textFromPath(fullPath(folder)));
 }
 
-Outcome createCompany(std::string_view folder, const CompanyRecord& settings, std::string_view current,
-                      Progress& progress) {
-    if (const Outcome allowed = checkNewCompanyFolder(folder); !allowed) return allowed;
+namespace {
 
+// Makes the company's folders, files and register line; on failure it may leave some of its folders behind.
+Outcome makeCompany(std::string_view folder, const CompanyRecord& settings, std::string_view current,
+                    Progress& progress) {
     progress.stage(msg::CreatingFolders.text);
     if (!makeCompanyFolders(folder)) return refused(msg::NoValidDataPath);
-    CompanyRegister listed;
-    if (!listed.add(current) || !listed.add(folder)) return failed(msg::CannotWriteRegister);
 
     const auto copy = [&](FolderKind kind, std::span<const std::string_view> extensions, Msg stage) {
         return copyFiles(companyFolder(current, kind), companyFolder(folder, kind), extensions, stage, progress);
@@ -171,7 +170,28 @@ Outcome createCompany(std::string_view folder, const CompanyRecord& settings, st
     }
 
     progress.stage(msg::InitialisingFiles.text);
-    return writeDataFiles(folder, settings.name.str(), &settings) ? done() : failed(msg::CannotInitialiseFiles);
+    if (!writeDataFiles(folder, settings.name.str(), &settings)) return failed(msg::CannotInitialiseFiles);
+    // Registered last, so that a company which failed is never listed.
+    CompanyRegister listed;
+    return listed.add(current) && listed.add(folder) ? done() : failed(msg::CannotWriteRegister);
+}
+
+// The folder was new or empty, or held only what an earlier creation left: everything in its own sub-folders is the
+// creation's, and goes, so that the user can try again in the same folder.
+void removeFailedCompany(std::string_view folder, bool folderWasNew) {
+    for (const std::string_view name : kCompanySubfolders) removeTree(joinPath(folder, name));
+    if (folderWasNew) removeEmptyFolder(folder);
+}
+
+}  // namespace
+
+Outcome createCompany(std::string_view folder, const CompanyRecord& settings, std::string_view current,
+                      Progress& progress) {
+    if (const Outcome allowed = checkNewCompanyFolder(folder); !allowed) return allowed;
+    const bool folderWasNew = !folderExists(folder);
+    const Outcome made = makeCompany(folder, settings, current, progress);
+    if (!made) removeFailedCompany(folder, folderWasNew);
+    return made;
 }
 
 Outcome addCompany(std::string_view folder) {
