@@ -21,8 +21,12 @@ struct Group {
     std::array<Link, kControlSlotCount> slots;
 };
 
-Outcome unreadable(const recfile::FileControlBlock& file) {
-    return failed(msg::UnableToOpenFile, platform::textFromPath(file.path));
+// A file that opens but cannot be read as the books need is damaged, and saying only that it would not open sends
+// the user looking for a file that is there.
+Outcome unreadable(recfile::FileControlBlock& file, std::string_view folder) {
+    if (!recfile::holdForReading(file)) return failed(msg::UnableToOpenFile, platform::textFromPath(file.path));
+    return failed(msg::MemberBooksDamaged, platform::textFromPath(file.path) + "\n" + msg::MemberCanBeChecked.text +
+                                               platform::textFromPath(folder));
 }
 
 template <std::size_t Count>
@@ -51,12 +55,16 @@ Outcome MergeCompanyNominal(Group& group, const std::string& folder, bool first,
     member.setFolder(folder);
     const auto keys = readLiveKeys(member[DataFile::NominalIndex]);
     const auto accounts = recfile::readAll<NominalRecord>(member[DataFile::Nominal]);
-    if (!keys) return unreadable(member[DataFile::NominalIndex]);
-    if (first && !member.loadControl()) return unreadable(member[DataFile::Control]);
-    if (!accounts) return unreadable(member[DataFile::Nominal]);
+    const auto damaged = [&](DataFile file) { return unreadable(member[file], folder); };
+    if (!keys) return damaged(DataFile::NominalIndex);
+    if (first && !member.loadControl()) return damaged(DataFile::Control);
+    if (!accounts) return damaged(DataFile::Nominal);
+    // A slot whose account the first company's index does not hold keeps its value, rather than becoming 0 and
+    // leaving the group without that control account.
+    if (first) group.slots = member.control.slots;
 
     for (const recfile::IndexEntry& key : *keys) {
-        if (key.record < 1 || key.record > std::ssize(*accounts)) return unreadable(member[DataFile::Nominal]);
+        if (key.record < 1 || key.record > std::ssize(*accounts)) return damaged(DataFile::NominalIndex);
         status(msg::BuildingTemporaryData, key.key);
         const RecordNo inParent = addToGroup(group, (*accounts)[key.record - 1]);
         for (int slot = 0; first && slot < kControlSlotCount; ++slot)

@@ -59,6 +59,10 @@ constexpr Msg NominalAccountLine{2547, "Nominal A/C:"};
 constexpr Msg ConsolidatingNominalData{2548, "Consolidating Nominal Data"};
 constexpr Msg BuildingAuditTrail{2549, "Building Audit Trail"};
 constexpr Msg ConsolidationCaption{2867, "Consolidation"};
+constexpr Msg MemberBooksDamaged{9925,
+                                 "A file of a company to be consolidated is damaged: it opens, but cannot be read as "
+                                 "the books need it. Nothing was consolidated, and these books are as they were."};
+constexpr Msg MemberCanBeChecked{9926, "To check that company, open it and run Data Medic: "};
 constexpr Msg ConfirmConsolidation{
     3251,
     "Warning, the currently selected company will\nbe used as the parent company.\n"
