@@ -40,6 +40,9 @@ int ERRORCORRECT_INIT(const Event& event) {
 
 int ERRORCORRECT_COMMAND(const Event& event) {
     if (isCancel(event.id())) event.dialog.cancel();
+    // A posting made meanwhile, here or by another station, re-reads the control record before its notice arrives.
+    if (event.id() == id::ChangeNotified && ListView(event.dialog, id::List).count() != books().control.lastPosting)
+        ERRORCORRECT_INIT(event);
     if ((event.id() == id::Edit || isDoubleClick(event, id::List)) &&
         openDialog(Module::Doc, dlg::EditTransaction, event.dialog) == DialogResult::Accepted)
         ERRORCORRECT_INIT(event);
