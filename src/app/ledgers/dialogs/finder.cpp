@@ -33,6 +33,7 @@ bool mayKeepRecords(const Ledger& ledger) {
         case LedgerType::Suppliers: return may(RightsModule::Suppliers);
         case LedgerType::Nominal: return may(RightsModule::Nominal);
         case LedgerType::Bank: return may(RightsModule::Bank);
+        case LedgerType::Products: return mayKeepProductRecords(LoggedOnUser().rights);
         default: return true;
     }
 }

@@ -122,6 +122,11 @@ AccessRights everyRight() {
     return rights;
 }
 
+bool mayKeepProductRecords(const AccessRights& rights) {
+    constexpr int kProductRow = 5, kRecordScreen = 1;
+    return !(rights[kProductRow][kRecordScreen] & kDenied);
+}
+
 void setAccess(AccessRights& rights, RightsModule module, AccessLevel access) {
     auto& row = rights[entryOf(module).row];
     row[0] = access == AccessLevel::Full ? kFull : access == AccessLevel::None ? kDenied : kPartial;

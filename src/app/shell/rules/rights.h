@@ -50,6 +50,10 @@ struct Right {
 
 [[nodiscard]] records::AccessRights everyRight();
 
+// The product records have a row of the rights of their own, which the rights dialog does not show but a user's stored
+// rights may hold: whether it lets the user add them.
+[[nodiscard]] bool mayKeepProductRecords(const records::AccessRights& rights);
+
 // Full and None pass to all the module's screens; Partial leaves them as they are.
 void setAccess(records::AccessRights& rights, RightsModule module, AccessLevel access);
 void setAllAccess(records::AccessRights& rights, AccessLevel access);
