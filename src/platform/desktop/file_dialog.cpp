@@ -61,7 +61,8 @@ std::string completed(const OPENFILENAME& request, const QDir& folder, QString n
     const QString extension = extensionFor(request, request.filterIndex);
     if (!extension.isEmpty() && !QFileInfo(name).fileName().contains('.')) name += '.' + extension;
     if (request.lockedToFolder) name = QFileInfo(name).fileName();
-    return resolvePath(fromQPath(folder.absoluteFilePath(name)));
+    // A name typed from another folder comes back relative to this one: "..", kept, would be shown to the user.
+    return resolvePath(fromQPath(QDir::cleanPath(folder.absoluteFilePath(name))));
 }
 
 class FileDialog : public QFileDialog {

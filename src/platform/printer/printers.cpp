@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 
+#include "platform/base/paths.h"
 #include "platform/desktop/common_dialogs.h"
 #include "platform/draw/context.h"
 
@@ -56,11 +57,11 @@ public:
 
     QPainter* painter() override { return job_ && job_->onPage ? &job_->painter : nullptr; }
 
-    JobStart start(std::string_view title, HWND owner) {
+    JobStart start(std::string_view title, HWND owner, std::string_view folder) {
         auto job = std::make_unique<Job>();
         written_.clear();
         if (name_ == kPdfPrinter) {
-            const std::optional<std::string> path = askForFile(title, owner);
+            const std::optional<std::string> path = askForFile(title, owner, folder);
             if (!path) return JobStart::Cancelled;
             job->path = *path;
             job->file = std::make_unique<QSaveFile>(QFile::decodeName(path->c_str()));
@@ -119,17 +120,17 @@ private:
     QPageSize pageSize() const { return QPageSize(QSizeF(paperOf(settings_)) / 10, QPageSize::Millimeter); }
 
     // Proposes the document's name, in the folder last printed to.
-    static std::optional<std::string> askForFile(std::string_view title, HWND owner) {
+    static std::optional<std::string> askForFile(std::string_view title, HWND owner, std::string_view folder) {
         static std::string lastFolder;
         const QString name = QFileInfo(toQString(title).section(" - ", -1)).completeBaseName();
         OPENFILENAME request{.owner = owner,
                              .title = "Print to PDF",
                              .filter = "PDF Document (*.pdf)|*.pdf|",
                              .file = QFile::encodeName(name + ".pdf").toStdString(),
-                             .initialFolder = lastFolder,
+                             .initialFolder = folder.empty() ? lastFolder : std::string(folder),
                              .defaultExtension = "pdf"};
         if (!GetSaveFileName(request)) return std::nullopt;
-        lastFolder = request.file.substr(0, request.file.rfind('/') + 1);
+        lastFolder = parentFolder(request.file);
         return request.file;
     }
 
@@ -180,11 +181,11 @@ HDC CreateDC(const DEVNAMES& printer, const DEVMODE& settings) {
     return Contexts::instance().add(std::move(context));
 }
 
-JobStart StartDoc(HDC dc, std::string_view documentName, HWND owner) {
+JobStart StartDoc(HDC dc, std::string_view documentName, HWND owner, std::string_view folder) {
     // The question for a file name handles messages, and one of them may delete the context.
     const auto keptAlive = Contexts::instance().find(dc);
     Printer* printer = printerOf(dc);
-    return printer ? printer->start(documentName, owner) : JobStart::Failed;
+    return printer ? printer->start(documentName, owner, folder) : JobStart::Failed;
 }
 
 bool StartPage(HDC dc) {

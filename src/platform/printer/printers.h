@@ -51,8 +51,9 @@ HDC CreateDC(const DEVNAMES& printer, const DEVMODE& settings = {});
 
 enum class JobStart { Started, Cancelled, Failed };
 
-// The PDF printer asks here for its file name, in a dialog of `owner`.
-[[nodiscard]] JobStart StartDoc(HDC dc, std::string_view documentName, HWND owner = {});
+// The PDF printer asks here for its file name, in a dialog of `owner` that opens in `folder`, or else in the folder
+// it last printed to.
+[[nodiscard]] JobStart StartDoc(HDC dc, std::string_view documentName, HWND owner = {}, std::string_view folder = {});
 [[nodiscard]] bool StartPage(HDC dc);
 // False also when the abort procedure asks to stop.
 [[nodiscard]] bool EndPage(HDC dc);

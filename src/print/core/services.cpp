@@ -25,13 +25,23 @@ namespace {
 constexpr std::string_view kFilters[] = {"Report File (*.RPT)|*.RPT|", "Write File (*.WRI)|*.WRI|",
                                          "Text File (*.TXT)|*.TXT|", "CSV File (*.CSV)|*.CSV|"};
 
+constexpr std::string_view kSaveFolderKey = "PSavePath";
+
+std::string keptFolder(std::string_view application, std::string_view key) {
+    return pathFromText(GetPrivateProfileString(application, key, ""));
+}
+
+void keepFolderOf(std::string_view application, std::string_view key, std::string_view file) {
+    WritePrivateProfileString(application, key, textFromPath(parentFolder(file)));
+}
+
 // Opens on the folder kept under `key`, and keeps the one chosen.
 bool askInLastFolder(bool (*ask)(OPENFILENAME&), OPENFILENAME& request, std::string_view application,
                      std::string_view key) {
     request.defaultExtension = "RPT";
-    request.initialFolder = pathFromText(GetPrivateProfileString(application, key, ""));
+    request.initialFolder = keptFolder(application, key);
     if (!ask(request)) return false;
-    WritePrivateProfileString(application, key, textFromPath(parentFolder(request.file)));
+    keepFolderOf(application, key, request.file);
     return true;
 }
 
@@ -85,8 +95,16 @@ std::optional<SaveTarget> askSaveTarget(HWND owner, std::string_view application
     // Proposed without its extension, which the format chosen then supplies.
     OPENFILENAME request{.owner = owner, .file = std::string(withoutExtension(fileName(proposedPath)))};
     for (int i = 0; i < static_cast<int>(last); ++i) request.filter += kFilters[i];
-    if (!askInLastFolder(GetSaveFileName, request, application, "PSavePath")) return std::nullopt;
+    if (!askInLastFolder(GetSaveFileName, request, application, kSaveFolderKey)) return std::nullopt;
     return SaveTarget{request.file, std::clamp(SaveFormat{request.filterIndex}, SaveFormat::Report, last)};
+}
+
+std::string lastSaveFolder(std::string_view application) {
+    return keptFolder(application, kSaveFolderKey);
+}
+
+void keepSaveFolder(std::string_view application, std::string_view file) {
+    keepFolderOf(application, kSaveFolderKey, file);
 }
 
 std::optional<std::string> askFileToOpen(HWND owner, std::string_view application) {

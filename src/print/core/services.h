@@ -35,6 +35,10 @@ std::optional<SaveTarget> askSaveTarget(platform::HWND owner, std::string_view a
                                         std::string_view proposedPath = {});
 std::optional<std::string> askFileToOpen(platform::HWND owner, std::string_view application);
 
+// The folder that a report, a layout or a PDF was saved to last, which the next of them is proposed.
+std::string lastSaveFolder(std::string_view application);
+void keepSaveFolder(std::string_view application, std::string_view file);
+
 // Runs work under a percentage bar, and reports how it ended. The work calls its argument with the percentage done,
 // and stops when that answers false.
 using MeteredWork = std::function<Status(const std::function<bool(int percent)>&)>;

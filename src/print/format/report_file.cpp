@@ -169,8 +169,11 @@ Status ReportFile::open(std::string_view path) {
     return {};
 }
 
-bool ReportFile::atEnd(Offset at) const {
-    return at + Offset{sizeof(Word) + sizeof(ReportRecordKind)} > size_;
+// A record cut short by the end of the file ends the body before it, so that every reader shows what came before.
+bool ReportFile::atEnd(Offset at) {
+    Word length;
+    if (!take(at, length)) return true;
+    return at + Offset{length} + Offset{sizeof length} > size_;
 }
 
 int ReportFile::percentAt(Offset at) const {

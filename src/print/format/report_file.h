@@ -58,8 +58,8 @@ public:
     bool columnsInMm() const { return columnsInMm_; }
 
     Offset bodyStart() const { return bodyStart_; }
-    // True when not even the length and kind of another record follow.
-    bool atEnd(Offset at) const;
+    // True when no whole record, trailing length and all, follows.
+    bool atEnd(Offset at);
     int percentAt(Offset at) const;
 
     // Reads the record at `at`, and moves that on to the next.

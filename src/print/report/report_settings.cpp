@@ -21,17 +21,14 @@ enum LayoutNumber { kLeft, kRight, kTop, kBottom, kInCm, kUnitsAcross, kUnitsDow
 
 }  // namespace
 
-// Headings stand out, and totals are ruled as in a set of accounts.
-FontSetting TPrnReport::GetDefaultReportFont(FontClass use) const {
-    FontSetting setting = defaultReportFont(dc(), appName(), GetDriverName());
-    if (use == FontClass::Title || use == FontClass::Total) setting.font.lfWeight = FW_BOLD;
-    if (use == FontClass::Total) setting.font.lfUnderline = true;
-    return setting;
+// Every class starts from the one font the user chose for the printer, exactly as chosen: a heading made bold or a
+// total underlined on top of it would make the first printout differ from that choice.
+FontSetting TPrnReport::GetDefaultReportFont() const {
+    return defaultReportFont(dc(), appName(), GetDriverName());
 }
 
 void TPrnReport::resetSettings() {
-    for (const FontChoice& choice : kFontChoices)
-        style_.fonts[static_cast<int>(choice.font)] = GetDefaultReportFont(choice.font);
+    for (const FontChoice& choice : kFontChoices) style_.fonts[static_cast<int>(choice.font)] = GetDefaultReportFont();
     margins_ = unprintableMargins();
 }
 

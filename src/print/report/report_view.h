@@ -39,7 +39,7 @@ private:
     void open();
 
     // report_settings.cpp
-    FontSetting GetDefaultReportFont(FontClass use) const;
+    FontSetting GetDefaultReportFont() const;
     void resetSettings();
     void LoadReportSettings();
     void SaveReportSettings() const;

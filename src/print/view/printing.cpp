@@ -106,7 +106,8 @@ void TPrnView::print() {
     const std::string name = title.empty() ? "<Unknown>" : textFromPath(fileName(title));
     const std::string document = documentTitle();
     const Status failed{Result::WriteFailed, "Error printing to " + printDlg_.printer.device};
-    const JobStart start = StartDoc(dc_, document.empty() ? "Kest - " + name : document, dialogOwner());
+    const JobStart start =
+        StartDoc(dc_, document.empty() ? "Kest - " + name : document, dialogOwner(), lastSaveFolder(appName()));
     if (start == JobStart::Failed) report(failed);
     if (start != JobStart::Started) return;
 
@@ -116,6 +117,7 @@ void TPrnView::print() {
     if (result == Result::WriteFailed || (result == Result::Ok && !EndDoc(dc_))) {
         report(failed);
     } else if (const std::string file = printedFile(dc_); !file.empty()) {
+        keepSaveFolder(appName(), file);
         // The question for the file's name is long gone, and a printed file is otherwise found only by looking.
         MessageBox(dialogOwner(), std::string(kSavedAs) + textFromPath(file), kPdfCaption, MB_ICONINFORMATION);
     }
