@@ -339,6 +339,7 @@ enum class Field : std::uint16_t {
     MergeDocumentType = 1079,
     MergeDocumentReference = 1080,
     MergeDocumentTotal = 1088,
+    MergePaymentDate = 1089,  // of a remittance
     MergeRecordCounter = 1110,
     MergeSpare = 1310,
 

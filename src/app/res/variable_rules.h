@@ -61,8 +61,9 @@ enum class VariableRule {
     SecondAddress = 191,  // [6]
     NextShort = 201,
     Reprinted = 202,
-    RestartLines = 203,    // for a second copy of the page's lines
-    StatementLabel = 204,  // names the figure at the foot of a statement's page: its balance, or carried forward
+    RestartLines = 203,      // for a second copy of the page's lines
+    StatementLabel = 204,    // names the figure at the foot of a statement's page: its balance, or carried forward
+    StatementMarkKey = 205,  // says what a line's mark means, where a statement prints marks
     NamedTotal = 211,
     TaxId = 212,
 };

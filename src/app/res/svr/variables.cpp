@@ -82,9 +82,11 @@ constexpr Variable kOtherVariables[] = {
     {"STAT-TOT", kAmount, Rule::Amount, Field::MergeRunningBalance, Statement},
     {"FINAL-TOT", kAmount, Rule::FinalAmount, Field::MergeRunningBalance, Statement},
     {"STAT-LABEL", 16, Rule::StatementLabel, Field::None, Statement},
+    {"MARK-KEY", 26, Rule::StatementMarkKey, Field::None, Statement},
     {"PAGE", 5, Rule::Short, Field::MergeRecordCounter, kLines},
 
     {"REMITT-TOT", kAmount, Rule::NamedTotal, Field::MergeValue, Remittance},
+    {"PAYMENT-DATE", 13, Rule::FullDate, Field::MergePaymentDate, Remittance},
     {"PAYMENT", kAmount, Rule::Amount, Field::MergeRunningBalance, Remittance},
     {"CHEQUE", 10, Rule::Text, Field::PostingChequeNumber, Remittance},
     {"MILLIONS", 9, Rule::DigitWord + 6, Field::MergeRunningBalance, Remittance},

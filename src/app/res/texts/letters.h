@@ -30,6 +30,8 @@ constexpr Msg StatementCarriedForward{9105, "Carried forward"};
 constexpr Msg StatementBalance{9106, "Balance"};
 constexpr Msg ExcessItems{9107, "excess"};
 constexpr Msg MoreItems{9108, "more."};
+// Under a statement's lines, only when they can carry these marks.
+constexpr Msg StatementMarkKey{9109, "* not paid    p part paid"};
 
 // What a statement calls a line that stands for a group of postings, unless the user has reworded it.
 constexpr Msg StandardInvoiceText{2527, "Goods/Services"};

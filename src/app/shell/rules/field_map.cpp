@@ -219,7 +219,7 @@ void mapWorkingCells(Places& places) {
     merge(MergeToday, cells.today, cells.fromDate, cells.toDate, cells.value, cells.aged, cells.agedSecond);
     merge(MergeCredit, cells.credit, cells.runningBalance, cells.marker);
     merge(MergeDocumentType, cells.documentType, cells.documentReference);
-    merge(MergeDocumentTotal, cells.documentTotal);
+    merge(MergeDocumentTotal, cells.documentTotal, cells.paymentDate);
     merge(MergeRecordCounter, cells.recordCounter);
     merge(MergeSpare, cells.spare);
 

@@ -32,6 +32,7 @@ struct MergeCells {
     records::Text<15> documentType;
     records::Text<7> documentReference;
     records::Double documentTotal;
+    records::Date paymentDate;  // of a remittance, as typed in its payment window
     records::Double spare;
 };
 

@@ -154,6 +154,7 @@ std::string plainValue(LayoutMergeState& state, const LayoutVariableDef& variabl
         case Rule::Reprinted: return state.document.printed ? msg::ReprintedInvoice.text : "";
         case Rule::StatementLabel:
             return state.continued ? msg::StatementCarriedForward.text : msg::StatementBalance.text;
+        case Rule::StatementMarkKey: return state.books.company.outstandingItemsOnly ? "" : msg::StatementMarkKey.text;
         case Rule::TaxId: return taxId(state);
         default: return {};
     }
@@ -162,7 +163,7 @@ std::string plainValue(LayoutMergeState& state, const LayoutVariableDef& variabl
 bool needsField(const LayoutVariableDef& variable) {
     constexpr int kFromTaxIdToProductText = 3;
     const auto rule = static_cast<Rule>(variable.number);
-    return rule != Rule::Reprinted && rule != Rule::StatementLabel &&
+    return rule != Rule::Reprinted && rule != Rule::StatementLabel && rule != Rule::StatementMarkKey &&
            !placeInRun(variable, Rule::TaxId, kFromTaxIdToProductText);
 }
 

@@ -81,6 +81,7 @@ Result StatementSourceRecord(LayoutJobBlock& job, int record) {
 Result DocumentSourceRecord(LayoutJobBlock& job, int) {
     job.state.supplier = job.remittance.supplier;
     job.state.payment = job.remittance.amount;
+    job.state.cells.paymentDate = static_cast<std::int16_t>(job.remittance.date);
     startLines(job.state, remittanceLines(job.remittance), job.remittance.amount);
     job.state.line.posting.chequeNumber = job.remittance.chequeNumber;
     return Result::Ok;
