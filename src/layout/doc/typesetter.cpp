@@ -87,8 +87,12 @@ private:
         return end;
     }
 
+    // A field goes whole to the next line when the room it takes on the layout does not fit, as the editor shows it.
     void setField(const Field& field, const SpoolValue& value) {
         if (value.text.empty()) return;
+        const std::string_view room =
+            std::string_view(copy_.document.text).substr(field.begin, field.end - field.begin);
+        if (x_ > 0 && !fits(room)) newLine();
         const std::string shown = value.shown();
         const int start = x_;
         const int line = top_;
@@ -99,8 +103,7 @@ private:
             x_ += widthOf(shown);
         else
             setText(shown);
-        if (field.keepsRoom && top_ == line)
-            x_ = start + widthOf(std::string_view(copy_.document.text).substr(field.begin, field.end - field.begin));
+        if (field.keepsRoom && top_ == line) x_ = start + widthOf(room);
     }
 
     int nextTabStop() const {

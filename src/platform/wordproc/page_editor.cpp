@@ -6,6 +6,7 @@
 
 #include "platform/draw/colours.h"
 #include "platform/draw/qt_bridge.h"
+#include "platform/wordproc/page_layout.h"
 
 namespace wordproc {
 
@@ -17,6 +18,7 @@ PageEditor::PageEditor() {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabStopDistance(kDefaultTab);
     document()->setUseDesignMetrics(true);
+    document()->setDocumentLayout(new PageLayout(document()));
 
     QPalette colours = palette();
     colours.setColor(QPalette::Window, platform::toQColor(platform::GetSysColor(platform::COLOR_APPWORKSPACE)));
@@ -26,6 +28,7 @@ PageEditor::PageEditor() {
 
 void PageEditor::load(const writefile::Document& source) {
     setLineWrapColumnOrWidth(qRound(source.section.pageWidth / kTwipsPerPixel));
+    document()->setTextWidth(lineWrapColumnOrWidth());  // as Qt would set it only once the editor is shown
     untouched_ = loadInto(*document(), source);
     setTextCursor(QTextCursor(document()));
     verticalScrollBar()->setValue(0);
