@@ -8,7 +8,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <algorithm>
+#include <memory>
 
 #include "platform/desktop/qt_dialog.h"
 #include "platform/desktop/seam.h"
@@ -63,11 +65,70 @@ QFont proposed(const CHOOSEFONT& request) {
     return font;
 }
 
+// Names that differ only as Italic and Oblique do, or Regular, Normal, Book and Roman, are of one style.
+QString plainName(QString style) {
+    style.replace("Oblique", "Italic");
+    for (const char* regular : {"Normal", "Book", "Roman"}) style.replace(regular, "Regular");
+    return style.isEmpty() ? "Regular" : style;
+}
+
+QString styleLike(const QStringList& styles, const QString& style) {
+    for (const QString& candidate : styles)
+        if (plainName(candidate) == plainName(style)) return candidate;
+    return {};
+}
+
+// Of a family's styles, the upright one of normal weight and width; empty when it has none.
+QString regularStyle(const QString& family) {
+    constexpr int kSamplePoints = 12;
+    static const QRegularExpression kWidened("Condensed|Narrow|Expanded|Extended|Compressed|Wide",
+                                             QRegularExpression::CaseInsensitiveOption);
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QFont font = QFontDatabase::font(family, style, kSamplePoints);
+        if (font.weight() == QFont::Normal && !font.italic() && !style.contains(kWidened)) return style;
+    }
+    return {};
+}
+
+// Qt moves to the first style of a newly picked family, often a condensed or slanted one. The style the user chose
+// stays where the new family has it, under its own name or a like one (Oblique for Italic); else its regular is taken.
+void keepStyleAcrossFamilies(QFontDialog& dialog) {
+    struct Chosen {
+        QString family, style;
+        bool ours = false;  // a style put right here is not the user's choice
+    };
+    const QFont first = dialog.currentFont();
+    auto chosen = std::make_shared<Chosen>(Chosen{first.family(), first.styleName()});
+    QObject::connect(&dialog, &QFontDialog::currentFontChanged, &dialog, [&dialog, chosen](const QFont& font) {
+        const QString family = font.family(), shown = font.styleName();
+        if (family == chosen->family) {
+            if (!chosen->ours) chosen->style = shown;
+            return;
+        }
+        chosen->family = family;
+        QString wanted = styleLike(QFontDatabase::styles(family), chosen->style);
+        if (wanted.isEmpty()) wanted = regularStyle(family);
+        if (wanted.isEmpty() || wanted == shown) return;
+        // Qt is still inside its own handling of the family list, which setting the font would rebuild.
+        QMetaObject::invokeMethod(
+            &dialog,
+            [&dialog, chosen, font, wanted] {
+                QFont kept = font;
+                kept.setStyleName(wanted);
+                chosen->ours = true;
+                dialog.setCurrentFont(kept);
+                chosen->ours = false;
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 bool askForFont(CHOOSEFONT& request) {
     QFontDialog dialog;
     dialog.setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
     dialog.setWindowTitle(request.title.empty() ? "Font" : toQString(request.title));
     dialog.setCurrentFont(proposed(request));
+    keepStyleAcrossFamilies(dialog);
     QComboBox* ink = inkChooser(request.colour);
     if (request.effects) {
         addBesideButtons(dialog, ink);
