@@ -76,7 +76,11 @@ std::string desktopProgramFor(std::string_view windowsName) {
     return fromQString(tools.front());
 }
 
-int WinExec(std::string_view command, std::span<const std::string> arguments) {
+namespace {
+
+// Starts the program of `command` with its words, handing the process over to `start` when it is found.
+int startProgram(std::string_view command, std::span<const std::string> arguments,
+                 const std::function<bool(const QString& program, const QStringList& words)>& start) {
     QStringList words = QProcess::splitCommand(QFile::decodeName(std::string(command).c_str()));
     if (words.isEmpty()) return kExecFileNotFound;
     for (const std::string& argument : arguments) words << QFile::decodeName(argument.c_str());
@@ -89,7 +93,35 @@ int WinExec(std::string_view command, std::span<const std::string> arguments) {
     const QString name = words.takeFirst();
     const QString program = locate(name);
     if (program.isEmpty()) return QFileInfo(name).dir().exists() ? kExecFileNotFound : kExecPathNotFound;
-    return QProcess::startDetached(program, words) ? kExecStarted : kExecNotAProgram;
+    return start(program, words) ? kExecStarted : kExecNotAProgram;
+}
+
+}  // namespace
+
+int WinExec(std::string_view command, std::span<const std::string> arguments) {
+    return startProgram(command, arguments, [](const QString& program, const QStringList& words) {
+        return QProcess::startDetached(program, words);
+    });
+}
+
+int WinExecThen(std::string_view command, std::span<const std::string> arguments,
+                std::function<void(const std::string& lastLine)> ended) {
+    const int result = startProgram(command, arguments, [&](const QString& program, const QStringList& words) {
+        auto* process = new QProcess;
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(process, &QProcess::finished, process, [process, ended] {
+            const QList<QByteArray> lines = process->readAllStandardOutput().trimmed().split('\n');
+            process->deleteLater();
+            ended(lines.last().trimmed().toStdString());
+        });
+        process->start(program, words);
+        if (process->waitForStarted()) return true;
+        delete process;
+        return false;
+    });
+    // A test that stands in for the program has it end at once, having said what the test has it say.
+    if (result >= kExecStarted && desktopSeam().run) ended(desktopSeam().programSaid);
+    return result;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Starting outside programs, and listing our own in the desktop's menu.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,11 @@ constexpr int kExecStarted = 32;  // every smaller result is an error
 // stands. "CALC.EXE", "NOTEPAD.EXE" and "CONTROL.EXE" stand for the desktop's calculator, text editor and settings.
 // Any other bare name is looked for, ignoring case and ".EXE", beside our own program and then on the search path.
 int WinExec(std::string_view command, std::span<const std::string> arguments = {});
+
+// As WinExec, and once the program has ended, `ended` is called on this program's message loop with the last line
+// that the program wrote to its standard output, if any.
+int WinExecThen(std::string_view command, std::span<const std::string> arguments,
+                std::function<void(const std::string& lastLine)> ended);
 
 // What this desktop has for "NOTEPAD.EXE" and "CONTROL.EXE": the user's own editor ($VISUAL, then $EDITOR) or the
 // first such program that is installed, else the first that could be. The name of any other program, as it stands.

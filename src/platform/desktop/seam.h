@@ -17,6 +17,8 @@ struct DesktopSeam {
     std::function<bool(PRINTDLG&)> print;
     // Given the program, as it was named, and its arguments; gives WinExec's result.
     std::function<int(const std::vector<std::string>&)> run;
+    // What a program started by `run` and waited for says last, when it ends at once.
+    std::string programSaid;
     // Given the title of another program's window to bring forward; gives whether there was one.
     std::function<bool(std::string_view)> raise;
 };

@@ -8,6 +8,7 @@
 #include "platform/desktop/common_dialogs.h"
 #include "platform/window/message_box.h"
 #include "platform/wordproc/lengths_dialog.h"
+#include "platform/wordproc/word_processor.h"
 #include "platform/writefile/codec.h"
 
 namespace wordproc {
@@ -41,6 +42,15 @@ OPENFILENAME fileRequest(HWND owner, const std::string& folder, std::string_view
 }
 
 }  // namespace
+
+std::string& savedPath() {
+    static std::string path;
+    return path;
+}
+
+const std::string& lastSavedPath() {
+    return savedPath();
+}
 
 void Session::startWith(const std::string& path) {
     const bool isFolder = folderExists(path);
@@ -90,6 +100,7 @@ bool Session::saveTo(const std::string& path) {
     if (!bytes || !replaceFile(path, *bytes)) return complain("Error writing to file", path);
     editor_.document()->setModified(false);
     setPath(path);
+    savedPath() = fullPath(path);
     return true;
 }
 

@@ -8,6 +8,9 @@
 
 namespace wordproc {
 
+// Where a document of this program was saved last, kept for its caller.
+std::string& savedPath();
+
 class Session {
 public:
     Session(platform::HWND window, PageEditor& editor) : window_(window), editor_(editor) {}

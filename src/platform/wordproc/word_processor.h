@@ -2,6 +2,7 @@
 // that the caller can add to its menus and send it commands.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/base/types.h"
@@ -17,5 +18,8 @@ constexpr int kPasteCommand = 4115;
 // Opens the main window on a file, which need not exist yet. Given a folder or nothing, it starts a new document.
 // The window destroys itself when the user closes it.
 platform::HWND start(std::string_view path, int showCommand);
+
+// The file that a document was last saved to in this program, under whatever name; empty while none was.
+const std::string& lastSavedPath();
 
 }  // namespace wordproc

@@ -48,15 +48,27 @@ std::string ProgramSetting::value() const {
     return GetPrivateProfileString(kSettingsSection, key, thisComputers ? thisComputers() : std::string(otherwise));
 }
 
-bool RunProgram(std::string_view command, const std::vector<std::string>& arguments, const ProgramSetting* from) {
-    const int result = WinExec(command, arguments);
-    if (result >= kExecStarted) return true;
+namespace {
 
+bool started(int result, std::string_view command, const std::vector<std::string>& arguments,
+             const ProgramSetting* from) {
+    if (result >= kExecStarted) return true;
     std::string line(command);
     for (const std::string& argument : arguments) line += " " + textFromPath(argument);
     if (from) line += formatted(msg::ChangeProgramSetting, std::string(from->label).c_str());
     ErrorBox(startFailure(result), line);
     return false;
+}
+
+}  // namespace
+
+bool RunProgram(std::string_view command, const std::vector<std::string>& arguments, const ProgramSetting* from) {
+    return started(WinExec(command, arguments), command, arguments, from);
+}
+
+bool RunProgramThen(std::string_view command, const std::vector<std::string>& arguments,
+                    std::function<void(const std::string& lastLine)> ended) {
+    return started(WinExecThen(command, arguments, std::move(ended)), command, arguments, nullptr);
 }
 
 std::string GetEditorProgram() {

@@ -1,6 +1,8 @@
 // Starting outside programs.
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,9 @@ constexpr ProgramSetting kDialDelaySetting{"Delay", "30"};
 // and names the setting to change when the program came from one.
 bool RunProgram(std::string_view command, const std::vector<std::string>& arguments = {},
                 const ProgramSetting* from = nullptr);
+// And once the program has ended, hands `ended` the last line that it wrote.
+bool RunProgramThen(std::string_view command, const std::vector<std::string>& arguments,
+                    std::function<void(const std::string& lastLine)> ended);
 
 std::string GetEditorProgram();
 bool RunFunctionKeyProgram(platform::UINT key);

@@ -12,6 +12,7 @@
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
+#include "platform/window/window.h"
 
 using namespace platform;
 using namespace records;
@@ -81,14 +82,24 @@ OutputDefaults rememberLayoutChoice(Form dialog, std::string_view layout) {
     return output;
 }
 
+// Once the editor is left, the window names the layout as it was last saved there, which may be under a new name. The
+// rest of what was typed in the window stays as it was.
+void editLayout(Form dialog, std::string_view layout) {
+    const HWND window = dialog;
+    RunProgramThen(msg::LayoutEditorProgram.text, {pathOf(layout)}, [window](const std::string& saved) {
+        const bool inLetters = !saved.empty() && parentFolder(saved) == parentFolder(pathOf("x"));
+        if (inLetters && IsWindow(window) && Form(window).has(id::FileName))
+            Form(window).set(id::FileName, textFromPath(fileName(saved)));
+    });
+}
+
 int layoutCommand(const Event& event, Msg deleteCaption) {
     switch (event.id()) {
         case id::BrowseLayouts: ChooseLayoutFile(event.dialog); break;
         // Given the folder, the editor starts an empty page and offers to save it there.
-        case id::New: RunProgram(msg::LayoutEditorProgram.text, {pathOf("")}); break;
+        case id::New: editLayout(event.dialog, ""); break;
         case id::Edit:
-            if (const auto layout = chosenLayout(event.dialog))
-                RunProgram(msg::LayoutEditorProgram.text, {pathOf(*layout)});
+            if (const auto layout = chosenLayout(event.dialog)) editLayout(event.dialog, *layout);
             break;
         case id::Delete: return deleteLayout(event.dialog, deleteCaption);
         default:
