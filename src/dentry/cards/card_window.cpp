@@ -5,6 +5,8 @@
 #include "dentry/cards/cards.h"
 #include "dentry/cards/placement.h"
 #include "dentry/services.h"
+#include "dentry/widgets/pictures.h"
+#include "platform/controls/button.h"
 #include "platform/draw/colours.h"
 #include "platform/draw/dc.h"
 #include "platform/draw/objects.h"
@@ -121,12 +123,29 @@ LRESULT __QCARDWNDPROC(HWND card, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-HWND showCardWindow(CardKind kind, std::string_view text, HWND subject, const RECT& target) {
+InSight controlsInSight(HWND dialog, HWND explained) {
+    InSight inSight;
+    for (const HWND control : childWindows(dialog)) {
+        const bool frames = isOfClass(control, "Button") && (GetWindowStyle(control) & BS_TYPEMASK) == BS_GROUPBOX;
+        if (control == explained || !IsWindowVisible(control) || frames) continue;
+        const bool picture = isOfClass(control, kSketchPadClass) || isOfClass(control, kPictureClass);
+        (picture ? inSight.pictures : inSight.controls).push_back(GetWindowRect(control));
+    }
+    return inSight;
+}
+
+std::optional<CardPlace> placeCard(CardKind kind, std::string_view text, HWND subject, const RECT& target,
+                                   const InSight& inSight) {
     const bool ofDialog = kind == CardKind::Dialog;
     const SIZE words = measureHint(text);
     const SIZE size{words.cx + 2 * kPadding.cx + (ofDialog ? kCloseBox : 0), words.cy + 2 * kPadding.cy};
-    const auto place =
-        PlaceQCard(target, size, roomAround(subject), ofDialog ? CardAlignment::Flush : CardAlignment::OffCorner);
+    return PlaceQCard(target, size, roomAround(subject), ofDialog ? CardAlignment::Flush : CardAlignment::OffCorner,
+                      inSight);
+}
+
+HWND showCardWindow(CardKind kind, std::string_view text, HWND subject, const RECT& target, const InSight& inSight) {
+    const bool ofDialog = kind == CardKind::Dialog;
+    const auto place = placeCard(kind, text, subject, target, inSight);
     if (!place) return {};
 
     const POINT tip = place->tip;

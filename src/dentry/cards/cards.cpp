@@ -19,6 +19,9 @@ constexpr UINT kHoverRest = 3000;  // milliseconds
 // The desktop hands a new window the user's attention a moment after the program has made it active.
 constexpr UINT kCatchUp = 50;
 constexpr int kCatchUps = 20;
+// How often a shown card looks whether its window is still the one in front: a desktop dialog or another program's
+// window says nothing to ours when it comes over them.
+constexpr UINT kWatch = 150;
 
 // What a card explains.
 struct Subject {
@@ -43,6 +46,9 @@ struct Cards {
 
     HWND hovered;  // a toolbar button; without the timer, its card has been shown
     UINT hoverTimer = 0;
+
+    UINT watchTimer = 0;
+    bool putAway = false;  // while another window is in front of the focused dialog
 };
 
 Cards cards;
@@ -90,11 +96,17 @@ RECT placeOf(const Subject& subject) {
                                                                   : GetWindowRect(control);
 }
 
-HWND showCard(CardKind kind, HWND subject, const RECT& target, int dialogNumber, int control, int column = 0) {
+void keepWatch();
+
+HWND showCard(CardKind kind, HWND subject, const RECT& target, int dialogNumber, int control, int column = 0,
+              const InSight& inSight = {}) {
     const DEntryState* state = stateOf(subject);
     if (!state || state->closing || !IsWindowVisible(subject) || !hasUsersAttention(subject)) return {};
     const std::string_view text = findHint(state->hints.cards, dialogNumber, control, column);
-    return text.empty() ? HWND{} : showCardWindow(kind, text, subject, target);
+    if (text.empty()) return {};
+    const HWND card = showCardWindow(kind, text, subject, target, inSight);
+    if (card) keepWatch();
+    return card;
 }
 
 void hidePointingCard() {
@@ -140,8 +152,11 @@ void ShowControlQCard(const Subject& subject) {
     const DialogSlot* slot = slotOf(subject.dialog);
     if (!slot || !IsWindow(subject.control)) return;
     cards.pointedAt = subject;
+    InSight inSight = controlsInSight(subject.dialog, subject.control);
+    inSight.dialog = GetWindowRect(slot->frame ? slot->frame : slot->window);
+    if (IsWindowVisible(cards.dialogCard)) inSight.pictures.push_back(GetWindowRect(cards.dialogCard));
     cards.pointingCard = showCard(CardKind::Control, subject.control, placeOf(subject), slot->number,
-                                  GetDlgCtrlID(subject.control), subject.column);
+                                  GetDlgCtrlID(subject.control), subject.column, inSight);
     if (overlap(GetWindowRect(cards.pointingCard), GetWindowRect(cards.dialogCard))) hideDialogCard();
 }
 
@@ -153,6 +168,7 @@ void ShowToolbarQCard(HWND button) {
 }
 
 void __QCARDTIMERPROC(HWND window, UINT message, UINT timer, DWORD time);
+void followFocus();
 
 void catchUp(bool newDialog) {
     cards.dialogCardOwed = cards.dialogCardOwed || newDialog;
@@ -170,7 +186,34 @@ void explainFocus(bool newDialog) {
     if (slot->state->hints.onControls) ShowControlQCard(cards.focused);
 }
 
+bool inFront(HWND subject) {
+    return IsWindow(subject) && hasUsersAttention(subject);
+}
+
+// Cards go while another window is in front of theirs, and come back with it.
+void watch() {
+    const bool shown = IsWindow(cards.pointingCard) || IsWindow(cards.dialogCard);
+    const bool covered = (IsWindow(cards.dialogCard) && !inFront(cards.focused.dialog)) ||
+                         (IsWindow(cards.pointingCard) && !inFront(cards.pointedAt.control));
+    if (shown && covered) {
+        hideAll();
+        cards.putAway = IsWindow(cards.focused.dialog);
+    } else if (cards.putAway && inFront(cards.focused.dialog)) {
+        cards.putAway = false;
+        cards.focused = {};
+        followFocus();
+    } else if (!shown && !(cards.putAway && IsWindow(cards.focused.dialog))) {
+        cards.putAway = false;
+        KillTimer({}, std::exchange(cards.watchTimer, 0));
+    }
+}
+
+void keepWatch() {
+    if (!cards.watchTimer) cards.watchTimer = SetTimer({}, 0, kWatch, __QCARDTIMERPROC);
+}
+
 void __QCARDTIMERPROC(HWND /*window*/, UINT /*message*/, UINT timer, DWORD /*time*/) {
+    if (timer == cards.watchTimer) return watch();
     KillTimer({}, timer);
     if (timer == cards.catchUpTimer) {
         cards.catchUpTimer = 0;
@@ -269,7 +312,13 @@ void __QCARDHOOKWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         case WM_ACTIVATEAPP:
             if (wParam) return turnedBack(window);
             [[fallthrough]];
-        case WM_ENABLE:
+        case WM_ENABLE:  // for a window that comes in front of it
+            if (!wParam && (cards.pointingCard || cards.dialogCard) && holdsSubject(window)) {
+                hideAll();
+                cards.putAway = true;
+                keepWatch();
+            }
+            return;
         case WM_MOVE:
         case WM_SIZE:
         case WM_DESTROY:
@@ -305,6 +354,7 @@ void startHintCards() {
 void endHintCards() {
     hideAll();
     KillTimer({}, cards.catchUpTimer);
+    KillTimer({}, cards.watchTimer);
     for (const HHOOK hook : {cards.mouseHook, cards.sentHook, cards.postedHook}) UnhookWindowsHookEx(hook);
     cards = {};
 }

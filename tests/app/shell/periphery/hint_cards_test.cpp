@@ -88,8 +88,13 @@ TEST_F(HintCards, ExplainAFieldAtOnceAndWhileItIsTypedInto) {
 TEST_F(HintCards, LetAClickThroughToWhatTheyCover) {
     start().menu("Defaults", "Company Preferences");
     ASSERT_TRUE(comes("heads every report"));
+    // The card stands clear of the fields, so a field is put under it to be clicked through it.
+    const HWND street = user.control("Street1");
+    const RECT place = GetWindowRect(card("heads every report"));
+    const POINT corner = ScreenToClient(GetParent(street), {place.left + 12, place.top + 20});
+    MoveWindow(street, corner.x - 5, corner.y - 5, 60, 24);
     user.mouseDown(card("heads every report"), {12, 20});
-    EXPECT_EQ(GetFocus(), user.control("Street1"));
+    EXPECT_EQ(GetFocus(), street);
     EXPECT_FALSE(card("heads every report"));
     user.mouseUp(GetFocus(), {5, 5});
 }
