@@ -138,7 +138,7 @@ Library& library() {
 }
 
 COLORREF lightGrey() {
-    return GetSysColor(COLOR_BTNFACE);
+    return kLightGrey;
 }
 
 Styled* styledOf(HWND window) {

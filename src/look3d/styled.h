@@ -43,8 +43,8 @@ struct Library {
 
 Library& library();
 
-// The colours of the look. The grey is the program's own face colour, which the 3-D setting also gives the colour
-// scheme, so that styled and unstyled parts of a window meet without a seam.
+// The colours of the look. The 3-D setting gives the colour scheme the same light grey, and the look paints the labels
+// with its own brush, so that styled and unstyled parts of a window meet without a seam.
 constexpr platform::COLORREF kShadow = platform::RGB(128, 128, 128);
 constexpr platform::COLORREF kDisabledText = platform::RGB(128, 128, 128);
 platform::COLORREF lightGrey();

@@ -102,7 +102,7 @@ TEST_F(Look, DialogsAndTheirControlsAreStyledOnlyWhileTheProgramIsRegisteredAndN
     EXPECT_TRUE(styled(dialog) && styled(GetDlgItem(dialog, kTick)));
     InvalidateRect(dialog);
     user.settle();
-    EXPECT_EQ(pixel(GetDlgItem(dialog, kTick), {1, 1}), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(pixel(GetDlgItem(dialog, kTick), {1, 1}), kLightGrey);
 }
 
 TEST_F(Look, ControlsTakeTheLooksColoursAndFieldsSitInSunkenFrames) {
@@ -114,7 +114,7 @@ TEST_F(Look, ControlsTakeTheLooksColoursAndFieldsSitInSunkenFrames) {
     };
     EXPECT_EQ(ground(kName, CTLCOLOR_EDIT), kWhite);
     EXPECT_EQ(ground(kWhiteShape, CTLCOLOR_STATIC), kWhite);
-    EXPECT_EQ(ground(kTick, CTLCOLOR_BTN), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(ground(kTick, CTLCOLOR_BTN), kLightGrey);
     SendMessage(dialog, WM_CTLCOLOR, toParam(HDC(dc)), MAKELPARAM(GetDlgItem(dialog, kGreyedTick).index, CTLCOLOR_BTN));
     EXPECT_EQ(GetTextColor(dc), RGB(128, 128, 128));
 
@@ -122,7 +122,7 @@ TEST_F(Look, ControlsTakeTheLooksColoursAndFieldsSitInSunkenFrames) {
     const int middle = (field.top + field.bottom) / 2;
     EXPECT_EQ(pixel(dialog, {field.left - 1, middle}), RGB(128, 128, 128));
     EXPECT_EQ(pixel(dialog, {field.right, middle}), kWhite);
-    EXPECT_EQ(pixel(dialog, {field.left - 3, middle}), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(pixel(dialog, {field.left - 3, middle}), kLightGrey);
 
     // A shape static is no more than a sunken frame.
     const HWND shape = GetDlgItem(dialog, kShape);

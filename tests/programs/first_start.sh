@@ -44,4 +44,4 @@ wait $!
 # The journal is not one of the company's files.
 test "$(ls "$HOME/.local/share/tolbane/COMPANY0/TOLDATA" | grep -cv '^TOLBANE.JNL$')" = 33
 test -e "$HOME/.local/share/tolbane/COMPANY0/LETTER/STATMENT.LYT"
-grep -q '^RGB=240,241,243' "$HOME/.config/tolbane/KEST.INI"
+grep -q '^RGB=192,192,192' "$HOME/.config/tolbane/KEST.INI"

@@ -9,6 +9,7 @@
 #include "platform/controls/button.h"
 #include "platform/draw/colours.h"
 #include "platform/draw/dc.h"
+#include "platform/draw/fonts.h"
 #include "platform/draw/objects.h"
 #include "platform/draw/shapes.h"
 #include "platform/draw/text_out.h"
@@ -31,6 +32,16 @@ constexpr UINT kTextFormat = DT_WORDBREAK | DT_NOPREFIX;
 constexpr int kCloseBox = 18;
 constexpr int kCloseBoxMargin = 5;
 constexpr int kCrossMargin = 5;
+
+constexpr int kCardPoints = 8;
+constexpr int kPointsPerInch = 72;
+
+// Every card is set in one type.
+HFONT cardFont() {
+    static const Owned<HFONT> font(CreateFontIndirect(
+        {.lfHeight = -(GetDeviceCaps({}, LOGPIXELSY) * kCardPoints / kPointsPerInch), .lfFaceName = "Arial"}));
+    return font;
+}
 
 // In the card's own window. A window of the class that has none is a close box.
 struct Face {
@@ -64,7 +75,7 @@ void paintCard(HDC dc, const Face& face, std::string_view text) {
 
     RECT box = face.body.inflated(-kPadding.cx, -kPadding.cy);
     box.right = box.left + kTextWidth;
-    const Selected font(dc, HCHILDFONT);
+    const Selected font(dc, cardFont());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     DrawText(dc, text, box, kTextFormat | DT_NOCLIP);
@@ -99,7 +110,7 @@ void addCloseBox(HWND card, const RECT& body) {
 
 SIZE measureHint(std::string_view text) {
     const ClientDC dc;
-    const Selected font(dc, HCHILDFONT);
+    const Selected font(dc, cardFont());
     return measureText(dc, text, kTextWidth, kTextFormat);
 }
 

@@ -44,14 +44,17 @@ RECT wallpaperPlace(WallpaperPlacement placement, SIZE picture, const RECT& clie
     }
 }
 
-// The ground stays the workspace colour even with the program's own colours on, rather than white: the windows on it
-// stand out from it, and the standard wallpaper, drawn on that colour, shows no box around itself.
+// The ground is white with the program's own colours on, else the desktop's workspace colour. A tiled wallpaper
+// covers it all, so it gets no plain fill first.
 void paintBackground(const DEntryState& state, HDC dc) {
     const RECT client = GetClientRect(state.mdiClient);
-    const Selected brush(dc, GetSysColorBrush(COLOR_APPWORKSPACE));
-    PatBlt(dc, client);
-
     const SIZE size = state.wallpaper ? bitmapSize(state.wallpaper) : SIZE{};
+    const bool tiled = size.cx > 0 && size.cy > 0 && state.options.wallpaperPlacement == WallpaperPlacement::Tiled;
+    if (!tiled) {
+        const Owned white(CreateSolidBrush(kWhite));
+        const Selected brush(dc, state.display.colourScheme ? HBRUSH(white) : GetSysColorBrush(COLOR_APPWORKSPACE));
+        PatBlt(dc, client);
+    }
     if (size.cx <= 0 || size.cy <= 0) return;
     if (state.options.wallpaperPlacement != WallpaperPlacement::Tiled) {
         return drawBitmap(dc, wallpaperPlace(state.options.wallpaperPlacement, size, client), state.wallpaper);

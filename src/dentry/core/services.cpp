@@ -212,11 +212,12 @@ ControlColours coloursFor(int controlType) {
     }
 }
 
-// A display-only field takes the dialog's colour rather than white, so that what is white can be typed into and a
-// figure that is only shown is not mistaken for one to change.
+// A display-only field paints black on white like a field that can be typed into: a figure that is shown is read as
+// easily as one that is typed.
 int ChooseCtlColor(const DEntryState& state, HWND dialog, HDC dc, int type, HWND control) {
     const bool displayOnly = GETDENTRYINFO(dialog, GetDlgCtrlID(control), FieldInfo::DisplayOnly) == 1;
-    const ControlColours colours = coloursFor(displayOnly ? CTLCOLOR_STATIC : type);
+    const bool field = type == CTLCOLOR_EDIT || type == CTLCOLOR_LISTBOX || type == CTLCOLOR_STATIC;
+    const ControlColours colours = displayOnly && field ? ControlColours{kColourText, kColourPaper} : coloursFor(type);
     SetBkMode(dc, TRANSPARENT);
     SetBkColor(dc, state.colours.colours[colours.background]);
     SetTextColor(dc, state.colours.colours[colours.text]);

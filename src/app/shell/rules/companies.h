@@ -9,10 +9,9 @@ namespace app {
 constexpr int kEarliestStartYear = 1980;
 constexpr int kLatestStartYear = 2058;
 
-// The background of the dialogs at a first start, and whenever the 3-D look is chosen. It is the program's own light
-// face grey rather than the darker 192,192,192 of older desktops, so that dialogs, the 3-D look's frames and every
-// other window share one grey.
-constexpr std::string_view kLook3DGrey = "240,241,243";
+// The background of the dialogs at a first start, and whenever the 3-D look is chosen: the look's own light grey, so
+// that the dialogs and the look's frames share one grey.
+constexpr std::string_view kLook3DGrey = "192,192,192";
 
 // The first unused COMPANY1, COMPANY2... beside the current company.
 [[nodiscard]] std::string proposedCompanyFolder(std::string_view current);

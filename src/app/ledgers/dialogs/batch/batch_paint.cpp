@@ -27,10 +27,10 @@ namespace {
 
 using namespace dentry;
 
-constexpr COLORREF kGreen = RGB(46, 125, 84);
-constexpr COLORREF kBlue = RGB(52, 101, 164);
-constexpr COLORREF kRed = RGB(184, 60, 54);
-constexpr COLORREF kMagenta = RGB(150, 64, 150);
+constexpr COLORREF kGreen = RGB(0, 128, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
 constexpr COLORREF kChequePaper = RGB(246, 250, 246);
 
 constexpr UINT kOneLine = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
