@@ -134,11 +134,25 @@ LRESULT __QCARDWNDPROC(HWND card, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// A box that frames others is covered but for the band along its top, where its caption stands.
+RECT captionBand(HWND box) {
+    const ClientDC dc;
+    const HFONT own = HFONT::from(SendMessage(box, WM_GETFONT));
+    const Selected font(dc, own ? own : GetDialogFont());
+    RECT band = GetWindowRect(box);
+    band.bottom = band.top + GetTextMetrics(dc).tmHeight;
+    return band;
+}
+
 InSight controlsInSight(HWND dialog, HWND explained) {
     InSight inSight;
     for (const HWND control : childWindows(dialog)) {
         const bool frames = isOfClass(control, "Button") && (GetWindowStyle(control) & BS_TYPEMASK) == BS_GROUPBOX;
-        if (control == explained || !IsWindowVisible(control) || frames) continue;
+        if (control == explained || !IsWindowVisible(control)) continue;
+        if (frames) {
+            if (!GetWindowText(control).empty()) inSight.controls.push_back(captionBand(control));
+            continue;
+        }
         const bool picture = isOfClass(control, kSketchPadClass) || isOfClass(control, kPictureClass);
         (picture ? inSight.pictures : inSight.controls).push_back(GetWindowRect(control));
     }

@@ -11,6 +11,7 @@
 #include "app/shell/dialogs/handlers.h"
 #include "app/shell/dialogs/record_fields.h"
 #include "app/shell/rules/field_map.h"
+#include "dentry/cards/card_window.h"
 #include "dentry/core/state.h"
 #include "dentry/fields.h"
 #include "dentry/grid/cell_value.h"
@@ -174,9 +175,48 @@ void checkReportChoices(const DialogSlot& slot) {
     EXPECT_EQ(boxes, expected);
 }
 
-bool hasCard(int dialog, int control) {
+std::string_view shippedCard(int dialog, int control) {
     static const HintCards kShipped = ReadQCardFile(joinPath(shippedFolder(), "TOLBCARD.HLP"));
-    return !findHint(kShipped, dialog, control).empty();
+    return findHint(kShipped, dialog, control);
+}
+
+bool overlap(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The control that stands there, or whose caption does.
+std::string describeAt(HWND dialog, const RECT& place) {
+    for (const HWND control : childWindows(dialog)) {
+        const RECT rect = GetWindowRect(control);
+        if (rect.left == place.left && rect.top == place.top) return describe(control);
+    }
+    return "something";
+}
+
+// A control's card hides none of its dialog's other controls wherever our window has room for the card beside the
+// dialog. The pointer's tip may touch a neighbour's border.
+void checkCards(const DialogSlot& slot, HWND program) {
+    const RECT whole = GetWindowRect(slot.frame ? slot.frame : slot.window);
+    const RECT frame = GetWindowRect(program);
+    const RECT room{std::min(frame.left, whole.left), std::min(frame.top, whole.top),
+                    std::max(frame.right, whole.right), std::max(frame.bottom, whole.bottom)};
+    for (const HWND control : childWindows(slot.window)) {
+        const std::string_view text = shippedCard(slot.number, GetDlgCtrlID(control));
+        if (text.empty() || !IsWindowVisible(control)) continue;
+        InSight inSight = controlsInSight(slot.window, control);
+        inSight.dialog = whole;
+        const auto place = placeCard(CardKind::Control, text, control, GetWindowRect(control), inSight);
+        const int needed = (place ? place->body.width() : 0) + kCardPointerLength;
+        if (!place || (whole.left - room.left < needed && room.right - whole.right < needed)) continue;
+        for (const RECT& shown : inSight.controls) {
+            EXPECT_FALSE(overlap(place->body, shown.inflated(-1, -1)))
+                << "the card of " << describe(control) << " hides " << describeAt(slot.window, shown);
+        }
+    }
+}
+
+bool hasCard(int dialog, int control) {
+    return !shippedCard(dialog, control).empty();
 }
 
 std::string pictureName(const DialogSlot& slot) {
@@ -221,6 +261,7 @@ protected:
         checkMnemonics(slot);
         checkBindings(slot);
         checkReportChoices(slot);
+        checkCards(slot, frame);
         EXPECT_TRUE(help_.onDialog(slot.number)) << "add its number to the first line of a topic in data/help";
         EXPECT_TRUE(hasCard(slot.number, kDialogsOwnCard)) << "its description has no card";
         user.screenshot(pictureName(slot), whole);
