@@ -39,12 +39,17 @@ bool runOver(HWND owner, QDialog& dialog) {
     UpdateWindow(GetActiveWindow());
     SetCursor(LoadCursor(IDC_ARROW));
     while (GetWindowStyle(owner) & WS_CHILD) owner = GetParent(owner);
-    if (const core::WindowPtr over = core::find(IsWindowVisible(owner) ? owner : GetActiveWindow())) {
+    const HWND under = IsWindowVisible(owner) ? owner : GetActiveWindow();
+    if (const core::WindowPtr over = core::find(under)) {
         dialog.winId();
         dialog.windowHandle()->setTransientParent(over->frame->windowHandle());
     }
     shareWithHelp(dialog);
+    // Like every modal dialog, it takes the input from the window under it, which is told so: what stands over that
+    // window, such as a hint card, then gets out of the way.
+    const bool wasDisabled = EnableWindow(under, false);
     const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (!wasDisabled) EnableWindow(under, true);
     if (HelpWindow* help = HelpWindow::existing()) help->belongTo(nullptr);
     return accepted;
 }

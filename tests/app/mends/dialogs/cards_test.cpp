@@ -91,5 +91,23 @@ TEST_F(Cards, GoWhileAnotherWindowIsInFront) {
     exit();
 }
 
+// The desktop's file chooser over Backup and Restore says nothing to the dialog under it while it runs.
+TEST_F(Cards, GoWhileTheBackupsFileChooserIsInFront) {
+    start();
+    const std::pair<const char*, const char*> kCommands[] = {{"Backup", "Copies all of this company's files"},
+                                                             {"Restore", "Replaces this company's files"}};
+    for (const auto& [command, words] : kCommands) {
+        SCOPED_TRACE(command);
+        user.menu("Data", command);
+        ASSERT_TRUE(user.waitUntil([&] { return !!cardSaying(words); }));
+        user.press("Setup");
+        ASSERT_NE(user.desktopDialogTitle(), "");
+        EXPECT_FALSE(user.waitUntil([&] { return !!cardSaying(""); }, 600));
+        user.cancelDesktopDialog();
+        user.press("Cancel");
+    }
+    exit();
+}
+
 }  // namespace
 }  // namespace app
