@@ -46,14 +46,17 @@ ControlColours askColours(HWND control, int kind) {
     return {toQColor(GetTextColor(dc)), brush.style() == Qt::NoBrush ? std::nullopt : std::optional(brush.color())};
 }
 
-// A disabled field usually shows a figure to be read, so it is the ground that is dimmed and not the text.
+// A disabled field paints in the colours its owner gives, as an enabled one does. Where the owner gives none, it is the
+// ground that is dimmed and not the text, as such a field usually shows a figure to be read.
 QPalette fieldPalette(HWND control) {
     const ControlColours colours = askColours(control, CTLCOLOR_EDIT);
     QPalette palette = QApplication::palette();
     const QColor ground = colours.background.value_or(palette.color(QPalette::Active, QPalette::Base));
     palette.setColor(QPalette::Text, colours.text);
     palette.setColor(QPalette::Base, ground);
-    palette.setColor(QPalette::Disabled, QPalette::Base, halfway(ground, palette.window().color().darker(103)));
+    if (!colours.background) {
+        palette.setColor(QPalette::Disabled, QPalette::Base, halfway(ground, palette.window().color().darker(103)));
+    }
     return palette;
 }
 

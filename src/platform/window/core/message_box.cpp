@@ -10,6 +10,7 @@
 #include "platform/draw/qt_bridge.h"
 #include "platform/window/input.h"
 #include "platform/window/metrics.h"
+#include "platform/window/paint.h"
 
 namespace platform {
 
@@ -79,6 +80,14 @@ DialogTemplate layOutBox(std::string_view text, std::string_view caption, UINT s
     return box;
 }
 
+// The ground that the box's procedure gives a message box, as a look that styles the box gives its labels the same.
+QColor groundOf(HWND box) {
+    const ClientDC dc(box);
+    const auto answer = SendMessage(box, WM_CTLCOLOR, toParam(HDC(dc)), MAKELPARAM(box.index, CTLCOLOR_MSGBOX));
+    const QBrush brush = qtBrush(HBRUSH::from(answer));
+    return brush.style() == Qt::NoBrush ? toQColor(GetSysColor(COLOR_BTNFACE)) : brush.color();
+}
+
 void paintBox(Window& box, UINT icon) {
     struct Badge {
         QRgb colour;
@@ -86,7 +95,7 @@ void paintBox(Window& box, UINT icon) {
     };
     constexpr Badge kBadges[] = {{0xC6'4540, "\xD7"}, {0x3F'74B5, "?"}, {0xD9'9520, "!"}, {0x3F'74B5, "i"}};
 
-    ControlPainter painter(box, {Qt::white, toQColor(GetSysColor(COLOR_BTNFACE))});
+    ControlPainter painter(box, {Qt::white, groundOf(box.handle)});
     if (icon < MB_ICONSTOP || icon > MB_ICONINFORMATION) return;
     const Badge& badge = kBadges[icon / MB_ICONSTOP - 1];
     const RECT place = MapDialogRect({kMargin, kMargin, kMargin, kMargin + kIconHeight});
