@@ -13,6 +13,7 @@
 #include "platform/draw/objects.h"
 #include "platform/draw/shapes.h"
 #include "platform/draw/text_out.h"
+#include "platform/window/input.h"
 #include "platform/window/metrics.h"
 #include "platform/window/paint.h"
 #include "platform/window/window.h"
@@ -29,9 +30,14 @@ constexpr SIZE kCorner{8, 8};
 constexpr SIZE kPadding{10, 7};
 constexpr int kTextWidth = 230;
 constexpr UINT kTextFormat = DT_WORDBREAK | DT_NOPREFIX;
-constexpr int kCloseBox = 18;
-constexpr int kCloseBoxMargin = 5;
-constexpr int kCrossMargin = 5;
+
+// A dialog's card stands in a frame of its own: a strip along its top to drag it by, with a close box at its left.
+constexpr int kStripHeight = 12;
+constexpr RECT kCloseBox{1, 1, 13, 12};
+constexpr int kCloseBarInset = 3;
+constexpr int kCloseBarHeight = 3;
+constexpr COLORREF kCloseBoxGrey = RGB(192, 192, 192);
+constexpr int kFramed = 1 + kStripHeight + 1;  // the border and the strip with its line beneath, above the body
 
 constexpr int kCardPoints = 8;
 constexpr int kPointsPerInch = 72;
@@ -43,10 +49,12 @@ HFONT cardFont() {
     return font;
 }
 
-// In the card's own window. A window of the class that has none is a close box.
+// In the card's own window.
 struct Face {
     RECT body;
-    std::optional<POINT> tip;
+    std::optional<POINT> tip;  // a control's or a toolbar button's card points at it
+    bool ofDialog = false;
+    bool closing = false;  // the close box is held down with the mouse over it
 };
 
 RECT enclosing(const RECT& a, const RECT& b) {
@@ -81,31 +89,75 @@ void paintCard(HDC dc, const Face& face, std::string_view text) {
     DrawText(dc, text, box, kTextFormat | DT_NOCLIP);
 }
 
-void paintCloseBox(HDC dc, const RECT& box) {
-    FillRect(dc, box, kPaper);
-    const Owned grey(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_GRAYTEXT)));
-    const Selected pen(dc, grey);
-    const RECT cross = box.inflated(-kCrossMargin, -kCrossMargin);
-    drawLine(dc, {cross.left, cross.top}, {cross.right, cross.bottom});
-    drawLine(dc, {cross.left, cross.bottom - 1}, {cross.right, cross.top - 1});
+// A bar across the middle of a grey box, raised by a black edge and a white line, as on a window's menu box. Held
+// down, the box shows in the opposite colours.
+void paintCloseBox(HDC dc, bool pressed) {
+    const auto ink = [pressed](COLORREF colour) { return pressed ? colour ^ kWhite : colour; };
+    const RECT box = kCloseBox;
+    FillRect(dc, box, ink(kCloseBoxGrey));
+    FillRect(dc, {box.right, box.top, box.right + 1, box.bottom}, GetSysColor(COLOR_WINDOWFRAME));
+    const int top = box.top + (box.height() - kCloseBarHeight) / 2;
+    const RECT bar{box.left + kCloseBarInset, top, box.right - kCloseBarInset, top + kCloseBarHeight};
+    FillRect(dc, bar, ink(RGB(128, 128, 128)));
+    FillRect(dc, bar.moved(-1, -1), ink(kBlack));
+    FillRect(dc, {bar.left, bar.top, bar.right - 2, bar.top + 1}, ink(kWhite));
+}
+
+// The strip takes the caption's colour while the card is the active window, which, shown without activation and
+// taking none at a click, it never is: the dialog beside it keeps the keyboard.
+void paintFrame(HWND card, HDC dc, const Face& face) {
+    const RECT whole = GetClientRect(card);
+    FrameRect(dc, whole, kBlack);
+    const RECT strip{kCloseBox.right + 1, 1, whole.right - 1, 1 + kStripHeight};
+    FillRect(dc, strip, GetSysColor(GetActiveWindow() == card ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+    FillRect(dc, {1, kFramed - 1, whole.right - 1, kFramed}, kBlack);
+    paintCloseBox(dc, face.closing);
+}
+
+void paintDialogCard(HWND card, HDC dc, const Face& face, std::string_view text) {
+    FillRect(dc, GetClientRect(card), kPaper);
+    paintFrame(card, dc, face);
+    RECT box = face.body.inflated(-kPadding.cx, -kPadding.cy);
+    box.right = box.left + kTextWidth;
+    const Selected font(dc, cardFont());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    DrawText(dc, text, box, kTextFormat | DT_NOCLIP);
 }
 
 void paint(HWND window, HDC dc) {
-    if (const auto face = GetWindowData<Face>(window)) return paintCard(dc, *face, GetWindowText(window));
-    paintCloseBox(dc, GetClientRect(window));
+    const auto face = GetWindowData<Face>(window);
+    if (!face) return;
+    if (face->ofDialog) return paintDialogCard(window, dc, *face, GetWindowText(window));
+    paintCard(dc, *face, GetWindowText(window));
+}
+
+bool onCloseBox(LPARAM lParam) {
+    return kCloseBox.contains(pointFromParam(lParam));
+}
+
+// The strip drags the card; the close box closes it when the button is let go over it.
+LRESULT hitTest(HWND card, LPARAM lParam) {
+    const POINT at = ScreenToClient(card, pointFromParam(lParam));
+    if (kCloseBox.contains(at)) return HTCLIENT;
+    return at.y >= 0 && at.y < kFramed - 1 ? HTCAPTION : HTCLIENT;
+}
+
+void trackCloseBox(HWND card, UINT message, LPARAM lParam) {
+    const auto face = GetWindowData<Face>(card);
+    if (!face || !face->ofDialog) return;
+    const bool over = onCloseBox(lParam);
+    if (message == WM_LBUTTONDOWN && over) SetCapture(card);
+    if (GetCapture() != card) return;
+    if (message == WM_LBUTTONUP) ReleaseCapture();
+    const bool pressed = message != WM_LBUTTONUP && over;
+    if (std::exchange(face->closing, pressed) != pressed) paint(card, ClientDC(card));
+    if (message == WM_LBUTTONUP && over) PostMessage(card, WM_CLOSE);
 }
 
 HWND createPopup(std::string_view text, DWORD style, const RECT& place, HWND owner) {
     return CreateWindow(
         {kCardClass, text, WS_POPUP | style, place.left, place.top, place.width(), place.height(), owner});
-}
-
-// The card itself lets the mouse through, so its close box is a window of its own. The dialog's card has no caption
-// strip to drag it by: like every card, it goes at a click and lets the click through to what it covered, so it is
-// never in the way.
-void addCloseBox(HWND card, const RECT& body) {
-    const RECT box{body.right - kCloseBox, body.top, body.right, body.top + kCloseBox};
-    ShowWindow(createPopup({}, 0, box.moved(-kCloseBoxMargin, kCloseBoxMargin), card), SW_SHOWNA);
 }
 
 SIZE measureHint(std::string_view text) {
@@ -128,7 +180,10 @@ LRESULT __QCARDWNDPROC(HWND card, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT: paint(card, PaintScope(card).dc()); return 0;
         case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
-        case WM_LBUTTONUP: return SendMessage(GetParent(card), WM_CLOSE);
+        case WM_NCHITTEST: return hitTest(card, lParam);
+        case WM_LBUTTONDOWN:
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONUP: trackCloseBox(card, message, lParam); return 0;
         case WM_CLOSE: dialogCardClosed(card); return 0;
         default: return DefWindowProc(card, message, wParam, lParam);
     }
@@ -163,7 +218,7 @@ std::optional<CardPlace> placeCard(CardKind kind, std::string_view text, HWND su
                                    const InSight& inSight) {
     const bool ofDialog = kind == CardKind::Dialog;
     const SIZE words = measureHint(text);
-    const SIZE size{words.cx + 2 * kPadding.cx + (ofDialog ? kCloseBox : 0), words.cy + 2 * kPadding.cy};
+    const SIZE size{words.cx + 2 * kPadding.cx, words.cy + 2 * kPadding.cy + (ofDialog ? kFramed : 0)};
     return PlaceQCard(target, size, roomAround(subject), ofDialog ? CardAlignment::Flush : CardAlignment::OffCorner,
                       inSight);
 }
@@ -175,15 +230,20 @@ HWND showCardWindow(CardKind kind, std::string_view text, HWND subject, const RE
 
     const POINT tip = place->tip;
     const RECT whole = ofDialog ? place->body : enclosing(place->body, {tip.x, tip.y, tip.x + 1, tip.y + 1});
-    const HWND card = createPopup(text, WS_DISABLED, whole, subject);
+    // Other cards let the mouse through to what they cover.
+    const HWND card = createPopup(text, ofDialog ? 0 : WS_DISABLED, whole, subject);
     Face face{place->body.moved(-whole.left, -whole.top)};
-    if (!ofDialog) face.tip = POINT{tip.x - whole.left, tip.y - whole.top};
+    if (ofDialog) {
+        face.ofDialog = true;
+        face.body.top += kFramed;
+    } else {
+        face.tip = POINT{tip.x - whole.left, tip.y - whole.top};
+    }
     SetWindowData(card, std::make_shared<Face>(face));
 
     paint(card, ClientDC(card));
     cutWindowToPicture(card);
     ShowWindow(card, SW_SHOWNA);
-    if (ofDialog) addCloseBox(card, place->body);
     return card;
 }
 

@@ -121,16 +121,28 @@ TEST_F(HintCards, FollowTheColumnsOfAGrid) {
     EXPECT_GE(GetWindowRect(card("What the line is for")).top, GetWindowRect(GetFocus()).bottom);
 }
 
-TEST_F(HintCards, OfDialogsEndWithTheCloseBox) {
+// A dialog's card is dragged by the strip along its top, and the box at the strip's left closes it.
+TEST_F(HintCards, OfDialogsMoveByTheirStripAndEndWithTheCloseBox) {
+    constexpr std::string_view kWords = "The company's name, address";
+    constexpr POINT kOnStrip{60, 6}, kOnCloseBox{6, 6};
     start().menu("Defaults", "Company Preferences");
-    ASSERT_TRUE(comes(""));
+    ASSERT_TRUE(comes(kWords));
     photograph("dialog");
     const HWND focus = GetFocus();
-    user.click(card(""));
-    EXPECT_FALSE(card(""));
+    const RECT before = GetWindowRect(card(kWords));
+    user.mouseDown(card(kWords), kOnStrip).mouseMove(card(kWords), {kOnStrip.x + 30, kOnStrip.y + 20});
+    user.mouseUp(card(kWords), kOnStrip);
+    EXPECT_EQ(GetWindowRect(card(kWords)), before.moved(30, 20));
+    EXPECT_EQ(GetFocus(), focus);
+
+    user.mouseDown(card(kWords), kOnCloseBox).mouseMove(card(kWords), {kOnCloseBox.x + 40, kOnCloseBox.y});
+    user.mouseUp(card(kWords), {kOnCloseBox.x + 40, kOnCloseBox.y});
+    EXPECT_TRUE(card(kWords)) << "let go away from the box";
+    user.click(card(kWords), kOnCloseBox);
+    EXPECT_FALSE(card(kWords));
     EXPECT_EQ(GetFocus(), focus);
     user.escape().menu("Defaults", "Company Preferences");
-    EXPECT_FALSE(comes("", kLongerThanPause));
+    EXPECT_FALSE(comes(kWords, kLongerThanPause));
 }
 
 using Look3D = HintCards;
