@@ -2,8 +2,10 @@
 #include <QImage>
 
 #include "app/res/ids/batches.h"
+#include "platform/draw/colours.h"
 #include "platform/window/message_box.h"
 #include "platform/window/window.h"
+#include "print/core/bitmap_button.h"
 #include "support/journey/journey.h"
 
 using namespace platform;
@@ -42,6 +44,27 @@ TEST_F(Looks, AMessageBoxIsOneGreyUnderItsText) {
     const RECT text = rectInParent(GetDlgItem(box, kMessageBoxTextId));
     EXPECT_EQ(colourAt(shot, text.right - 1, text.bottom - 1), colourAt(shot, 2, 2));
     user.answer("The Backup has been Successful");
+    exit();
+}
+
+// A print view's button stands in a black edge, raised by a white bevel at its top and left and a shadow at its
+// bottom and right.
+TEST_F(Looks, APrintViewsButtonsAreFramedAndRaised) {
+    start().menu("Options", "Financials").press("Trial").press("Print").tick("Preview").press("Run");
+    const std::vector<HWND> buttons = user.controlsOfClass(print::kBitmapButtonClass);
+    ASSERT_FALSE(buttons.empty());
+    const QImage shot = shotOf(user, buttons.front(), "print-button");
+    const int right = shot.width() - 1, bottom = shot.height() - 1;
+    const auto named = [](COLORREF colour) {
+        return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)).name().toStdString();
+    };
+    EXPECT_EQ(colourAt(shot, 0, bottom / 2), "#000000");
+    EXPECT_EQ(colourAt(shot, right, bottom / 2), "#000000");
+    EXPECT_EQ(colourAt(shot, 2, bottom / 2), "#ffffff");
+    EXPECT_EQ(colourAt(shot, right / 2, 3), "#ffffff");
+    EXPECT_EQ(colourAt(shot, right - 2, bottom / 2), named(GetSysColor(COLOR_BTNSHADOW)));
+    EXPECT_EQ(colourAt(shot, right / 2, bottom - 3), named(GetSysColor(COLOR_BTNSHADOW)));
+    user.key('X', support::kControl);
     exit();
 }
 
