@@ -15,6 +15,7 @@
 #include "dentry/core/state.h"
 #include "dentry/fields.h"
 #include "dentry/grid/cell_value.h"
+#include "dentry/grid/grid.h"
 #include "dentry/widgets/bitmap_button.h"
 #include "platform/base/files.h"
 #include "platform/base/modules.h"
@@ -175,9 +176,9 @@ void checkReportChoices(const DialogSlot& slot) {
     EXPECT_EQ(boxes, expected);
 }
 
-std::string_view shippedCard(int dialog, int control) {
+std::string_view shippedCard(int dialog, int control, int column = 0) {
     static const HintCards kShipped = ReadQCardFile(joinPath(shippedFolder(), "TOLBCARD.HLP"));
-    return findHint(kShipped, dialog, control);
+    return findHint(kShipped, dialog, control, column);
 }
 
 bool overlap(const RECT& a, const RECT& b) {
@@ -193,6 +194,29 @@ std::string describeAt(HWND dialog, const RECT& place) {
     return "something";
 }
 
+struct Explained {
+    HWND control;
+    int column;
+    RECT target;  // on the screen
+};
+
+// What a card can explain: each control, and each column of a grid at its first line.
+std::vector<Explained> explained(HWND dialog) {
+    std::vector<Explained> all;
+    for (const HWND control : childWindows(dialog)) {
+        if (!IsWindowVisible(control)) continue;
+        if (!isOfClass(control, kGridClass)) {
+            all.push_back({control, 0, GetWindowRect(control)});
+            continue;
+        }
+        const POINT origin = ClientToScreen(control, {});
+        for (int column = 0; column < std::ssize(gridColumns(control)); ++column) {
+            all.push_back({control, column, gridCellRect(control, 0, column).moved(origin.x, origin.y)});
+        }
+    }
+    return all;
+}
+
 // A control's card hides none of its dialog's other controls wherever our window has room for the card beside the
 // dialog. The pointer's tip may touch a neighbour's border.
 void checkCards(const DialogSlot& slot, HWND program) {
@@ -200,17 +224,18 @@ void checkCards(const DialogSlot& slot, HWND program) {
     const RECT frame = GetWindowRect(program);
     const RECT room{std::min(frame.left, whole.left), std::min(frame.top, whole.top),
                     std::max(frame.right, whole.right), std::max(frame.bottom, whole.bottom)};
-    for (const HWND control : childWindows(slot.window)) {
-        const std::string_view text = shippedCard(slot.number, GetDlgCtrlID(control));
-        if (text.empty() || !IsWindowVisible(control)) continue;
-        InSight inSight = controlsInSight(slot.window, control);
+    for (const Explained& each : explained(slot.window)) {
+        const std::string_view text = shippedCard(slot.number, GetDlgCtrlID(each.control), each.column);
+        if (text.empty()) continue;
+        InSight inSight = controlsInSight(slot.window, each.control);
         inSight.dialog = whole;
-        const auto place = placeCard(CardKind::Control, text, control, GetWindowRect(control), inSight);
+        const auto place = placeCard(CardKind::Control, text, each.control, each.target, inSight);
         const int needed = (place ? place->body.width() : 0) + kCardPointerLength;
         if (!place || (whole.left - room.left < needed && room.right - whole.right < needed)) continue;
         for (const RECT& shown : inSight.controls) {
             EXPECT_FALSE(overlap(place->body, shown.inflated(-1, -1)))
-                << "the card of " << describe(control) << " hides " << describeAt(slot.window, shown);
+                << "the card of " << describe(each.control) << " column " << each.column << " hides "
+                << describeAt(slot.window, shown);
         }
     }
 }
