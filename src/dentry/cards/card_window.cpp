@@ -73,6 +73,15 @@ void paintPointer(HDC dc, const RECT& body, POINT tip) {
     Polyline(dc, corners);
 }
 
+void writeText(HDC dc, const Face& face, std::string_view text) {
+    RECT box = face.body.inflated(-kPadding.cx, -kPadding.cy);
+    box.right = box.left + kTextWidth;
+    const Selected font(dc, cardFont());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    DrawText(dc, text, box, kTextFormat | DT_NOCLIP);
+}
+
 void paintCard(HDC dc, const Face& face, std::string_view text) {
     const Owned outline(CreatePen(PS_SOLID, 1, kOutline));
     const Owned paper(CreateSolidBrush(kPaper));
@@ -81,12 +90,7 @@ void paintCard(HDC dc, const Face& face, std::string_view text) {
     RoundRect(dc, face.body, kCorner);
     if (face.tip) paintPointer(dc, face.body, *face.tip);
 
-    RECT box = face.body.inflated(-kPadding.cx, -kPadding.cy);
-    box.right = box.left + kTextWidth;
-    const Selected font(dc, cardFont());
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    DrawText(dc, text, box, kTextFormat | DT_NOCLIP);
+    writeText(dc, face, text);
 }
 
 // A bar across the middle of a grey box, raised by a black edge and a white line, as on a window's menu box. Held
@@ -117,12 +121,7 @@ void paintFrame(HWND card, HDC dc, const Face& face) {
 void paintDialogCard(HWND card, HDC dc, const Face& face, std::string_view text) {
     FillRect(dc, GetClientRect(card), kPaper);
     paintFrame(card, dc, face);
-    RECT box = face.body.inflated(-kPadding.cx, -kPadding.cy);
-    box.right = box.left + kTextWidth;
-    const Selected font(dc, cardFont());
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    DrawText(dc, text, box, kTextFormat | DT_NOCLIP);
+    writeText(dc, face, text);
 }
 
 void paint(HWND window, HDC dc) {
