@@ -12,6 +12,7 @@ namespace {
 using namespace platform;
 
 constexpr int kAtOnce = 400;  // milliseconds: nobody pauses that briefly
+constexpr std::string_view kDialogsCard = "The company's name, address";
 
 using HintCardTiming = support::Journey;
 
@@ -20,7 +21,7 @@ bool cardShows(support::Operator& user, std::string_view words) {
         [words] {
             for (const HWND window : childWindows({})) {
                 const std::string text = GetWindowText(window);
-                const bool matches = words.empty() ? text.empty() : text.find(words) != std::string::npos;
+                const bool matches = text.find(words) != std::string::npos;
                 if (isOfClass(window, dentry::kCardClass) && IsWindowVisible(window) && matches) return true;
             }
             return false;
@@ -30,7 +31,7 @@ bool cardShows(support::Operator& user, std::string_view words) {
 
 TEST_F(HintCardTiming, ComeAtOnceAndStayWhileTheUserTypes) {
     start().menu("Defaults", "Company Preferences");
-    EXPECT_TRUE(cardShows(user, ""));  // the dialog's own, by its close box
+    EXPECT_TRUE(cardShows(user, kDialogsCard));
     EXPECT_TRUE(cardShows(user, "heads every report"));
     user.type("Acme");
     EXPECT_TRUE(cardShows(user, "heads every report"));
@@ -45,7 +46,7 @@ TEST_F(HintCardTiming, ComeAtOnceAndStayWhileTheUserTypes) {
     for (const auto& [step, nameCard] : steps) {
         step();
         EXPECT_EQ(cardShows(user, "heads every report"), nameCard);
-        EXPECT_TRUE(cardShows(user, ""));  // the dialog's card stays while the focus moves inside it
+        EXPECT_TRUE(cardShows(user, kDialogsCard));  // it stays while the focus moves inside the dialog
     }
 }
 
