@@ -18,11 +18,10 @@ constexpr int kSoonerThanAPause = 400;  // a card comes at once, and nobody paus
 
 class HintCards : public support::Journey {
 protected:
-    // The card whose text has these words; a close box has no text.
+    // The card whose text has these words.
     static HWND card(std::string_view words) {
         for (const HWND window : childWindows({})) {
-            const std::string text = GetWindowText(window);
-            const bool matches = words.empty() ? text.empty() : text.find(words) != std::string::npos;
+            const bool matches = GetWindowText(window).find(words) != std::string::npos;
             if (isOfClass(window, dentry::kCardClass) && IsWindowVisible(window) && matches) return window;
         }
         return {};
