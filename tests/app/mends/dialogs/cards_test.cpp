@@ -70,7 +70,10 @@ TEST_F(Cards, HideNoneOfTheirDialogWhereThereIsRoom) {
         each.reach(user);
         ASSERT_TRUE(user.waitUntil([&] { return !!cardSaying(each.words); }));
         EXPECT_EQ(hiddenBy(cardSaying(each.words)), std::vector<std::string>{});
-        while (user.front() != frame()) user.escape();
+        while (user.front() != frame()) {
+            user.escape();
+            if (!user.boxText().empty()) user.answer(user.boxText(), "Yes");  // the work was only a click
+        }
     }
 }
 
