@@ -16,9 +16,10 @@ namespace dentry {
 namespace {
 
 constexpr UINT kHoverRest = 3000;  // milliseconds
-// The desktop hands a new window the user's attention a moment after the program has made it active.
+// The desktop hands a new window the user's attention a moment after the program has made it active, and on a busy
+// machine that moment may last seconds.
 constexpr UINT kCatchUp = 50;
-constexpr int kCatchUps = 20;
+constexpr int kCatchUps = 100;
 // How often a shown card looks whether its window is still the one in front: a desktop dialog or another program's
 // window says nothing to ours when it comes over them.
 constexpr UINT kWatch = 150;
