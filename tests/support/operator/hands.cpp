@@ -130,7 +130,9 @@ Operator::Operator() {
 }
 
 Operator::~Operator() {
-    ready("the end of the test");
+    // A destructor must not throw, so a box left at the end is a failure here and not a stop.
+    const std::string left = unansweredBox();
+    EXPECT_TRUE(left.empty()) << "Unexpected box at the end of the test: " << left;
     for (int loop = 0; loop < kMostNestedLoops; ++loop) {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
@@ -109,6 +110,13 @@ bool allEnabled(const std::vector<QAction*>& path) {
     return !path.empty() && std::ranges::all_of(path, &QAction::isEnabled);
 }
 
+// A box the test did not expect ends the test where it stands. Going on would only act on the box, and a test that
+// presses a button until the box goes would wait for ever on a box that lacks the button.
+[[noreturn]] void stopAt(HWND box, const std::string& what) {
+    SetProp(box, kBoxRead, true);  // told here, and not again at the end of the test
+    throw std::runtime_error("Unexpected box: " + captionsIn(box) + "; it " + what);
+}
+
 QDialog* desktopDialog() {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     EXPECT_TRUE(dialog) << "None of the desktop's dialogs is open";
@@ -117,13 +125,15 @@ QDialog* desktopDialog() {
 
 }  // namespace
 
-bool Operator::ready(std::string_view action) {
+std::string Operator::unansweredBox() {
     settle();
     const HWND box = GetActiveWindow();
-    if (!isOfClass(box, kMessageBoxClass) || GetProp(box, kBoxRead)) return true;
-    ADD_FAILURE() << "Unexpected box \"" << GetWindowText(box) << "\" before " << action << ": "
-                  << GetDlgItemText(box, kMessageBoxTextId);
-    return false;
+    return isOfClass(box, kMessageBoxClass) && !GetProp(box, kBoxRead) ? captionsIn(box) : "";
+}
+
+bool Operator::ready(std::string_view action) {
+    if (!unansweredBox().empty()) stopAt(GetActiveWindow(), "is in the way of " + std::string(action));
+    return true;
 }
 
 void Operator::pressControl(HWND button) {
@@ -185,6 +195,8 @@ Operator& Operator::press(std::string_view caption) {
     if (!ready("pressing \"" + std::string(caption) + '"')) return *this;
     HWND button = buttonIn(front(), caption);
     if (!button) button = buttonIn(GetActiveWindow(), caption);
+    if (!button && isOfClass(GetActiveWindow(), kMessageBoxClass))
+        stopAt(GetActiveWindow(), "has no button \"" + std::string(caption) + '"');
     EXPECT_TRUE(button) << "No button \"" << caption << "\"; " << captionsIn(front());
     pressControl(button);
     return *this;

@@ -9,7 +9,8 @@
 //
 // Between actions a test may call window functions itself; one that could open a modal box belongs in `run`.
 // Captions are matched without '&', a trailing ':' or "...", or regard to case. What cannot be found or done fails
-// the test, and so does a message box that is not answered by the next action.
+// the test, and so does a message box that is not answered by the next action: that one ends the test at once, since
+// every later action would only act on the box.
 #pragma once
 
 #include <functional>
@@ -145,8 +146,10 @@ public:
     Operator& screenshot(const std::string& path, HWND window = {});
 
 protected:
-    // For an extension's own actions: false, and a failure, when an unanswered box is in the way.
+    // For an extension's own actions: true, or the test ends there when an unanswered box is in the way.
     bool ready(std::string_view action);
+    // What an open box that no action has read shows; empty when there is none.
+    std::string unansweredBox();
     void scrollIntoView(HWND control);
 
 private:
