@@ -39,7 +39,7 @@ TEST_F(Shell, ACategoryMayBeLeftWhenItsFieldsCountAsEmptyOrAreWhole) {
         SCOPED_TRACE(std::string(name) + "/" + lowest + "/" + highest);
         user.open("Rent and Rates").fill("Name", name).fill("Lowest Code", lowest).fill("Highest Code", highest);
         EXPECT_EQ(platform::IsWindowEnabled(user.control("OK")), mayBeLeft);
-        user.press("Cancel");
+        user.press("Cancel").answer("Are you sure you wish to Exit", "Yes");  // what was typed is unsaved
     }
     user.open("Rent and Rates").fill("Name", "").fill("Lowest Code", "7100").fill("Highest Code", "").press("OK");
     EXPECT_TRUE(user.hasRow("Rent and Rates"));

@@ -119,7 +119,8 @@ TEST_P(Unwritable, ListsOfMonthlyEntriesStayOpenWithTheirLines) {
     const bool namesFile = GetParam() == Trouble::FullDisk;
     expectRefusal(namesFile ? "PREPAY.DTA" : "");
     EXPECT_EQ(user.gridLines(), std::vector<std::string>{"7100|Rent|90.00|3|30.00"});
-    user.press("Cancel").menu("Options", "Bank").press("Recurring");
+    user.press("Cancel").answer("Are you sure you wish to Exit", "Yes");  // the lines typed are still unsaved
+    user.menu("Options", "Bank").press("Recurring");
     user.gridLine({"BP", "7100", "1200", "SO1", "Rent", "011226", "100"}).press("Save");
     expectRefusal(namesFile ? "RECUR.DTA" : "");
     EXPECT_EQ(user.gridLines().size(), 1u);

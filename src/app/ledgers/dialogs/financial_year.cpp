@@ -4,6 +4,7 @@
 #include "app/res/texts/company.h"
 #include "app/shell/dialogs/application.h"
 #include "app/shell/dialogs/boxes.h"
+#include "app/shell/dialogs/dialog_helpers.h"
 #include "app/shell/dialogs/handlers.h"
 #include "app/shell/dialogs/user_settings.h"
 #include "app/shell/rules/companies.h"
@@ -40,7 +41,8 @@ int FINANCIALYEAR_INIT(const Event& event) {
 }
 
 int FINANCIALYEAR_COMMAND(const Event& event) {
-    if (isCancel(event.id()) || (event.id() == id::Ok && showOutcome(event.dialog, saveYear(event.dialog))))
+    if (closesWithoutStaying(event.dialog, event.id()) ||
+        (event.id() == id::Ok && showOutcome(event.dialog, saveYear(event.dialog))))
         ENDENTRY(event);
     return 1;
 }

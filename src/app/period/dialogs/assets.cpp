@@ -70,7 +70,7 @@ bool CHECKDEPRECTYPE(HWND dialog, HWND grid, int column, TypedText text) {
 
 int DEPREC_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
-    if (isCancel(event.id())) dialog.cancel();
+    if (closesWithoutStaying(dialog, event.id())) dialog.cancel();
     if (event.id() == id::Ok && showOutcome(dialog, saveAssets(books(), recordsInGrid(dialog, assetIn))))
         dialog.accept();
     return 1;

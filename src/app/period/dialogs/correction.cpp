@@ -150,7 +150,7 @@ bool postChanges(Form dialog) {
 }
 
 int EDITTRANS_COMMAND(const Event& event) {
-    if (isCancel(event.id())) event.dialog.cancel();
+    if (closesWithoutStaying(event.dialog, event.id())) event.dialog.cancel();
     if (event.id() == id::Ok && postChanges(event.dialog)) event.dialog.accept();
     return 1;
 }

@@ -127,7 +127,7 @@ int REPORTDEFAULTS_COMMAND(const Event& event) {
     if (event.id() == id::BrowsePictures) browsePictures(event.dialog);
     if (event.id() == id::DefaultFont) ChooseReportFont(event.dialog);
     if (event.id() == id::Ok) savePicture(event.dialog);
-    if (isCancel(event.id())) event.dialog.cancel();
+    if (closesWithoutStaying(event.dialog, event.id())) event.dialog.cancel();
     return 1;
 }
 

@@ -161,7 +161,7 @@ bool saveUser(Form dialog) {
 
 int NEWACCESSRIGHTS_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
-    if (isCancel(event.id())) dialog.cancel();
+    if (closesWithoutStaying(dialog, event.id())) dialog.cancel();
     if (event.id() == id::Abandon) FillUserEditRecord(dialog);
     if (event.id() == id::LogonName && event.notification() == EN_CHANGE) {
         dialog.enable(id::Save, !dialog.text(id::LogonName).empty());
@@ -237,7 +237,7 @@ bool saveRights(Form dialog) {
 
 int MODULELIST_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
-    if (isCancel(event.id())) dialog.cancel();
+    if (closesWithoutStaying(dialog, event.id())) dialog.cancel();
     if (event.id() == id::Abandon) fillRights(dialog);
     if (event.id() == id::Save && saveRights(dialog)) dialog.accept();
 

@@ -42,7 +42,7 @@ int SETTAXCODE_INIT(const Event& event) {
 
 int SETTAXCODE_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
-    if (isCancel(event.id()) && !staysWithUnsavedWork(dialog, event.id())) dialog.cancel();
+    if (closesWithoutStaying(dialog, event.id())) dialog.cancel();
     if (wantsEdit(event)) editListRow(dialog, id::List, {Module::Main, dlg::TaxCodeEdit});
     if (event.id() == id::Ok && showOutcome(dialog, saveTaxCodes(books(), dialog.state<TaxCodes>()))) {
         refreshTaxCodeChoices();
@@ -122,7 +122,7 @@ int COMMON_COMMAND(const Event& event) {
     const DialogPlace editDialog = dialog.state<EditedList>().editDialog;
     if (wantsEdit(event)) editListRow(dialog, id::List, editDialog);
     if (event.id() == id::Ok) COMMONPOST(dialog);
-    if (isCancel(event.id()) && !staysWithUnsavedWork(dialog, event.id())) {
+    if (closesWithoutStaying(dialog, event.id())) {
         LoadCriteriaRecords();
         dialog.cancel();
     }

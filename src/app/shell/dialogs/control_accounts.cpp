@@ -1,5 +1,6 @@
 // The Control Accounts dialog.
 #include "app/shell/rules/control_accounts.h"
+#include "app/shell/dialogs/dialog_helpers.h"
 
 #include "app/res/ids/code_lists.h"
 #include "app/shell/dialogs/application.h"
@@ -61,7 +62,7 @@ int CONTROLACC_VAL(const Event& event) {
 
 int CONTROLACC_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
-    if (isCancel(event.id())) dialog.cancel();
+    if (closesWithoutStaying(dialog, event.id())) dialog.cancel();
     if (event.id() == id::Post && showOutcome(dialog, assignControlAccounts(books(), codesIn(dialog)))) dialog.accept();
     return 0;
 }

@@ -147,6 +147,10 @@ bool staysWithUnsavedWork(Form dialog, int command) {
     return command == id::Cancel && dentry::HASTHEREBEENAMODIFY(dialog, true);
 }
 
+bool closesWithoutStaying(Form dialog, int command) {
+    return isCancel(command) && !staysWithUnsavedWork(dialog, command);
+}
+
 void editListRow(Form dialog, int list, DialogPlace editor) {
     if (openDialog(editor.module, editor.dialog, dialog) == DialogResult::Accepted) dentry::markModified(dialog, list);
     dialog.focus(list);

@@ -37,6 +37,9 @@ bool isDoubleClick(const dentry::Event& event, int list);
 // Whether Cancel, Esc or the close box found unsaved work in the dialog and the user, asked, chose to stay with it.
 // Close All is never asked here: it has asked already, or closes the dialog with its owner.
 bool staysWithUnsavedWork(dentry::Form dialog, int command);
+// Whether the command is Cancel, Esc, the close box or Close All, and the dialog may close: the user, asked, did not
+// stay with unsaved work. Every dialog whose work a Save or OK keeps closes through this.
+bool closesWithoutStaying(dentry::Form dialog, int command);
 
 // Opens a dialog that edits a row of the dialog's list. What it changes is unsaved work of the dialog's, and the
 // focus goes back to the list, so that the next Enter does not open the same row again.

@@ -10,6 +10,7 @@
 #include "app/shell/dialogs/user_settings.h"
 #include "app/shell/rules/folders.h"
 #include "app/shell/rules/whole_or_nothing.h"
+#include "dentry/fields.h"
 #include "dentry/list/list_view.h"
 #include "kit/recfile/replacement.h"
 #include "platform/base/text.h"
@@ -125,7 +126,8 @@ Outcome saveCategories(Form dialog) {
 
 void editCategory(Form dialog) {
     const ListView list(dialog, id::List);
-    if (list.current() && openDialog(Module::Nom, dlg::CategoryEdit, dialog) == DialogResult::Accepted) list.refresh();
+    if (list.current()) editListRow(dialog, id::List, {Module::Nom, dlg::CategoryEdit});
+    list.refresh();
 }
 
 int CATEGORY_FUNC(const Event& event) {
@@ -147,6 +149,8 @@ int CATEGORY_FUNC(const Event& event) {
             if (showOutcome(dialog, saveCategories(dialog))) dialog.accept();
             break;
         case id::Cancel:
+            if (staysWithUnsavedWork(dialog, command)) break;
+            [[fallthrough]];
         case id::CloseAll: dialog.cancel(); break;
     }
     return 0;
@@ -172,7 +176,7 @@ int CATEGORYEDIT_COMMAND(const Event& event) {
         dialog.set(id::LowestCode, category.lowest.str());
         dialog.set(id::HighestCode, category.highest.str());
     } else if (isCancel(event.id())) {
-        dialog.cancel();
+        if (!staysWithUnsavedWork(dialog, event.id())) dialog.cancel();
         return 0;
     } else if (event.id() == id::Ok && isCategoryComplete(dialog)) {
         if (!dialog.text(id::Name).empty()) {
@@ -200,9 +204,10 @@ int CATEGORYTITLE_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
     const std::string title = dialog.text(id::Name);
     if (event.id() == id::Name) dialog.enable(id::Ok, !title.empty());
-    if (isCancel(event.id())) dialog.cancel();
+    if (closesWithoutStaying(dialog, event.id())) dialog.cancel();
     if (event.id() == id::Ok && !title.empty()) {
         editedTitle(dialog) = title;
+        dentry::markModified(dialog.owner(), id::List);  // the owner's unsaved work until it is posted
         showTitles(dialog.owner());
         dialog.accept();
     }

@@ -77,7 +77,7 @@ void create(Form dialog) {
 int NEWCOMPANYSETUP_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
     const std::string name = dialog.text(id::Name);
-    if (isCancel(event.id()) && !staysWithUnsavedWork(dialog, event.id())) abandonDraft(dialog);
+    if (closesWithoutStaying(dialog, event.id())) abandonDraft(dialog);
     if (event.id() == id::Defaults) openDialog(Module::Main, dlg::NewCompanyDefaults, dialog);
     if (event.id() == id::Save) create(dialog);
     if ((event.id() == id::Name || event.id() == id::Folder) && event.notification() == EN_CHANGE) {

@@ -94,7 +94,7 @@ void followPreferences() {
 
 int COMPANYSETUP_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
-    if (isCancel(event.id()) && !staysWithUnsavedWork(dialog, event.id())) abandonDraft(dialog);
+    if (closesWithoutStaying(dialog, event.id())) abandonDraft(dialog);
     if (event.id() == id::Defaults) openDialog(Module::Main, dlg::CompanyDefaults, dialog);
     if (event.id() == id::Name && event.notification() == EN_CHANGE) {
         dialog.enable(id::Save, !dialog.text(id::Name).empty() || debugSwitchOn());
@@ -120,7 +120,7 @@ int UPDATEDEFAULTS_COMMAND(const Event& event) {
             SetUpdateOption(option, dialog.checked(id::FirstOption + option));
         }
     };
-    if (isCancel(event.id()) && !staysWithUnsavedWork(dialog, event.id())) dialog.cancel();
+    if (closesWithoutStaying(dialog, event.id())) dialog.cancel();
     if (event.id() == id::Ok && showOutcome(dialog, changeSettings(takeOptions))) dialog.accept();
     return 0;
 }

@@ -1,9 +1,13 @@
 // Work that the windows must not throw away, and lists that must follow the books as the user chose: Esc or a click on
 // a heading losing work, choices not kept, a list that falls behind, and a focus left where Enter does the wrong thing.
+#include <stdexcept>
+
 #include "app/res/ids/common.h"
 #include "app/res/ids/company.h"
 #include "app/res/ids/ledgers.h"
 #include "app/shell/dialogs/notices.h"
+#include "app/shell/rules/passwords.h"
+#include "app/shell/rules/users.h"
 #include "dentry/list/list_view.h"
 #include "platform/controls/button.h"
 #include "platform/window/window.h"
@@ -19,16 +23,37 @@ using Texts = std::vector<std::string>;
 
 constexpr std::string_view kAskToExit = "Are you sure you wish to Exit";
 
-// Esc asks wherever there is unsaved work, and No keeps the window with the work in it. Without work it just closes.
+struct WindowWithWork {
+    const char* window;
+    std::function<void(support::Operator&)> open;
+    std::function<void(support::Operator&)> work;
+    // Back to the frame, once the window has closed.
+    std::function<void(support::Operator&)> leave = [](auto& user) { user.menu("Window", "Close All"); };
+};
+
+// Esc with no work just closes the window. With work it asks, No keeps the window and the work, and Yes closes it.
+void expectEscToAskOnlyOverWork(support::Operator& user, const WindowWithWork& c) {
+    SCOPED_TRACE(c.window);
+    c.open(user);
+    ASSERT_TRUE(user.title().starts_with(c.window)) << user.title();
+    user.escape();
+    EXPECT_FALSE(user.title().starts_with(c.window));
+    c.leave(user);
+
+    c.open(user);
+    c.work(user);
+    user.escape().answer(kAskToExit, "No");
+    EXPECT_TRUE(user.title().starts_with(c.window)) << user.title();
+    user.escape().answer(kAskToExit, "Yes");
+    EXPECT_FALSE(user.title().starts_with(c.window));
+    c.leave(user);
+}
+
+// Esc asks wherever there is unsaved work, and nothing of it is stored.
 TEST_F(WorkAndLists, EscAsksWhereverThereIsUnsavedWork) {
     company.enter(
         {.type = TransactionType::BP, .account = "1200", .nominal = "7100", .net = 10, .tax = 2, .reference = "CHQ0"});
-    struct Case {
-        const char* window;
-        std::function<void(support::Operator&)> open;
-        std::function<void(support::Operator&)> work;
-    };
-    const Case cases[] = {
+    const WindowWithWork cases[] = {
         {"Company Preferences", [](auto& user) { user.menu("Defaults", "Company Preferences"); },
          [](auto& user) { user.fill("Name", "Typed Ltd"); }},
         {"Company Preferences", [](auto& user) { user.menu("Defaults", "Company Preferences"); },
@@ -39,27 +64,66 @@ TEST_F(WorkAndLists, EscAsksWhereverThereIsUnsavedWork) {
          [](auto& user) { user.open("2").fill("Rate", "5").press("OK"); }},
         {"Update Defaults", [](auto& user) { user.menu("Defaults", "Update Defaults"); },
          [](auto& user) { user.press(id::FirstOption + 4); }},
+        {"Control Accounts", [](auto& user) { user.menu("Defaults", "Control Accounts"); },
+         [](auto& user) { user.fill("Suspense", "9999"); }},
+        {"Report Defaults", [](auto& user) { user.menu("Defaults", "Report Defaults"); },
+         [](auto& user) { user.tick("Print Graphics on Reports", !user.ticked("Print Graphics on Reports")); }},
+        {"Prepayments", [](auto& user) { user.menu("Options", "Nominal Ledger").press("Prepay"); },
+         [](auto& user) {
+             user.gridLine({"7100", "Rent", "90", "3"});
+         }},
+        {"Accruals", [](auto& user) { user.menu("Options", "Nominal Ledger").press("Accruals"); },
+         [](auto& user) {
+             user.gridLine({"7100", "Rent", "90", "3"});
+         }},
+        {"Recurring", [](auto& user) { user.menu("Options", "Bank").press("Recurring"); },
+         [](auto& user) {
+             user.gridLine({"BP", "7100", "1200", "SO1", "Rent", "011226", "100"});
+         }},
+        {"Depreciation", [](auto& user) { user.menu("Options", "Nominal Ledger").press("Deprec"); },
+         [](auto& user) {
+             user.gridLine({"0021", "Panel saw", "S", "2400", "10"});
+         }},
+        {"Edit Transaction", [](auto& user) { user.menu("Data", "Data Medic").press("Correct").open("BP"); },
+         [](auto& user) { user.fill("Net", "12"); }, [](auto& user) { user.escape().press("Close"); }},
+        {"Chart of Accounts Layout", [](auto& user) { user.menu("Options", "Financials").press("Layout"); },
+         [](auto& user) { user.tick("Overheads").open("Rent and Rates").fill("Lowest Code", "7102").press("OK"); }},
+        {"Chart of Accounts Layout", [](auto& user) { user.menu("Options", "Financials").press("Layout"); },
+         [](auto& user) { user.press("Rename Group").type("Costs\n"); }},
     };
     start();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.window);
-        c.open(user);
-        ASSERT_TRUE(user.title().starts_with(c.window)) << user.title();
-        user.escape();
-        EXPECT_FALSE(user.title().starts_with(c.window));
-        user.menu("Window", "Close All");
-
-        c.open(user);
-        c.work(user);
-        user.escape().answer(kAskToExit, "No");
-        EXPECT_TRUE(user.title().starts_with(c.window)) << user.title();
-        user.escape().answer(kAskToExit, "Yes");
-        EXPECT_FALSE(user.title().starts_with(c.window));
-        user.menu("Window", "Close All");
-    }
+    for (const WindowWithWork& c : cases) expectEscToAskOnlyOverWork(user, c);
     reload();
     EXPECT_NE(company.company.name.str(), "Typed Ltd");
     EXPECT_NE(company.control.taxCodes[2].rate, 5);
+}
+
+// The same for what can be changed only before the first posting, or only where users are named.
+TEST_F(WorkAndLists, EscAsksOverTheYearAndANewUserToo) {
+    company.company.password = storedPassword("Secret1");
+    company.company.namedUsers = true;
+    ASSERT_TRUE(company.saveCompany());
+    const WindowWithWork cases[] = {
+        {"Financial Year", [](auto& user) { user.menu("Defaults", "Financial Year"); },
+         [](auto& user) { user.fill("Year", "2027"); }},
+        {"New User", [](auto& user) { user.menu("Defaults", "Access Rights").type("Secret1\n").press("New"); },
+         [](auto& user) { user.fill("Logon Name", "ANN"); }, [](auto& user) { user.escape(); }},
+    };
+    start().type("supervisor\tSecret1\n");
+    for (const WindowWithWork& c : cases) expectEscToAskOnlyOverWork(user, c);
+    EXPECT_EQ(reload().company.startYear, company.company.startYear);
+    EXPECT_TRUE(LoadUserList(company)->empty());
+}
+
+// A box that the test was not told of ends the test at once and is named, rather than leaving the steps after it to
+// act on the box: a test that presses OK until the box goes would otherwise wait for ever on a box with no OK.
+TEST_F(WorkAndLists, TheOperatorStopsAtABoxItWasNotToldOf) {
+    start().menu("Defaults", "Company Preferences").fill("Name", "Typed Ltd");
+    user.closeWindow();
+    EXPECT_THROW(user.menu("Options", "Customers"), std::runtime_error);
+    EXPECT_THROW(user.press("OK"), std::runtime_error);
+    user.answer(kAskToExit, "Yes");
+    EXPECT_FALSE(user.title().starts_with("Company Preferences"));
 }
 
 // After the edit box of a tax code closes, the list's row has the focus, so that the next Enter closes the list rather

@@ -139,7 +139,7 @@ TEST_F(Defaults, CategoriesAndTheirTitlesAreSavedTogether) {
     };
     start().press("Financials");
     edit();
-    user.press("Close");
+    user.press("Close").answer("Are you sure you wish to Exit", "Yes");
     EXPECT_EQ(reload().company.groupTitles[3].str(), "Overheads");
     EXPECT_EQ(rentFrom(), "7100");
 

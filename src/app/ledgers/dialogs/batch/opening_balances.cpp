@@ -6,6 +6,7 @@
 #include "app/res/texts/batches.h"
 #include "app/shell/dialogs/boxes.h"
 #include "app/shell/dialogs/date_checks.h"
+#include "app/shell/dialogs/dialog_helpers.h"
 #include "dentry/grid/grid.h"
 #include "kit/utils/dates.h"
 #include "kit/utils/money.h"
@@ -69,7 +70,7 @@ int ACCSETUP_INIT(const Event& event) {
 }
 
 int ACCSETUP_COMMAND(const Event& event) {
-    if (isCancel(event.id())) ENDENTRY(event);
+    if (closesWithoutStaying(event.dialog, event.id())) ENDENTRY(event);
     if (event.id() != id::Post) return 1;
     if (const Ledger* ledger = ledgerOf(event.dialog)) save(event.dialog, *ledger);
     return 1;

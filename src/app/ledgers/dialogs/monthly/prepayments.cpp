@@ -4,6 +4,7 @@
 
 #include "app/res/ids/money.h"
 #include "app/res/texts/money.h"
+#include "app/shell/dialogs/dialog_helpers.h"
 #include "app/shell/dialogs/handlers.h"
 #include "app/shell/dialogs/record_grid.h"
 
@@ -72,7 +73,7 @@ bool PREPAY_FUNCTIONKEY(HWND dialog, HWND grid, LineEvent event) {
 
 int PREPAY_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
-    if (isCancel(event.id())) dialog.cancel();
+    if (closesWithoutStaying(dialog, event.id())) dialog.cancel();
     if (event.id() != id::Ok) return 1;
     if (showOutcome(dialog, savePrepayments(books(), fileOf(dialog), recordsInGrid(dialog, entryIn)))) dialog.accept();
     return 1;

@@ -6,6 +6,7 @@
 #include "app/ledgers/rules/monthly/prepayments.h"
 #include "app/ledgers/rules/tax.h"
 #include "app/res/ids/money.h"
+#include "app/shell/dialogs/dialog_helpers.h"
 #include "app/shell/dialogs/handlers.h"
 #include "app/shell/dialogs/record_grid.h"
 #include "app/shell/rules/posting_value.h"
@@ -131,7 +132,7 @@ void postWhatIsDue(Form dialog) {
 
 int RECURRING_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
-    if (isCancel(event.id())) dialog.cancel();
+    if (closesWithoutStaying(dialog, event.id())) dialog.cancel();
     if (event.id() != id::Save && event.id() != id::Post) return 1;
 
     if (!showOutcome(dialog, WriteRecurringFile(books(), recordsInGrid(dialog, entryIn)))) return 1;

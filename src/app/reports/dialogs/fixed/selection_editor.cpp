@@ -55,7 +55,7 @@ int REPCHECK_COMMAND(const Event& event) {
     if (choice >= 0 && choice < std::ssize(selectionBytes(ledgerOfReports(dialog)))) showWidth(dialog);
     if (event.id() == id::ClearChoices) clearChoices(dialog);
     if (event.id() == id::Ok && SaveReportFileAs(dialog)) dialog.accept();
-    if (isCancel(event.id())) dialog.cancel();
+    if (closesWithoutStaying(dialog, event.id())) dialog.cancel();
     return 1;
 }
 
