@@ -8,6 +8,7 @@
 #include "app/shell/rules/company_files.h"
 #include "app/shell/rules/company_register.h"
 #include "app/shell/rules/folders.h"
+#include "app/shell/rules/unfinished_company.h"
 #include "app/shell/rules/users.h"
 #include "app/shell/rules/whole_or_nothing.h"
 #include "platform/base/files.h"
@@ -139,11 +140,14 @@ Outcome checkNewCompanyFolder(std::string_view folder) {
     while (!isTaken(existing) && existing != parentFolder(existing)) existing = parentFolder(existing);
     if (!folderExists(existing)) return refused(msg::NoValidDataPath);
 
+    // What a creation cut short left is no company's, and the next creation clears it.
+    const bool isListed = CompanyRegister().lists(folder);
+    if (!isListed && isUnfinishedCompany(folder)) return done();
+
     // A folder that already holds data files is refused even when no company lists it: they may be the books of a
     // company that was moved or whose register line was lost, and a new company would wipe them.
     const std::string data = companyFolder(folder, FolderKind::Data);
-    const bool isInUse =
-        CompanyRegister().lists(folder) || (folderExists(data) && !filesIn(data, kDataExtensions).empty());
+    const bool isInUse = isListed || (folderExists(data) && !filesIn(data, kDataExtensions).empty());
     if (isInUse) return refused(msg::FolderInUse);
 
     // Whatever is there already is the user's, and a company's own folders must not be mistaken for it.
@@ -155,7 +159,7 @@ Outcome checkNewCompanyFolder(std::string_view folder) {
 
 namespace {
 
-// Makes the company's folders, files and register line; on failure it may leave some of its folders behind.
+// Makes the whole company, unregistered and marked unfinished, in a folder of its own.
 Outcome makeCompany(std::string_view folder, const CompanyRecord& settings, std::string_view current,
                     Progress& progress) {
     progress.stage(msg::CreatingFolders.text);
@@ -170,17 +174,35 @@ Outcome makeCompany(std::string_view folder, const CompanyRecord& settings, std:
     }
 
     progress.stage(msg::InitialisingFiles.text);
-    if (!writeDataFiles(folder, settings.name.str(), &settings)) return failed(msg::CannotInitialiseFiles);
-    // Registered last, so that a company which failed is never listed.
-    CompanyRegister listed;
-    return listed.add(current) && listed.add(folder) ? done() : failed(msg::CannotWriteRegister);
+    if (!writeDataFiles(folder, settings.name.str(), &settings) || !markUnfinished(folder))
+        return failed(msg::CannotInitialiseFiles);
+    return done();
 }
 
-// The folder was new or empty, or held only what an earlier creation left: everything in its own sub-folders is the
-// creation's, and goes, so that the user can try again in the same folder.
-void removeFailedCompany(std::string_view folder, bool folderWasNew) {
-    for (const std::string_view name : kCompanySubfolders) removeTree(joinPath(folder, name));
-    if (folderWasNew) removeEmptyFolder(folder);
+// Clears what an earlier creation cut short left in the staging folder and in the company's own.
+Outcome clearUnfinished(std::string_view folder, std::string_view staging) {
+    if (folderExists(staging) && !(isUnfinishedStaging(staging) && removeTree(staging)))
+        return refused(msg::FolderNotEmpty, textFromPath(staging));
+    if (isUnfinishedCompany(folder) && !removeUnfinished(folder, false)) return failed(msg::NoValidDataPath);
+    return done();
+}
+
+// The company comes into its folder whole, in one rename, and only then is it registered. Until its mark goes, a
+// creation that is cut off leaves it for the next one to clear.
+Outcome placeAndRegister(std::string_view folder, std::string_view staging, std::string_view current) {
+    const bool folderWasNew = !folderExists(folder);
+    if (!renameFile(staging, folder)) {
+        removeTree(staging);
+        return refused(msg::NoValidDataPath);
+    }
+    CompanyRegister listed;
+    const bool placed = flushFolder(parentFolder(fullPath(folder)));
+    if (!placed || !listed.add(current) || !listed.add(folder)) {
+        removeUnfinished(folder, folderWasNew);
+        return placed ? failed(msg::CannotWriteRegister) : refused(msg::NoValidDataPath);
+    }
+    markFinished(folder);
+    return done();
 }
 
 }  // namespace
@@ -188,10 +210,14 @@ void removeFailedCompany(std::string_view folder, bool folderWasNew) {
 Outcome createCompany(std::string_view folder, const CompanyRecord& settings, std::string_view current,
                       Progress& progress) {
     if (const Outcome allowed = checkNewCompanyFolder(folder); !allowed) return allowed;
-    const bool folderWasNew = !folderExists(folder);
-    const Outcome made = makeCompany(folder, settings, current, progress);
-    if (!made) removeFailedCompany(folder, folderWasNew);
-    return made;
+    const std::string staging = stagingFolderOf(folder);
+    if (const Outcome cleared = clearUnfinished(folder, staging); !cleared) return cleared;
+    if (!makeFolders(parentFolder(staging))) return refused(msg::NoValidDataPath);
+    if (const Outcome made = makeCompany(staging, settings, current, progress); !made) {
+        removeTree(staging);
+        return made;
+    }
+    return placeAndRegister(folder, staging, current);
 }
 
 Outcome addCompany(std::string_view folder) {

@@ -1,6 +1,8 @@
 // Books that several stations, companies and attempts share: passwords every station can read, a company that failed
 // to be made, and a group consolidated from damaged or odd books.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <set>
 
 #include "app/period/rules/consolidation.h"
 #include "app/res/texts/company.h"
@@ -10,10 +12,13 @@
 #include "app/shell/rules/folders.h"
 #include "app/shell/rules/passwords.h"
 #include "app/shell/rules/rights.h"
+#include "app/shell/rules/unfinished_company.h"
 #include "kit/recfile/keys.h"
 #include "kit/utils/dates.h"
 #include "platform/base/files.h"
+#include "platform/base/paths.h"
 #include "platform/base/settings.h"
+#include "scenarios/faults/processes.h"
 #include "support/file_faults.h"
 #include "support/temp_company.h"
 
@@ -75,6 +80,83 @@ TEST(SharedBooks, AFailedCreationLeavesNothingThatRefusesTheNextOne) {
     }
     EXPECT_TRUE(fileExists(setupFileOf(folder)));
     EXPECT_TRUE(CompanyRegister().lists(folder));
+}
+
+// What a killed creation left, told apart by which folders exist and what stands in them.
+std::string shapeOf(const std::string& folder) {
+    const auto namesIn = [](const std::string& path) {
+        std::string names = folderExists(path) ? "[" : "-";
+        for (const FolderEntry& entry : listFolder(path).value_or(std::vector<FolderEntry>()))
+            names += entry.name + " ";
+        return names;
+    };
+    return namesIn(stagingFolderOf(folder)) + namesIn(folder) + (isUnfinishedCompany(folder) ? " unfinished" : "") +
+           (CompanyRegister().lists(folder) ? " listed" : "");
+}
+
+// A creation killed as it is about to change the disk, at each change in turn, leaves nothing, or what the next
+// creation in the same folder clears and accepts, or the company made and registered. The next creation is run
+// after the first kill that leaves each kind of leftover. Nothing of the user's beside it is touched.
+TEST(SharedBooks, ACreationKilledAtAnyChangeLeavesWhatTheNextOneAccepts) {
+    support::TempCompany current;
+    Progress unseen;
+    const std::string folder = current.home().path("Books");
+    const std::string mine = current.home().path("Books.txt");
+    ASSERT_TRUE(replaceFile(mine, "the user's"));
+    const auto create = [&] { return bool(createCompany(folder, current.company, current.folder(), unseen)); };
+    std::set<std::string> triedAfter;
+    int change = 1;
+    for (; !testing::Test::HasFailure() && support::killedAtChange(change, create); ++change) {
+        SCOPED_TRACE("killed at change " + std::to_string(change));
+        const bool listed = CompanyRegister().lists(folder);
+        if (listed) {
+            EXPECT_TRUE(fileExists(setupFileOf(folder)));
+        } else {
+            EXPECT_TRUE(checkNewCompanyFolder(folder));
+            const std::string staging = stagingFolderOf(folder);
+            EXPECT_TRUE(!folderExists(staging) || isUnfinishedStaging(staging));
+        }
+        if (triedAfter.insert(shapeOf(folder)).second && !listed) {
+            EXPECT_TRUE(create());
+            EXPECT_TRUE(fileExists(setupFileOf(folder)));
+            EXPECT_FALSE(folderExists(stagingFolderOf(folder)));
+        }
+        if (CompanyRegister().lists(folder)) {
+            EXPECT_TRUE(DeleteCompany(folder).detail.empty());
+        }
+        (void)removeTree(folder);
+        (void)removeTree(stagingFolderOf(folder));
+    }
+    EXPECT_GT(change, 10);
+    // Among them a company placed but not yet registered, and one registered whose mark was still there.
+    EXPECT_TRUE(
+        std::ranges::any_of(triedAfter, [](const std::string& shape) { return shape.ends_with("unfinished"); }));
+    EXPECT_TRUE(std::ranges::any_of(triedAfter, [](const std::string& shape) { return shape.ends_with("listed"); }));
+    EXPECT_EQ(readFile(mine), "the user's");
+}
+
+// What only looks like a creation's leftover is the user's: the folder is refused and kept as it is.
+TEST(SharedBooks, NoCreationTakesTheUsersFilesForItsLeftovers) {
+    support::TempCompany current;
+    Progress unseen;
+    const std::string folder = current.home().path("Books");
+    const struct {
+        const char* what;
+        std::string path;
+    } owned[] = {
+        {"a layout in a folder named as a company's", joinPath(folder, "LETTER/MINE.LYT")},
+        {"a file where the company is made", joinPath(stagingFolderOf(folder), "NOTES.TXT")},
+        {"a file that bears the mark's name", joinPath(folder, std::string(kDataFolder) + "/UNFINISH.NEW")},
+    };
+    for (const auto& [what, path] : owned) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(makeFolders(parentFolder(path)) && replaceFile(path, "the user's"));
+        EXPECT_FALSE(createCompany(folder, current.company, current.folder(), unseen));
+        EXPECT_EQ(readFile(path), "the user's");
+        EXPECT_FALSE(CompanyRegister().lists(folder));
+        (void)removeTree(folder);
+        (void)removeTree(stagingFolderOf(folder));
+    }
 }
 
 struct Consolidation : testing::Test {
