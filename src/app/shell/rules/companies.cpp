@@ -201,6 +201,7 @@ Outcome placeAndRegister(std::string_view folder, std::string_view staging, std:
         removeUnfinished(folder, folderWasNew);
         return placed ? failed(msg::CannotWriteRegister) : refused(msg::NoValidDataPath);
     }
+    // A mark left in a registered company is harmless: only an unregistered folder is ever taken for unfinished.
     markFinished(folder);
     return done();
 }

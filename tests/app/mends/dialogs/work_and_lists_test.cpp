@@ -84,6 +84,9 @@ TEST_F(WorkAndLists, EscAsksWhereverThereIsUnsavedWork) {
          [](auto& user) {
              user.gridLine({"0021", "Panel saw", "S", "2400", "10"});
          }},
+        {"Opening Balance",
+         [](auto& user) { user.menu("Options", "Nominal Ledger").select("3000").press("Record").press("O/Bal"); },
+         [](auto& user) { user.fill("Credit", "500"); }},
         {"Edit Transaction", [](auto& user) { user.menu("Data", "Data Medic").press("Correct").open("BP"); },
          [](auto& user) { user.fill("Net", "12"); }, [](auto& user) { user.escape().press("Close"); }},
         {"Chart of Accounts Layout", [](auto& user) { user.menu("Options", "Financials").press("Layout"); },
