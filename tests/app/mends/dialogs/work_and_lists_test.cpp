@@ -87,6 +87,8 @@ TEST_F(WorkAndLists, EscAsksWhereverThereIsUnsavedWork) {
         {"Opening Balance",
          [](auto& user) { user.menu("Options", "Nominal Ledger").select("3000").press("Record").press("O/Bal"); },
          [](auto& user) { user.fill("Credit", "500"); }},
+        {"New Report", [](auto& user) { user.menu("Options", "Reports").press("New"); },
+         [](auto& user) { user.fill("Description", "Doubled"); }},
         {"Edit Transaction", [](auto& user) { user.menu("Data", "Data Medic").press("Correct").open("BP"); },
          [](auto& user) { user.fill("Net", "12"); }, [](auto& user) { user.escape().press("Close"); }},
         {"Chart of Accounts Layout", [](auto& user) { user.menu("Options", "Financials").press("Layout"); },

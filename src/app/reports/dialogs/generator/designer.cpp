@@ -7,6 +7,7 @@
 #include "app/reports/rules/generator/expression.h"
 #include "app/reports/rules/generator/output.h"
 #include "app/shell/dialogs/boxes.h"
+#include "app/shell/dialogs/dialog_helpers.h"
 #include "app/shell/dialogs/file_choosers.h"
 #include "app/shell/dialogs/handlers.h"
 #include "app/shell/dialogs/report_output.h"
@@ -57,6 +58,8 @@ public:
             case Recount:
             case id::Grid: return recount();
             case id::Cancel:
+                if (staysWithUnsavedWork(dialog_, id::Cancel)) return;
+                [[fallthrough]];
             case id::CloseAll: return dialog_.cancel();
         }
     }
