@@ -7,6 +7,7 @@
 #include "app/res/ids/ledgers.h"
 #include "app/shell/dialogs/notices.h"
 #include "app/shell/rules/passwords.h"
+#include "app/shell/rules/rights.h"
 #include "app/shell/rules/users.h"
 #include "dentry/list/list_view.h"
 #include "platform/controls/button.h"
@@ -107,17 +108,22 @@ TEST_F(WorkAndLists, EscAsksWhereverThereIsUnsavedWork) {
 TEST_F(WorkAndLists, EscAsksOverTheYearAndANewUserToo) {
     company.company.password = storedPassword("Secret1");
     company.company.namedUsers = true;
-    ASSERT_TRUE(company.saveCompany());
+    ASSERT_TRUE(company.saveCompany() && SaveUserList(company, {{"ANN", "pw", everyRight()}}));
     const WindowWithWork cases[] = {
         {"Financial Year", [](auto& user) { user.menu("Defaults", "Financial Year"); },
          [](auto& user) { user.fill("Year", "2027"); }},
         {"New User", [](auto& user) { user.menu("Defaults", "Access Rights").type("Secret1\n").press("New"); },
-         [](auto& user) { user.fill("Logon Name", "ANN"); }, [](auto& user) { user.escape(); }},
+         [](auto& user) { user.fill("Logon Name", "BOB"); }, [](auto& user) { user.escape(); }},
+        {"Modules for ANN",
+         [](auto& user) { user.menu("Defaults", "Access Rights").type("Secret1\n").press("Modules"); },
+         [](auto& user) { user.select("Cash").tick("No Access"); }, [](auto& user) { user.escape(); }},
     };
     start().type("supervisor\tSecret1\n");
     for (const WindowWithWork& c : cases) expectEscToAskOnlyOverWork(user, c);
     EXPECT_EQ(reload().company.startYear, company.company.startYear);
-    EXPECT_TRUE(LoadUserList(company)->empty());
+    const auto users = LoadUserList(company);
+    ASSERT_EQ(users->size(), 1u);
+    EXPECT_EQ(accessTo(users->at(0).rights, RightsModule::Cash), AccessLevel::Full);
 }
 
 // A box that the test was not told of ends the test at once and is named, rather than leaving the steps after it to
