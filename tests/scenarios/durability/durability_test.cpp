@@ -25,6 +25,8 @@
 #include "app/period/rules/settlements.h"
 #include "app/period/rules/year_end.h"
 #include "app/res/texts/books_in_use.h"
+#include "app/shell/rules/companies.h"
+#include "app/shell/rules/company_register.h"
 #include "app/shell/rules/folders.h"
 #include "kit/recfile/rollback.h"
 #include "scenarios/faults/processes.h"
@@ -82,6 +84,35 @@ Batch journals() {
 }
 
 const std::string kVolume = "SAFE.001";
+const std::string kUncompressedVolume = "KESTBACK.001";
+
+std::string word(std::size_t value) {
+    return {static_cast<char>(value), static_cast<char>(value >> 8)};
+}
+
+// An older, uncompressed backup of every file in the company's folder, as one volume that names that folder.
+void backUpUncompressed(const std::string& company, const std::string& volume) {
+    const std::string folder = company + "\\";
+    std::string stream = word(17 + folder.size()) + word(1) + word(100) + std::string(10, 'x') + folder + '\0';
+    for (const auto& [name, bytes] : contentsOf(company)) {
+        std::string path = name;
+        std::ranges::replace(path, '/', '\\');
+        stream += word(path.size() + 9) + word(bytes.size()) + word(bytes.size() >> 16) + word(0x5A64) + word(0) +
+                  path + '\0' + bytes;
+    }
+    ASSERT_TRUE(platform::replaceFile(volume, stream + word(0xFFFF)));
+}
+
+// Books that have changed since they were backed up.
+void backUpThenTrade(Patient& books, bool compressed) {
+    backup::VolumeSource drive;
+    if (compressed)
+        ASSERT_TRUE(backup::backUp({books.folder(), books.home().path(kVolume)}, drive));
+    else
+        backUpUncompressed(std::string(books.folder()), books.home().path(kUncompressedVolume));
+    books.addCustomer("LATER");
+    books.enter({SI, "LATER", "4000", 500});
+}
 
 const ActionKind kActions[] = {
     {"CustomerReceipt", nullptr, [](Patient& books) { return receive(books, LedgerSide::Customer, "ACME"); }},
@@ -179,16 +210,15 @@ const ActionKind kActions[] = {
          return result.report && result.complaint.empty();
      }},
     {"Clear", tradeInSpring, [](Patient& books) { return clearAuditTrail(books, false); }},
-    {"Restore",
-     [](Patient& books) {
-         backup::VolumeSource drive;
-         ASSERT_TRUE(backup::backUp({books.folder(), books.home().path(kVolume)}, drive));
-         books.addCustomer("LATER");
-         books.enter({SI, "LATER", "4000", 500});
-     },
+    {"Restore", [](Patient& books) { backUpThenTrade(books, true); },
      [](Patient& books) {
          backup::VolumeSource drive;
          return bool(backup::restore(books.home().path(kVolume), books.folder(), drive));
+     }},
+    {"RestoreUncompressed", [](Patient& books) { backUpThenTrade(books, false); },
+     [](Patient& books) {
+         backup::VolumeSource drive;
+         return bool(backup::RestoreUncompressed(books.home().path(kUncompressedVolume), books.folder(), drive));
      }},
 };
 
@@ -408,6 +438,40 @@ INSTANTIATE_TEST_SUITE_P(EveryAction, Durability,
                                     (std::get<1>(info.param) == Cut::Kill ? "Killed" : "PowerCut");
                          });
 
+// Deleting a company, cut off at each change and at each flush, leaves its books whole and listed, or gone; deleting
+// it again then leaves nothing of it.
+TEST(DeletingACompany, LeavesItsBooksWholeOrGone) {
+    TempHome home;
+    const std::string elsewhere = home.path("elsewhere");
+    for (const Cut cut : {Cut::Kill, Cut::PowerCut}) {
+        int points = 1;
+        for (bool killed = true; killed && !testing::Test::HasFailure(); ++points) {
+            SCOPED_TRACE(std::string(cut == Cut::Kill ? "killed" : "power cut") + " at " + std::to_string(points));
+            std::filesystem::remove_all(elsewhere);
+            FolderContents before;
+            {
+                TempCompany company("elsewhere");
+                company.addCustomer("ACME");
+                company.enter({SI, "ACME", "4000", 100, 20});
+                ASSERT_TRUE(CompanyRegister().add(company.folder()));
+                before = contentsOf(elsewhere);
+            }
+            killed = cutOff(
+                cut, points, [&] { return bool(DeleteCompany(elsewhere)); }, home.path("kept aside"));
+            if (platform::fileExists(setupFileOf(elsewhere))) {
+                EXPECT_TRUE(hasContents(elsewhere, before));
+                EXPECT_TRUE(CompanyRegister().lists(elsewhere));
+            } else {
+                EXPECT_FALSE(platform::folderExists(companyFolder(elsewhere, FolderKind::Data)));
+            }
+            ASSERT_TRUE(DeleteCompany(elsewhere));
+            EXPECT_TRUE(!std::filesystem::exists(elsewhere) || contentsOf(elsewhere).empty());
+            EXPECT_FALSE(CompanyRegister().lists(elsewhere));
+        }
+        EXPECT_GT(points, 3);
+    }
+}
+
 // While one copy is in the middle of an action, another that tries one waits a moment, then says the books are busy,
 // and has changed nothing; once the first is done, the second can post.
 TEST(TwoCopies, TheSecondIsToldTheBooksAreBusy) {
@@ -442,10 +506,13 @@ TEST(TwoCopies, TheSecondIsToldTheBooksAreBusy) {
     EXPECT_TRUE(booksAreSound(company));
 }
 
-// Work that needs the books to itself is refused, and says so, while another copy has them open; and a copy cannot
-// open them while another has them to itself.
+// Work that needs the books to itself is refused, says why, and changes nothing while another copy has them open; and
+// a copy cannot open them while another has them to itself.
 TEST(TwoCopies, WorkThatNeedsTheBooksToItselfWaitsForTheOtherToClose) {
-    TempCompany company;
+    Patient company;
+    company.trade();
+    backUpThenTrade(company, true);
+    backUpUncompressed(std::string(company.folder()), company.home().path(kUncompressedVolume));
     int toParent[2], toChild[2];
     ASSERT_EQ(pipe(toParent), 0);
     ASSERT_EQ(pipe(toChild), 0);
@@ -454,6 +521,16 @@ TEST(TwoCopies, WorkThatNeedsTheBooksToItselfWaitsForTheOtherToClose) {
         Progress progress;
         period::Remarks remarks;
         return period::closeMonth(company, {.today = kToday}, progress, remarks);
+    };
+    backup::VolumeSource drive;
+    const std::pair<Msg, std::function<Outcome()>> work[] = {
+        {msg::MonthEndAlone, monthEnd},
+        {msg::RestoringAlone, [&] { return backup::restore(company.home().path(kVolume), company.folder(), drive); }},
+        {msg::RestoringAlone,
+         [&] {
+             return backup::RestoreUncompressed(company.home().path(kUncompressedVolume), company.folder(), drive);
+         }},
+        {msg::DeletingAlone, [&] { return DeleteCompany(company.folder()); }},
     };
 
     company.letGo();
@@ -464,9 +541,14 @@ TEST(TwoCopies, WorkThatNeedsTheBooksToItselfWaitsForTheOtherToClose) {
     });
     ASSERT_EQ(read(toParent[0], &signal, 1), 1);
     ASSERT_TRUE(company.open(company.folder()));
-    const Outcome refused = monthEnd();
-    EXPECT_EQ(refused.message, msg::MonthEndAlone);
-    EXPECT_EQ(refused.detail, msg::CloseOtherCopies.text);
+    const FolderContents before = contentsOf(company.home().folder());
+    for (const auto& [alone, act] : work) {
+        SCOPED_TRACE(alone.text);
+        const Outcome refused = act();
+        EXPECT_EQ(refused.message, alone);
+        EXPECT_EQ(refused.detail, msg::CloseOtherCopies.text);
+        EXPECT_TRUE(hasContents(company.home().folder(), before));
+    }
     ASSERT_EQ(write(toChild[1], &signal, 1), 1);
     EXPECT_EQ(other.wait(), Process::End::Succeeded);
     EXPECT_TRUE(monthEnd());

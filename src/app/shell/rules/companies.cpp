@@ -77,10 +77,15 @@ bool writeDataFiles(std::string_view folder, std::string_view name, const Compan
     return made.saveCompany() && flushFiles(made.files);
 }
 
-// The company made its sub-folders under these very names; a folder that only resembles one is not its own.
+// Where a deletion puts the data folder first, in one rename, so that the books are either whole or gone.
+constexpr std::string_view kDeletedDataFolder = "~TOLDATA.$$$";
+
+// The company made its sub-folders under these very names; a folder that only resembles one is not its own. A
+// deletion that was cut off leaves its data folder under the name it put it aside by.
 bool isOwnSubfolder(const FolderEntry& entry) {
     return entry.kind == FolderEntry::Kind::Folder &&
-           std::ranges::find(kCompanySubfolders, std::string_view(entry.name)) != kCompanySubfolders.end();
+           (std::ranges::find(kCompanySubfolders, std::string_view(entry.name)) != kCompanySubfolders.end() ||
+            entry.name == kDeletedDataFolder);
 }
 
 struct Removal {
@@ -208,11 +213,32 @@ Outcome addCompany(std::string_view folder) {
     return listed.add(folder) ? done() : failed(msg::CannotWriteRegister);
 }
 
+namespace {
+
+// Takes the books away in one rename, once no other copy has them open, and puts that on the disk before anything else
+// is removed: cut off before it, the company is whole; after it, the company has no books, and deleting it again
+// removes what is left.
+Outcome putBooksAside(const std::string& company) {
+    Books books;
+    books.setFolder(company);
+    const BooksAlone alone(books, msg::DeletingAlone);
+    if (!alone) return alone.begun();
+    const std::string data = books.dataFolder();
+    if (!renameFile(data, joinPath(company, kDeletedDataFolder)) || !flushFolder(company))
+        return failed(msg::UnableToDeleteFile, textFromPath(data));
+    return done();
+}
+
+}  // namespace
+
 Outcome DeleteCompany(std::string_view folder) {
     if (isSameFolder(folder, programFolder())) return refused(msg::NotFromProgramFolder);
     const std::string path = fullPath(folder);
     Removal removal;
-    if (fileExists(setupFileOf(path))) {
+    const bool hasBooks = fileExists(setupFileOf(path));
+    if (hasBooks)
+        if (Outcome asideFirst = putBooksAside(path); !asideFirst) return asideFirst;
+    if (hasBooks || folderExists(joinPath(path, kDeletedDataFolder))) {
         removeOwnSubfolders(path, false, "", removal);
         if (removal.stuck) return failed(msg::UnableToDeleteFile, textFromPath(*removal.stuck));
     }

@@ -76,7 +76,8 @@ TEST_F(UserFiles, DeletingACompanyLeavesAndNamesWhatIsNotItsOwn) {
     EXPECT_FALSE(folderExists(at("Shared/TOLDATA")) || folderExists(at("Shared/LETTER")));
 }
 
-// An uncompressed restore writes only into the company's folder, whatever folder the backup's header names.
+// An uncompressed restore writes only into the company's folder, whatever folder the backup's header names, and
+// goes on into it when the user asked for the header's folder.
 TEST_F(UserFiles, ARestoreWritesOnlyIntoTheCompanysFolder) {
     struct Attendant : backup::VolumeSource {
         void tell(std::string_view text) override { told.emplace_back(text); }
@@ -96,18 +97,24 @@ TEST_F(UserFiles, ARestoreWritesOnlyIntoTheCompanysFolder) {
         ASSERT_TRUE(replaceFile(at("KESTBACK.001"), volume));
         const auto before = support::contentsOf(company.home().path(""));
 
+        // Asked to follow the backup's folder, it says that it will not, and restores into the company's, as for No.
         Attendant user;
-        EXPECT_FALSE(backup::RestoreUncompressed(at("KESTBACK.001"), folder, user));
+        for (const auto answer : {backup::VolumeSource::Answer::Yes, backup::VolumeSource::Answer::No}) {
+            user.answer = answer;
+            ASSERT_TRUE(backup::RestoreUncompressed(at("KESTBACK.001"), folder, user));
+            EXPECT_EQ(readFile(joinPath(folder, "NOTES.TXT")), "mine");
+            ASSERT_TRUE(removeFile(joinPath(folder, "NOTES.TXT")));
+            EXPECT_EQ(support::contentsOf(company.home().path("")), before);
+        }
         ASSERT_EQ(user.told.size(), 1u);
         EXPECT_TRUE(user.told[0].starts_with("The backup names the folder")) << user.told[0];
-        EXPECT_EQ(support::contentsOf(company.home().path("")), before);
+        EXPECT_NE(user.told[0].find("restores into\n" + folder), std::string::npos) << user.told[0];
         EXPECT_FALSE(folderExists(joinPath(parentFolder(parentFolder(programFolder())), "ESCAPED")) ||
                      folderExists("/tmp/ESCAPED"));
 
-        user.answer = backup::VolumeSource::Answer::No;
-        ASSERT_TRUE(backup::RestoreUncompressed(at("KESTBACK.001"), folder, user));
-        EXPECT_EQ(readFile(joinPath(folder, "NOTES.TXT")), "mine");
-        ASSERT_TRUE(removeFile(joinPath(folder, "NOTES.TXT")));
+        user.answer = backup::VolumeSource::Answer::Cancel;
+        EXPECT_FALSE(backup::RestoreUncompressed(at("KESTBACK.001"), folder, user));
+        EXPECT_EQ(support::contentsOf(company.home().path("")), before);
     }
 }
 
