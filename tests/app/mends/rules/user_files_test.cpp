@@ -12,6 +12,7 @@
 #include "app/shell/rules/company_register.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
+#include "scenarios/faults/processes.h"
 #include "support/file_faults.h"
 #include "support/temp_company.h"
 
@@ -74,6 +75,27 @@ TEST_F(UserFiles, DeletingACompanyLeavesAndNamesWhatIsNotItsOwn) {
     const auto left = support::contentsOf(at("Shared"));
     EXPECT_EQ(left.count("Reports/tax.ods") + left.count("invoices/2026.pdf") + left.count("notes.txt"), 3u);
     EXPECT_FALSE(folderExists(at("Shared/TOLDATA")) || folderExists(at("Shared/LETTER")));
+}
+
+// Two programs that add and remove companies at once each keep the other's lines in the register.
+TEST_F(UserFiles, TwoProgramsChangingTheRegisterAtOnceLoseNoLine) {
+    constexpr int kEach = 40;
+    const auto addAndRemove = [&](const char* stem) {
+        return support::Process([&, stem] {
+            bool changed = true;
+            for (int n = 0; n < kEach; ++n) {
+                changed = CompanyRegister().add(at(stem + std::to_string(n))) && changed;
+                if (n % 4 == 3) changed = CompanyRegister().remove(at(stem + std::to_string(n - 1))) && changed;
+            }
+            return changed;
+        });
+    };
+    const support::Process one = addAndRemove("ONE"), other = addAndRemove("OTHER");
+    EXPECT_EQ(one.wait(), support::Process::End::Succeeded);
+    EXPECT_EQ(other.wait(), support::Process::End::Succeeded);
+    const CompanyRegister listed;
+    for (const char* stem : {"ONE", "OTHER"})
+        for (int n = 0; n < kEach; ++n) EXPECT_EQ(listed.lists(at(stem + std::to_string(n))), n % 4 != 2) << stem << n;
 }
 
 // An uncompressed restore writes only into the company's folder, whatever folder the backup's header names, and
