@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "kit/recfile/journal.h"
+#include "kit/recfile/writer_check.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
 
@@ -63,6 +64,7 @@ BooksInUse::BooksInUse(std::string_view folder) : folder_(platform::fullPath(fol
     }
     ++use.open;
     held_ = true;
+    noteBooksOpen(folder_, true);
 }
 
 BooksInUse::~BooksInUse() {
@@ -70,6 +72,7 @@ BooksInUse::~BooksInUse() {
     Use& use = useOf(folder_);
     --use.open;
     settle(use);
+    noteBooksOpen(folder_, false);
 }
 
 BooksToItself::BooksToItself(std::string_view folder) : folder_(platform::fullPath(folder)) {

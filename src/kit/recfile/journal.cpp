@@ -9,6 +9,7 @@
 #include <random>
 #include <utility>
 
+#include "kit/recfile/writer_check.h"
 #include "platform/base/invariant.h"
 #include "platform/base/paths.h"
 
@@ -156,13 +157,18 @@ Journal::Journal(std::string_view folder)
     : folder_(platform::fullPath(folder)), file_(platform::joinPath(folder_, kJournalName), Access::Shared) {}
 
 Journal::~Journal() {
-    if (holdsWriterLock_) file_.unlockByte(kWriterLockByte);
+    if (!holdsWriterLock_) return;
+    file_.unlockByte(kWriterLockByte);
+    noteWriterLock(folder_, false);
 }
 
 // Rule 5. The lock belongs to this open file alone, so that no other writer, in this program or another, and no
 // copy of the program made from this one, can hold it at once.
 bool Journal::takeWriterLock() {
-    return holdsWriterLock_ = file_ && file_.lockByte(kWriterLockByte, platform::LockKind::Exclusive);
+    if (holdsWriterLock_) return true;
+    holdsWriterLock_ = file_ && file_.lockByte(kWriterLockByte, platform::LockKind::Exclusive);
+    if (holdsWriterLock_) noteWriterLock(folder_, true);
+    return holdsWriterLock_;
 }
 
 bool Journal::isLive() const {

@@ -10,6 +10,7 @@
 #include "app/shell/rules/folders.h"
 #include "app/shell/rules/users.h"
 #include "app/shell/rules/whole_or_nothing.h"
+#include "kit/recfile/writer_check.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
 #include "platform/base/settings.h"
@@ -69,6 +70,7 @@ bool copyFiles(std::string_view from, std::string_view to, std::span<const std::
 
 // Without `settings`, the company keeps those that its files are created with.
 bool writeDataFiles(std::string_view folder, std::string_view name, const CompanyRecord* settings) {
+    const recfile::WritingOutsideAnAction making(recfile::OutsideAnAction::NewBooks);
     Books made;
     made.setFolder(folder);
     if (!CreateCompanyFiles(made.files, name) || !made.loadCompany()) return false;

@@ -177,8 +177,9 @@ Outcome intoTheBooks(std::string_view companyFolder, const std::function<Outcome
     const BooksAlone alone(books, msg::RestoringAlone);
     if (!alone) return alone.begun();
     recfile::Action action(books.files);
-    // Where no journal can be made, nothing can be written either, and the restore says which file it could not write.
-    if (!action && action.refusal() == recfile::Action::Refusal::Failed) return restore({});
+    // Where no journal can be made, nothing can be written either: the restore says which file it could not make.
+    if (!action && action.refusal() == recfile::Action::Refusal::Failed)
+        return failedOn(msg::BackupCannotCreate, joinPath(books.dataFolder(), recfile::kJournalName));
     if (!action) return refusalOf(action);
     const Outcome restored = restore(books.dataFolder());
     if (restored && !action.commit()) return failed(msg::ChangeNotStored);
