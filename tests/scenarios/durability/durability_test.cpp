@@ -18,6 +18,7 @@
 #include "app/maintenance/patient.h"
 #include "app/maintenance/rules/backup/backup.h"
 #include "app/maintenance/rules/backup/restore.h"
+#include "app/maintenance/rules/backup/staged_files.h"
 #include "app/maintenance/rules/import/import.h"
 #include "app/period/rules/audit_clear.h"
 #include "app/period/rules/correction.h"
@@ -437,6 +438,42 @@ INSTANTIATE_TEST_SUITE_P(EveryAction, Durability,
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) == Cut::Kill ? "Killed" : "PowerCut");
                          });
+
+// A restore cut off after it put a file in place beside the books is undone when they are next opened, and the name
+// it put back there is on the disk before the journal is voided: the power failing once play-back is over leaves the
+// file as it was before the restore, not the restored one beside the books as they were.
+TEST(PlayBack, PutsEveryFolderWhoseNamesItChangedOnTheDisk) {
+    TempCompany company;
+    const std::string layout = platform::joinPath(companyFolder(company.folder(), FolderKind::Letter), "MINE.LYT");
+    ASSERT_TRUE(platform::replaceFile(layout, "before"));
+    company.letGo();
+    EXPECT_EQ(
+        Process([&] {
+            recfile::Action action(company.files);
+            backup::StagedFiles staged;
+            staged.joinAction(company.dataFolder());
+            if (!action || !staged.begin(layout) || !staged.write(0, "restored") || !staged.finish() || staged.commit())
+                return false;
+            raise(SIGKILL);
+            return true;
+        }).wait(),
+        Process::End::Killed);
+    ASSERT_EQ(platform::readFile(layout), "restored");
+
+    EXPECT_EQ(Process([&] {
+                  UnflushedNames names(company.home().path("kept aside"));
+                  platform::setFileCallWatch([&](const platform::FileCallDetail& call) {
+                      names.watch(call);
+                      return true;
+                  });
+                  const bool undone = recfile::recoverBooks(company.dataFolder()) == recfile::PlayBack::Undone;
+                  names.dropAll();
+                  raise(SIGKILL);
+                  return undone;
+              }).wait(),
+              Process::End::Killed);
+    EXPECT_EQ(platform::readFile(layout), "before");
+}
 
 // Deleting a company, cut off at each change and at each flush, leaves its books whole and listed, or gone; deleting
 // it again then leaves nothing of it.
