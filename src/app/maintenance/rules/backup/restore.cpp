@@ -181,7 +181,8 @@ Outcome intoTheBooks(std::string_view companyFolder, const std::function<Outcome
     if (!action && action.refusal() == recfile::Action::Refusal::Failed)
         return failedOn(msg::BackupCannotCreate, joinPath(books.dataFolder(), recfile::kJournalName));
     if (!action) return refusalOf(action);
-    const Outcome restored = restore(books.dataFolder());
+    const std::uint64_t fullBefore = writesRefusedForSpace();
+    const Outcome restored = sayingWhenTheDiskIsFull(restore(books.dataFolder()), fullBefore);
     if (restored && !action.commit()) return failed(msg::ChangeNotStored);
     return restored;
 }
