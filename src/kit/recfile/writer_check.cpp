@@ -20,27 +20,30 @@ namespace {
 
 using platform::FileChange;
 
-// The files of a data folder that are changed with no action, and why that is sound.
-struct OutsideByName {
-    std::string_view name;
+// Every writer that changes a data folder's files with no action, and why that is sound. Those with a file name are
+// known by it; the others say so for themselves (WritingOutsideAnAction).
+struct Outside {
+    OutsideAnAction writer;
+    std::string_view fileName;
     std::string_view reason;
 };
-constexpr std::array kOutsideByName{
-    OutsideByName{kJournalName,
-                  "The journal is made wherever the books are opened, as the lock that tells who has them open; only "
-                  "the holder of the writer lock writes in it."},
-    OutsideByName{"QUEUE.DTA",
-                  "The station interlock table says which station is at which job. Each hold stands alone, and a "
-                  "station that dies leaves one that the next purge of stale holds takes away."},
+constexpr std::array kOutsideAnAction{
+    Outside{OutsideAnAction::Journal, kJournalName,
+            "The journal is made wherever the books are opened, as the lock that tells who has them open; only the "
+            "holder of the writer lock writes in it."},
+    Outside{OutsideAnAction::StationInterlock, "QUEUE.DTA",
+            "The station interlock table says which station is at which job. Each hold stands alone, and one that a "
+            "station left when it died is taken away by the next purge of stale holds."},
+    Outside{OutsideAnAction::NewBooks, "",
+            "A company's files are made, and first filled, before there are any books to keep whole. A creation cut "
+            "off leaves no company, and the next attempt makes it again."},
+    Outside{OutsideAnAction::TrialFile, "",
+            "A file beside the books, under a name of its own, is written and removed again to tell the user why the "
+            "books could not be written (a full disk, a folder that cannot be written). It is none of the books."},
+    Outside{OutsideAnAction::DamageFromTests, "",
+            "A test puts damage into the books on purpose, standing for what a disk or another program might do: "
+            "that is what Data Medic is for."},
 };
-
-// And the writers that say so for themselves (OutsideAnAction):
-//   NewBooks         a company's files are made, and first filled, before any books exist there to be kept whole.
-//                    A creation cut off leaves no company, which the next attempt makes again.
-//   TrialFile        a file beside the books, under a name of its own, written and removed again to tell the user why
-//                    the books could not be written (a full disk, a folder that cannot be written). It is no book.
-//   DamageFromTests  damage put in on purpose by a test, standing for what a disk or another program might do:
-//                    that is what Data Medic is for.
 
 struct Watch {
     std::mutex mutex;
@@ -67,8 +70,8 @@ const char* nameOf(FileChange change) {
 }
 
 bool isNamedOutside(std::string_view name) {
-    for (const OutsideByName& outside : kOutsideByName)
-        if (platform::equalIgnoringCase(outside.name, name)) return true;
+    for (const Outside& outside : kOutsideAnAction)
+        if (!outside.fileName.empty() && platform::equalIgnoringCase(outside.fileName, name)) return true;
     return false;
 }
 

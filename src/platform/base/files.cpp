@@ -31,7 +31,7 @@ std::atomic<ChangeCheck> changeCheck{nullptr};
 
 #if TOLBANE_CHECK_INVARIANTS
 void checkChange(FileChange change, std::string_view path) {
-    if (const ChangeCheck check = changeCheck.load(std::memory_order_relaxed)) check(change, path);
+    if (const ChangeCheck check = changeCheck.load(std::memory_order_relaxed)) check(change, fullPath(path));
 }
 #else
 void checkChange(FileChange, std::string_view) {}
@@ -104,8 +104,9 @@ File::File(std::string_view path, Access access) : soleWriter_(access == Access:
     const bool writes = access != Access::Read;
     const bool makes = access == Access::Create || access == Access::Shared;
 #if TOLBANE_CHECK_INVARIANTS
-    if (writes) path_ = fullPath(resolved);
-    if (makes && !fileExists(resolved)) checkChange(FileChange::Create, path_);
+    if (writes) path_ = resolved;
+    if (makes && changeCheck.load(std::memory_order_relaxed) && !fileExists(resolved))
+        checkChange(FileChange::Create, path_);
 #endif
     const int flags = O_CLOEXEC | O_NONBLOCK | (writes ? O_RDWR : O_RDONLY) | (makes ? O_CREAT : 0);
     descriptor_ = open(resolved.c_str(), flags, kNewFileMode);
@@ -381,22 +382,22 @@ bool flushFolder(std::string_view path) {
 bool removeFile(std::string_view path) {
     const std::string resolved = resolvePath(path);
     if (!allowed({.call = FileCall::Remove, .path = resolved})) return false;
-    checkChange(FileChange::Remove, fullPath(resolved));
+    checkChange(FileChange::Remove, resolved);
     return unlink(resolved.c_str()) == 0;
 }
 
 bool renameFile(std::string_view from, std::string_view to) {
     const std::string source = resolvePath(from), target = resolvePath(to);
     if (!allowed({.call = FileCall::Rename, .path = source, .target = target})) return false;
-    checkChange(FileChange::Rename, fullPath(source));
-    checkChange(FileChange::Rename, fullPath(target));
+    checkChange(FileChange::Rename, source);
+    checkChange(FileChange::Rename, target);
     return rename(source.c_str(), target.c_str()) == 0;
 }
 
 bool linkFile(std::string_view from, std::string_view to) {
     const std::string source = resolvePath(from), second = resolvePath(to);
     if (!allowed({.call = FileCall::Rename, .path = source, .target = second, .links = true})) return false;
-    checkChange(FileChange::Create, fullPath(second));
+    checkChange(FileChange::Create, second);
     unlink(second.c_str());
     return link(source.c_str(), second.c_str()) == 0 || copyFile(from, to);
 }
@@ -436,7 +437,7 @@ std::optional<std::string> makeTemporaryFile(std::string_view folder, std::strin
     if (!allowed(FileCall::Open)) return std::nullopt;
 
     std::string path = joinPath(resolvePath(folder), prefix).append("XXXXXX").append(extension);
-    checkChange(FileChange::Create, fullPath(path));
+    checkChange(FileChange::Create, path);
     const int descriptor = mkostemps(path.data(), static_cast<int>(extension.size()), O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
     close(descriptor);
@@ -453,13 +454,13 @@ bool makeFolders(std::string_view path) {
 
 bool removeEmptyFolder(std::string_view path) {
     if (!allowed(FileCall::Remove)) return false;
-    checkChange(FileChange::Remove, fullPath(path));
+    checkChange(FileChange::Remove, path);
     return rmdir(resolvePath(path).c_str()) == 0;
 }
 
 bool removeTree(std::string_view path) {
     if (path.empty() || !allowed(FileCall::Remove)) return false;
-    checkChange(FileChange::Remove, fullPath(path));
+    checkChange(FileChange::Remove, path);
     std::error_code error;
     fs::remove_all(fullPath(path), error);
     return !error;
