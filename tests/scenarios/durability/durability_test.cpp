@@ -14,6 +14,7 @@
 #include "app/ledgers/rules/bank/bank_postings.h"
 #include "app/ledgers/rules/batch.h"
 #include "app/ledgers/rules/master_records.h"
+#include "app/ledgers/rules/monthly/prepayments.h"
 #include "app/ledgers/rules/monthly/recurring.h"
 #include "app/maintenance/patient.h"
 #include "app/maintenance/rules/backup/backup.h"
@@ -29,6 +30,7 @@
 #include "app/shell/rules/companies.h"
 #include "app/shell/rules/company_register.h"
 #include "app/shell/rules/folders.h"
+#include "kit/recfile/replacement.h"
 #include "kit/recfile/rollback.h"
 #include "scenarios/faults/processes.h"
 #include "support/file_faults.h"
@@ -211,6 +213,20 @@ const ActionKind kActions[] = {
          return result.report && result.complaint.empty();
      }},
     {"Clear", tradeInSpring, [](Patient& books) { return clearAuditTrail(books, false); }},
+    {"SavePrepayments",
+     [](Patient& books) {
+         ASSERT_TRUE(replaceAll(
+             books[DataFile::Prepayments],
+             std::vector{PrepayAccrualRecord{
+                 .details = Name("Rent"), .nominal = Code("7100"), .value = 1200, .months = 12, .monthsPosted = 3}}));
+     },
+     [](Patient& books) {
+         const auto opened = *recfile::readAll<PrepayAccrualRecord>(books[DataFile::Prepayments]);
+         PrepayAccrualRecord insurance = opened.front();
+         insurance.details = Name("Insurance");
+         insurance.monthsPosted = 0;
+         return bool(savePrepayments(books, DataFile::Prepayments, opened, {opened.front(), insurance}));
+     }},
     {"Restore", [](Patient& books) { backUpThenTrade(books, true); },
      [](Patient& books) {
          backup::VolumeSource drive;
