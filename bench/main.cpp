@@ -305,6 +305,9 @@ bool measureApart(const std::set<std::string>& wanted) {
 }  // namespace bench
 
 int main(int argc, char** argv) {
+    // The bench times bare record calls beside actions, and fills large books by copying, all outside any action;
+    // and what it times is the program as a build without tests runs it, with no check of who changes the books.
+    platform::setChangeCheck(nullptr);
     const std::set<std::string> wanted = bench::readArguments(argc, argv);
     const bool allMet = bench::inOneProcess ? bench::measureHere(wanted) : bench::measureApart(wanted);
     return allMet ? EXIT_SUCCESS : EXIT_FAILURE;

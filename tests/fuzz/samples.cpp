@@ -4,6 +4,7 @@
 #include "kit/recfile/replacement.h"
 #include "kit/records/periodic.h"
 #include "platform/base/byte_stream.h"
+#include "support/file_faults.h"
 
 using namespace records;
 
@@ -20,6 +21,7 @@ const std::array<std::string, 4> kSampleImports{
     "JD,,7100,0,011226,J,J,60,T9,0\nJC,,4000,0,011226,J,J,60,T9,0\n"};
 
 void putFile(const std::string& path, std::string_view bytes) {
+    const support::DamageOnPurpose damage;
     ASSERT_TRUE(makeFolders(parentFolder(path)) && File(path, Access::Create).write(0, bytes));
 }
 

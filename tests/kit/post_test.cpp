@@ -194,6 +194,7 @@ TEST_F(Posting, EachPostingSeesWhatWasChangedSinceTheLast) {
     ASSERT_TRUE(other.open(books.folder()));
     const auto invoice = [](app::Books& into) { return bool(into.PostInYear(scaled(kExamples[0], 2000))); };
     ASSERT_TRUE(invoice(books) && invoice(other) && invoice(books));
+    const support::DamageOnPurpose outsideAnAction;
     for (const auto& [code, pounds] : {std::pair{"4000", -7}, {"7100", 7}})
         ASSERT_TRUE(SETNOMINALBALANCE(other.files, recfile::FINDACCOUNT(other.files, LedgerType::Nominal, code).record,
                                       pounds, 1));

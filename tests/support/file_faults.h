@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "kit/recfile/writer_check.h"
+
 namespace support {
 
 // The contents of every file in and below a folder, by path within it. The journal is not one of the books.
@@ -17,6 +19,13 @@ void restoreContents(const std::string& folder, const FolderContents& contents);
 
 // Names the files that differ.
 testing::AssertionResult hasContents(const std::string& folder, const FolderContents& expected);
+
+// While it lives, what the test writes into the books is damage from outside, put there on purpose, and no action of
+// the program's own: the check that every change to open books is made by an action lets it by.
+class DamageOnPurpose : recfile::WritingOutsideAnAction {
+public:
+    DamageOnPurpose() : WritingOutsideAnAction(recfile::OutsideAnAction::DamageFromTests) {}
+};
 
 // While it lives, the nth file call from now fails, and only that one.
 class FailingFileCall {

@@ -3,6 +3,7 @@
 #include "app/shell/rules/company_files.h"
 #include "app/shell/rules/folders.h"
 #include "kit/recfile/walks.h"
+#include "kit/recfile/writer_check.h"
 #include "kit/utils/dates.h"
 #include "kit/utils/money.h"
 #include "kit/utils/record_text.h"
@@ -46,6 +47,7 @@ PostingRecord Entry::record() const {
 }
 
 TempCompany::TempCompany(std::string_view folderName) {
+    const recfile::WritingOutsideAnAction making(recfile::OutsideAnAction::NewBooks);
     setFolder(path(folderName));
     for (const std::string_view subfolder : kCompanySubfolders)
         EXPECT_TRUE(platform::makeFolders(platform::joinPath(folder(), subfolder)));

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "kit/recfile/journal.h"
+#include "kit/recfile/writer_check.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
 
@@ -31,8 +32,9 @@ struct Use {
 Use& useOf(const std::string& folder) {
     static auto* const uses = new std::map<std::string, std::unique_ptr<Use>>;
     auto& use = (*uses)[folder];
-    if (!use || use->owner != platform::processId()) {
-        // What a copy made by fork() inherited is its parent's: it opens the file for locks of its own.
+    // What a copy made by fork() inherited is its parent's: it opens the file for locks of its own. Nor is a file kept
+    // while nothing is held, since the folder may have been deleted, and another made in its place, meanwhile.
+    if (!use || use->owner != platform::processId() || (use->open == 0 && use->alone == 0)) {
         use = std::make_unique<Use>();
         use->owner = platform::processId();
         use->file = platform::File(platform::joinPath(folder, kJournalName), platform::Access::Shared);
@@ -62,6 +64,7 @@ BooksInUse::BooksInUse(std::string_view folder) : folder_(platform::fullPath(fol
     }
     ++use.open;
     held_ = true;
+    noteBooksOpen(folder_, true);
 }
 
 BooksInUse::~BooksInUse() {
@@ -69,6 +72,7 @@ BooksInUse::~BooksInUse() {
     Use& use = useOf(folder_);
     --use.open;
     settle(use);
+    noteBooksOpen(folder_, false);
 }
 
 BooksToItself::BooksToItself(std::string_view folder) : folder_(platform::fullPath(folder)) {

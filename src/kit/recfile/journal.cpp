@@ -7,8 +7,10 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <utility>
 
+#include "kit/recfile/writer_check.h"
 #include "platform/base/invariant.h"
 #include "platform/base/paths.h"
 
@@ -156,13 +158,18 @@ Journal::Journal(std::string_view folder)
     : folder_(platform::fullPath(folder)), file_(platform::joinPath(folder_, kJournalName), Access::Shared) {}
 
 Journal::~Journal() {
-    if (holdsWriterLock_) file_.unlockByte(kWriterLockByte);
+    if (!holdsWriterLock_) return;
+    file_.unlockByte(kWriterLockByte);
+    noteWriterLock(folder_, false);
 }
 
 // Rule 5. The lock belongs to this open file alone, so that no other writer, in this program or another, and no
 // copy of the program made from this one, can hold it at once.
 bool Journal::takeWriterLock() {
-    return holdsWriterLock_ = file_ && file_.lockByte(kWriterLockByte, platform::LockKind::Exclusive);
+    if (holdsWriterLock_) return true;
+    holdsWriterLock_ = file_ && file_.lockByte(kWriterLockByte, platform::LockKind::Exclusive);
+    if (holdsWriterLock_) noteWriterLock(folder_, true);
+    return holdsWriterLock_;
 }
 
 bool Journal::isLive() const {
@@ -322,8 +329,9 @@ PlayBack playBack(Journal& journal, const FileOpener& opened) {
             skipped[n] = gone[path];
     }
 
-    // Each step can be taken again, so play-back that stops at a failure can start again from the top.
-    bool renamed = false;
+    // Each step can be taken again, so play-back that stops at a failure can start again from the top. A replaced
+    // file may lie anywhere under the company, so every folder whose names changed is put on the disk.
+    std::set<std::string> renamedIn;
     const auto undo = [&](const JournalEntry& entry) {
         const std::string path = journal.pathOf(entry.file);
         if (skipped[static_cast<std::size_t>(&entry - entries.data())]) return true;
@@ -339,14 +347,14 @@ PlayBack playBack(Journal& journal, const FileOpener& opened) {
                 // A former file that is gone was put back already.
                 const std::string former = journal.pathOf(entry.bytes);
                 if (!platform::fileExists(former)) return true;
-                renamed = true;
+                renamedIn.insert(platform::parentFolder(path));
                 if (!letGo(path)) return false;
                 // Where the replacement never happened, both are names of one file, and renaming leaves both.
                 return platform::renameFile(former, path) &&
                        (!platform::fileExists(former) || platform::removeFile(former));
             }
             case JournalEntry::Kind::Created:
-                renamed = true;
+                renamedIn.insert(platform::parentFolder(path));
                 if (!letGo(path)) return false;
                 return !platform::fileExists(path) || platform::removeFile(path);
             case JournalEntry::Kind::Seal: break;
@@ -355,7 +363,7 @@ PlayBack playBack(Journal& journal, const FileOpener& opened) {
     };
     if (!std::all_of(entries.rbegin(), entries.rend(), undo) ||
         !std::ranges::all_of(written, [](File* file) { return file->flush(); }) ||
-        (renamed && !platform::flushFolder(journal.folder())))
+        !std::ranges::all_of(renamedIn, platform::flushFolder))
         return PlayBack::Failed;
 
     journal.begin();

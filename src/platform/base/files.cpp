@@ -27,6 +27,15 @@ constexpr mode_t kPrivateFolderMode = 0700;
 
 std::function<bool(const FileCallDetail&)> fileCallGate;
 std::atomic<std::uint64_t> refusedForSpace{0};
+std::atomic<ChangeCheck> changeCheck{nullptr};
+
+#if TOLBANE_CHECK_INVARIANTS
+void checkChange(FileChange change, std::string_view path) {
+    if (const ChangeCheck check = changeCheck.load(std::memory_order_relaxed)) check(change, fullPath(path));
+}
+#else
+void checkChange(FileChange, std::string_view) {}
+#endif
 
 bool allowed(const FileCallDetail& detail) {
     return !fileCallGate || fileCallGate(detail);
@@ -94,6 +103,11 @@ File::File(std::string_view path, Access access) : soleWriter_(access == Access:
     // Without O_NONBLOCK, a pipe lying where a file should be would hang the program.
     const bool writes = access != Access::Read;
     const bool makes = access == Access::Create || access == Access::Shared;
+#if TOLBANE_CHECK_INVARIANTS
+    if (writes) path_ = resolved;
+    if (makes && changeCheck.load(std::memory_order_relaxed) && !fileExists(resolved))
+        checkChange(FileChange::Create, path_);
+#endif
     const int flags = O_CLOEXEC | O_NONBLOCK | (writes ? O_RDWR : O_RDONLY) | (makes ? O_CREAT : 0);
     descriptor_ = open(resolved.c_str(), flags, kNewFileMode);
 
@@ -112,6 +126,9 @@ File& File::operator=(File&& other) noexcept {
     std::swap(descriptor_, other.descriptor_);
     std::swap(knownSize_, other.knownSize_);
     std::swap(soleWriter_, other.soleWriter_);
+#if TOLBANE_CHECK_INVARIANTS
+    std::swap(path_, other.path_);
+#endif
     return *this;
 }
 
@@ -157,6 +174,9 @@ bool File::readExactly(std::int64_t offset, void* bytes, std::size_t count) cons
 
 bool File::write(std::int64_t offset, std::string_view bytes) {
     if (!allowed({FileCall::Write, descriptor_, offset, std::ssize(bytes)})) return failedWrite(true);
+#if TOLBANE_CHECK_INVARIANTS
+    checkChange(FileChange::Write, path_);
+#endif
 
     while (!bytes.empty()) {
         const ssize_t put = pwrite(descriptor_, bytes.data(), bytes.size(), offset);
@@ -172,6 +192,9 @@ bool File::write(std::int64_t offset, std::string_view bytes) {
 
 bool File::resize(std::int64_t size) {
     if (!allowed({FileCall::Write, descriptor_, size, 0, true})) return failedWrite(true);
+#if TOLBANE_CHECK_INVARIANTS
+    checkChange(FileChange::Length, path_);
+#endif
     if (ftruncate(descriptor_, size) != 0) return failedWrite(false);
     // Only a sole writer keeps the size; another program may change a shared file's at any time.
     if (knownSize_) knownSize_ = size;
@@ -358,18 +381,23 @@ bool flushFolder(std::string_view path) {
 
 bool removeFile(std::string_view path) {
     const std::string resolved = resolvePath(path);
-    return allowed({.call = FileCall::Remove, .path = resolved}) && unlink(resolved.c_str()) == 0;
+    if (!allowed({.call = FileCall::Remove, .path = resolved})) return false;
+    checkChange(FileChange::Remove, resolved);
+    return unlink(resolved.c_str()) == 0;
 }
 
 bool renameFile(std::string_view from, std::string_view to) {
     const std::string source = resolvePath(from), target = resolvePath(to);
-    return allowed({.call = FileCall::Rename, .path = source, .target = target}) &&
-           rename(source.c_str(), target.c_str()) == 0;
+    if (!allowed({.call = FileCall::Rename, .path = source, .target = target})) return false;
+    checkChange(FileChange::Rename, source);
+    checkChange(FileChange::Rename, target);
+    return rename(source.c_str(), target.c_str()) == 0;
 }
 
 bool linkFile(std::string_view from, std::string_view to) {
     const std::string source = resolvePath(from), second = resolvePath(to);
     if (!allowed({.call = FileCall::Rename, .path = source, .target = second, .links = true})) return false;
+    checkChange(FileChange::Create, second);
     unlink(second.c_str());
     return link(source.c_str(), second.c_str()) == 0 || copyFile(from, to);
 }
@@ -409,6 +437,7 @@ std::optional<std::string> makeTemporaryFile(std::string_view folder, std::strin
     if (!allowed(FileCall::Open)) return std::nullopt;
 
     std::string path = joinPath(resolvePath(folder), prefix).append("XXXXXX").append(extension);
+    checkChange(FileChange::Create, path);
     const int descriptor = mkostemps(path.data(), static_cast<int>(extension.size()), O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
     close(descriptor);
@@ -424,11 +453,14 @@ bool makeFolders(std::string_view path) {
 }
 
 bool removeEmptyFolder(std::string_view path) {
-    return allowed(FileCall::Remove) && rmdir(resolvePath(path).c_str()) == 0;
+    if (!allowed(FileCall::Remove)) return false;
+    checkChange(FileChange::Remove, path);
+    return rmdir(resolvePath(path).c_str()) == 0;
 }
 
 bool removeTree(std::string_view path) {
     if (path.empty() || !allowed(FileCall::Remove)) return false;
+    checkChange(FileChange::Remove, path);
     std::error_code error;
     fs::remove_all(fullPath(path), error);
     return !error;
@@ -468,6 +500,10 @@ void setFileCallGate(std::function<bool(FileCall)> gate) {
 
 void setFileCallWatch(std::function<bool(const FileCallDetail&)> gate) {
     fileCallGate = std::move(gate);
+}
+
+void setChangeCheck(ChangeCheck check) {
+    changeCheck = check;
 }
 
 }  // namespace platform

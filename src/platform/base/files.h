@@ -80,6 +80,9 @@ private:
     int descriptor_ = -1;
     mutable std::optional<std::int64_t> knownSize_;
     bool soleWriter_ = false;  // nobody else can change the size, so it need be asked only once
+#if TOLBANE_CHECK_INVARIANTS
+    std::string path_;  // for the check of changes (setChangeCheck)
+#endif
 };
 
 // Keeps the disk close behind a file written from its start to its end. Each stretch written starts on its way to the
@@ -207,5 +210,12 @@ struct FileCallDetail {
     bool links = false;
 };
 void setFileCallWatch(std::function<bool(const FileCallDetail&)> gate);
+
+// Where the build has its tests (as invariant.h), the check is told of every call that changes a file, before it is
+// made: what it changes, and the full path of each file it changes. A layer above fills it with a rule of its own,
+// and stops the program where the rule is broken. It costs nothing in a build without tests.
+enum class FileChange { Write, Length, Rename, Remove, Create };
+using ChangeCheck = void (*)(FileChange change, std::string_view path);
+void setChangeCheck(ChangeCheck check);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "app/maintenance/rules/backup/restore.h"
 #include "app/maintenance/rules/backup/volume_format.h"
 #include "app/res/texts/backup.h"
+#include "app/res/texts/common.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
 #include "support/file_faults.h"
@@ -130,8 +131,11 @@ TEST_F(Backups, LeaveTheOldBackupUntilTheNewOneIsWhole) {
     Floppies small(drive);
     small.removable = false;
     small.lastToInsert = 2;
-    EXPECT_EQ(backUpTo(volume, small).kind, Outcome::Kind::Cancelled);
-    EXPECT_EQ(backUpTo(drive + "/SAFE.BAK", small).message, msg::BackupCannotCreate);
+    // A fixed disk has no next disk to ask for: it is full, and says where.
+    const Outcome full = backUpTo(volume, small);
+    EXPECT_EQ(full.message, msg::DiskFullAt);
+    EXPECT_EQ(errorText(full), "The disk that holds " + volume + " is full.\nNothing was changed.");
+    EXPECT_TRUE(small.prompts.empty());
     EXPECT_TRUE(hasContents(drive, {{"SAFE.001", "the old backup"}}));
 
     EXPECT_TRUE(support::isWholeOrNothing(drive, [&] { return static_cast<bool>(backUpTo(volume, fixed)); }));

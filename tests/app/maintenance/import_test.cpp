@@ -145,9 +145,9 @@ TEST_F(Import, OnADiskThatFillsUpPostsNothingAndSaysSo) {
         EXPECT_TRUE(support::hasContents(data, before));
         if (!result.report) continue;  // the report itself could not be written, and says so
         ++toldFull;
-        EXPECT_EQ(result.complaint,
-                  "The disk is full.\nNothing in the file was posted or saved. Import it again once "
-                  "this is put right.");
+        EXPECT_EQ(result.complaint, "The disk that holds " + data +
+                                        " is full.\nNothing in the file was posted or saved. Import it again once "
+                                        "this is put right.");
         EXPECT_EQ(report().back(), "Nothing in the file was posted or saved. Import it again once this is put right.");
     }
     EXPECT_GT(toldFull, 5);  // the disk filled at many points of the import

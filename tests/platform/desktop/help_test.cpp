@@ -8,6 +8,7 @@
 
 #include "platform/base/files.h"
 #include "platform/desktop/help_window.h"
+#include "support/file_faults.h"
 #include "support/journey/journey.h"
 #include "support/sound_books.h"
 
@@ -115,6 +116,7 @@ TEST_F(Help, ItsWayToRecoverAMissingLedgerFileWorks) {
     company.addCustomer("ACME");
     company.enter({records::TransactionType::SI, "ACME", "4000", 100});
     const std::string customers = company.folder() + "/TOLDATA/SALES.DTA";
+    const support::DamageOnPurpose damage;
     ASSERT_TRUE(replaceFile(customers, ""));
     start().menu("Data", "Data Medic");
     ASSERT_TRUE(removeFile(customers));

@@ -14,10 +14,12 @@
 #include "app/ledgers/rules/bank/bank_postings.h"
 #include "app/ledgers/rules/batch.h"
 #include "app/ledgers/rules/master_records.h"
+#include "app/ledgers/rules/monthly/prepayments.h"
 #include "app/ledgers/rules/monthly/recurring.h"
 #include "app/maintenance/patient.h"
 #include "app/maintenance/rules/backup/backup.h"
 #include "app/maintenance/rules/backup/restore.h"
+#include "app/maintenance/rules/backup/staged_files.h"
 #include "app/maintenance/rules/import/import.h"
 #include "app/period/rules/audit_clear.h"
 #include "app/period/rules/correction.h"
@@ -25,7 +27,10 @@
 #include "app/period/rules/settlements.h"
 #include "app/period/rules/year_end.h"
 #include "app/res/texts/books_in_use.h"
+#include "app/shell/rules/companies.h"
+#include "app/shell/rules/company_register.h"
 #include "app/shell/rules/folders.h"
+#include "kit/recfile/replacement.h"
 #include "kit/recfile/rollback.h"
 #include "scenarios/faults/processes.h"
 #include "support/file_faults.h"
@@ -82,6 +87,35 @@ Batch journals() {
 }
 
 const std::string kVolume = "SAFE.001";
+const std::string kUncompressedVolume = "KESTBACK.001";
+
+std::string word(std::size_t value) {
+    return {static_cast<char>(value), static_cast<char>(value >> 8)};
+}
+
+// An older, uncompressed backup of every file in the company's folder, as one volume that names that folder.
+void backUpUncompressed(const std::string& company, const std::string& volume) {
+    const std::string folder = company + "\\";
+    std::string stream = word(17 + folder.size()) + word(1) + word(100) + std::string(10, 'x') + folder + '\0';
+    for (const auto& [name, bytes] : contentsOf(company)) {
+        std::string path = name;
+        std::ranges::replace(path, '/', '\\');
+        stream += word(path.size() + 9) + word(bytes.size()) + word(bytes.size() >> 16) + word(0x5A64) + word(0) +
+                  path + '\0' + bytes;
+    }
+    ASSERT_TRUE(platform::replaceFile(volume, stream + word(0xFFFF)));
+}
+
+// Books that have changed since they were backed up.
+void backUpThenTrade(Patient& books, bool compressed) {
+    backup::VolumeSource drive;
+    if (compressed)
+        ASSERT_TRUE(backup::backUp({books.folder(), books.home().path(kVolume)}, drive));
+    else
+        backUpUncompressed(std::string(books.folder()), books.home().path(kUncompressedVolume));
+    books.addCustomer("LATER");
+    books.enter({SI, "LATER", "4000", 500});
+}
 
 const ActionKind kActions[] = {
     {"CustomerReceipt", nullptr, [](Patient& books) { return receive(books, LedgerSide::Customer, "ACME"); }},
@@ -179,16 +213,29 @@ const ActionKind kActions[] = {
          return result.report && result.complaint.empty();
      }},
     {"Clear", tradeInSpring, [](Patient& books) { return clearAuditTrail(books, false); }},
-    {"Restore",
+    {"SavePrepayments",
      [](Patient& books) {
-         backup::VolumeSource drive;
-         ASSERT_TRUE(backup::backUp({books.folder(), books.home().path(kVolume)}, drive));
-         books.addCustomer("LATER");
-         books.enter({SI, "LATER", "4000", 500});
+         ASSERT_TRUE(replaceAll(
+             books[DataFile::Prepayments],
+             std::vector{PrepayAccrualRecord{
+                 .details = Name("Rent"), .nominal = Code("7100"), .value = 1200, .months = 12, .monthsPosted = 3}}));
      },
+     [](Patient& books) {
+         const auto opened = *recfile::readAll<PrepayAccrualRecord>(books[DataFile::Prepayments]);
+         PrepayAccrualRecord insurance = opened.front();
+         insurance.details = Name("Insurance");
+         insurance.monthsPosted = 0;
+         return bool(savePrepayments(books, DataFile::Prepayments, opened, {opened.front(), insurance}));
+     }},
+    {"Restore", [](Patient& books) { backUpThenTrade(books, true); },
      [](Patient& books) {
          backup::VolumeSource drive;
          return bool(backup::restore(books.home().path(kVolume), books.folder(), drive));
+     }},
+    {"RestoreUncompressed", [](Patient& books) { backUpThenTrade(books, false); },
+     [](Patient& books) {
+         backup::VolumeSource drive;
+         return bool(backup::RestoreUncompressed(books.home().path(kUncompressedVolume), books.folder(), drive));
      }},
 };
 
@@ -408,6 +455,76 @@ INSTANTIATE_TEST_SUITE_P(EveryAction, Durability,
                                     (std::get<1>(info.param) == Cut::Kill ? "Killed" : "PowerCut");
                          });
 
+// A restore cut off after it put a file in place beside the books is undone when they are next opened, and the name
+// it put back there is on the disk before the journal is voided: the power failing once play-back is over leaves the
+// file as it was before the restore, not the restored one beside the books as they were.
+TEST(PlayBack, PutsEveryFolderWhoseNamesItChangedOnTheDisk) {
+    TempCompany company;
+    const std::string layout = platform::joinPath(companyFolder(company.folder(), FolderKind::Letter), "MINE.LYT");
+    ASSERT_TRUE(platform::replaceFile(layout, "before"));
+    company.letGo();
+    EXPECT_EQ(
+        Process([&] {
+            recfile::Action action(company.files);
+            backup::StagedFiles staged;
+            staged.joinAction(company.dataFolder());
+            if (!action || !staged.begin(layout) || !staged.write(0, "restored") || !staged.finish() || staged.commit())
+                return false;
+            raise(SIGKILL);
+            return true;
+        }).wait(),
+        Process::End::Killed);
+    ASSERT_EQ(platform::readFile(layout), "restored");
+
+    EXPECT_EQ(Process([&] {
+                  UnflushedNames names(company.home().path("kept aside"));
+                  platform::setFileCallWatch([&](const platform::FileCallDetail& call) {
+                      names.watch(call);
+                      return true;
+                  });
+                  const bool undone = recfile::recoverBooks(company.dataFolder()) == recfile::PlayBack::Undone;
+                  names.dropAll();
+                  raise(SIGKILL);
+                  return undone;
+              }).wait(),
+              Process::End::Killed);
+    EXPECT_EQ(platform::readFile(layout), "before");
+}
+
+// Deleting a company, cut off at each change and at each flush, leaves its books whole and listed, or gone; deleting
+// it again then leaves nothing of it.
+TEST(DeletingACompany, LeavesItsBooksWholeOrGone) {
+    TempHome home;
+    const std::string elsewhere = home.path("elsewhere");
+    for (const Cut cut : {Cut::Kill, Cut::PowerCut}) {
+        int points = 1;
+        for (bool killed = true; killed && !testing::Test::HasFailure(); ++points) {
+            SCOPED_TRACE(std::string(cut == Cut::Kill ? "killed" : "power cut") + " at " + std::to_string(points));
+            std::filesystem::remove_all(elsewhere);
+            FolderContents before;
+            {
+                TempCompany company("elsewhere");
+                company.addCustomer("ACME");
+                company.enter({SI, "ACME", "4000", 100, 20});
+                ASSERT_TRUE(CompanyRegister().add(company.folder()));
+                before = contentsOf(elsewhere);
+            }
+            killed = cutOff(
+                cut, points, [&] { return bool(DeleteCompany(elsewhere)); }, home.path("kept aside"));
+            if (platform::fileExists(setupFileOf(elsewhere))) {
+                EXPECT_TRUE(hasContents(elsewhere, before));
+                EXPECT_TRUE(CompanyRegister().lists(elsewhere));
+            } else {
+                EXPECT_FALSE(platform::folderExists(companyFolder(elsewhere, FolderKind::Data)));
+            }
+            ASSERT_TRUE(DeleteCompany(elsewhere));
+            EXPECT_TRUE(!std::filesystem::exists(elsewhere) || contentsOf(elsewhere).empty());
+            EXPECT_FALSE(CompanyRegister().lists(elsewhere));
+        }
+        EXPECT_GT(points, 3);
+    }
+}
+
 // While one copy is in the middle of an action, another that tries one waits a moment, then says the books are busy,
 // and has changed nothing; once the first is done, the second can post.
 TEST(TwoCopies, TheSecondIsToldTheBooksAreBusy) {
@@ -442,10 +559,13 @@ TEST(TwoCopies, TheSecondIsToldTheBooksAreBusy) {
     EXPECT_TRUE(booksAreSound(company));
 }
 
-// Work that needs the books to itself is refused, and says so, while another copy has them open; and a copy cannot
-// open them while another has them to itself.
+// Work that needs the books to itself is refused, says why, and changes nothing while another copy has them open; and
+// a copy cannot open them while another has them to itself.
 TEST(TwoCopies, WorkThatNeedsTheBooksToItselfWaitsForTheOtherToClose) {
-    TempCompany company;
+    Patient company;
+    company.trade();
+    backUpThenTrade(company, true);
+    backUpUncompressed(std::string(company.folder()), company.home().path(kUncompressedVolume));
     int toParent[2], toChild[2];
     ASSERT_EQ(pipe(toParent), 0);
     ASSERT_EQ(pipe(toChild), 0);
@@ -454,6 +574,16 @@ TEST(TwoCopies, WorkThatNeedsTheBooksToItselfWaitsForTheOtherToClose) {
         Progress progress;
         period::Remarks remarks;
         return period::closeMonth(company, {.today = kToday}, progress, remarks);
+    };
+    backup::VolumeSource drive;
+    const std::pair<Msg, std::function<Outcome()>> work[] = {
+        {msg::MonthEndAlone, monthEnd},
+        {msg::RestoringAlone, [&] { return backup::restore(company.home().path(kVolume), company.folder(), drive); }},
+        {msg::RestoringAlone,
+         [&] {
+             return backup::RestoreUncompressed(company.home().path(kUncompressedVolume), company.folder(), drive);
+         }},
+        {msg::DeletingAlone, [&] { return DeleteCompany(company.folder()); }},
     };
 
     company.letGo();
@@ -464,9 +594,14 @@ TEST(TwoCopies, WorkThatNeedsTheBooksToItselfWaitsForTheOtherToClose) {
     });
     ASSERT_EQ(read(toParent[0], &signal, 1), 1);
     ASSERT_TRUE(company.open(company.folder()));
-    const Outcome refused = monthEnd();
-    EXPECT_EQ(refused.message, msg::MonthEndAlone);
-    EXPECT_EQ(refused.detail, msg::CloseOtherCopies.text);
+    const FolderContents before = contentsOf(company.home().folder());
+    for (const auto& [alone, act] : work) {
+        SCOPED_TRACE(alone.text);
+        const Outcome refused = act();
+        EXPECT_EQ(refused.message, alone);
+        EXPECT_EQ(refused.detail, msg::CloseOtherCopies.text);
+        EXPECT_TRUE(hasContents(company.home().folder(), before));
+    }
     ASSERT_EQ(write(toChild[1], &signal, 1), 1);
     EXPECT_EQ(other.wait(), Process::End::Succeeded);
     EXPECT_TRUE(monthEnd());

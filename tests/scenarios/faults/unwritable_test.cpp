@@ -68,8 +68,13 @@ protected:
     }
 
     // A message that names the file does not need to name the cause.
+    // On a full disk it says where, and that nothing was changed.
     void expectRefusal(std::string_view file = {}) {
-        user.answer(!file.empty() ? file : GetParam() == Trouble::FullDisk ? "The disk is full" : "is read-only");
+        const std::string said = user.settle().boxText();
+        const bool full = GetParam() == Trouble::FullDisk;
+        const std::string_view cause = full ? " is full.\nNothing " : file.empty() ? "is read-only" : "";
+        EXPECT_NE(said.find(cause), std::string::npos) << said;
+        EXPECT_NE(said.find(file), std::string::npos) << said;
         while (!user.boxText().empty()) user.press("OK");
         EXPECT_TRUE(hasContents(company.folder(), before));
         EXPECT_TRUE(hasContents(backupsFolder(), backups));

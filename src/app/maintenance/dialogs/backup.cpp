@@ -183,12 +183,17 @@ int RESTOREBACKUP_INIT(const Event& event) {
     return announceWork(event.dialog, id::BeginTransfer);
 }
 
+// A failure, and a refusal, says why; the user who cancelled needs no telling.
+bool isToldWhy(const Outcome& outcome) {
+    return outcome.kind == Outcome::Kind::Failed || outcome.kind == Outcome::Kind::Refused;
+}
+
 // The progress dialog has nothing more to show, so it goes before the outcome is told, in front of the window that
 // began the work.
 void announce(Form dialog, const Outcome& outcome, Msg caption, Msg ifDone, Msg ifNot) {
     ShowWindow(dialog, SW_HIDE);
     const HWND owner = dialog.owner();
-    if (outcome.kind == Outcome::Kind::Failed) showBox(owner, errorText(outcome), msg::ErrorCaption, MB_ICONSTOP);
+    if (isToldWhy(outcome)) showBox(owner, errorText(outcome), msg::ErrorCaption, MB_ICONSTOP);
     showBox(owner, (outcome ? ifDone : ifNot).text, caption, outcome ? MB_OK : MB_ICONSTOP);
 }
 
@@ -220,8 +225,10 @@ int BACKUPRESTORE_COMMAND(const Event& event) {
     return doWork(event, id::BeginTransfer, [dialog = event.dialog] {
         AttendedDrive drive(dialog);
         const Outcome outcome = RestoreUncompressed(dialog.owner().state<BackupState>().file, books().folder(), drive);
-        if (outcome.kind == Outcome::Kind::Failed) drive.tell(errorText(outcome));
-        drive.tell((outcome ? msg::RestoreSucceeded : msg::RestoreAborted).text);
+        if (isToldWhy(outcome)) drive.tell(errorText(outcome));
+        // A refusal read and wrote nothing, so it is no error of either.
+        const bool refused = outcome.kind == Outcome::Kind::Refused;
+        drive.tell((outcome ? msg::RestoreSucceeded : refused ? msg::RestoreFailed : msg::RestoreAborted).text);
     });
 }
 

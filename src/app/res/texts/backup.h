@@ -53,7 +53,7 @@ constexpr Msg UseBackedUpFolder{6119,
                                 "Data path in backup file is different to current data path.\n"
                                 "Do you wish to use the data path in the backup file ?"};
 constexpr Msg OnlyIntoCompanyFolder{6120,
-                                    "The backup names the folder\n%s\n\nA restore writes only into the folder of "
-                                    "the company:\n%s\n\nNothing has been restored."};
+                                    "The backup names the folder\n%s\n\nThat folder is not followed: a restore "
+                                    "writes only into the folder of the company, and restores into\n%s"};
 
 }  // namespace app::msg

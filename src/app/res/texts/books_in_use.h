@@ -26,5 +26,6 @@ constexpr Msg DataMedicAlone{9429, "Data Medic needs these books to itself to pu
 constexpr Msg CompressingAlone{9430, "Compressing the data files needs these books to itself."};
 constexpr Msg RestoringAlone{9431, "Restoring a backup needs these books to itself."};
 constexpr Msg ConsolidatingAlone{9432, "Consolidation needs the books it adds up into to itself."};
+constexpr Msg DeletingAlone{9433, "Deleting a company needs its books to itself."};
 
 }  // namespace app::msg

@@ -38,6 +38,9 @@ constexpr Msg CriteriaFilter{3297, "Criteria (*.%s)|*.%s|"};
 constexpr Msg ReportsFilter{5407, "Reports (*.%s)|*.%s|"};
 constexpr Msg UnableToWriteFile{9000, "Unable to write file"};
 constexpr Msg DiskIsFull{9400, "The disk is full."};
+// Said by every action that meets a full disk: where, and that it changed nothing.
+constexpr Msg DiskFullAt{9402, "The disk that holds %s is full.\nNothing was changed."};
+constexpr Msg DiskHoldingIsFull{9403, "The disk that holds %s is full."};
 constexpr Msg CompanyIsReadOnly{9401, "The company's folder or one of its files is read-only."};
 constexpr Msg NotAnAmount{9450, "This is not an amount. Type it in figures, such as 1250.00."};
 constexpr Msg NegativeNotAllowed{

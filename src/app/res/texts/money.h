@@ -9,6 +9,9 @@ constexpr Msg AmountBelowAllocated{47, "Cheque amount must be greater than amoun
 constexpr Msg DiscountOnCredit{62, "Discounts can only be applied to Invoices"};
 constexpr Msg TaxCodesDiffer{137, "Tax Codes do not match"};
 constexpr Msg PaidByAnother{213, "Transactions have already had\namounts paid by another user."};
+constexpr Msg ListChangedElsewhere{9404,
+                                   "Another copy of Tolbane changed this list while it was open here, so it has not "
+                                   "been saved. Close it and open it again to see their changes."};
 constexpr Msg PaidAboveAmount{472, "Total Payment must not exceed Amount Allocated"};
 constexpr Msg PaidAboveOutstanding{473, "Payment can not exceed Amount Outstanding"};
 constexpr Msg DiscountAboveOutstanding{484, "Discount must be equal or less than Amount Outstanding"};

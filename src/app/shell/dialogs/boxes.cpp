@@ -23,10 +23,15 @@ std::string composed(Msg message, std::string_view extra) {
     return extra.empty() ? message.text : std::string(message.text) + "\n" + std::string(extra);
 }
 
-// A rule knows only that a file failed it. Where the user can do something about that, the box says what.
+// A rule knows only that a file failed it. Where the user can do something about that, the box says what. An action
+// that fails leaves the books as they were, which the user of a full disk needs to be told above all.
 std::string causeOf(const Outcome& outcome) {
     const auto obstacle = outcome.kind == Outcome::Kind::Failed ? obstacleToWriting(books()) : std::nullopt;
-    return obstacle ? std::string("\n\n") + obstacle->text : "";
+    if (!obstacle) return "";
+    if (*obstacle == msg::DiskIsFull)
+        return "\n\n" +
+               formatted(msg::DiskFullAt, textFromPath(companyFolder(books().folder(), FolderKind::Data)).c_str());
+    return std::string("\n\n") + obstacle->text;
 }
 
 HWND activeWindow() {

@@ -24,11 +24,12 @@ bool fillGrid(HWND grid, const std::vector<Record>& records, SetValues&& setValu
     return line == std::ssize(records);
 }
 
-// Fills a dialog's grid with a whole file. Saving will replace that file, so the dialog is closed, after a warning,
-// rather than opened on only part of it.
+// Fills a dialog's grid with a whole file, and keeps what it read in `read` if asked. Saving will replace that file,
+// so the dialog is closed, after a warning, rather than opened on only part of it.
 template <records::StoredRecord Record, class SetValues>
-bool openOnFile(Form dialog, DataFile file, SetValues&& setValues) {
+bool openOnFile(Form dialog, DataFile file, SetValues&& setValues, std::vector<Record>* read = nullptr) {
     const auto records = recfile::readAll<Record>(books()[file]);
+    if (records && read) *read = *records;
     if (records && fillGrid(dialog.control(id::Grid), *records, setValues)) return true;
     WarningBox(dialog.owner(), records ? msg::InsufficientMemory : msg::ErrorReadingFile);
     dialog.cancel();

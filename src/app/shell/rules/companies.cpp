@@ -11,6 +11,7 @@
 #include "app/shell/rules/unfinished_company.h"
 #include "app/shell/rules/users.h"
 #include "app/shell/rules/whole_or_nothing.h"
+#include "kit/recfile/writer_check.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
 #include "platform/base/settings.h"
@@ -70,6 +71,7 @@ bool copyFiles(std::string_view from, std::string_view to, std::span<const std::
 
 // Without `settings`, the company keeps those that its files are created with.
 bool writeDataFiles(std::string_view folder, std::string_view name, const CompanyRecord* settings) {
+    const recfile::WritingOutsideAnAction making(recfile::OutsideAnAction::NewBooks);
     Books made;
     made.setFolder(folder);
     if (!CreateCompanyFiles(made.files, name) || !made.loadCompany()) return false;
@@ -78,10 +80,15 @@ bool writeDataFiles(std::string_view folder, std::string_view name, const Compan
     return made.saveCompany() && flushFiles(made.files);
 }
 
-// The company made its sub-folders under these very names; a folder that only resembles one is not its own.
+// Where a deletion puts the data folder first, in one rename, so that the books are either whole or gone.
+constexpr std::string_view kDeletedDataFolder = "~TOLDATA.$$$";
+
+// The company made its sub-folders under these very names; a folder that only resembles one is not its own. A
+// deletion that was cut off leaves its data folder under the name it put it aside by.
 bool isOwnSubfolder(const FolderEntry& entry) {
     return entry.kind == FolderEntry::Kind::Folder &&
-           std::ranges::find(kCompanySubfolders, std::string_view(entry.name)) != kCompanySubfolders.end();
+           (std::ranges::find(kCompanySubfolders, std::string_view(entry.name)) != kCompanySubfolders.end() ||
+            entry.name == kDeletedDataFolder);
 }
 
 struct Removal {
@@ -235,11 +242,32 @@ Outcome addCompany(std::string_view folder) {
     return listed.add(folder) ? done() : failed(msg::CannotWriteRegister);
 }
 
+namespace {
+
+// Takes the books away in one rename, once no other copy has them open, and puts that on the disk before anything else
+// is removed: cut off before it, the company is whole; after it, the company has no books, and deleting it again
+// removes what is left.
+Outcome putBooksAside(const std::string& company) {
+    Books books;
+    books.setFolder(company);
+    const BooksAlone alone(books, msg::DeletingAlone);
+    if (!alone) return alone.begun();
+    const std::string data = books.dataFolder();
+    if (!renameFile(data, joinPath(company, kDeletedDataFolder)) || !flushFolder(company))
+        return failed(msg::UnableToDeleteFile, textFromPath(data));
+    return done();
+}
+
+}  // namespace
+
 Outcome DeleteCompany(std::string_view folder) {
     if (isSameFolder(folder, programFolder())) return refused(msg::NotFromProgramFolder);
     const std::string path = fullPath(folder);
     Removal removal;
-    if (fileExists(setupFileOf(path))) {
+    const bool hasBooks = fileExists(setupFileOf(path));
+    if (hasBooks)
+        if (Outcome asideFirst = putBooksAside(path); !asideFirst) return asideFirst;
+    if (hasBooks || folderExists(joinPath(path, kDeletedDataFolder))) {
         removeOwnSubfolders(path, false, "", removal);
         if (removal.stuck) return failed(msg::UnableToDeleteFile, textFromPath(*removal.stuck));
     }

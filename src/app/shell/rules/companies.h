@@ -27,8 +27,9 @@ Outcome createCompany(std::string_view folder, const records::CompanyRecord& set
 // Registers a folder that already holds a company.
 Outcome addCompany(std::string_view folder);
 
-// Removes the company's own sub-folders, unless its data is missing already, and then its line in the register.
-// Whatever else lies in the folder stays, and is named in the detail of the outcome, one line each.
+// Removes the company's own sub-folders, unless its data is missing already, and then its line in the register. It
+// needs the books to itself. Whatever else lies in the folder stays, and is named in the detail of the outcome, one
+// line each.
 Outcome DeleteCompany(std::string_view folder);
 
 // Gives a company that has never been started its first settings.

@@ -4,6 +4,7 @@
 
 #include "app/res/texts/company.h"
 #include "app/shell/rules/passwords.h"
+#include "kit/recfile/writer_check.h"
 #include "kit/records/company.h"
 #include "kit/records/control.h"
 #include "kit/records/document.h"
@@ -126,6 +127,7 @@ ControlRecord newControlRecord() {
 }
 
 bool CreateCompanyFiles(FileTable& files, std::string_view companyName) {
+    const recfile::WritingOutsideAnAction making(recfile::OutsideAnAction::NewBooks);
     return std::ranges::all_of(files.blocks, FILETRUNCATE) && writeFirstRecords(files) &&
            SeedDefaultChart(files, companyName);
 }

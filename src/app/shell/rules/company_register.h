@@ -1,6 +1,7 @@
 // The company register: the file in the program folder that lists every company's folder, one to a line.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& folders() const { return folders_; }
     [[nodiscard]] bool lists(std::string_view folder) const;
 
-    // Each replaces the file whole. They fail, and leave it alone, when it could not be read.
+    // Each reads the file afresh and replaces it whole, while no other program may change it. They fail, and leave
+    // it alone, when it could not be read, or another program was changing it for all of a wait.
     [[nodiscard]] bool add(std::string_view folder);
     [[nodiscard]] bool remove(std::string_view folder);
     [[nodiscard]] bool tidy();  // drops the folders that hold no company
@@ -24,6 +26,8 @@ public:
     [[nodiscard]] static std::string path();
 
 private:
+    void read();
+    bool change(const std::function<void(std::vector<std::string>&)>& edit);
     bool store(std::vector<std::string> folders);
 
     std::vector<std::string> folders_;

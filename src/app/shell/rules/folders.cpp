@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/res/texts/common.h"
+#include "kit/recfile/writer_check.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
@@ -40,6 +41,7 @@ std::optional<Msg> obstacleToWriting(const Books& books) {
     if (platform::freeSpace(folder) == 0) return msg::DiskIsFull;
 
     const auto isReadOnly = [](const recfile::FileControlBlock& file) { return platform::isReadOnly(file.path); };
+    const recfile::WritingOutsideAnAction trying(recfile::OutsideAnAction::TrialFile);
     platform::ReplacementFile trial(joinPath(folder, "TRIAL"));
     if (!trial.ok() || std::ranges::any_of(books.files.blocks, isReadOnly)) return msg::CompanyIsReadOnly;
     return trial.overwrite(0, "x") ? std::nullopt : std::optional(msg::DiskIsFull);

@@ -239,14 +239,20 @@ TEST_F(BatchEntry, AfterAFailurePartWayOnlyTheRestIsPostedAgain) {
     // Only the second line has tax, and for now there is no account to take it.
     const records::RecordNo taxAccount = company.control.slot(records::ControlSlot::SalesTax);
     company.control.slot(records::ControlSlot::SalesTax) = 9999;
-    ASSERT_TRUE(company.saveControl());
+    {
+        const support::DamageOnPurpose damage;
+        ASSERT_TRUE(company.saveControl());
+    }
     invoiceAcme().gridLine({"4000", "One", "50", "T0"}).gridLine({"4001", "Two", "100"});
     user.press("Save").answer("Transaction posting failed.");
     EXPECT_EQ(user.gridLines(), Texts{"4001|Sales Type B|Two|100.00|T1|20.00"});
     EXPECT_EQ(totals(), (Texts{"100.00", "20.00", "120.00"}));
 
     company.control.slot(records::ControlSlot::SalesTax) = taxAccount;
-    ASSERT_TRUE(company.saveControl());
+    {
+        const support::DamageOnPurpose mended;
+        ASSERT_TRUE(company.saveControl());
+    }
     user.press("Save");
     EXPECT_EQ(reload().auditTrail(), (Texts{"SI ACME 4000 50.00", "SI ACME 4001 100.00 20.00"}));
 }

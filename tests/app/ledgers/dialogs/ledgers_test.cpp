@@ -6,6 +6,7 @@
 #include "platform/desktop/programs.h"
 #include "platform/desktop/seam.h"
 #include "platform/window/window.h"
+#include "support/file_faults.h"
 #include "support/journey/journey.h"
 
 using namespace platform;
@@ -78,6 +79,7 @@ TEST_F(Ledgers, TheFirstBankChosenReplacesTheDefaultOne) {
 TEST_F(Ledgers, TotalsThatWouldMissAnAccountAreNotShown) {
     company.enter({SI, "MILL", "4000", 100});
     start().menu("Options", "Customers");
+    const support::DamageOnPurpose damage;
     ASSERT_TRUE(platform::File(company[app::DataFile::Sales].path, platform::Access::Update)
                     .resize(sizeof(CustomerSupplierRecord)));
     user.press("Activity").answer("SALES.DTA");

@@ -77,7 +77,10 @@ TEST_F(Maintenance, RefusesAJournalThatCouldBePostedOnlyInPart) {
 }
 
 TEST_F(Maintenance, FindsAndCorrectsAWrongBalance) {
-    ASSERT_TRUE(File(company[DataFile::Sales].path, Access::Update).write(479, bytesOf(Double(100.0))));
+    {
+        const support::DamageOnPurpose damage;
+        ASSERT_TRUE(File(company[DataFile::Sales].path, Access::Update).write(479, bytesOf(Double(100.0))));
+    }
     user.menu("Data", "Data Medic").press("Check");
     EXPECT_EQ(user.text(383) + user.text(384) + user.text(385), "021");
     const Lines warnings = report("WARNINGS.RPT");
@@ -121,7 +124,10 @@ TEST_F(Maintenance, RepairsWhateverDamageTheCheckFinds) {
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);
         support::restoreContents(company.folder(), sound);
-        damage();
+        {
+            const support::DamageOnPurpose onPurpose;
+            damage();
+        }
         user.menu("Data", "Data Medic").press("Check");
         ASSERT_TRUE(user.boxText().empty()) << "no damage found";
         for (int round = 0; round < 3 && user.window("Data Medic - Summary"); ++round) {

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "app/ledgers/rules/allocation/allocation_posting.h"
+#include "app/ledgers/rules/monthly/prepayments.h"
 #include "app/ledgers/rules/monthly/recurring.h"
 #include "app/period/rules/correction.h"
+#include "app/period/rules/month_end.h"
 #include "app/period/rules/settlements.h"
 #include "app/reports/rules/vat/vat_return.h"
+#include "app/res/texts/books_in_use.h"
 #include "app/res/texts/money.h"
 #include "app/res/texts/period.h"
 #include "kit/recfile/replacement.h"
@@ -153,6 +156,37 @@ TEST_F(Figures, ACorrectedTaxCodeKeepsTheVatReturnWithTheTaxAccounts) {
         EXPECT_EQ(support::pence(vatReturn.box(4)), account(ControlSlot::PurchaseTax));
         EXPECT_TRUE(booksAreSound(company));
     }
+}
+
+// A list of prepayments saved after a month end elsewhere keeps the months that month end posted, so that the next
+// one does not charge the same month again; a list that another copy changed in any other way is not saved over.
+TEST_F(Figures, SavingPrepaymentsKeepsTheMonthsAMonthEndPostedMeanwhile) {
+    const PrepayAccrualRecord rent{
+        .details = Name("Rent"), .nominal = Code("7100"), .value = 1200, .months = 12, .monthsPosted = 3};
+    ASSERT_TRUE(replaceAll(books[DataFile::Prepayments], std::vector{rent}));
+    const auto opened = *recfile::readAll<PrepayAccrualRecord>(books[DataFile::Prepayments]);
+    const auto monthEnd = [&] {
+        Progress progress;
+        period::Remarks remarks;
+        return bool(period::closeMonth(books, {.today = day("26/12/26"), .prepayments = true}, progress, remarks));
+    };
+    ASSERT_TRUE(monthEnd());
+
+    PrepayAccrualRecord insurance = rent;
+    insurance.details = Name("Insurance");
+    insurance.monthsPosted = 0;
+    ASSERT_TRUE(savePrepayments(books, DataFile::Prepayments, opened, {rent, insurance}));
+    auto saved = *recfile::readAll<PrepayAccrualRecord>(books[DataFile::Prepayments]);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].monthsPosted, 4);
+    EXPECT_EQ(saved[1].monthsPosted, 0);
+    for (int month = 0; month < 12; ++month) ASSERT_TRUE(monthEnd());
+    // The rent's months 4 to 12, each once; the insurance, whole at first and then back by the month, comes to nothing.
+    EXPECT_EQ(books.nominalPence("7100"), 9 * 100'00);
+
+    const Outcome refused = savePrepayments(books, DataFile::Prepayments, opened, {rent});
+    EXPECT_EQ(refused.message, msg::ListChangedElsewhere);
+    EXPECT_EQ(recfile::readAll<PrepayAccrualRecord>(books[DataFile::Prepayments])->size(), 2u);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/shell/rules/company_register.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
+#include "scenarios/faults/processes.h"
 #include "support/file_faults.h"
 #include "support/temp_company.h"
 
@@ -76,7 +77,29 @@ TEST_F(UserFiles, DeletingACompanyLeavesAndNamesWhatIsNotItsOwn) {
     EXPECT_FALSE(folderExists(at("Shared/TOLDATA")) || folderExists(at("Shared/LETTER")));
 }
 
-// An uncompressed restore writes only into the company's folder, whatever folder the backup's header names.
+// Two programs that add and remove companies at once each keep the other's lines in the register.
+TEST_F(UserFiles, TwoProgramsChangingTheRegisterAtOnceLoseNoLine) {
+    constexpr int kEach = 40;
+    const auto addAndRemove = [&](const char* stem) {
+        return support::Process([&, stem] {
+            bool changed = true;
+            for (int n = 0; n < kEach; ++n) {
+                changed = CompanyRegister().add(at(stem + std::to_string(n))) && changed;
+                if (n % 4 == 3) changed = CompanyRegister().remove(at(stem + std::to_string(n - 1))) && changed;
+            }
+            return changed;
+        });
+    };
+    const support::Process one = addAndRemove("ONE"), other = addAndRemove("OTHER");
+    EXPECT_EQ(one.wait(), support::Process::End::Succeeded);
+    EXPECT_EQ(other.wait(), support::Process::End::Succeeded);
+    const CompanyRegister listed;
+    for (const char* stem : {"ONE", "OTHER"})
+        for (int n = 0; n < kEach; ++n) EXPECT_EQ(listed.lists(at(stem + std::to_string(n))), n % 4 != 2) << stem << n;
+}
+
+// An uncompressed restore writes only into the company's folder, whatever folder the backup's header names, and
+// goes on into it when the user asked for the header's folder.
 TEST_F(UserFiles, ARestoreWritesOnlyIntoTheCompanysFolder) {
     struct Attendant : backup::VolumeSource {
         void tell(std::string_view text) override { told.emplace_back(text); }
@@ -96,18 +119,24 @@ TEST_F(UserFiles, ARestoreWritesOnlyIntoTheCompanysFolder) {
         ASSERT_TRUE(replaceFile(at("KESTBACK.001"), volume));
         const auto before = support::contentsOf(company.home().path(""));
 
+        // Asked to follow the backup's folder, it says that it will not, and restores into the company's, as for No.
         Attendant user;
-        EXPECT_FALSE(backup::RestoreUncompressed(at("KESTBACK.001"), folder, user));
+        for (const auto answer : {backup::VolumeSource::Answer::Yes, backup::VolumeSource::Answer::No}) {
+            user.answer = answer;
+            ASSERT_TRUE(backup::RestoreUncompressed(at("KESTBACK.001"), folder, user));
+            EXPECT_EQ(readFile(joinPath(folder, "NOTES.TXT")), "mine");
+            ASSERT_TRUE(removeFile(joinPath(folder, "NOTES.TXT")));
+            EXPECT_EQ(support::contentsOf(company.home().path("")), before);
+        }
         ASSERT_EQ(user.told.size(), 1u);
         EXPECT_TRUE(user.told[0].starts_with("The backup names the folder")) << user.told[0];
-        EXPECT_EQ(support::contentsOf(company.home().path("")), before);
+        EXPECT_NE(user.told[0].find("restores into\n" + folder), std::string::npos) << user.told[0];
         EXPECT_FALSE(folderExists(joinPath(parentFolder(parentFolder(programFolder())), "ESCAPED")) ||
                      folderExists("/tmp/ESCAPED"));
 
-        user.answer = backup::VolumeSource::Answer::No;
-        ASSERT_TRUE(backup::RestoreUncompressed(at("KESTBACK.001"), folder, user));
-        EXPECT_EQ(readFile(joinPath(folder, "NOTES.TXT")), "mine");
-        ASSERT_TRUE(removeFile(joinPath(folder, "NOTES.TXT")));
+        user.answer = backup::VolumeSource::Answer::Cancel;
+        EXPECT_FALSE(backup::RestoreUncompressed(at("KESTBACK.001"), folder, user));
+        EXPECT_EQ(support::contentsOf(company.home().path("")), before);
     }
 }
 

@@ -32,6 +32,7 @@ protected:
 
     template <class Record>
     void store(DataFile file, const Record& record) {
+        const support::DamageOnPurpose asIfTypedElsewhere;
         ASSERT_TRUE(replaceAll(company[file], std::vector{record}));
     }
 

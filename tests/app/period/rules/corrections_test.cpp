@@ -105,7 +105,10 @@ TEST_F(Corrections, WriteOffsGoToBadDebtsWithoutVatOrTurnover) {
     EXPECT_EQ(listed(ItemKind::Refund), Chosen{});
 
     books.control.slot(ControlSlot::BadDebts) = 0;
-    ASSERT_TRUE(books.saveControl());
+    {
+        const support::DamageOnPurpose damage;
+        ASSERT_TRUE(books.saveControl());
+    }
     EXPECT_EQ(WriteOffAccount(books, Customer, "ACME", today).message, msg::ControlSetupCorrupt);
 }
 

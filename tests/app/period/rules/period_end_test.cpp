@@ -14,6 +14,7 @@ class PeriodEnd : public PeriodTest {
 protected:
     template <class Record>
     void store(DataFile file, const std::vector<Record>& all) {
+        const support::DamageOnPurpose asIfTypedElsewhere;
         ASSERT_TRUE(replaceAll(books[file], all));
     }
 

@@ -22,7 +22,9 @@ protected:
         books.addSupplier("BOLT");
     }
 
+    // As something outside the program would, such as an older copy that marks postings paid in place.
     void amend(records::RecordNo number, const std::function<void(records::PostingRecord&)>& change) {
+        const support::DamageOnPurpose outside;
         ASSERT_TRUE(amendPosting(books, number, change));
     }
 

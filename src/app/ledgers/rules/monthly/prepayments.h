@@ -16,7 +16,10 @@ namespace app {
 // Refuses the bank accounts and all the control accounts. It serves for depreciation too.
 Outcome checkChargeAccount(Books& books, std::string_view nominal);
 
-// Replaces the file of prepayments or of accruals, unless an entry is incomplete.
-Outcome savePrepayments(Books& books, DataFile file, const std::vector<records::PrepayAccrualRecord>& entries);
+// Replaces the file of prepayments or of accruals, unless an entry is incomplete. `opened` is the file as the list was
+// read when it was opened. The months posted belong to the month end: where one ran since, an entry as it was opened
+// keeps the count that the file now holds. Refused when the file was changed in any other way meanwhile.
+Outcome savePrepayments(Books& books, DataFile file, const std::vector<records::PrepayAccrualRecord>& opened,
+                        std::vector<records::PrepayAccrualRecord> entries);
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "app/maintenance/rules/backup/staged_files.h"
 #include "app/maintenance/rules/backup/volume_format.h"
 #include "app/res/texts/backup.h"
+#include "app/res/texts/common.h"
 #include "app/shell/rules/folders.h"
 #include "app/shell/rules/whole_or_nothing.h"
 #include "kit/recfile/journal.h"
@@ -94,7 +95,9 @@ private:
         return true;
     }
 
+    // A fixed disk that is full has no other to put in its place.
     bool NextBackupVolume() {
+        if (!source_.isRemovable()) return BackupError(msg::DiskFullAt, volume());
         header_.continued = 1;
         if (!write(0, bytesOf(header_)) || !finishVolume()) return false;
         earlierVolumes_.push_back(fingerprint());
@@ -251,7 +254,8 @@ Outcome backUp(const BackupRequest& request, VolumeSource& source) {
     if (!folderExists(books.dataFolder())) return Backup(request, source).run();
     const recfile::Action still(books.files);
     if (!still && still.refusal() != recfile::Action::Refusal::Failed) return refusalOf(still);
-    return Backup(request, source).run();
+    const std::uint64_t fullBefore = writesRefusedForSpace();
+    return sayingWhenTheDiskIsFull(Backup(request, source).run(), fullBefore);
 }
 
 }  // namespace app::backup

@@ -169,22 +169,28 @@ bool isUncompressedBackup(std::string_view backupFile) {
     return File(first, Access::Read) && !readVolumeHeader(first);
 }
 
-// Into books that exist, one action that has them to itself, so that a kill leaves them as they were or restored.
-Outcome restore(std::string_view backupFile, std::string_view companyFolder, VolumeSource& source) {
+Outcome intoTheBooks(std::string_view companyFolder, const std::function<Outcome(std::string booksFolder)>& restore) {
     Books books;
     books.setFolder(companyFolder);
-    if (!folderExists(books.dataFolder())) return Restore(backupFile, companyFolder, source).run();
+    if (!folderExists(books.dataFolder())) return restore({});
 
     const BooksAlone alone(books, msg::RestoringAlone);
     if (!alone) return alone.begun();
     recfile::Action action(books.files);
-    // Where no journal can be made, nothing can be written either, and the restore says which file it could not write.
+    // Where no journal can be made, nothing can be written either: the restore says which file it could not make.
     if (!action && action.refusal() == recfile::Action::Refusal::Failed)
-        return Restore(backupFile, companyFolder, source).run();
+        return failedOn(msg::BackupCannotCreate, joinPath(books.dataFolder(), recfile::kJournalName));
     if (!action) return refusalOf(action);
-    const Outcome restored = Restore(backupFile, companyFolder, source, books.dataFolder()).run();
+    const std::uint64_t fullBefore = writesRefusedForSpace();
+    const Outcome restored = sayingWhenTheDiskIsFull(restore(books.dataFolder()), fullBefore);
     if (restored && !action.commit()) return failed(msg::ChangeNotStored);
     return restored;
+}
+
+Outcome restore(std::string_view backupFile, std::string_view companyFolder, VolumeSource& source) {
+    return intoTheBooks(companyFolder, [&](std::string booksFolder) {
+        return Restore(backupFile, companyFolder, source, std::move(booksFolder)).run();
+    });
 }
 
 }  // namespace app::backup

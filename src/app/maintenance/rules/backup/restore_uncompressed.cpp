@@ -119,8 +119,11 @@ private:
 
 class UncompressedRestore {
 public:
-    UncompressedRestore(std::string_view backupFile, std::string_view destination, VolumeSource& source)
-        : stream_(backupFile, source), destination_(fullPath(destination)), source_(source) {}
+    UncompressedRestore(std::string_view backupFile, std::string_view destination, VolumeSource& source,
+                        std::string booksFolder)
+        : stream_(backupFile, source), destination_(fullPath(destination)), source_(source) {
+        staged_.joinAction(std::move(booksFolder));
+    }
 
     Outcome RunRestore() {
         bool first = true;
@@ -146,7 +149,8 @@ private:
     }
 
     // The files go into the company's folder that the user chose, and nowhere else: the header is outside input, and
-    // its folder may be any folder on the computer.
+    // its folder may be any folder on the computer. A user who asked for it is told so, and the restore goes on as
+    // for No, rather than making them start again.
     bool chooseDestination() {
         const std::string backedUp = folderNamed(stream_.backedUpFolder());
         if (equalIgnoringCase(backedUp, destination_)) return true;
@@ -155,7 +159,7 @@ private:
         if (answer == VolumeSource::Answer::Yes)
             source_.tell(format(msg::OnlyIntoCompanyFolder.text, textFromPath(backedUp).c_str(),
                                 textFromPath(destination_).c_str()));
-        return answer == VolumeSource::Answer::No;
+        return answer != VolumeSource::Answer::Cancel;
     }
 
     Outcome restoreFile(const EntryHeader& entry, const std::string& path) {
@@ -188,7 +192,9 @@ private:
 }  // namespace
 
 Outcome RestoreUncompressed(std::string_view backupFile, std::string_view companyFolder, VolumeSource& source) {
-    return UncompressedRestore(backupFile, companyFolder, source).RunRestore();
+    return intoTheBooks(companyFolder, [&](std::string booksFolder) {
+        return UncompressedRestore(backupFile, companyFolder, source, std::move(booksFolder)).RunRestore();
+    });
 }
 
 }  // namespace app::backup

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "app/res/texts/common.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 
@@ -17,7 +18,15 @@ Outcome failedOn(Msg what, std::string_view path) {
 }
 
 std::string errorText(const Outcome& failure) {
-    return platform::format(failure.message.text, failure.detail.c_str());
+    const std::string_view text = failure.message.text;
+    if (text.find("%s") != std::string_view::npos)
+        return platform::format(failure.message.text, failure.detail.c_str());
+    return failure.detail.empty() ? std::string(text) : std::string(text) + "\n" + failure.detail;
+}
+
+Outcome sayingWhenTheDiskIsFull(Outcome outcome, std::uint64_t refusedBefore) {
+    if (outcome.kind != Outcome::Kind::Failed || platform::writesRefusedForSpace() == refusedBefore) return outcome;
+    return failed(msg::DiskFullAt, outcome.detail);
 }
 
 }  // namespace app::backup

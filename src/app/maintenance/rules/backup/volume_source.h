@@ -47,8 +47,13 @@ public:
     virtual Answer ask(std::string_view /*text*/) { return Answer::No; }
 };
 
-// The failures of backup and restore carry the path of a file, which has its place inside the message.
+// The failures of backup and restore carry the path of a file, which has its place inside the message. A message
+// without that place, such as a refusal's, has its detail on the line below.
 Outcome failedOn(Msg what, std::string_view path);
 std::string errorText(const Outcome& failure);
+
+// The failure, or where the disk was found full since `refusedBefore` (platform::writesRefusedForSpace), that the disk
+// holding the file it names is full and that nothing was changed.
+Outcome sayingWhenTheDiskIsFull(Outcome outcome, std::uint64_t refusedBefore);
 
 }  // namespace app::backup

@@ -68,7 +68,9 @@ public:
             complaint = imported.message.text;
         } else {
             const bool diskFull = platform::writesRefusedForSpace() != fullBefore;
-            complaint = diskFull ? msg::DiskIsFull.text : msg::ImportWriteError.text;
+            const std::string data = platform::textFromPath(books_.dataFolder());
+            complaint =
+                diskFull ? platform::format(msg::DiskHoldingIsFull.text, data.c_str()) : msg::ImportWriteError.text;
             complaint.append("\n").append(msg::ImportNothingStored.text);
         }
         return {reportWithout(complaint), complaint};

@@ -116,7 +116,10 @@ TEST_F(Money, ChoosingTheSameAccountAgainKeepsTheAllocation) {
     user.key(VK_F3);
     PostingRecord invoice = *company.posting(1);
     invoice.amountPaid = 100;
-    ASSERT_TRUE(WRITEREC(company[DataFile::Postings], 1, invoice));
+    {
+        const support::DamageOnPurpose likeAnotherProgram;
+        ASSERT_TRUE(WRITEREC(company[DataFile::Postings], 1, invoice));
+    }
     user.press("Save").answer("paid by another user");
     EXPECT_EQ(user.cell(0, "Outstanding"), "20.00");
 
