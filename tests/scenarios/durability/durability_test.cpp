@@ -163,9 +163,10 @@ const ActionKind kActions[] = {
     {"Recurring",
      [](Patient& books) {
          ASSERT_TRUE(WriteRecurringFile(
-             books, {{.type = BP, .nominal = Code("7100"), .bank = Code("1200"), .net = 9, .nextDate = day("01/12/26")},
-                     {.type = JD, .nominal = Code("7200"), .net = 5, .nextDate = day("01/12/26")},
-                     {.type = JC, .nominal = Code("2109"), .net = 5, .nextDate = day("01/12/26")}}));
+             books, {},
+             {{.type = BP, .nominal = Code("7100"), .bank = Code("1200"), .net = 9, .nextDate = day("01/12/26")},
+              {.type = JD, .nominal = Code("7200"), .net = 5, .nextDate = day("01/12/26")},
+              {.type = JC, .nominal = Code("2109"), .net = 5, .nextDate = day("01/12/26")}}));
      },
      [](Patient& books) { return PostDueRecurringEntries(books, kToday).empty(); }},
     {"Compress", [](Patient& books) { ASSERT_TRUE(deleteRecord(books, LedgerType::Customers, "BOLT")); },

@@ -71,7 +71,8 @@ bool CHECKDEPRECTYPE(HWND dialog, HWND grid, int column, TypedText text) {
 int DEPREC_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
     if (closesWithoutStaying(dialog, event.id())) dialog.cancel();
-    if (event.id() == id::Ok && showOutcome(dialog, saveAssets(books(), recordsInGrid(dialog, assetIn))))
+    if (event.id() != id::Ok) return 1;
+    if (showOutcome(dialog, saveAssets(books(), openedFile<AssetRecord>(dialog), recordsInGrid(dialog, assetIn))))
         dialog.accept();
     return 1;
 }

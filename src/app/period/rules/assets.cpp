@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "app/period/rules/adjustments.h"
-#include "app/shell/rules/whole_or_nothing.h"
-#include "kit/recfile/replacement.h"
+#include "app/shell/rules/month_end_lists.h"
 #include "platform/base/text.h"
 
 using namespace records;
@@ -85,13 +85,17 @@ Valuation valuationOf(std::span<const AssetRecord> assets) {
     return total;
 }
 
-Outcome saveAssets(Books& books, const std::vector<AssetRecord>& assets) {
+Outcome saveAssets(Books& books, const std::vector<AssetRecord>& opened, std::vector<AssetRecord> assets) {
     if (!std::ranges::all_of(assets, isComplete)) return refused(msg::IncompleteLine);
-    return asOneAction(books, [&] {
-        if (!replaceAll(books[DataFile::Assets], assets)) return fileFailure(books[DataFile::Assets]);
-        books.noteChange({LedgerType::Assets, ChangeAction::Changed});
-        return done();
-    });
+    const MonthEndFields fields{
+        .terms =
+            [](const AssetRecord& asset) {
+                return std::tie(asset.method, asset.description, asset.nominal, asset.cost, asset.rate);
+            },
+        .posted = [](auto& asset) { return std::tie(asset.postingsMade, asset.currentValue, asset.lastDepreciated); }};
+    Outcome saved = replaceKeepingWhatWasPosted(books, DataFile::Assets, opened, std::move(assets), fields);
+    if (saved) books.noteChange({LedgerType::Assets, ChangeAction::Changed});
+    return saved;
 }
 
 }  // namespace app::period

@@ -27,7 +27,11 @@ struct Valuation {
 };
 [[nodiscard]] Valuation valuationOf(std::span<const records::AssetRecord> assets);
 
-// Replaces the whole register, if every asset is complete.
-Outcome saveAssets(Books& books, const std::vector<records::AssetRecord>& assets);
+// Replaces the whole register, if every asset is complete. `opened` is the register as the list was read when it was
+// opened. The depreciation posted (the count, the date and the value it lowered) belongs to the month end: where one
+// ran since, an asset as it was opened keeps what the file now holds. Refused when the register was changed in any
+// other way meanwhile.
+Outcome saveAssets(Books& books, const std::vector<records::AssetRecord>& opened,
+                   std::vector<records::AssetRecord> assets);
 
 }  // namespace app::period

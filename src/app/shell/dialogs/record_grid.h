@@ -24,12 +24,23 @@ bool fillGrid(HWND grid, const std::vector<Record>& records, SetValues&& setValu
     return line == std::ssize(records);
 }
 
-// Fills a dialog's grid with a whole file, and keeps what it read in `read` if asked. Saving will replace that file,
-// so the dialog is closed, after a warning, rather than opened on only part of it.
+// The file as a dialog's grid was filled from it, kept for the save to tell what another copy changed meanwhile.
+template <records::StoredRecord Record>
+struct OpenedFile {
+    std::vector<Record> records;
+};
+
+template <records::StoredRecord Record>
+const std::vector<Record>& openedFile(Form dialog) {
+    return dialog.state<OpenedFile<Record>>().records;
+}
+
+// Fills a dialog's grid with a whole file, and keeps what it read (`openedFile`). Saving will replace that file, so the
+// dialog is closed, after a warning, rather than opened on only part of it.
 template <records::StoredRecord Record, class SetValues>
-bool openOnFile(Form dialog, DataFile file, SetValues&& setValues, std::vector<Record>* read = nullptr) {
+bool openOnFile(Form dialog, DataFile file, SetValues&& setValues) {
     const auto records = recfile::readAll<Record>(books()[file]);
-    if (records && read) *read = *records;
+    if (records) dialog.state<OpenedFile<Record>>().records = *records;
     if (records && fillGrid(dialog.control(id::Grid), *records, setValues)) return true;
     WarningBox(dialog.owner(), records ? msg::InsufficientMemory : msg::ErrorReadingFile);
     dialog.cancel();

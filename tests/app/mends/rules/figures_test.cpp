@@ -4,6 +4,7 @@
 #include "app/ledgers/rules/allocation/allocation_posting.h"
 #include "app/ledgers/rules/monthly/prepayments.h"
 #include "app/ledgers/rules/monthly/recurring.h"
+#include "app/period/rules/assets.h"
 #include "app/period/rules/correction.h"
 #include "app/period/rules/month_end.h"
 #include "app/period/rules/settlements.h"
@@ -34,6 +35,14 @@ protected:
         ASSERT_TRUE(discount > 0 ? allocation.enterDiscount(0, discount) : allocation.enterPaid(0, paid));
         const PaymentHeading heading{LedgerSide::Customer, "ACME", "1200", day("26/12/26"), reference};
         ASSERT_TRUE(PostReceiptAllocation(books, heading, allocation));
+    }
+
+    // A month end run on `today`, as another copy would run it.
+    bool monthEnd(period::MonthEnd run) {
+        run.today = today;
+        Progress progress;
+        period::Remarks remarks;
+        return bool(period::closeMonth(books, run, progress, remarks));
     }
 
     std::vector<RecordNo> refundable() {
@@ -106,7 +115,7 @@ TEST_F(Figures, ARecurringEntryNeverPostsToAControlAccount) {
     };
     for (const char* control : {"1100", "2100", "2200"}) {
         SCOPED_TRACE(control);
-        const Outcome saved = WriteRecurringFile(books, {entry(BR, "4000"), entry(BP, control)});
+        const Outcome saved = WriteRecurringFile(books, {}, {entry(BR, "4000"), entry(BP, control)});
         EXPECT_EQ(saved.message, msg::ControlAccountNotPermitted);
         EXPECT_EQ(saved.detail,
                   std::string("Line 2, BP to ") + control + " RENT: Control Account selection not permitted");
@@ -165,12 +174,7 @@ TEST_F(Figures, SavingPrepaymentsKeepsTheMonthsAMonthEndPostedMeanwhile) {
         .details = Name("Rent"), .nominal = Code("7100"), .value = 1200, .months = 12, .monthsPosted = 3};
     ASSERT_TRUE(replaceAll(books[DataFile::Prepayments], std::vector{rent}));
     const auto opened = *recfile::readAll<PrepayAccrualRecord>(books[DataFile::Prepayments]);
-    const auto monthEnd = [&] {
-        Progress progress;
-        period::Remarks remarks;
-        return bool(period::closeMonth(books, {.today = day("26/12/26"), .prepayments = true}, progress, remarks));
-    };
-    ASSERT_TRUE(monthEnd());
+    ASSERT_TRUE(monthEnd({.prepayments = true}));
 
     PrepayAccrualRecord insurance = rent;
     insurance.details = Name("Insurance");
@@ -180,13 +184,70 @@ TEST_F(Figures, SavingPrepaymentsKeepsTheMonthsAMonthEndPostedMeanwhile) {
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[0].monthsPosted, 4);
     EXPECT_EQ(saved[1].monthsPosted, 0);
-    for (int month = 0; month < 12; ++month) ASSERT_TRUE(monthEnd());
+    for (int month = 0; month < 12; ++month) ASSERT_TRUE(monthEnd({.prepayments = true}));
     // The rent's months 4 to 12, each once; the insurance, whole at first and then back by the month, comes to nothing.
     EXPECT_EQ(books.nominalPence("7100"), 9 * 100'00);
 
     const Outcome refused = savePrepayments(books, DataFile::Prepayments, opened, {rent});
     EXPECT_EQ(refused.message, msg::ListChangedElsewhere);
     EXPECT_EQ(recfile::readAll<PrepayAccrualRecord>(books[DataFile::Prepayments])->size(), 2u);
+}
+
+// The recurring entries saved after another copy posted them and ran the month end keep the next date it moved them
+// on to, so that the same month is not posted again.
+TEST_F(Figures, SavingRecurringEntriesKeepsWhereAMonthEndMovedThemMeanwhile) {
+    const RecurringEntryRecord rent{.type = BP,
+                                    .nominal = Code("7100"),
+                                    .bank = Code("1200"),
+                                    .reference = Code("RENT"),
+                                    .net = 50,
+                                    .nextDate = static_cast<std::int16_t>(day("01/12/26"))};
+    ASSERT_TRUE(WriteRecurringFile(books, {}, {rent}));
+    const auto opened = *recfile::readAll<RecurringEntryRecord>(books[DataFile::Recurring]);
+    ASSERT_TRUE(PostDueRecurringEntries(books, today).empty());
+    ASSERT_TRUE(monthEnd({}));
+
+    RecurringEntryRecord rates = rent;
+    rates.nominal = Code("7200");
+    rates.nextDate = static_cast<std::int16_t>(day("01/01/27"));
+    ASSERT_TRUE(WriteRecurringFile(books, opened, {rent, rates}));
+    const auto saved = *recfile::readAll<RecurringEntryRecord>(books[DataFile::Recurring]);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].nextDate, day("01/01/27"));
+    EXPECT_EQ(saved[0].dayOfMonth, 1);
+    EXPECT_TRUE(PostDueRecurringEntries(books, today).empty());
+    EXPECT_EQ(books.nominalPence("7100"), 50'00);
+
+    EXPECT_EQ(WriteRecurringFile(books, opened, {rent}).message, msg::ListChangedElsewhere);
+    EXPECT_EQ(recfile::readAll<RecurringEntryRecord>(books[DataFile::Recurring])->size(), 2u);
+}
+
+// The fixed assets saved after a month end elsewhere keep the depreciation it posted: their value stays lowered, and
+// the next month end charges only its own month.
+TEST_F(Figures, SavingFixedAssetsKeepsTheDepreciationAMonthEndPostedMeanwhile) {
+    const AssetRecord van{
+        .description = Name("Van"), .nominal = Code("0021"), .cost = 1200, .rate = 10, .currentValue = 1200};
+    ASSERT_TRUE(period::saveAssets(books, {}, {van}));
+    const auto opened = *recfile::readAll<AssetRecord>(books[DataFile::Assets]);
+    ASSERT_TRUE(monthEnd({.depreciation = true}));
+
+    AssetRecord desk = van;
+    desk.description = Name("Desk");
+    ASSERT_TRUE(period::saveAssets(books, opened, {van, desk}));
+    const auto saved = *recfile::readAll<AssetRecord>(books[DataFile::Assets]);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(support::pence(saved[0].currentValue), 1190'00);
+    EXPECT_EQ(saved[0].postingsMade, 1);
+    EXPECT_EQ(saved[0].lastDepreciated, today);
+    EXPECT_EQ(saved[1].postingsMade, 0);
+    ASSERT_TRUE(monthEnd({.depreciation = true}));
+    // The van's two months and the desk's one, each 10.00, and the books' value of the assets lowered by as much.
+    EXPECT_EQ(books.nominalPence("8000"), 30'00);
+    EXPECT_EQ(support::pence(period::valuationOf(*recfile::readAll<AssetRecord>(books[DataFile::Assets])).value),
+              2400'00 - 30'00);
+
+    EXPECT_EQ(period::saveAssets(books, opened, {van}).message, msg::ListChangedElsewhere);
+    EXPECT_EQ(recfile::readAll<AssetRecord>(books[DataFile::Assets])->size(), 2u);
 }
 
 }  // namespace

@@ -40,14 +40,8 @@ void setValues(HWND grid, const PrepayAccrualRecord& entry) {
     cell(Monthly).setAmount(monthlyPart(entry));
 }
 
-// The file as the list was read from it, for the save to tell what a month end elsewhere changed meanwhile.
-struct Opened {
-    std::vector<PrepayAccrualRecord> entries;
-};
-
 int PREPAY_INIT(const Event& event) {
-    return openOnFile<PrepayAccrualRecord>(event.dialog, fileOf(event.dialog), setValues,
-                                           &event.dialog.state<Opened>().entries);
+    return openOnFile<PrepayAccrualRecord>(event.dialog, fileOf(event.dialog), setValues);
 }
 
 // An entry that has run its course starts again when it is changed.
@@ -81,8 +75,8 @@ int PREPAY_COMMAND(const Event& event) {
     const Form dialog = event.dialog;
     if (closesWithoutStaying(dialog, event.id())) dialog.cancel();
     if (event.id() != id::Ok) return 1;
-    const Outcome saved =
-        savePrepayments(books(), fileOf(dialog), dialog.state<Opened>().entries, recordsInGrid(dialog, entryIn));
+    const Outcome saved = savePrepayments(books(), fileOf(dialog), openedFile<PrepayAccrualRecord>(dialog),
+                                          recordsInGrid(dialog, entryIn));
     if (showOutcome(dialog, saved)) dialog.accept();
     return 1;
 }

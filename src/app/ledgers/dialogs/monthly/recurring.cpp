@@ -135,7 +135,9 @@ int RECURRING_COMMAND(const Event& event) {
     if (closesWithoutStaying(dialog, event.id())) dialog.cancel();
     if (event.id() != id::Save && event.id() != id::Post) return 1;
 
-    if (!showOutcome(dialog, WriteRecurringFile(books(), recordsInGrid(dialog, entryIn)))) return 1;
+    const Outcome saved =
+        WriteRecurringFile(books(), openedFile<RecurringEntryRecord>(dialog), recordsInGrid(dialog, entryIn));
+    if (!showOutcome(dialog, saved)) return 1;
     if (event.id() == id::Post) postWhatIsDue(dialog);
     dialog.accept();
     return 1;

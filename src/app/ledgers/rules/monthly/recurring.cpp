@@ -1,11 +1,13 @@
 #include "app/ledgers/rules/monthly/recurring.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/ledgers/rules/batch.h"
 #include "app/res/texts/labels.h"
 #include "app/res/texts/money.h"
 #include "app/shell/rules/folders.h"
+#include "app/shell/rules/month_end_lists.h"
 #include "app/shell/rules/posting_value.h"
 #include "app/shell/rules/whole_or_nothing.h"
 #include "kit/recfile/replacement.h"
@@ -160,14 +162,19 @@ Outcome ValidateRecurringLines(const RecurringEntries& entries) {
     return isZero(balance) ? done() : refused(msg::JournalsUnbalanced);
 }
 
-Outcome WriteRecurringFile(Books& books, const RecurringEntries& entries) {
+Outcome WriteRecurringFile(Books& books, const RecurringEntries& opened, RecurringEntries entries) {
     if (Outcome valid = ValidateRecurringLines(entries); !valid) return valid;
     for (std::size_t line = 0; line < entries.size(); ++line)
         if (Outcome accounts = checkItsAccounts(books, entries[line]); !accounts)
             return refused(accounts.message, problemOf(static_cast<RecordNo>(line + 1), entries[line], accounts));
-    return asOneAction(books, [&] {
-        return replaceAll(books[DataFile::Recurring], entries) ? done() : writeFailure(books, DataFile::Recurring);
-    });
+    const MonthEndFields fields{
+        .terms =
+            [](const RecurringEntryRecord& entry) {
+                return std::tie(entry.type, entry.nominal, entry.bank, entry.reference, entry.details, entry.net,
+                                entry.tax, entry.taxCode);
+            },
+        .posted = [](auto& entry) { return std::tie(entry.posted, entry.nextDate, entry.dayOfMonth); }};
+    return replaceKeepingWhatWasPosted(books, DataFile::Recurring, opened, std::move(entries), fields);
 }
 
 // One action: each entry's posting and the mark that it is posted stand or fall together, so that no crash can leave

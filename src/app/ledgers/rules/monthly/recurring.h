@@ -15,8 +15,11 @@ Outcome checkRecurringAccount(Books& books, records::TransactionType type, std::
 
 Outcome ValidateRecurringLines(const RecurringEntries& entries);
 
-// Replaces the file, if the entries are valid and their accounts are ones that they may post to.
-Outcome WriteRecurringFile(Books& books, const RecurringEntries& entries);
+// Replaces the file, if the entries are valid and their accounts are ones that they may post to. `opened` is the file
+// as the list was read when it was opened. Whether an entry is posted and its next date belong to the posting run and
+// the month end: where one ran since, an entry as it was opened keeps what the file now holds. Refused when the file
+// was changed in any other way meanwhile.
+Outcome WriteRecurringFile(Books& books, const RecurringEntries& opened, RecurringEntries entries);
 
 // Posts the stored entries that are due and marks them as posted. The journals are posted all together or not at all;
 // a bank entry that cannot be posted holds up no other. Gives what the user must be warned of, each thing once, with

@@ -32,8 +32,13 @@ protected:
                 .net = net,
                 .nextDate = static_cast<std::int16_t>(day(date))};
     }
+    // Saves the list as a user does who opened it just now.
+    Outcome save(const RecurringEntries& entries) {
+        return WriteRecurringFile(company, *recfile::readAll<RecurringEntryRecord>(company[DataFile::Recurring]),
+                                  entries);
+    }
     Warnings postDue(const RecurringEntries& entries) {
-        EXPECT_TRUE(WriteRecurringFile(company, entries));
+        EXPECT_TRUE(save(entries));
         return postDue();
     }
     Warnings postDue() {
@@ -92,7 +97,7 @@ TEST_F(Banking, WhatIsDueIsPostedOnceInOrder) {
 TEST_F(Banking, NoRecurringJournalIsPostedAlone) {
     const auto debit = entry(JD, "7200", 100, "01/12/26");
     const auto rent = entry(BP, "7100", 9, "01/12/26");
-    EXPECT_EQ(WriteRecurringFile(company, {debit, entry(JC, "2109", 90, "01/12/26")}).message, msg::JournalsUnbalanced);
+    EXPECT_EQ(save({debit, entry(JC, "2109", 90, "01/12/26")}).message, msg::JournalsUnbalanced);
     EXPECT_EQ(postDue({debit, entry(JC, "2109", 100, "20/12/26"), rent}), Warnings{msg::DueJournalsUnbalanced});
     // An account that has gone since the entries were saved.
     ASSERT_TRUE(recfile::replaceAll(company[DataFile::Recurring],
@@ -100,7 +105,7 @@ TEST_F(Banking, NoRecurringJournalIsPostedAlone) {
     EXPECT_EQ(postDue(), Warnings{msg::RecurringAccountProblems});
     EXPECT_EQ(company.auditTrail(), (Texts{"BP 1200 7100 9.00", "BP 1200 7100 9.00"}));
 
-    ASSERT_TRUE(WriteRecurringFile(company, {debit, entry(JC, "2109", 100, "01/12/26")}));
+    ASSERT_TRUE(save({debit, entry(JC, "2109", 100, "01/12/26")}));
     EXPECT_TRUE(isWhole([&] { return PostDueRecurringEntries(company, day("10/12/26")).empty(); }));
     EXPECT_TRUE(booksAreSound(company));
 }
