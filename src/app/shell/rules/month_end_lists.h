@@ -22,7 +22,8 @@ struct MonthEndFields {
 namespace detail {
 
 // Gives each entry that stands as it was opened what the file now holds in the fields the month end writes. False when
-// the file was changed meanwhile in any other way.
+// the file was changed meanwhile in any other way, or when a month end moved on an entry that the user has since
+// changed or removed here: its own fields would be saved as they were before that month end, to be charged again.
 template <class Record, class Fields>
 bool takeWhatWasPosted(const std::vector<Record>& opened, const std::vector<Record>& now, std::vector<Record>& entries,
                        const Fields& fields) {
@@ -41,6 +42,8 @@ bool takeWhatWasPosted(const std::vector<Record>& opened, const std::vector<Reco
             break;
         }
     }
+    for (std::size_t at = 0; at < opened.size(); ++at)
+        if (!taken[at] && fields.posted(now[at]) != fields.posted(opened[at])) return false;
     return true;
 }
 

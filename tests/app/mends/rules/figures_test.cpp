@@ -248,6 +248,14 @@ TEST_F(Figures, SavingFixedAssetsKeepsTheDepreciationAMonthEndPostedMeanwhile) {
 
     EXPECT_EQ(period::saveAssets(books, opened, {van}).message, msg::ListChangedElsewhere);
     EXPECT_EQ(recfile::readAll<AssetRecord>(books[DataFile::Assets])->size(), 2u);
+
+    // A van edited here while a month end elsewhere depreciated it would go back to its value before that month end.
+    const auto reopened = *recfile::readAll<AssetRecord>(books[DataFile::Assets]);
+    ASSERT_TRUE(monthEnd({.depreciation = true}));
+    AssetRecord renamed = reopened[0];
+    renamed.description = Name("Blue van");
+    EXPECT_EQ(period::saveAssets(books, reopened, {renamed, reopened[1]}).message, msg::ListChangedElsewhere);
+    EXPECT_EQ(recfile::readAll<AssetRecord>(books[DataFile::Assets])->at(0).postingsMade, 3);
 }
 
 }  // namespace
