@@ -54,6 +54,9 @@ double meanOfMiddleHalf(std::vector<double> values);
 // Tells how many runs or turns the figure took, in its line, in place of those of each timing that went into it.
 void noteRuns(std::string text);
 
+// Adds what the figure's line tells beside it, after the runs.
+void noteBeside(std::string text);
+
 // Ends the run: a figure for work that failed would mean nothing.
 void require(bool holds, std::string_view what);
 

@@ -37,6 +37,7 @@ bool inOneProcess = false;
 
 // How many runs, or turns, each timing of the figure being measured took, for the figure's line.
 std::vector<std::string> runsTaken;
+std::string besideRuns;  // what else the figure's line tells
 
 // A steady ratio takes at least the fewest turns, and then goes on until the mean of the middle half of the turns'
 // ratios has moved by less than a fiftieth in some turns. Work that takes long stops at the fewest, without waiting for
@@ -64,7 +65,7 @@ constexpr double kShortestTurn = 0.2;
 std::string runsText() {
     std::string text;
     for (const std::string& runs : runsTaken) text += " " + runs;
-    return text.empty() ? text : " runs" + text;
+    return (text.empty() ? text : " runs" + text) + besideRuns;
 }
 
 constexpr const char* kUsage =
@@ -234,6 +235,10 @@ void noteRuns(std::string text) {
     runsTaken = {std::move(text)};
 }
 
+void noteBeside(std::string text) {
+    besideRuns += " " + text;
+}
+
 void require(bool holds, std::string_view what) {
     if (holds) return;
     std::fprintf(stderr, "Failed: %s\n", std::string(what).c_str());
@@ -248,6 +253,7 @@ bool measureHere(const std::set<std::string>& wanted) {
     for (const auto& [name, measure] : figures()) {
         if (!wanted.empty() && !wanted.contains(name)) continue;
         runsTaken.clear();
+        besideRuns.clear();
         const double measured = measure.take();
         require(!testing::UnitTest::GetInstance()->Failed(), "working the program for " + name);
         std::printf("%s %.2f %g%s\n", name.c_str(), measured, measure.limit, runsText().c_str());

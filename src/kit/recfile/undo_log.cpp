@@ -250,13 +250,14 @@ void UndoLog::putBack(FormerFile& former, bool onDisk) {
     former.file->writer = former.handle;
 }
 
-// For rule 4: every file that the action changed on the disk, and the folder of every file it replaced.
+// For rule 4: every file that the action changed on the disk, and the folder of every file it replaced. The files
+// are flushed together, since one after another each would cost the disk a wait of its own.
 bool UndoLog::flushChanged() {
-    for (const auto& touched : seen_.files()) {
-        if (!touched->changedOnDisk) continue;
-        touched->flushed = touched->handle->flush();
-        if (!touched->flushed) return false;
-    }
+    std::vector<platform::File*> changed;
+    for (const auto& touched : seen_.files())
+        if (touched->changedOnDisk) changed.push_back(touched->handle.get());
+    if (!platform::File::flushTogether(changed)) return false;
+    for (const auto& touched : seen_.files()) touched->flushed = touched->changedOnDisk;
     // The names that replacements gave are on the disk only once their folders are.
     std::vector<std::string> folders;
     for (const FormerFile& former : formerFiles_)

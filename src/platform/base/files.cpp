@@ -206,6 +206,23 @@ bool File::flush() {
     return fdatasync(descriptor_) == 0 || failedWrite(false);
 }
 
+bool File::flushTogether(std::span<File* const> files) {
+    std::vector<int> asked;
+    bool refused = false;
+    for (File* file : files) {
+        if (!allowed({.call = FileCall::Flush, .descriptor = file->descriptor_, .together = !asked.empty()})) {
+            refused = true;
+            break;
+        }
+        asked.push_back(file->descriptor_);
+    }
+    if (const int failed = flushDescriptorsTogether(asked); failed != 0) {
+        errno = failed;
+        return failedWrite(false);
+    }
+    return !refused;
+}
+
 void File::startFlush(std::int64_t offset, std::int64_t length) {
     sync_file_range(descriptor_, offset, length, SYNC_FILE_RANGE_WRITE);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,10 @@ public:
 
     // Returns once what was written is on the disk.
     [[nodiscard]] bool flush();
+    // The same for all of them at once, which costs about one wait on the disk in place of one for each. The gate is
+    // asked for each in turn, before any is flushed, and the first it refuses ends the turns: then those asked before
+    // it are flushed all the same, and this fails.
+    [[nodiscard]] static bool flushTogether(std::span<File* const> files);
     // Starts putting what was written in that stretch on the disk, and returns without waiting for it. Only flush()
     // promises that it is there, but a long file written so leaves little for its flush to wait for.
     static constexpr std::int64_t kToTheEnd = 0;  // a length
@@ -149,6 +154,11 @@ bool removeFile(std::string_view path);
 
 // Makes the names made, renamed and removed in a folder outlast a power cut. Not every kind of disk can.
 bool flushFolder(std::string_view folder);
+
+// Flushes open files by their descriptors at once, each but the first on a thread kept for it, and waits for all: one
+// wait on the disk where one after another would wait for each. Gives 0, or the system's code for the first that
+// failed. Below File::flushTogether; no gate is asked.
+[[nodiscard]] int flushDescriptorsTogether(std::span<const int> descriptors);
 [[nodiscard]] bool renameFile(std::string_view from, std::string_view to);  // or folder; replaces a file at `to`
 
 // Gives a file a second name, or makes a copy where the disk cannot do that.
@@ -198,7 +208,7 @@ void setFileCallGate(std::function<bool(FileCall)> gate);
 // The same, told which open file a call is for (or -1), and what stretch it changes: a Write of `length` bytes at
 // `offset`, or with `resizes` a change of the length to `offset`. A Flush of a folder names the folder's descriptor.
 // An Open, a Remove and a Rename name the path they act on, and a Rename the path it gives the file, which `links`
-// says it is given as a second name.
+// says it is given as a second name. A Flush `together` with the one before it is waited for at once with that one.
 struct FileCallDetail {
     FileCall call;
     int descriptor = -1;
@@ -208,6 +218,7 @@ struct FileCallDetail {
     std::string_view path = {};
     std::string_view target = {};
     bool links = false;
+    bool together = false;
 };
 void setFileCallWatch(std::function<bool(const FileCallDetail&)> gate);
 
