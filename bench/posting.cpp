@@ -38,6 +38,7 @@ public:
     void read(int n) { require(pread(descriptor_, record_.data(), record_.size(), offset(n % count_)) > 0, "pread"); }
     void write(int n) { require(pwrite(descriptor_, record_.data(), record_.size(), offset(n)) > 0, "pwrite"); }
     void flush() { require(fdatasync(descriptor_) == 0, "fdatasync"); }
+    int descriptor() const { return descriptor_; }
 
     void amend(int n) {
         read(n);
@@ -72,12 +73,20 @@ Timed postingInto(int count) {
 }
 
 // The reads and writes that posting an invoice cannot do without, and the flushes that an action of
-// kPostingsToAnAction of them needs: the journal, the four files that an invoice changes, and the journal's void. Like
-// the posting, they write into fresh books made before each run, so that both sides find the disk alike.
+// kPostingsToAnAction of them needs: the journal, and the four files that an invoice changes; the journal's void is
+// written, and needs no flush. Like the posting, they write into fresh books made before each run, so that both sides
+// find the disk alike.
 Timed bareCalls() {
     struct Bare {
         std::optional<BareFile> control, postings, customerKeys, customers, nominalKeys, nominals, journal;
         std::unique_ptr<support::TempCompany> company;
+
+        // The four files that an invoice changes are waited for at once, as posting waits for them.
+        void flushTogether() {
+            const int files[] = {postings->descriptor(), customers->descriptor(), nominals->descriptor(),
+                                 control->descriptor()};
+            require(platform::flushDescriptorsTogether(files) == 0, "fdatasync");
+        }
     };
     const auto bare = std::make_shared<Bare>();
     const auto fresh = [bare] {
@@ -107,9 +116,8 @@ Timed bareCalls() {
             if (n % kPostingsToAnAction != kPostingsToAnAction - 1) continue;
             bare->journal->write(0);
             bare->journal->flush();
-            for (auto* file : {&bare->postings, &bare->customers, &bare->nominals, &bare->control}) (*file)->flush();
+            bare->flushTogether();
             bare->journal->write(0);
-            bare->journal->flush();
         }
     };
     return {calls, fresh};
@@ -118,11 +126,13 @@ Timed bareCalls() {
 // Both make flushes, and the waits for them are the point, so the clock counts.
 const Figure kPosting("posting", 2, [] { return steadyRatio(postingInto(kInvoices), bareCalls(), Clock::Run); });
 
-// Every flush costs the disk a turn. An invoice costs one for the journal, one for each file it changes (the audit
-// trail, the customer, the nominal accounts and the control record) and one for the void: six, since each of those
-// files must be on the disk before the journal is voided, and the void before the action counts as done. Fewer would
-// mean either flushing the whole disk at once or letting a finished action be undone by a power cut.
-const Figure kPostingFlushes("posting-flushes", 6, [] {
+// An invoice costs one flush for the journal and one for each file it changes (the audit trail, the customer, the
+// nominal accounts and the control record): five, since the old bytes must be on the disk before any of those files
+// changes, and each of those files before the action counts as done. The void is written without a flush, since the
+// journal also holds the checksums of the new bytes, by which play-back tells a finished action. Fewer would mean
+// either flushing the whole disk at once or letting a finished action be undone by a power cut. The four files'
+// flushes are waited for together, so the five cost two waits on the disk (posting-vs-sqlite tells them).
+const Figure kPostingFlushes("posting-flushes", 5, [] {
     support::TempCompany company;
     fill(company, {kUsualCustomers, 0});
     int flushes = 0;
@@ -144,6 +154,7 @@ struct FileCall {
     std::int64_t offset;
     std::int64_t length;
     bool resizes;
+    bool together;  // a flush waited for at once with the one before
 };
 
 std::vector<FileCall> callsOf(app::Books& books, const std::function<void()>& work) {
@@ -157,7 +168,7 @@ std::vector<FileCall> callsOf(app::Books& books, const std::function<void()>& wo
         path.resize(static_cast<std::size_t>(std::max<ssize_t>(length, 0)));
         const bool inFolder = path.starts_with(books.dataFolder());
         calls.push_back({inFolder ? path.substr(books.dataFolder().size()) : path, call.call, call.offset, call.length,
-                         call.resizes});
+                         call.resizes, call.together});
         return true;
     });
     work();
@@ -199,15 +210,21 @@ Timed replaying(std::vector<FileCall> recorded) {
         }
     };
     const auto calls = [replay] {
-        for (const FileCall& call : replay->calls) {
-            const int file = replay->open[call.name];
-            if (call.call == platform::FileCall::Flush)
-                require(fdatasync(file) == 0, "fdatasync");
-            else if (call.resizes)
-                require(ftruncate(file, call.offset) == 0, "ftruncate");
-            else
-                require(pwrite(file, replay->bytes.data(), static_cast<std::size_t>(call.length), call.offset) >= 0,
+        std::vector<int> together;
+        for (auto call = replay->calls.begin(); call != replay->calls.end(); ++call) {
+            const int file = replay->open[call->name];
+            if (call->call == platform::FileCall::Flush) {
+                // Flushes that posting waited for at once are waited for so here too, by the same threads.
+                together.push_back(file);
+                if (std::next(call) != replay->calls.end() && std::next(call)->together) continue;
+                require(platform::flushDescriptorsTogether(together) == 0, "fdatasync");
+                together.clear();
+            } else if (call->resizes) {
+                require(ftruncate(file, call->offset) == 0, "ftruncate");
+            } else {
+                require(pwrite(file, replay->bytes.data(), static_cast<std::size_t>(call->length), call->offset) >= 0,
                         "pwrite");
+            }
         }
     };
     return {calls, fresh};

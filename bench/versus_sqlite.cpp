@@ -128,10 +128,12 @@ private:
     struct Statements {
         explicit Statements(sqlite3* db)
             : begin(db, "BEGIN"),
-              posting(db, "INSERT INTO posting (type, account, nominal, details, reference, net, tax, tax_code, date) "
-                          "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
-              customer(db, "UPDATE customer SET balance = balance + ?1, turnover = turnover + ?2, last_posting = ?3 "
-                           "WHERE code = ?4"),
+              posting(db,
+                      "INSERT INTO posting (type, account, nominal, details, reference, net, tax, tax_code, date) "
+                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
+              customer(db,
+                       "UPDATE customer SET balance = balance + ?1, turnover = turnover + ?2, last_posting = ?3 "
+                       "WHERE code = ?4"),
               nominal(db, "UPDATE nominal SET balance = balance + ?1 WHERE code = ?2"),
               count(db, "UPDATE counter SET value = value + 1 WHERE name = 'postings'"),
               commit(db, "COMMIT") {}

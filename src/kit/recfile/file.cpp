@@ -171,8 +171,8 @@ bool FILEDELETE(FileControlBlock& file) {
     const FileHandle soleWriter = holdForWriting(file);
     FILECLOSE(file);
     if (!soleWriter || (file.undoLog && !file.undoLog->replacing(file, soleWriter))) return false;
-    if (!platform::removeFile(file.path)) return false;
     if (!file.undoLog) noteUnjournaledChange();
+    if (!platform::removeFile(file.path)) return false;
     ++file.changes;
     detach(file);
     file.unflushed = false;

@@ -125,7 +125,7 @@ std::optional<JournalEntry> decode(const File& file, std::uint64_t action, std::
     unreadable = !readUpTo(file, at, name.data(), name.size(), wholeName) ||
                  !readUpTo(file, at + std::ssize(name), bytes.data(), bytes.size(), whole);
     if (!wholeName || !whole || start.checksum != checksumOf(action, start, name, bytes) || start.kind < 1 ||
-        start.kind > static_cast<std::uint8_t>(JournalEntry::Kind::Seal))
+        start.kind > static_cast<std::uint8_t>(JournalEntry::Kind::Sized))
         return std::nullopt;
     offset = at + std::ssize(name) + std::ssize(bytes);
     return JournalEntry{static_cast<JournalEntry::Kind>(start.kind), std::move(name), start.offset, std::move(bytes)};
@@ -133,7 +133,56 @@ std::optional<JournalEntry> decode(const File& file, std::uint64_t action, std::
 
 bool cutOffUndone = false;
 
+// What a Written entry keeps of the new bytes: their length, and their checksum.
+struct NewBytes {
+    std::uint32_t length = 0;
+    std::uint32_t checksum = 0;
+};
+static_assert(sizeof(NewBytes) == 8);
+
+NewBytes newBytesOf(std::string_view bytes) {
+    return {static_cast<std::uint32_t>(bytes.size()), sumOf(0, bytes)};
+}
+
+// The journals whose void this program wrote without waiting for the disk, by their paths; never destroyed.
+std::vector<std::string>& voidsOnTheirWay() {
+    static auto* const all = new std::vector<std::string>;
+    return *all;
+}
+
+// Whether every new stretch and length that the entries name is on the disk: then the action was done.
+bool isFinished(const Journal& journal, const std::vector<JournalEntry>& entries) {
+    bool names = false;
+    std::map<std::string, std::unique_ptr<File>> open;
+    std::string bytes;
+    for (const JournalEntry& entry : entries) {
+        if (entry.kind != JournalEntry::Kind::Written && entry.kind != JournalEntry::Kind::Sized) continue;
+        names = true;
+        auto& file = open[journal.pathOf(entry.file)];
+        if (!file) file = std::make_unique<File>(journal.pathOf(entry.file), Access::Read);
+        if (!*file) return false;
+        if (entry.kind == JournalEntry::Kind::Sized) {
+            if (file->size() != entry.offset) return false;
+            continue;
+        }
+        NewBytes expected;
+        if (entry.bytes.size() != sizeof expected) return false;
+        std::memcpy(&expected, entry.bytes.data(), sizeof expected);
+        bytes.resize(expected.length);
+        if (!file->readExactly(entry.offset, bytes.data(), bytes.size()) ||
+            newBytesOf(bytes).checksum != expected.checksum)
+            return false;
+    }
+    return names;
+}
+
 }  // namespace
+
+void makeVoidsDurable() {
+    for (const std::string& path : voidsOnTheirWay())
+        if (File journal(path, Access::Read); journal) (void)journal.flush();
+    voidsOnTheirWay().clear();
+}
 
 void noteCutOffUndone() {
     cutOffUndone = true;
@@ -180,6 +229,7 @@ bool Journal::isLive() const {
 void Journal::begin() {
     INVARIANT(holdsWriterLock_);
     begun_ = true;
+    notedWritten_ = false;
     const auto last = readHeader(file_);
     action_ = last ? last->action + 1 : std::random_device()();
     actionOnDisk_ = last ? std::optional(last->action) : std::nullopt;
@@ -202,6 +252,12 @@ void Journal::note(JournalEntry::Kind kind, std::string_view file, std::int64_t 
     INVARIANT(holdsWriterLock_ && begun_ && kind != JournalEntry::Kind::Seal);
     encode(action_, kind, file, offset, bytes, unsealed_);
     ++unsealedCount_;
+}
+
+void Journal::noteWritten(std::string_view file, std::int64_t offset, std::string_view bytes) {
+    const NewBytes written = newBytesOf(bytes);
+    note(JournalEntry::Kind::Written, file, offset, bytesOfValue(written));
+    notedWritten_ = true;
 }
 
 // For rules 1 and 2: one flush puts the batch, its seal and the header on the disk together.
@@ -229,6 +285,23 @@ bool Journal::seal() {
     sealedSize_ = certain + std::ssize(unsealed_);
     unsealed_.clear();
     unsealedCount_ = 0;
+    return true;
+}
+
+bool Journal::voidWithoutWaiting() {
+    INVARIANT(holdsWriterLock_ && begun_ && notedWritten_ && sealedSize_ > 0 && unsealedCount_ == 0);
+    Header header{.action = action_, .live = 0};
+    header.checksum = checksumOf(header);
+    actionOnDisk_.reset();
+    if (!file_.write(0, bytesOfValue(header))) {
+        (void)file_.write(0, {lastHeader_.data(), lastHeader_.size()});
+        return false;
+    }
+    actionOnDisk_ = action_;
+    sealedSize_ = 0;
+    // Kept at its length: cut short before its void reached the disk, the journal would read as damaged.
+    const std::string path = platform::joinPath(folder_, kJournalName);
+    if (std::ranges::find(voidsOnTheirWay(), path) == voidsOnTheirWay().end()) voidsOnTheirWay().push_back(path);
     return true;
 }
 
@@ -284,14 +357,14 @@ std::optional<std::vector<JournalEntry>> readSealedEntries(const Journal& journa
 }
 
 // Rule 6.
-PlayBack playBack(Journal& journal, const FileOpener& opened) {
+PlayBack playBack(Journal& journal, const FileOpener& opened, IfFinished finished) {
     INVARIANT(journal.holdsWriterLock());
     bool damaged = false;
     const auto read = readSealedEntries(journal, damaged);
     if (!read) return PlayBack::Failed;
     if (damaged) return PlayBack::Damaged;
     const std::vector<JournalEntry>& entries = *read;
-    if (entries.empty()) {
+    if (entries.empty() || (finished == IfFinished::Keep && isFinished(journal, entries))) {
         if (!journal.isLive()) return PlayBack::Nothing;
         journal.begin();
         return journal.voidAction(true) ? PlayBack::Nothing : PlayBack::Failed;
@@ -357,6 +430,8 @@ PlayBack playBack(Journal& journal, const FileOpener& opened) {
                 renamedIn.insert(platform::parentFolder(path));
                 if (!letGo(path)) return false;
                 return !platform::fileExists(path) || platform::removeFile(path);
+            case JournalEntry::Kind::Written:
+            case JournalEntry::Kind::Sized:
             case JournalEntry::Kind::Seal: break;
         }
         return true;

@@ -14,11 +14,16 @@
 //                                                                                         UndoLog::journalReplacing
 //   4. Every file the action changed, and the folder of every file it replaced, is on the disk before the journal is
 //      voided, and the void is on the disk before the action counts as done. Only then are the second names of
-//      replaced files let go.                                                                     UndoLog::commit
+//      replaced files let go. An action that replaced no file and put nothing in place before its commit seals the
+//      length and checksum of every stretch it writes with their old bytes; its void needs no wait, since play-back
+//      that finds all of them on the disk leaves the action as done (rows PowerCut: the last cut falls between the
+//      files' flushes and the void). Before a change outside an action, that void is on the disk.
+//                                                  UndoLog::commit, Journal::voidWithoutWaiting, makeVoidsDurable
 //   5. A journal is played back only by the holder of the writer lock, which a writer holds for all of its action
 //      and the system lets go of when it dies (TwoCopies).                                Journal::takeWriterLock
 //   6. Play-back writes nothing until every entry it is to undo has passed its checksum, undoes them last first, and
-//      has the files it put back on the disk before it voids the journal.                                playBack
+//      has the files it put back on the disk before it voids the journal. It undoes nothing of an action whose new
+//      bytes are all on the disk, unless that action itself is being abandoned.                         playBack
 //
 // The journal is not one of the company's files: backup, restore, copying and Data Medic pass it by.
 #pragma once
@@ -50,6 +55,8 @@ struct JournalEntry {
         Replaced = 3,  // `file` was replaced; its former self is named `bytes`
         Created = 4,   // `file` did not exist
         Seal = 5,      // ends a batch of `offset` entries
+        Written = 6,   // once the action is done, the stretch at `offset` of `file` holds the bytes that `bytes` sums
+        Sized = 7,     // once the action is done, `file` is `offset` bytes long
     };
 
     Kind kind;
@@ -87,6 +94,9 @@ public:
     // Encoded at once, so that the bytes need no keeping of their own until the seal.
     void note(JournalEntry::Kind kind, std::string_view file, std::int64_t offset, std::string_view bytes = {});
     [[nodiscard]] bool hasUnsealed() const { return unsealedCount_ > 0; }
+    // Notes the length and checksum of new bytes at that offset of the file, for play-back to tell a finished action
+    // by.
+    void noteWritten(std::string_view file, std::int64_t offset, std::string_view bytes);
     // Makes room for that many more bytes of entries.
     void expect(std::size_t bytes) { unsealed_.reserve(unsealed_.size() + bytes); }
 
@@ -94,6 +104,11 @@ public:
     // also writes the header that names it. Only with something noted: a seal of nothing would be a batch of none.
     [[nodiscard]] bool seal();
     [[nodiscard]] bool hasSealed() const { return sealedSize_ > 0; }
+
+    // Rule 4 for an action whose every new stretch the sealed entries sum: marks it over without waiting for the disk,
+    // since play-back that finds the new bytes tells the action done. The void is on its way to the disk at the latest
+    // with the next seal, or before the next change outside an action (makeVoidsDurable).
+    [[nodiscard]] bool voidWithoutWaiting();
 
     // Marks the action over, on the disk. Nothing to do when nothing was sealed, unless asked. Nothing may be noted and
     // left unsealed, unless asked: it would be lost with the void.
@@ -116,20 +131,30 @@ private:
     std::array<char, 40> lastHeader_{};  // as the last seal wrote it
     bool holdsWriterLock_ = false;
     bool begun_ = false;
+    bool notedWritten_ = false;  // by the action begun last
 };
 
 // Gives the open file to undo a named one with, or null to have play-back open it.
 using FileOpener = std::function<platform::File*(std::string_view path)>;
 
 enum class PlayBack {
-    Nothing,  // the journal is void, or no change of its action reached the disk
+    Nothing,  // the journal is void, no change of its action reached the disk, or all of them did
     Undone,   // an action was cut off, and its changes were put back
     Damaged,  // an entry is damaged, so nothing was written back; the journal is left as it is
     Failed,   // a file could not be put back; the journal is left, to be played back again
 };
 
+// Whether play-back leaves alone an action whose new bytes are all on the disk: whoever opens the books after a crash
+// does, and the action itself, undoing what it did when its commit failed, does not.
+enum class IfFinished { Keep, Undo };
+
 // Plays back a live journal. The caller holds the writer lock.
-[[nodiscard]] PlayBack playBack(Journal& journal, const FileOpener& opened = nullptr);
+[[nodiscard]] PlayBack playBack(Journal& journal, const FileOpener& opened = nullptr,
+                                IfFinished finished = IfFinished::Keep);
+
+// Puts on the disk the voids that this program wrote without waiting, before a change to a company file that no
+// action journals: else play-back after a power cut could find that change where it looks for an action's new bytes.
+void makeVoidsDurable();
 
 // For takeCutOffNotice, by whoever played back an action that was cut off.
 void noteCutOffUndone();

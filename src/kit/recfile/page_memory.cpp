@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstring>
 
+#include "kit/recfile/journal.h"
+
 namespace recfile {
 namespace {
 
@@ -15,6 +17,7 @@ std::atomic<std::uint64_t> unjournaled = 0;
 }  // namespace
 
 void noteUnjournaledChange() {
+    makeVoidsDurable();
     ++unjournaled;
 }
 

@@ -23,7 +23,8 @@ struct BooksMoment {
     bool operator==(const BooksMoment&) const = default;
 };
 
-// Counts a change to a company file that no action journals: pages kept from before it may be out of date.
+// Counts a change to a company file that no action journals, before it is made: pages kept from before it may be out of
+// date, and voids that did not wait for the disk go to it first.
 void noteUnjournaledChange();
 [[nodiscard]] std::uint64_t unjournaledChanges();
 

@@ -12,7 +12,9 @@ bool Replacement::commit() {
 
     // The new file is ours before it gets its name, so no other writer can slip in.
     platform::File fresh(contents_.temporaryPath(), platform::Access::Update);
-    if (!fresh || (file_.undoLog && !file_.undoLog->replacing(file_, old_)) || !contents_.commit()) return false;
+    if (!fresh || (file_.undoLog && !file_.undoLog->replacing(file_, old_))) return false;
+    if (!file_.undoLog) noteUnjournaledChange();
+    if (!contents_.commit()) return false;
 
     // Whoever holds the old file now holds the new.
     const FileHandle handle = old_ ? std::move(old_) : std::make_shared<platform::File>();
@@ -21,7 +23,6 @@ bool Replacement::commit() {
     file_.writer = handle;
     file_.reader.reset();
     if (file_.parked) file_.parked->pages.reset();
-    if (!file_.undoLog) noteUnjournaledChange();
     file_.unflushed = false;
     ++file_.changes;
     return true;

@@ -18,7 +18,9 @@ PlayBack recoverBooks(std::string_view folder) {
     if (UndoLog::current(folder) || !platform::folderExists(folder)) return PlayBack::Nothing;
     Journal journal(folder);
     if (!journal || !journal.takeWriterLock()) return PlayBack::Nothing;
+    // A void that another copy wrote without waiting goes to the disk before this copy changes anything.
     const PlayBack played = journal.isLive() ? playBack(journal) : PlayBack::Nothing;
+    if (played == PlayBack::Nothing) (void)journal.file().flush();
     if (played == PlayBack::Undone) noteCutOffUndone();
     if (played == PlayBack::Undone || played == PlayBack::Nothing) removeLeftovers(journal.folder());
     return played;

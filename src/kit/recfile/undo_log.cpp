@@ -147,8 +147,9 @@ bool UndoLog::write(FileControlBlock& file, const FileHandle& handle, std::int64
     return true;
 }
 
-// Rule 1: the journal is sealed before anything held back is put in place.
-bool UndoLog::spill() {
+// Rule 1: the journal is sealed before anything held back is put in place. With `sumNew`, the batch also names the
+// length and checksum of every stretch that goes in place, and each changed file's length after it.
+bool UndoLog::spill(bool sumNew) {
     // Room for the old bytes of everything held back, and for each file's old length and the seal, so that the batch
     // is not moved as it grows.
     const auto& files = seen_.files();
@@ -163,6 +164,10 @@ bool UndoLog::spill() {
                 },
             .grows = [&] { journal_.note(JournalEntry::Kind::Length, journalName(*touched), touched->originalSize); }};
         if (!seen_.giveOldBytes(*touched, toJournal)) return false;
+        if (!sumNew || touched->heldBack.empty()) continue;
+        for (const auto& [offset, bytes] : touched->heldBack)
+            journal_.noteWritten(journalName(*touched), offset, bytes);
+        journal_.note(JournalEntry::Kind::Sized, journalName(*touched), touched->size);
     }
     if (journal_.hasUnsealed()) {
         if (!journal_.seal()) return false;
@@ -270,13 +275,15 @@ bool UndoLog::flushChanged() {
 // Rule 4.
 bool UndoLog::commit() {
     INVARIANT(isOpen());
-    if (!spill() || !flushChanged()) {
+    // What goes in place now is all that the action changes, so its new bytes can tell that it was done.
+    const bool tellsDone = state_ == State::Writing && formerFiles_.empty();
+    if (!spill(tellsDone) || !flushChanged()) {
         abandon();
         return false;
     }
     INVARIANT(std::ranges::all_of(seen_.files(),
                                   [](const auto& touched) { return !touched->changedOnDisk || touched->flushed; }));
-    if (!journal_.voidAction()) {
+    if (!(tellsDone && journal_.hasSealed() ? journal_.voidWithoutWaiting() : journal_.voidAction())) {
         abandon();
         return false;
     }
@@ -316,7 +323,8 @@ void UndoLog::abandon() {
         // A failure to read or write once is worth another try; should the disk keep failing, the journal stays,
         // for whoever opens the books next.
         constexpr int kTries = 3;
-        for (int tries = 0; tries < kTries && playBack(journal_, opened) == PlayBack::Failed; ++tries) {
+        for (int tries = 0; tries < kTries && playBack(journal_, opened, IfFinished::Undo) == PlayBack::Failed;
+             ++tries) {
         }
     }
     for (auto former = formerFiles_.rbegin(); former != formerFiles_.rend(); ++former) putBack(*former, !played);

@@ -108,7 +108,7 @@ private:
     [[nodiscard]] bool journalReplacing(const std::string& path, bool exists);
     [[nodiscard]] const std::string& journalName(Touched& touched) const;
     [[nodiscard]] bool keepOverwritten(Touched& touched, std::int64_t offset, std::string_view bytes);
-    [[nodiscard]] bool spill();
+    [[nodiscard]] bool spill(bool sumNew = false);
     [[nodiscard]] bool flushChanged();
     void undoTo(std::size_t mark);
     void putBack(FormerFile& former, bool onDisk);

@@ -449,6 +449,30 @@ TEST_P(Durability, LeavesTheBooksAsBeforeOrAsAfter) {
     EXPECT_GT(points, 2);
 }
 
+// An action's void need not wait for the disk, since play-back tells a finished action by its new bytes. A change
+// outside any action, made after it to a file it changed, must then not be undone with it when the power fails after
+// both and before that void reached the disk.
+TEST(PowerCutAfterAnAction, KeepsAChangeMadeOutsideAnyActionAfterIt) {
+    Patient books;
+    books.trade();
+    const auto act = [&] {
+        if (!receive(books, LedgerSide::Customer, "ACME")) return false;
+        recfile::FileControlBlock& postings = books[DataFile::Postings];
+        PostingRecord first = books.posting(1).value();
+        first.details = Name("Changed outside an action");
+        return recfile::WRITEREC(postings, 1, first) && recfile::flushFile(postings);
+    };
+    const FolderContents before = contentsOf(books.folder());
+    ASSERT_TRUE(act());
+    const FolderContents after = contentsOf(books.folder());
+    restoreContents(books.folder(), before);
+    books.letGo();
+    constexpr int kNoCutMeanwhile = 1000;
+    EXPECT_FALSE(cutOff(Cut::PowerCut, kNoCutMeanwhile, act, books.home().path("kept aside")));
+    ASSERT_TRUE(books.open(std::string(books.folder())));
+    EXPECT_TRUE(hasContents(books.folder(), after));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryAction, Durability,
                          testing::Combine(testing::ValuesIn(kActions), testing::Values(Cut::Kill, Cut::PowerCut)),
                          [](const auto& info) {
