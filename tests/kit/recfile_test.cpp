@@ -141,6 +141,27 @@ TEST_F(RecordFiles, AWriteAfterItsActionIsOverStopsTheProgram) {
     EXPECT_DEATH(writeAfterCommit(), "undo_log.cpp:[0-9]+: invariant broken: isOpen\\(\\)");
 }
 
+// A long action holds its writes back and puts them in place a megabyte or so at a time, each batch after one flush
+// of the journal, not a record at a time once the first batch has gone.
+TEST_F(RecordFiles, ALongActionPutsItsWritesInPlaceInBatches) {
+    constexpr int kRecords = 30'000;  // some 3.7 MB
+    int writes = 0;
+    Action action(books.files);
+    ASSERT_TRUE(action);
+    platform::setFileCallWatch([&](const platform::FileCallDetail& call) {
+        writes += call.call == platform::FileCall::Write;
+        return true;
+    });
+    bool written = true;
+    for (int number = 1; number <= kRecords && written; ++number)
+        written = WRITEREC(postings, number, PostingRecord{.net = double(number)});
+    const bool committed = written && action.commit();
+    platform::setFileCallWatch(nullptr);
+    ASSERT_TRUE(committed);
+    EXPECT_LT(writes, 100);
+    EXPECT_EQ(RECCOUNT(postings), kRecords);
+}
+
 TEST_F(RecordFiles, WritesPutInPlaceAsOneLeaveWhatLiesBetweenThemAsItIs) {
     for (const double amount : {1, 2, 3, 4}) books.journal("7100", "1200", amount);
     const auto mark = [&](RecordNo number) {

@@ -360,6 +360,7 @@ bool SeenFiles::putInPlace(Touched& touched) {
         touched.diskSize = touched.size;
         touched.pages->cutTo(touched.size);
     }
+    for (const auto& held : touched.heldBack) heldBack_ -= std::ssize(held.second);
     touched.heldBack.clear();
     touched.changedOnDisk = true;
     touched.flushed = false;
