@@ -121,7 +121,8 @@ constexpr Stop kStops[] = {
     {"reconciliation", reconcile},
     {"write-off", writeOffSmallDebts},
     {"VAT return", returnVat},
-    {"month end", [](User& user) { user.menu("Period End", "Month End").press("OK"); }},
+    {"month end",
+     [](User& user) { user.menu("Period End", "Month End").press("OK").answer("The month has been closed"); }},
     {"year end", [](User& user) { user.menu("Period End", "Year End").tick("Clear Audit Trail").press("OK"); }},
 };
 
