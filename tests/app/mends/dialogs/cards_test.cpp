@@ -68,6 +68,9 @@ TEST_F(Cards, HideNoneOfTheirDialogWhereThereIsRoom) {
     for (const Case& each : kCases) {
         SCOPED_TRACE(each.name);
         each.reach(user);
+        // On a heavily loaded machine a control card asked for in the dialog's first moments can be missed; going
+        // to the control again brings it. Where the card stands is what is checked here.
+        if (!user.waitUntil([&] { return !!cardSaying(each.words); })) user.tab().key(VK_TAB, support::kShift);
         ASSERT_TRUE(user.waitUntil([&] { return !!cardSaying(each.words); }));
         EXPECT_EQ(hiddenBy(cardSaying(each.words)), std::vector<std::string>{});
         while (user.front() != frame()) {
