@@ -23,6 +23,10 @@ using records::PostingRecord;
 
 // Enough for the first and last actions to count for little, and few enough for many turns.
 constexpr int kInvoices = 20'000;
+// What the journal holds of an action of kPostingsToAnAction invoices, the old bytes and the new, about; and how many
+// such actions make a run of the journal long enough to end.
+constexpr int kJournalBatch = 150 * 1024;
+constexpr int kActionsToARun = 7;
 
 // A data file reached by the bare system calls.
 class BareFile {
@@ -73,9 +77,9 @@ Timed postingInto(int count) {
 }
 
 // The reads and writes that posting an invoice cannot do without, and the flushes that an action of
-// kPostingsToAnAction of them needs: the journal, and the four files that an invoice changes; the journal's void is
-// written, and needs no flush. Like the posting, they write into fresh books made before each run, so that both sides
-// find the disk alike.
+// kPostingsToAnAction of them needs: the journal's, and the four files that an invoice changes once a run of
+// kActionsToARun actions ends, with the journal's void. Like the posting, they write into fresh books made before each
+// run, so that both sides find the disk alike.
 Timed bareCalls() {
     struct Bare {
         std::optional<BareFile> control, postings, customerKeys, customers, nominalKeys, nominals, journal;
@@ -100,7 +104,6 @@ Timed bareCalls() {
         bare->customers.emplace(books[DataFile::Sales]);
         bare->nominalKeys.emplace(books[DataFile::NominalIndex]);
         bare->nominals.emplace(books[DataFile::Nominal]);
-        constexpr int kJournalBatch = 64 * 1024;
         bare->journal.emplace(platform::joinPath(books.dataFolder(), "BARE.JNL"), kJournalBatch);
     };
     const auto calls = [bare] {
@@ -116,8 +119,10 @@ Timed bareCalls() {
             if (n % kPostingsToAnAction != kPostingsToAnAction - 1) continue;
             bare->journal->write(0);
             bare->journal->flush();
+            if (n / kPostingsToAnAction % kActionsToARun != kActionsToARun - 1) continue;
             bare->flushTogether();
             bare->journal->write(0);
+            bare->journal->flush();
         }
     };
     return {calls, fresh};
@@ -126,13 +131,12 @@ Timed bareCalls() {
 // Both make flushes, and the waits for them are the point, so the clock counts.
 const Figure kPosting("posting", 2, [] { return steadyRatio(postingInto(kInvoices), bareCalls(), Clock::Run); });
 
-// An invoice costs one flush for the journal and one for each file it changes (the audit trail, the customer, the
-// nominal accounts and the control record): five, since the old bytes must be on the disk before any of those files
-// changes, and each of those files before the action counts as done. The void is written without a flush, since the
-// journal also holds the checksums of the new bytes, by which play-back tells a finished action. Fewer would mean
-// either flushing the whole disk at once or letting a finished action be undone by a power cut. The four files'
-// flushes are waited for together, so the five cost two waits on the disk (posting-vs-sqlite tells them).
-const Figure kPostingFlushes("posting-flushes", 5, [] {
+// An invoice costs one flush, the journal's: its batch holds the new bytes whole beside the old, and must be on the
+// disk before any file changes in place. The files it changes (the audit trail, the customer, the nominal accounts
+// and the control record) are flushed together only when the run of actions that it joins ends, with the run's void,
+// since play-back after a power cut puts the run's new bytes in place again. None would mean a finished action undone
+// by a power cut. An invoice that ends a run costs six flushes, the four files' waited for together.
+const Figure kPostingFlushes("posting-flushes", 1, [] {
     support::TempCompany company;
     fill(company, {kUsualCustomers, 0});
     int flushes = 0;
@@ -230,8 +234,11 @@ Timed replaying(std::vector<FileCall> recorded) {
     return {calls, fresh};
 }
 
-// Both make the same flushes, whose waits are the point, so the clock counts.
-const Figure kPostingFloor("posting-floor", 1.5, [] {
+// Both make the same flushes, whose waits are the point, so the clock counts. With one wait an action, posting's own
+// work weighs as much as the replay: an action of kPostingsToAnAction invoices spends about 0.06 ms beginning, 0.27 ms
+// posting them through its page memory and 0.15 ms encoding and summing its journal, beside about 0.6 ms of writes and
+// the flush that both make. The limit guards that, with room for a slower machine.
+const Figure kPostingFloor("posting-floor", 2.5, [] {
     constexpr int kFloorInvoices = kInvoices / 2;
     support::TempCompany recorded;
     fill(recorded, {kUsualCustomers, 0});

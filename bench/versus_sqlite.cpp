@@ -195,10 +195,9 @@ int waitsOfAnAction() {
 }
 
 // Both wait for the disk at each action, and the waits are the point, so the clock counts. SQLite's log waits once a
-// transaction; an action waits twice, since the old bytes must be on the disk before any file changes in place, and
-// the changed files before the action counts as done: on this disk that reads 2.4 to 2.6, so the limit guards what is
-// reached, and the aim of 2 is not met yet.
-const Figure kPostingVersusSqlite("posting-vs-sqlite", 3, [] {
+// transaction, and so does an action, whose batch in the journal holds its new bytes whole: the files it changes are
+// flushed only at the end of the run of actions it joins, as SQLite's database is at a checkpoint.
+const Figure kPostingVersusSqlite("posting-vs-sqlite", 2, [] {
     noteBeside("waits " + std::to_string(waitsOfAnAction()) + " an action");
     const auto company = std::make_shared<std::unique_ptr<support::TempCompany>>();
     return steadyRatio(tolbaneOneByOne(company), sqliteOneByOne(company), Clock::Run);

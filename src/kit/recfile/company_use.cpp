@@ -71,6 +71,9 @@ BooksInUse::~BooksInUse() {
     if (!held_) return;
     Use& use = useOf(folder_);
     --use.open;
+    // Books let go of leave no run of actions whose files are yet to be flushed; should that fail, the run stands,
+    // whole on the disk, for whoever opens them next.
+    if (use.open == 0) (void)endRunIn(folder_);
     settle(use);
     noteBooksOpen(folder_, false);
 }

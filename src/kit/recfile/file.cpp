@@ -70,7 +70,7 @@ std::int64_t offsetOf(const FileControlBlock& file, RecordNo number) {
 bool writeBytes(FileControlBlock& file, const FileHandle& handle, std::int64_t offset, std::string_view bytes) {
     ++file.changes;
     if (file.undoLog) return file.undoLog->write(file, handle, offset, bytes);
-    noteUnjournaledChange();
+    if (!noteUnjournaledChange()) return false;
     file.unflushed = true;
     return handle->write(offset, bytes);
 }
@@ -171,7 +171,7 @@ bool FILEDELETE(FileControlBlock& file) {
     const FileHandle soleWriter = holdForWriting(file);
     FILECLOSE(file);
     if (!soleWriter || (file.undoLog && !file.undoLog->replacing(file, soleWriter))) return false;
-    if (!file.undoLog) noteUnjournaledChange();
+    if (!file.undoLog && !noteUnjournaledChange()) return false;
     if (!platform::removeFile(file.path)) return false;
     ++file.changes;
     detach(file);

@@ -10,6 +10,7 @@
 #include <set>
 #include <utility>
 
+#include "kit/recfile/known_paths.h"
 #include "kit/recfile/writer_check.h"
 #include "platform/base/invariant.h"
 #include "platform/base/paths.h"
@@ -23,7 +24,7 @@ using platform::File;
 // Locks on bytes far beyond anything the journal will hold.
 constexpr std::int64_t kWriterLockByte = std::int64_t{1} << 40;
 
-constexpr std::array<char, 8> kMagic = {'T', 'O', 'L', 'J', 'R', 'N', 'L', '1'};
+constexpr std::array<char, 8> kMagic = {'T', 'O', 'L', 'J', 'R', 'N', 'L', '2'};
 
 // The header at the start of the file.
 struct Header {
@@ -49,8 +50,12 @@ struct EntryStart {
 };
 static_assert(sizeof(EntryStart) == 24);
 
-// A journal longer than this is cut back once its action is over.
-constexpr std::int64_t kLongestKept = 1 << 20;
+// A run of actions is ended once its journal is longer than this: play-back of a run after a power cut puts all of it
+// in place again, and a run ended seldom spares its actions most of their waits on the disk.
+constexpr std::int64_t kLongestRun = 1 << 20;
+// A journal longer than this is cut back once its action is over; a run's, shorter, is kept at its length, so that the
+// next run's seals overwrite it and need not wait for the file's new length to reach the disk as well.
+constexpr std::int64_t kLongestKept = 4 * kLongestRun;
 
 // The longest entry that is believed: more than any record file's stretch an action could hold in memory.
 constexpr std::uint32_t kLongestEntry = 1U << 30;
@@ -88,11 +93,18 @@ std::uint32_t checksumOf(std::uint64_t action, EntryStart start, std::string_vie
     return sumOf(sumOf(sumOf(sumOf(0, bytesOfValue(action)), bytesOfValue(start)), name), bytes);
 }
 
-std::optional<Header> readHeader(const File& file) {
+// None when there is no header, and with `unreadable` set when the disk could not be read.
+std::optional<Header> readHeader(const File& file, bool& unreadable) {
     Header header;
-    if (!file.readExactly(0, &header, sizeof header) || header.magic != kMagic || header.checksum != checksumOf(header))
-        return std::nullopt;
+    const auto got = file.read(0, &header, sizeof header);
+    unreadable = !got;
+    if (got != sizeof header || header.magic != kMagic || header.checksum != checksumOf(header)) return std::nullopt;
     return header;
+}
+
+std::optional<Header> readHeader(const File& file) {
+    bool unreadable = false;
+    return readHeader(file, unreadable);
 }
 
 // Appends the entry as it is stored.
@@ -104,6 +116,19 @@ void encode(std::uint64_t action, JournalEntry::Kind kind, std::string_view file
                      .offset = offset};
     start.checksum = checksumOf(action, start, file, bytes);
     into.append(bytesOfValue(start)).append(file).append(bytes);
+}
+
+// Gives entries as they are stored the checksums that name another action.
+void renumber(std::string& entries, std::uint64_t action) {
+    for (std::size_t at = 0; at < entries.size();) {
+        EntryStart start;
+        std::memcpy(&start, entries.data() + at, sizeof start);
+        const std::string_view name(entries.data() + at + sizeof start, start.nameLength);
+        const std::string_view bytes(name.data() + name.size(), start.bytesLength);
+        start.checksum = checksumOf(action, start, name, bytes);
+        std::memcpy(entries.data() + at, &start, sizeof start);
+        at += sizeof start + name.size() + bytes.size();
+    }
 }
 
 // Reads exactly, or up to the end of the file; false when the disk could not be read.
@@ -133,55 +158,93 @@ std::optional<JournalEntry> decode(const File& file, std::uint64_t action, std::
 
 bool cutOffUndone = false;
 
-// What a Written entry keeps of the new bytes: their length, and their checksum.
-struct NewBytes {
-    std::uint32_t length = 0;
-    std::uint32_t checksum = 0;
-};
-static_assert(sizeof(NewBytes) == 8);
-
-NewBytes newBytesOf(std::string_view bytes) {
-    return {static_cast<std::uint32_t>(bytes.size()), sumOf(0, bytes)};
-}
-
 // The journals whose void this program wrote without waiting for the disk, by their paths; never destroyed.
 std::vector<std::string>& voidsOnTheirWay() {
     static auto* const all = new std::vector<std::string>;
     return *all;
 }
 
-// Whether every new stretch and length that the entries name is on the disk: then the action was done.
-bool isFinished(const Journal& journal, const std::vector<JournalEntry>& entries) {
-    bool names = false;
-    std::map<std::string, std::unique_ptr<File>> open;
-    std::string bytes;
-    for (const JournalEntry& entry : entries) {
-        if (entry.kind != JournalEntry::Kind::Written && entry.kind != JournalEntry::Kind::Sized) continue;
-        names = true;
-        auto& file = open[journal.pathOf(entry.file)];
-        if (!file) file = std::make_unique<File>(journal.pathOf(entry.file), Access::Read);
-        if (!*file) return false;
-        if (entry.kind == JournalEntry::Kind::Sized) {
-            if (file->size() != entry.offset) return false;
-            continue;
-        }
-        NewBytes expected;
-        if (entry.bytes.size() != sizeof expected) return false;
-        std::memcpy(&expected, entry.bytes.data(), sizeof expected);
-        bytes.resize(expected.length);
-        if (!file->readExactly(entry.offset, bytes.data(), bytes.size()) ||
-            newBytesOf(bytes).checksum != expected.checksum)
-            return false;
+using HeaderBytes = std::array<char, sizeof(Header)>;
+
+HeaderBytes bytesOf(const Header& header) {
+    HeaderBytes bytes;
+    std::memcpy(bytes.data(), &header, sizeof header);
+    return bytes;
+}
+
+Header voidHeader(std::uint64_t action) {
+    Header header{.action = action, .live = 0};
+    header.checksum = checksumOf(header);
+    return header;
+}
+
+// A run of this program's actions (rule 4), as its last seal left the journal.
+struct Run {
+    HeaderBytes header;              // as that seal wrote it
+    std::int64_t end = 0;            // where the next action's batch goes
+    std::vector<std::string> files;  // every file its actions changed, by path
+};
+
+// The runs by the path of their journal, never destroyed. A copy of the program made by fork() is another writer,
+// and none of them is its own.
+std::map<std::string, Run>& runs() {
+    static auto* const all = new std::map<std::string, Run>;
+    static int owner = platform::processId();
+    if (owner != platform::processId()) {
+        all->clear();
+        owner = platform::processId();
     }
-    return names;
+    return *all;
+}
+
+// Rule 4: the run's files on the disk, and then its void.
+bool endRunOf(File& journal, const Run& run, std::uint64_t action) {
+    std::vector<std::unique_ptr<File>> open;
+    std::vector<File*> files;
+    for (const std::string& path : run.files) {
+        // A file that is gone since was taken away by an action that ended the run first.
+        if (!platform::fileExists(path)) continue;
+        open.push_back(std::make_unique<File>(path, Access::Read));
+        if (!*open.back()) return false;
+        files.push_back(open.back().get());
+    }
+    return File::flushTogether(files) && journal.write(0, bytesOfValue(voidHeader(action))) && journal.flush();
 }
 
 }  // namespace
 
-void makeVoidsDurable() {
+bool endRunIn(std::string_view folder) {
+    const std::string path = platform::joinPath(knownFullPath(folder), kJournalName);
+    const auto run = runs().find(path);
+    if (run == runs().end()) return true;
+    if (!platform::fileExists(path)) {
+        runs().erase(run);
+        return true;
+    }
+    // A writer that holds the lock now found the run on the disk, and plays it back, or is an action of this program
+    // that joined it.
+    Journal journal(platform::parentFolder(path));
+    if (!journal) return false;
+    if (!journal.takeWriterLock()) return true;
+    if (!journal.isOwnRun()) {
+        runs().erase(path);
+        return true;
+    }
+    const auto header = readHeader(journal.file());
+    if (!endRunOf(journal.file(), run->second, header->action)) return false;
+    runs().erase(path);
+    return true;
+}
+
+bool endRuns() {
+    bool ended = true;
+    std::vector<std::string> folders;
+    for (const auto& [path, run] : runs()) folders.push_back(platform::parentFolder(path));
+    for (const std::string& folder : folders) ended = endRunIn(folder) && ended;
     for (const std::string& path : voidsOnTheirWay())
-        if (File journal(path, Access::Read); journal) (void)journal.flush();
+        if (File journal(path, Access::Read); journal) ended = journal.flush() && ended;
     voidsOnTheirWay().clear();
+    return ended;
 }
 
 void noteCutOffUndone() {
@@ -204,7 +267,7 @@ bool isJournalName(std::string_view name) {
 }
 
 Journal::Journal(std::string_view folder)
-    : folder_(platform::fullPath(folder)), file_(platform::joinPath(folder_, kJournalName), Access::Shared) {}
+    : folder_(knownFullPath(folder)), file_(platform::joinPath(folder_, kJournalName), Access::Shared) {}
 
 Journal::~Journal() {
     if (!holdsWriterLock_) return;
@@ -226,16 +289,30 @@ bool Journal::isLive() const {
     return header && header->live != 0;
 }
 
-void Journal::begin() {
+bool Journal::isOwnRun() const {
+    const auto run = runs().find(platform::joinPath(folder_, kJournalName));
+    const auto header = readHeader(file_);
+    return run != runs().end() && header && header->live != 0 && bytesOf(*header) == run->second.header;
+}
+
+bool Journal::begin() {
     INVARIANT(holdsWriterLock_);
+    bool unreadable = false;
+    const auto last = readHeader(file_, unreadable);
+    // A journal whose header could not be read may hold an action or a run that must not be written over.
+    if (unreadable) return false;
     begun_ = true;
-    notedWritten_ = false;
-    const auto last = readHeader(file_);
-    action_ = last ? last->action + 1 : std::random_device()();
+    notedPut_ = false;
+    const bool joinsRun = isOwnRun();
+    if (!joinsRun) runs().erase(platform::joinPath(folder_, kJournalName));
+    action_ = joinsRun ? last->action : last ? last->action + 1 : std::random_device()();
+    actionStart_ = joinsRun ? runs().at(platform::joinPath(folder_, kJournalName)).end : kHeaderSize;
     actionOnDisk_ = last ? std::optional(last->action) : std::nullopt;
+    headerBefore_ = last ? bytesOf(*last) : HeaderBytes{};
     sealedSize_ = 0;
     unsealed_.clear();
     unsealedCount_ = 0;
+    return true;
 }
 
 std::string Journal::nameOf(std::string_view path) const {
@@ -252,19 +329,15 @@ void Journal::note(JournalEntry::Kind kind, std::string_view file, std::int64_t 
     INVARIANT(holdsWriterLock_ && begun_ && kind != JournalEntry::Kind::Seal);
     encode(action_, kind, file, offset, bytes, unsealed_);
     ++unsealedCount_;
-}
-
-void Journal::noteWritten(std::string_view file, std::int64_t offset, std::string_view bytes) {
-    const NewBytes written = newBytesOf(bytes);
-    note(JournalEntry::Kind::Written, file, offset, bytesOfValue(written));
-    notedWritten_ = true;
+    notedPut_ = notedPut_ || kind == JournalEntry::Kind::Put;
 }
 
 // For rules 1 and 2: one flush puts the batch, its seal and the header on the disk together.
 bool Journal::seal() {
     INVARIANT(holdsWriterLock_ && begun_ && unsealedCount_ > 0);
     const bool first = sealedSize_ == 0;
-    const std::int64_t certain = first ? kHeaderSize : sealedSize_;
+    if (first && !notedPut_ && actionStart_ > kHeaderSize && !endOwnRun()) return false;
+    const std::int64_t certain = first ? actionStart_ : sealedSize_;
 
     // Should the batch not reach the disk, the seal comes off again, and the entries wait for the next try.
     const std::size_t entries = unsealed_.size();
@@ -278,6 +351,10 @@ bool Journal::seal() {
     if (!file_.write(certain, unsealed_) || !file_.write(0, bytesOfValue(header)) || !file_.flush() ||
         (mayBeNew && !platform::flushFolder(folder_))) {
         unsealed_.resize(entries);
+        // A batch that play-back would redo must not count once this failed.
+        if (first && notedPut_) (void)forgetBatchAt(certain);
+        (void)file_.write(0, first ? std::string_view(headerBefore_.data(), headerBefore_.size())
+                                   : std::string_view(lastHeader_.data(), lastHeader_.size()));
         return false;
     }
     actionOnDisk_ = action_;
@@ -288,8 +365,55 @@ bool Journal::seal() {
     return true;
 }
 
+// For the first seal of an action that is not to be redone. Its entries are the first of a journal that names the
+// next action, so that none of the run's batches after them can pass for theirs.
+bool Journal::endOwnRun() {
+    const std::string path = platform::joinPath(folder_, kJournalName);
+    if (!endRunOf(file_, runs().at(path), action_)) return false;
+    runs().erase(path);
+    headerBefore_ = bytesOf(voidHeader(action_));
+    actionOnDisk_ = action_++;
+    actionStart_ = kHeaderSize;
+    renumber(unsealed_, action_);
+    return true;
+}
+
+void Journal::keepInRun(const std::vector<std::string>& files) {
+    INVARIANT(holdsWriterLock_ && begun_ && notedPut_ && sealedSize_ > 0 && unsealedCount_ == 0);
+    const std::string path = platform::joinPath(folder_, kJournalName);
+    Run& run = runs()[path];
+    std::memcpy(run.header.data(), lastHeader_.data(), lastHeader_.size());
+    run.end = sealedSize_;
+    for (const std::string& file : files)
+        if (std::ranges::find(run.files, file) == run.files.end()) run.files.push_back(file);
+    sealedSize_ = 0;
+    // Should its end fail, the run stands, and is ended again later: its actions are done all the same.
+    if (run.end > kLongestRun && endRunOf(file_, run, action_)) runs().erase(path);
+}
+
+// Spoils the first entry of a batch of this run that must not count, since the batches before it, as they are read,
+// would lead on to it.
+bool Journal::forgetBatchAt(std::int64_t offset) {
+    return file_.write(offset, std::string(sizeof(EntryStart), '\0'));
+}
+
+bool Journal::backOut() {
+    INVARIANT(holdsWriterLock_ && begun_);
+    if (actionStart_ == kHeaderSize) return voidAction(true);
+    unsealed_.clear();
+    unsealedCount_ = 0;
+    actionOnDisk_.reset();
+    // The batch is spoilt on the disk before the header goes back, which alone would not stop a reading at it.
+    if (!forgetBatchAt(actionStart_) || !file_.flush() ||
+        !file_.write(0, {headerBefore_.data(), headerBefore_.size()}) || !file_.flush())
+        return false;
+    actionOnDisk_ = action_;
+    sealedSize_ = 0;
+    return true;
+}
+
 bool Journal::voidWithoutWaiting() {
-    INVARIANT(holdsWriterLock_ && begun_ && notedWritten_ && sealedSize_ > 0 && unsealedCount_ == 0);
+    INVARIANT(holdsWriterLock_ && begun_ && notedPut_ && sealedSize_ > 0 && unsealedCount_ == 0);
     Header header{.action = action_, .live = 0};
     header.checksum = checksumOf(header);
     actionOnDisk_.reset();
@@ -314,6 +438,7 @@ bool Journal::voidAction(bool evenUnsealed) {
     header.checksum = checksumOf(header);
     actionOnDisk_.reset();
     if (file_.write(0, bytesOfValue(header)) && file_.flush()) {
+        runs().erase(platform::joinPath(folder_, kJournalName));
         actionOnDisk_ = action_;
         // What a long action left is of no more use; should this not reach the disk, the header still says void.
         if (sealedSize_ > kLongestKept) (void)file_.resize(kHeaderSize);
@@ -325,8 +450,10 @@ bool Journal::voidAction(bool evenUnsealed) {
     return false;
 }
 
-// Rule 2.
-std::optional<std::vector<JournalEntry>> readSealedEntries(const Journal& journal, bool& damaged) {
+namespace {
+
+// Rule 2, for the batches from that offset on.
+std::optional<std::vector<JournalEntry>> readSealedFrom(const Journal& journal, std::int64_t from, bool& damaged) {
     damaged = false;
     const File& file = const_cast<Journal&>(journal).file();
     Header header;
@@ -336,7 +463,7 @@ std::optional<std::vector<JournalEntry>> readSealedEntries(const Journal& journa
         return std::vector<JournalEntry>();
 
     std::vector<JournalEntry> sealed, batch;
-    std::int64_t offset = kHeaderSize;
+    std::int64_t offset = from;
     bool unreadable = false;
     while (auto entry = decode(file, header.action, offset, unreadable)) {
         if (entry->kind != JournalEntry::Kind::Seal) {
@@ -356,37 +483,51 @@ std::optional<std::vector<JournalEntry>> readSealedEntries(const Journal& journa
     return sealed;
 }
 
-// Rule 6.
-PlayBack playBack(Journal& journal, const FileOpener& opened, IfFinished finished) {
-    INVARIANT(journal.holdsWriterLock());
-    bool damaged = false;
-    const auto read = readSealedEntries(journal, damaged);
-    if (!read) return PlayBack::Failed;
-    if (damaged) return PlayBack::Damaged;
-    const std::vector<JournalEntry>& entries = *read;
-    if (entries.empty() || (finished == IfFinished::Keep && isFinished(journal, entries))) {
-        if (!journal.isLive()) return PlayBack::Nothing;
-        journal.begin();
-        return journal.voidAction(true) ? PlayBack::Nothing : PlayBack::Failed;
+// Opens each file that play-back writes once, and has all it wrote flushed at the end.
+class Writes {
+public:
+    explicit Writes(const FileOpener& opened) : opened_(opened) {}
+
+    File* fileFor(const std::string& path) {
+        File* file = opened_ ? opened_(path) : nullptr;
+        if (!file) {
+            auto& own = ownOpen_[path];
+            if (!own) own = std::make_unique<File>(path, Access::Shared);
+            file = *own ? own.get() : nullptr;
+        }
+        if (file && std::ranges::find(written_, file) == written_.end()) written_.push_back(file);
+        return file;
     }
 
-    std::map<std::string, std::unique_ptr<File>> ownOpen;
-    std::vector<File*> written;
-    const auto fileFor = [&](const std::string& path) -> File* {
-        if (File* theirs = opened ? opened(path) : nullptr) return theirs;
-        auto& own = ownOpen[path];
-        if (!own) own = std::make_unique<File>(path, Access::Shared);
-        return *own ? own.get() : nullptr;
-    };
     // Before a name is given to another file, what was written to the one it named goes to the disk.
-    const auto letGo = [&](const std::string& path) {
-        const auto own = ownOpen.find(path);
-        if (own == ownOpen.end()) return true;
-        const bool flushed = std::erase(written, own->second.get()) == 0 || own->second->flush();
-        ownOpen.erase(own);
+    bool letGo(const std::string& path) {
+        const auto own = ownOpen_.find(path);
+        if (own == ownOpen_.end()) return true;
+        const bool flushed = std::erase(written_, own->second.get()) == 0 || own->second->flush();
+        ownOpen_.erase(own);
         return flushed;
-    };
+    }
 
+    bool flush() { return File::flushTogether(written_); }
+
+private:
+    const FileOpener& opened_;
+    std::map<std::string, std::unique_ptr<File>> ownOpen_;
+    std::vector<File*> written_;
+};
+
+// Rule 6 for a run: each action was done, so its new bytes and lengths go in place again, in the order written.
+bool redo(const Journal& journal, const std::vector<JournalEntry>& entries, Writes& writes) {
+    return std::ranges::all_of(entries, [&](const JournalEntry& entry) {
+        if (entry.kind != JournalEntry::Kind::Put && entry.kind != JournalEntry::Kind::Sized) return true;
+        File* file = writes.fileFor(journal.pathOf(entry.file));
+        return file && (entry.kind == JournalEntry::Kind::Put ? file->write(entry.offset, entry.bytes)
+                                                              : file->resize(entry.offset));
+    });
+}
+
+// Rule 6 for anything else: what the entries did away with goes back, last first.
+bool undo(const Journal& journal, const std::vector<JournalEntry>& entries, Writes& writes) {
     // Entries written after a file was replaced or made are for a file that is gone once that is undone, as it may
     // be already when play-back starts again.
     std::vector<bool> skipped(entries.size());
@@ -405,14 +546,13 @@ PlayBack playBack(Journal& journal, const FileOpener& opened, IfFinished finishe
     // Each step can be taken again, so play-back that stops at a failure can start again from the top. A replaced
     // file may lie anywhere under the company, so every folder whose names changed is put on the disk.
     std::set<std::string> renamedIn;
-    const auto undo = [&](const JournalEntry& entry) {
+    const auto undoOne = [&](const JournalEntry& entry) {
         const std::string path = journal.pathOf(entry.file);
         if (skipped[static_cast<std::size_t>(&entry - entries.data())]) return true;
         switch (entry.kind) {
             case JournalEntry::Kind::Bytes:
             case JournalEntry::Kind::Length: {
-                File* file = fileFor(path);
-                if (file && std::ranges::find(written, file) == written.end()) written.push_back(file);
+                File* file = writes.fileFor(path);
                 return file && (entry.kind == JournalEntry::Kind::Bytes ? file->write(entry.offset, entry.bytes)
                                                                         : file->resize(entry.offset));
             }
@@ -421,28 +561,63 @@ PlayBack playBack(Journal& journal, const FileOpener& opened, IfFinished finishe
                 const std::string former = journal.pathOf(entry.bytes);
                 if (!platform::fileExists(former)) return true;
                 renamedIn.insert(platform::parentFolder(path));
-                if (!letGo(path)) return false;
+                if (!writes.letGo(path)) return false;
                 // Where the replacement never happened, both are names of one file, and renaming leaves both.
                 return platform::renameFile(former, path) &&
                        (!platform::fileExists(former) || platform::removeFile(former));
             }
             case JournalEntry::Kind::Created:
                 renamedIn.insert(platform::parentFolder(path));
-                if (!letGo(path)) return false;
+                if (!writes.letGo(path)) return false;
                 return !platform::fileExists(path) || platform::removeFile(path);
-            case JournalEntry::Kind::Written:
+            case JournalEntry::Kind::Put:
             case JournalEntry::Kind::Sized:
             case JournalEntry::Kind::Seal: break;
         }
         return true;
     };
-    if (!std::all_of(entries.rbegin(), entries.rend(), undo) ||
-        !std::ranges::all_of(written, [](File* file) { return file->flush(); }) ||
-        !std::ranges::all_of(renamedIn, platform::flushFolder))
-        return PlayBack::Failed;
+    return std::all_of(entries.rbegin(), entries.rend(), undoOne) && writes.flush() &&
+           std::ranges::all_of(renamedIn, platform::flushFolder);
+}
 
-    journal.begin();
-    return journal.voidAction(true) ? PlayBack::Undone : PlayBack::Failed;
+bool isRun(const std::vector<JournalEntry>& entries) {
+    return std::ranges::any_of(entries,
+                               [](const JournalEntry& entry) { return entry.kind == JournalEntry::Kind::Put; });
+}
+
+}  // namespace
+
+std::optional<std::vector<JournalEntry>> readSealedEntries(const Journal& journal, bool& damaged) {
+    return readSealedFrom(journal, kHeaderSize, damaged);
+}
+
+// Rule 6.
+PlayBack playBack(Journal& journal, const FileOpener& opened) {
+    INVARIANT(journal.holdsWriterLock());
+    bool damaged = false;
+    const auto read = readSealedEntries(journal, damaged);
+    if (!read) return PlayBack::Failed;
+    if (damaged) return PlayBack::Damaged;
+    const std::vector<JournalEntry>& entries = *read;
+    if (entries.empty()) {
+        if (!journal.isLive()) return PlayBack::Nothing;
+        return journal.begin() && journal.voidAction(true) ? PlayBack::Nothing : PlayBack::Failed;
+    }
+    Writes writes(opened);
+    const bool done = isRun(entries);
+    if (!(done ? redo(journal, entries, writes) && writes.flush() : undo(journal, entries, writes)))
+        return PlayBack::Failed;
+    if (!journal.begin() || !journal.voidAction(true)) return PlayBack::Failed;
+    return done ? PlayBack::Finished : PlayBack::Undone;
+}
+
+bool undoAction(Journal& journal, const FileOpener& opened) {
+    INVARIANT(journal.holdsWriterLock());
+    bool damaged = false;
+    const auto read = readSealedFrom(journal, journal.actionStart(), damaged);
+    if (!read || damaged) return false;
+    Writes writes(opened);
+    return undo(journal, *read, writes) && journal.backOut();
 }
 
 }  // namespace recfile

@@ -7,23 +7,27 @@
 //      grew it, are in the journal, and the journal is on the disk, its name in the folder too.
 //                                                                               UndoLog::spill, Journal::seal
 //   2. A batch of entries counts only once the seal that ends it is on the disk, and every entry carries a checksum
-//      that names the action. A journal with no sealed batch of its action changed nothing, and is discarded.
+//      that names the journal's run of actions. A journal with no sealed batch changed nothing, and is discarded.
 //                                                                                                  readSealedEntries
 //   3. A file is replaced whole only once the new file is on the disk under a name of its own, the old one has a
 //      second name, both names are on the disk, and the journal says how to go back (rows Compress, Clear, Restore).
 //                                                                                         UndoLog::journalReplacing
-//   4. Every file the action changed, and the folder of every file it replaced, is on the disk before the journal is
-//      voided, and the void is on the disk before the action counts as done. Only then are the second names of
-//      replaced files let go. An action that replaced no file and put nothing in place before its commit seals the
-//      length and checksum of every stretch it writes with their old bytes; its void needs no wait, since play-back
-//      that finds all of them on the disk leaves the action as done (rows PowerCut: the last cut falls between the
-//      files' flushes and the void). Before a change outside an action, that void is on the disk.
-//                                                  UndoLog::commit, Journal::voidWithoutWaiting, makeVoidsDurable
+//   4. An action that replaced no file and put nothing in place before its commit seals, with the old bytes, its new
+//      bytes whole and each changed file's new length: that one batch on the disk is the action done, since play-back
+//      puts the new bytes in place again. On a disk of this machine its files are not waited for. The batches of such
+//      actions follow one another as one run, whose files are flushed, and then its void put on the disk, once it is
+//      long, before any other kind of action seals, before a change outside any action, and when the books are let
+//      go (rows PowerCut: the last cut falls after the action, with nothing of its files flushed; ARunOfActions). On a
+//      folder shared over a network, which another station reads as the server has it, the files are flushed at
+//      once, and the void waits for no flush. Every other action has every file it changed, and the folder of every
+//      file it replaced, on the disk before the journal is voided, and the void on the disk before the action counts
+//      as done. Only then are the second names of replaced files let go.
+//                                                   UndoLog::commit, Journal::keepInRun, endRun, Journal::seal
 //   5. A journal is played back only by the holder of the writer lock, which a writer holds for all of its action
 //      and the system lets go of when it dies (TwoCopies).                                Journal::takeWriterLock
-//   6. Play-back writes nothing until every entry it is to undo has passed its checksum, undoes them last first, and
-//      has the files it put back on the disk before it voids the journal. It undoes nothing of an action whose new
-//      bytes are all on the disk, unless that action itself is being abandoned.                         playBack
+//   6. Play-back writes nothing until every entry it is to use has passed its checksum. A run of actions that were
+//      done it puts in place again, first first; anything else it undoes, last first. It has the files it wrote on the
+//      disk before it voids the journal.                                                                playBack
 //
 // The journal is not one of the company's files: backup, restore, copying and Data Medic pass it by.
 #pragma once
@@ -55,7 +59,7 @@ struct JournalEntry {
         Replaced = 3,  // `file` was replaced; its former self is named `bytes`
         Created = 4,   // `file` did not exist
         Seal = 5,      // ends a batch of `offset` entries
-        Written = 6,   // once the action is done, the stretch at `offset` of `file` holds the bytes that `bytes` sums
+        Put = 6,       // once the action is done, `bytes` stand at `offset` of `file`
         Sized = 7,     // once the action is done, `file` is `offset` bytes long
     };
 
@@ -82,79 +86,98 @@ public:
 
     // Whether the journal holds an action that was never voided.
     [[nodiscard]] bool isLive() const;
+    // Whether all it holds is a run of actions that this program did, whose files it has yet to flush: the next
+    // action of this program joins the run.
+    [[nodiscard]] bool isOwnRun() const;
 
     // Starts a new action. Nothing is written until the first seal. Every entry below is for the holder of the writer
-    // lock alone, after begin().
-    void begin();
+    // lock alone, after begin(). False when the journal could not be read; then no action may start.
+    [[nodiscard]] bool begin();
 
     // The name under which an entry knows a file.
     [[nodiscard]] std::string nameOf(std::string_view path) const;
     [[nodiscard]] std::string pathOf(std::string_view name) const;
 
-    // Encoded at once, so that the bytes need no keeping of their own until the seal.
+    // Encoded at once, so that the bytes need no keeping of their own until the seal. A Put makes the batch one that
+    // play-back redoes.
     void note(JournalEntry::Kind kind, std::string_view file, std::int64_t offset, std::string_view bytes = {});
     [[nodiscard]] bool hasUnsealed() const { return unsealedCount_ > 0; }
-    // Notes the length and checksum of new bytes at that offset of the file, for play-back to tell a finished action
-    // by.
-    void noteWritten(std::string_view file, std::int64_t offset, std::string_view bytes);
     // Makes room for that many more bytes of entries.
     void expect(std::size_t bytes) { unsealed_.reserve(unsealed_.size() + bytes); }
 
     // Appends what was noted since the last seal, and a seal, and puts it on the disk. The first seal of an action
     // also writes the header that names it. Only with something noted: a seal of nothing would be a batch of none.
+    // The first seal of an action that is not to be redone ends the run it would join.
     [[nodiscard]] bool seal();
     [[nodiscard]] bool hasSealed() const { return sealedSize_ > 0; }
+    // Where the action's first batch starts: after the run it joins.
+    [[nodiscard]] std::int64_t actionStart() const { return actionStart_; }
 
-    // Rule 4 for an action whose every new stretch the sealed entries sum: marks it over without waiting for the disk,
-    // since play-back that finds the new bytes tells the action done. The void is on its way to the disk at the latest
-    // with the next seal, or before the next change outside an action (makeVoidsDurable).
+    // Rule 4 for an action whose one batch holds its new bytes and is put in place, on a disk of this machine: the
+    // action is over, its batch part of the run whose files, these among them, are flushed at its end.
+    void keepInRun(const std::vector<std::string>& files);
+    // The same on a folder shared over a network, once its files are on the disk: marks it over without waiting for
+    // the disk. The void is on its way at the latest with the next seal, or before the next change outside an action
+    // (endRuns).
     [[nodiscard]] bool voidWithoutWaiting();
 
     // Marks the action over, on the disk. Nothing to do when nothing was sealed, unless asked. Nothing may be noted and
     // left unsealed, unless asked: it would be lost with the void.
     [[nodiscard]] bool voidAction(bool evenUnsealed = false);
+    // Once what the action put in place is undone: takes its batches off the journal, on the disk, leaving the run it
+    // joined as it was.
+    [[nodiscard]] bool backOut();
 
     // The number of the action that the header on the disk bears, as this program last read or wrote it: every action
-    // that changes the books moves it on. None when the header could not be read or its writing failed.
+    // that changes the books moves it on, or adds to the run it names. None when the header could not be read or its
+    // writing failed.
     [[nodiscard]] std::optional<std::uint64_t> actionOnDisk() const { return actionOnDisk_; }
 
     platform::File& file() { return file_; }
 
 private:
+    [[nodiscard]] bool endOwnRun();
+    [[nodiscard]] bool forgetBatchAt(std::int64_t offset);
+
     std::string folder_;
     platform::File file_;
     std::uint64_t action_ = 0;
     std::optional<std::uint64_t> actionOnDisk_;
-    std::int64_t sealedSize_ = 0;  // 0 until the first seal of the action
-    std::string unsealed_;         // the entries noted since the last seal, as they are stored
+    std::int64_t actionStart_ = 0;  // of the action begun last
+    std::int64_t sealedSize_ = 0;   // 0 until the first seal of the action
+    std::string unsealed_;          // the entries noted since the last seal, as they are stored
     std::int64_t unsealedCount_ = 0;
-    std::array<char, 40> lastHeader_{};  // as the last seal wrote it
+    std::array<char, 40> headerBefore_{};  // as it was when the action began
+    std::array<char, 40> lastHeader_{};    // as the last seal wrote it
     bool holdsWriterLock_ = false;
     bool begun_ = false;
-    bool notedWritten_ = false;  // by the action begun last
+    bool notedPut_ = false;  // by the action begun last
 };
 
 // Gives the open file to undo a named one with, or null to have play-back open it.
 using FileOpener = std::function<platform::File*(std::string_view path)>;
 
 enum class PlayBack {
-    Nothing,  // the journal is void, no change of its action reached the disk, or all of them did
-    Undone,   // an action was cut off, and its changes were put back
-    Damaged,  // an entry is damaged, so nothing was written back; the journal is left as it is
-    Failed,   // a file could not be put back; the journal is left, to be played back again
+    Nothing,   // the journal is void, or no change of its action reached the disk
+    Finished,  // the actions of a run were done, and are now on the disk whole
+    Undone,    // an action was cut off, and its changes were put back
+    Damaged,   // an entry is damaged, so nothing was written back; the journal is left as it is
+    Failed,    // a file could not be put back; the journal is left, to be played back again
 };
 
-// Whether play-back leaves alone an action whose new bytes are all on the disk: whoever opens the books after a crash
-// does, and the action itself, undoing what it did when its commit failed, does not.
-enum class IfFinished { Keep, Undo };
-
 // Plays back a live journal. The caller holds the writer lock.
-[[nodiscard]] PlayBack playBack(Journal& journal, const FileOpener& opened = nullptr,
-                                IfFinished finished = IfFinished::Keep);
+[[nodiscard]] PlayBack playBack(Journal& journal, const FileOpener& opened = nullptr);
 
-// Puts on the disk the voids that this program wrote without waiting, before a change to a company file that no
-// action journals: else play-back after a power cut could find that change where it looks for an action's new bytes.
-void makeVoidsDurable();
+// Undoes what the action under way put in place, when its commit failed, and backs it out of the journal. True once
+// the files and the journal are as before the action, on the disk.
+[[nodiscard]] bool undoAction(Journal& journal, const FileOpener& opened);
+
+// Ends every run of this program's actions (rule 4), before a change to a company file that no action journals: else
+// play-back after a power cut could put a run's new bytes in place over that change. False when a run's files could
+// not be put on the disk; then the change must not be made.
+[[nodiscard]] bool endRuns();
+// The same for the run of the books in one folder, as they are let go.
+[[nodiscard]] bool endRunIn(std::string_view folder);
 
 // For takeCutOffNotice, by whoever played back an action that was cut off.
 void noteCutOffUndone();

@@ -16,9 +16,9 @@ std::atomic<std::uint64_t> unjournaled = 0;
 
 }  // namespace
 
-void noteUnjournaledChange() {
-    makeVoidsDurable();
+bool noteUnjournaledChange() {
     ++unjournaled;
+    return endRuns();
 }
 
 std::uint64_t unjournaledChanges() {

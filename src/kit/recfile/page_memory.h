@@ -24,8 +24,9 @@ struct BooksMoment {
 };
 
 // Counts a change to a company file that no action journals, before it is made: pages kept from before it may be out of
-// date, and voids that did not wait for the disk go to it first.
-void noteUnjournaledChange();
+// date, and the runs of actions that did not wait for the disk go to it first. False when they could not; then the
+// change must not be made.
+[[nodiscard]] bool noteUnjournaledChange();
 [[nodiscard]] std::uint64_t unjournaledChanges();
 
 class PageMemory {

@@ -13,7 +13,7 @@ bool Replacement::commit() {
     // The new file is ours before it gets its name, so no other writer can slip in.
     platform::File fresh(contents_.temporaryPath(), platform::Access::Update);
     if (!fresh || (file_.undoLog && !file_.undoLog->replacing(file_, old_))) return false;
-    if (!file_.undoLog) noteUnjournaledChange();
+    if (!file_.undoLog && !noteUnjournaledChange()) return false;
     if (!contents_.commit()) return false;
 
     // Whoever holds the old file now holds the new.

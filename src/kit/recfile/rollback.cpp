@@ -1,12 +1,13 @@
 #include "kit/recfile/rollback.h"
 
+#include "kit/recfile/known_paths.h"
 #include "kit/recfile/undo_log.h"
 #include "platform/base/paths.h"
 
 namespace recfile {
 
 std::string booksFolderOf(const FileControlBlock& file) {
-    return platform::parentFolder(platform::fullPath(file.path));
+    return platform::parentFolder(knownFullPath(file.path));
 }
 
 bool joinReplacement(std::string_view booksFolder, std::string_view path) {
@@ -18,11 +19,12 @@ PlayBack recoverBooks(std::string_view folder) {
     if (UndoLog::current(folder) || !platform::folderExists(folder)) return PlayBack::Nothing;
     Journal journal(folder);
     if (!journal || !journal.takeWriterLock()) return PlayBack::Nothing;
-    // A void that another copy wrote without waiting goes to the disk before this copy changes anything.
-    const PlayBack played = journal.isLive() ? playBack(journal) : PlayBack::Nothing;
+    // A void that another copy wrote without waiting goes to the disk before this copy changes anything. A run of this
+    // program's own actions is left to run on.
+    const PlayBack played = journal.isLive() && !journal.isOwnRun() ? playBack(journal) : PlayBack::Nothing;
     if (played == PlayBack::Nothing) (void)journal.file().flush();
     if (played == PlayBack::Undone) noteCutOffUndone();
-    if (played == PlayBack::Undone || played == PlayBack::Nothing) removeLeftovers(journal.folder());
+    if (played != PlayBack::Damaged && played != PlayBack::Failed) removeLeftovers(journal.folder());
     return played;
 }
 

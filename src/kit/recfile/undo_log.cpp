@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "kit/recfile/known_paths.h"
 #include "platform/base/invariant.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
@@ -54,7 +55,8 @@ UndoLog::UndoLog(std::string_view folder) : journal_(folder), serial_(++lastSeri
         }
         std::this_thread::sleep_for(kBusyPause);
     }
-    if (journal_.isLive()) {
+    // A run of this program's own actions is joined rather than played back.
+    if (journal_.isLive() && !journal_.isOwnRun()) {
         const PlayBack played = playBack(journal_);
         playedBack_ = played == PlayBack::Undone;
         if (playedBack_) noteCutOffUndone();
@@ -64,7 +66,10 @@ UndoLog::UndoLog(std::string_view folder) : journal_(folder), serial_(++lastSeri
         }
         removeLeftovers(journal_.folder());
     }
-    journal_.begin();
+    if (!journal_.begin()) {
+        start_ = Start::NoJournal;
+        return;
+    }
     if (const auto onDisk = journal_.actionOnDisk()) seen_.startAt(BooksMoment{*onDisk, unjournaledChanges()});
     actions()[journal_.folder()] = {this, platform::processId()};
     state_ = State::Ready;
@@ -81,7 +86,7 @@ bool UndoLog::isOpen() const {
 }
 
 UndoLog* UndoLog::current(std::string_view folder) {
-    const auto found = actions().find(platform::fullPath(folder));
+    const auto found = actions().find(knownFullPath(folder));
     return found == actions().end() || found->second.owner != platform::processId() ? nullptr : found->second.action;
 }
 
@@ -147,15 +152,15 @@ bool UndoLog::write(FileControlBlock& file, const FileHandle& handle, std::int64
     return true;
 }
 
-// Rule 1: the journal is sealed before anything held back is put in place. With `sumNew`, the batch also names the
-// length and checksum of every stretch that goes in place, and each changed file's length after it.
-bool UndoLog::spill(bool sumNew) {
+// Rule 1: the journal is sealed before anything held back is put in place. With `redo`, the batch also holds every
+// stretch that goes in place, whole, and each changed file's length after it.
+bool UndoLog::spill(bool redo) {
     // Room for the old bytes of everything held back, and for each file's old length and the seal, so that the batch
     // is not moved as it grows.
     const auto& files = seen_.files();
     std::size_t entries = files.size() + 1;
-    for (const auto& touched : files) entries += touched->heldBack.size();
-    journal_.expect(static_cast<std::size_t>(seen_.heldBack()) + entries * kRoomForAnEntry);
+    for (const auto& touched : files) entries += touched->heldBack.size() * (redo ? 2 : 1);
+    journal_.expect(static_cast<std::size_t>(seen_.heldBack()) * (redo ? 2 : 1) + entries * kRoomForAnEntry);
     for (const auto& touched : files) {
         const SeenFiles::OldBytes toJournal{
             .keep =
@@ -164,9 +169,9 @@ bool UndoLog::spill(bool sumNew) {
                 },
             .grows = [&] { journal_.note(JournalEntry::Kind::Length, journalName(*touched), touched->originalSize); }};
         if (!seen_.giveOldBytes(*touched, toJournal)) return false;
-        if (!sumNew || touched->heldBack.empty()) continue;
+        if (!redo || touched->heldBack.empty()) continue;
         for (const auto& [offset, bytes] : touched->heldBack)
-            journal_.noteWritten(journalName(*touched), offset, bytes);
+            journal_.note(JournalEntry::Kind::Put, journalName(*touched), offset, bytes);
         journal_.note(JournalEntry::Kind::Sized, journalName(*touched), touched->size);
     }
     if (journal_.hasUnsealed()) {
@@ -272,18 +277,30 @@ bool UndoLog::flushChanged() {
     return std::ranges::all_of(folders, [](const std::string& folder) { return platform::flushFolder(folder); });
 }
 
+// Rule 4 for an action whose one batch, on the disk, holds all it changes.
+bool UndoLog::finishRedone() {
+    if (!platform::isOnThisMachine(journal_.folder())) return flushChanged() && journal_.voidWithoutWaiting();
+    std::vector<std::string> changed;
+    for (const auto& touched : seen_.files())
+        if (touched->changedOnDisk) changed.push_back(journal_.pathOf(journalName(*touched)));
+    journal_.keepInRun(changed);
+    return true;
+}
+
+// Rule 4 for every other action.
+bool UndoLog::finishUndoable() {
+    if (!flushChanged()) return false;
+    INVARIANT(std::ranges::all_of(seen_.files(),
+                                  [](const auto& touched) { return !touched->changedOnDisk || touched->flushed; }));
+    return journal_.voidAction();
+}
+
 // Rule 4.
 bool UndoLog::commit() {
     INVARIANT(isOpen());
-    // What goes in place now is all that the action changes, so its new bytes can tell that it was done.
-    const bool tellsDone = state_ == State::Writing && formerFiles_.empty();
-    if (!spill(tellsDone) || !flushChanged()) {
-        abandon();
-        return false;
-    }
-    INVARIANT(std::ranges::all_of(seen_.files(),
-                                  [](const auto& touched) { return !touched->changedOnDisk || touched->flushed; }));
-    if (!(tellsDone && journal_.hasSealed() ? journal_.voidWithoutWaiting() : journal_.voidAction())) {
+    // What goes in place now is all that the action changes, so the journal can hold it whole, to be redone.
+    const bool redo = state_ == State::Writing && formerFiles_.empty();
+    if (!spill(redo) || !(redo && journal_.hasSealed() ? finishRedone() : finishUndoable())) {
         abandon();
         return false;
     }
@@ -323,8 +340,7 @@ void UndoLog::abandon() {
         // A failure to read or write once is worth another try; should the disk keep failing, the journal stays,
         // for whoever opens the books next.
         constexpr int kTries = 3;
-        for (int tries = 0; tries < kTries && playBack(journal_, opened, IfFinished::Undo) == PlayBack::Failed;
-             ++tries) {
+        for (int tries = 0; tries < kTries && !undoAction(journal_, opened); ++tries) {
         }
     }
     for (auto former = formerFiles_.rbegin(); former != formerFiles_.rend(); ++former) putBack(*former, !played);

@@ -108,8 +108,10 @@ private:
     [[nodiscard]] bool journalReplacing(const std::string& path, bool exists);
     [[nodiscard]] const std::string& journalName(Touched& touched) const;
     [[nodiscard]] bool keepOverwritten(Touched& touched, std::int64_t offset, std::string_view bytes);
-    [[nodiscard]] bool spill(bool sumNew = false);
+    [[nodiscard]] bool spill(bool redo = false);
     [[nodiscard]] bool flushChanged();
+    [[nodiscard]] bool finishRedone();
+    [[nodiscard]] bool finishUndoable();
     void undoTo(std::size_t mark);
     void putBack(FormerFile& former, bool onDisk);
     void forget(State state);

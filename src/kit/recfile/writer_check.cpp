@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/recfile/journal.h"
+#include "kit/recfile/known_paths.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
@@ -112,13 +113,13 @@ void noteBooksOpen(std::string_view folder, bool open) {
     (void)checking;
     Watch& watched = watch();
     const std::lock_guard lock(watched.mutex);
-    watched.folders[platform::fullPath(folder)] += open ? 1 : -1;
+    watched.folders[knownFullPath(folder)] += open ? 1 : -1;
 }
 
 void noteWriterLock(std::string_view folder, bool held) {
     Watch& watched = watch();
     const std::lock_guard lock(watched.mutex);
-    watched.writerLocks[platform::fullPath(folder)] += held ? 1 : -1;
+    watched.writerLocks[knownFullPath(folder)] += held ? 1 : -1;
 }
 
 }  // namespace recfile

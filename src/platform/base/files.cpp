@@ -1,17 +1,22 @@
 #include "platform/base/files.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <utility>
 
 #include "platform/base/paths.h"
@@ -28,6 +33,7 @@ constexpr mode_t kPrivateFolderMode = 0700;
 std::function<bool(const FileCallDetail&)> fileCallGate;
 std::atomic<std::uint64_t> refusedForSpace{0};
 std::atomic<ChangeCheck> changeCheck{nullptr};
+std::atomic<bool> everyFolderShared{false};
 
 #if TOLBANE_CHECK_INVARIANTS
 void checkChange(FileChange change, std::string_view path) {
@@ -502,8 +508,46 @@ std::optional<std::int64_t> freeSpace(std::string_view folder) {
     return static_cast<std::int64_t>(space.available);
 }
 
+bool isOnThisMachine(std::string_view folder) {
+    // The kinds of disk whose every file has one store in this machine's memory for all its programs.
+    constexpr std::array<std::uint32_t, 13> kLocalKinds = {
+        0xEF53,      // the ext family
+        0x58465342,  // xfs
+        0x9123683E,  // btrfs
+        0x01021994,  // memory
+        0xF2F52010,  // f2fs
+        0x2FC12FC1,  // zfs
+        0xCA451A4E,  // bcachefs
+        0x3153464A,  // jfs
+        0x52654973,  // reiserfs
+        0x794C7630,  // overlay, as containers use
+        0x4D44,      // fat
+        0x2011BAB0,  // exfat
+        0x7366746E,  // ntfs
+    };
+    if (everyFolderShared) return false;
+    // A folder stays on the disk it is on, so each is asked once in the program's life.
+    static auto* const known = new std::map<std::string, bool, std::less<>>;  // never destroyed
+    static auto* const guard = new std::mutex;
+    std::lock_guard lock(*guard);
+    if (const auto found = known->find(folder); found != known->end()) return found->second;
+    struct statfs disk {};
+    const bool local = statfs(resolvePath(folder).c_str(), &disk) == 0 &&
+                       std::ranges::find(kLocalKinds, static_cast<std::uint32_t>(disk.f_type)) != kLocalKinds.end();
+    return known->emplace(std::string(folder), local).first->second;
+}
+
+void treatEveryFolderAsShared(bool shared) {
+    everyFolderShared = shared;
+}
+
 int processId() {
-    return getpid();
+    // Asked before every action and more, so kept; fork() tells the copy it makes to ask the system afresh.
+    static std::atomic<pid_t> known = 0;
+    static const bool forgetsOnFork = pthread_atfork(nullptr, nullptr, [] { known = 0; }) == 0;
+    pid_t id = known.load(std::memory_order_relaxed);
+    if (id == 0 || !forgetsOnFork) known = id = getpid();
+    return id;
 }
 
 std::uint64_t writesRefusedForSpace() {

@@ -191,6 +191,10 @@ struct FolderEntry {
 // In order of name.
 [[nodiscard]] std::optional<std::vector<FolderEntry>> listFolder(std::string_view path);
 [[nodiscard]] std::optional<std::int64_t> freeSpace(std::string_view folder);
+// Whether the folder lies on a disk of this machine, of a kind known to keep one store of each file for every program
+// here: what one program has written, another reads, flushed or not. False for a folder shared over a network, and for
+// a kind of disk not known.
+[[nodiscard]] bool isOnThisMachine(std::string_view folder);
 
 // Names this process. A copy of the program made by fork() has another, and holds locks of its own only on the files
 // it opens itself.
@@ -221,6 +225,9 @@ struct FileCallDetail {
     bool together = false;
 };
 void setFileCallWatch(std::function<bool(const FileCallDetail&)> gate);
+
+// While it is set, isOnThisMachine answers false for every folder, as for one shared over a network.
+void treatEveryFolderAsShared(bool shared);
 
 // Where the build has its tests (as invariant.h), the check is told of every call that changes a file, before it is
 // made: what it changes, and the full path of each file it changes. A layer above fills it with a rule of its own,

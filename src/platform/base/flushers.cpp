@@ -67,9 +67,9 @@ private:
 Flushers& flushers() {
     static Flushers* mine = nullptr;
     static pid_t owner = 0;
-    if (!mine || owner != getpid()) {
+    if (!mine || owner != processId()) {
         mine = new Flushers;
-        owner = getpid();
+        owner = processId();
     }
     return *mine;
 }

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -399,12 +400,17 @@ bool cutOff(Cut cut, int nth, const std::function<bool()>& act, const std::strin
     return end == Process::End::Killed;
 }
 
-class Durability : public testing::TestWithParam<std::tuple<ActionKind, Cut>> {
+// Where the books lie: an action on a folder shared over a network has its files flushed before it is done.
+enum class Disk { ThisMachine, Shared };
+
+class Durability : public testing::TestWithParam<std::tuple<ActionKind, Cut, Disk>> {
 protected:
     Durability() {
+        platform::treatEveryFolderAsShared(std::get<2>(GetParam()) == Disk::Shared);
         books.trade();
         if (action().prepare) action().prepare(books);
     }
+    ~Durability() override { platform::treatEveryFolderAsShared(false); }
 
     const ActionKind& action() const { return std::get<0>(GetParam()); }
 
@@ -473,12 +479,28 @@ TEST(PowerCutAfterAnAction, KeepsAChangeMadeOutsideAnyActionAfterIt) {
     EXPECT_TRUE(hasContents(books.folder(), after));
 }
 
+std::string nameOf(const testing::TestParamInfo<Durability::ParamType>& info) {
+    return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == Cut::Kill ? "Killed" : "PowerCut");
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryAction, Durability,
-                         testing::Combine(testing::ValuesIn(kActions), testing::Values(Cut::Kill, Cut::PowerCut)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == Cut::Kill ? "Killed" : "PowerCut");
-                         });
+                         testing::Combine(testing::ValuesIn(kActions), testing::Values(Cut::Kill, Cut::PowerCut),
+                                          testing::Values(Disk::ThisMachine)),
+                         nameOf);
+
+// The actions that change only what they hold back, whose commit differs on a shared folder.
+std::vector<ActionKind> actionsNamed(std::initializer_list<std::string_view> names) {
+    std::vector<ActionKind> named;
+    for (const ActionKind& kind : kActions)
+        if (std::ranges::find(names, kind.name) != names.end()) named.push_back(kind);
+    return named;
+}
+
+INSTANTIATE_TEST_SUITE_P(OnASharedFolder, Durability,
+                         testing::Combine(testing::ValuesIn(actionsNamed({"CustomerReceipt", "InvoiceBatch",
+                                                                          "BankTransfer", "Recurring"})),
+                                          testing::Values(Cut::PowerCut), testing::Values(Disk::Shared)),
+                         nameOf);
 
 // A restore cut off after it put a file in place beside the books is undone when they are next opened, and the name
 // it put back there is on the disk before the journal is voided: the power failing once play-back is over leaves the
@@ -548,6 +570,90 @@ TEST(DeletingACompany, LeavesItsBooksWholeOrGone) {
         }
         EXPECT_GT(points, 3);
     }
+}
+
+// Actions that put nothing in place before their commit follow one another in the journal as one run, whose files
+// are flushed only once it ends, here by an action of another kind. Cut off anywhere along the way, the books are as
+// after the last action that finished, or the one under way.
+TEST(ARunOfActions, LeavesTheBooksAsAfterTheLastThatFinished) {
+    Patient books;
+    books.trade();
+    ASSERT_TRUE(deleteRecord(books, LedgerType::Customers, "BOLT"));
+    Progress progress;
+    const std::vector<std::function<bool()>> actions = {
+        [&] { return receive(books, LedgerSide::Customer, "ACME"); },
+        [&] { return bool(postBatch(books, journals(), progress).outcome); },
+        [&] { return receive(books, LedgerSide::Supplier, "MILL"); },
+        [&] { return bool(medic::CompressDataFiles(books, progress)); },
+        [&] {
+            return bool(PostBankTransfer(books, {"1200", "1210", "T", "Transfer", kToday, 50}));
+        },
+    };
+    std::vector<FolderContents> states = {contentsOf(books.folder())};
+    for (const auto& act : actions) {
+        ASSERT_TRUE(act());
+        states.push_back(contentsOf(books.folder()));
+    }
+
+    for (const Cut cut : {Cut::Kill, Cut::PowerCut}) {
+        bool killed = true;
+        for (int points = 1; killed && !HasFailure(); ++points) {
+            SCOPED_TRACE(std::string(cut == Cut::Kill ? "killed" : "power cut") + " at " + std::to_string(points));
+            restoreContents(books.folder(), states.front());
+            books.letGo();
+            // The program cut off tells of each action it finished, by a byte down a pipe.
+            int finished[2];
+            ASSERT_EQ(pipe2(finished, O_NONBLOCK), 0);
+            const auto all = [&] {
+                for (const auto& act : actions)
+                    if (!act() || write(finished[1], "", 1) != 1) return false;
+                return true;
+            };
+            killed = cutOff(cut, points, all, books.home().path("kept aside"));
+            char told[8];
+            const auto count = std::max<ssize_t>(read(finished[0], told, sizeof told), 0);
+            close(finished[0]);
+            close(finished[1]);
+            ASSERT_TRUE(books.open(std::string(books.folder())));
+            const auto state = std::ranges::find(states, contentsOf(books.folder()));
+            ASSERT_NE(state, states.end());
+            const auto reached = state - states.begin();
+            EXPECT_TRUE(reached == count || (killed && reached == count + 1)) << reached << " after " << count;
+        }
+        EXPECT_TRUE(!killed);
+    }
+}
+
+// An action that fails after it sealed its batch after another's in the run leaves nothing of itself for play-back to
+// put in place, whichever file call fails: another copy that opens the books finds them as after the first.
+TEST(ARunOfActions, KeepsNothingOfAnActionThatFailedInIt) {
+    Patient books;
+    books.trade();
+    const FolderContents before = contentsOf(books.folder());
+    int failures = 0;
+    for (bool reached = true; reached && !HasFailure(); ++failures) {
+        SCOPED_TRACE("file call " + std::to_string(failures + 1));
+        restoreContents(books.folder(), before);
+        ASSERT_TRUE(books.open(std::string(books.folder())));
+        ASSERT_TRUE(receive(books, LedgerSide::Customer, "ACME"));
+        const FolderContents afterFirst = contentsOf(books.folder());
+        bool failed = false;
+        {
+            const FailingFileCall failing(failures + 1);
+            failed = !PostBankTransfer(books, {"1200", "1210", "T", "Transfer", kToday, 50});
+            reached = failing.happened();
+        }
+        const FolderContents left = contentsOf(books.folder());
+        if (failed) {
+            EXPECT_TRUE(left == afterFirst);
+        }
+        // Another copy, as if this one had died with the run unflushed.
+        const Process::End end =
+            Process([&] { return recfile::recoverBooks(books.dataFolder()) == recfile::PlayBack::Finished; }).wait();
+        EXPECT_EQ(end, Process::End::Succeeded);
+        EXPECT_TRUE(contentsOf(books.folder()) == left);
+    }
+    EXPECT_GT(failures, 10);
 }
 
 // While one copy is in the middle of an action, another that tries one waits a moment, then says the books are busy,
