@@ -303,10 +303,11 @@ bool Journal::begin() {
     if (unreadable) return false;
     begun_ = true;
     notedPut_ = false;
+    const std::string path = platform::joinPath(folder_, kJournalName);
     const bool joinsRun = isOwnRun();
-    if (!joinsRun) runs().erase(platform::joinPath(folder_, kJournalName));
+    if (!joinsRun) runs().erase(path);
     action_ = joinsRun ? last->action : last ? last->action + 1 : std::random_device()();
-    actionStart_ = joinsRun ? runs().at(platform::joinPath(folder_, kJournalName)).end : kHeaderSize;
+    actionStart_ = joinsRun ? runs().find(path)->second.end : kHeaderSize;
     actionOnDisk_ = last ? std::optional(last->action) : std::nullopt;
     headerBefore_ = last ? bytesOf(*last) : HeaderBytes{};
     sealedSize_ = 0;
@@ -368,9 +369,9 @@ bool Journal::seal() {
 // For the first seal of an action that is not to be redone. Its entries are the first of a journal that names the
 // next action, so that none of the run's batches after them can pass for theirs.
 bool Journal::endOwnRun() {
-    const std::string path = platform::joinPath(folder_, kJournalName);
-    if (!endRunOf(file_, runs().at(path), action_)) return false;
-    runs().erase(path);
+    const auto run = runs().find(platform::joinPath(folder_, kJournalName));
+    if (run == runs().end() || !endRunOf(file_, run->second, action_)) return false;
+    runs().erase(run);
     headerBefore_ = bytesOf(voidHeader(action_));
     actionOnDisk_ = action_++;
     actionStart_ = kHeaderSize;
