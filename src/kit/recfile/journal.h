@@ -1,5 +1,6 @@
-// The rollback journal: one file in a company's data folder that holds what the action under way did away with, so
-// that whoever opens the books after a kill or a power cut can put them back as they were before it.
+// The journal: one file in a company's data folder that holds what the action under way did away with and, for most
+// actions, what it put in its place, so that whoever opens the books after a kill or a power cut finds them as they
+// were before the action, or as they are after it.
 //
 // What must be on the disk before what. Each rule is kept by one function, and proved by the rows of the table in
 // tests/scenarios/durability that cut every kind of action off at each change (Killed) and at each flush (PowerCut):
@@ -22,7 +23,7 @@
 //      once, and the void waits for no flush. Every other action has every file it changed, and the folder of every
 //      file it replaced, on the disk before the journal is voided, and the void on the disk before the action counts
 //      as done. Only then are the second names of replaced files let go.
-//                                                   UndoLog::commit, Journal::keepInRun, endRun, Journal::seal
+//                                       UndoLog::commit, Journal::keepInRun, Journal::seal, endRuns, endRunIn
 //   5. A journal is played back only by the holder of the writer lock, which a writer holds for all of its action
 //      and the system lets go of when it dies (TwoCopies).                                Journal::takeWriterLock
 //   6. Play-back writes nothing until every entry it is to use has passed its checksum. A run of actions that were
